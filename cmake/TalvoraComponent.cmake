@@ -1,0 +1,38 @@
+# One call per component: a static library named after its folder, with the
+# folder's parent as include root (so includes read "component/header.h").
+#
+#   talvora_component(NAME qtaux_core_base SOURCES a.cpp a.h LINKS Qt6::Core)
+#   talvora_component_tests(NAME qtaux_core_base SOURCES tests/tst_a.cpp LINKS ...)
+
+set(TALVORA_WARNINGS -Wall -Wextra)
+
+function(talvora_component)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+    get_filename_component(parent "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)
+    target_include_directories(${ARG_NAME} PUBLIC "${parent}")
+    target_compile_options(${ARG_NAME} PRIVATE ${TALVORA_WARNINGS})
+    # Log lines carry file, line and the full function signature in every build type.
+    target_compile_definitions(${ARG_NAME} PUBLIC QT_MESSAGELOGCONTEXT)
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+endfunction()
+
+# One QtTest executable per component, registered with CTest under the
+# component's label. Tests run offscreen with a throw-away HOME.
+function(talvora_component_tests)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    set(target tst_${ARG_NAME})
+    add_executable(${target} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
+    target_link_libraries(${target} PRIVATE ${ARG_NAME} ${ARG_LINKS} Qt6::Test)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_test(NAME ${ARG_NAME} COMMAND ${target})
+    set(home "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}")
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS ${ARG_NAME}
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running the console needs.
+set -euo pipefail
+packages=(
+    clang-16 cmake ninja-build ccache python3 openssl git
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev
+    libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev
+    xvfb xauth clang-format-14
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
