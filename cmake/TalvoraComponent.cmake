@@ -36,3 +36,12 @@ function(talvora_component_tests)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# Adds each listed sub-folder that holds a CMakeLists.txt, in order.
+function(talvora_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
