@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+/// Small text helpers. Every character test, length and hash works on UTF-16
+/// code units, as the chat server does.
+class StringUtil
+{
+public:
+    /// False for an empty set.
+    static bool containsAnyOfChars(const QString& text, const QString& chars);
+    /// Null when every unit is trimmed away; an empty set leaves the text as it is.
+    static QString trimmed(const QString& text, const QString& chars);
+    static QString trimmedRight(const QString& text, const QString& chars);
+    static QString reversed(const QString& text);
+
+    /// h = 31 * h + unit, wrapping; the chat server checksums units with it.
+    static qint32 hashCode(const QString& text);
+    static qint64 int64HashCode(const QString& text);
+
+    /// Decodes &lt; &gt; &amp; &quot; &nbsp; (in that order) and nothing else.
+    static QString fromHtmlEscaped(const QString& text);
+
+    /// From a Q_FUNC_INFO text: the second-to-last "::" piece, e.g. "TypingManager"
+    /// or, outside any namespace, "QString RoomTalker". The results name stored
+    /// preference groups, so the return type staying in is part of the format.
+    static QString shortClassNameFromFullMethodName(const QString& fullMethodName);
+    /// From a Q_FUNC_INFO text: everything before the last "::" piece.
+    static QString fullClassNameFromFullMethodName(const QString& fullMethodName);
+
+    /// Optimal string alignment distance (no unit edited twice). Meant for short
+    /// words: texts longer than 65535 units are not supported.
+    static int damerauLevenshteinDistance(const QString& a, const QString& b);
+};
