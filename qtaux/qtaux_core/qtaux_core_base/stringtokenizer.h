@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,7 @@
 class StringTokenizer
 {
 public:
-    /// Delimiters must not be empty.
+    /// Empty delimiters are ignored.
     StringTokenizer(const QString& text, const QStringList& delimiters, bool returnDelimiters);
 
     /// True while a token was produced. Without returnDelimiters, delimiters are
@@ -21,8 +22,11 @@ public:
     QString tail() const;
 
 private:
+    qint64 nextOccurrence(qsizetype delimiterIndex);
+
     QString m_text;
     QStringList m_delimiters;
     bool m_returnDelimiters = false;
     qint64 m_position = 0;
+    QList<qint64> m_nextOccurrences; // per delimiter, cached search results
 };

@@ -23,8 +23,9 @@
 class Tr
 {
 public:
-    /// The values are stored nowhere; settings keep the language code.
-    enum LanguageId
+    /// The values are stored nowhere; settings keep the language code. A fixed
+    /// underlying type, because ids arrive as plain ints and may be out of range.
+    enum LanguageId : int
     {
         German = 0,
         English = 1,

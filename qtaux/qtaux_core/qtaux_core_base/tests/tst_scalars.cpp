@@ -1,6 +1,8 @@
 #include "qtaux_core_base/orderedmap.h"
 #include "qtaux_core_base/scalars.h"
 
+#include "testrunner.h"
+
 #include <QTest>
 
 class tst_Scalars : public QObject
@@ -90,5 +92,5 @@ void tst_Scalars::orderedMapKeepsFirstPosition()
     QVERIFY(!map.entryAt(-1, &key, &value));
 }
 
-QTEST_GUILESS_MAIN(tst_Scalars)
+TALVORA_TEST_CLASS(tst_Scalars)
 #include "tst_scalars.moc"
