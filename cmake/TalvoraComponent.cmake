@@ -19,12 +19,17 @@ endfunction()
 
 # One QtTest executable per component, registered with CTest under the
 # component's label. Tests run offscreen with a throw-away HOME.
+# MULTI_CLASS: the suite has several test classes, each registered with
+# TALVORA_TEST_CLASS (test_support/testrunner.h), and no main() of its own.
 function(talvora_component_tests)
-    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "MULTI_CLASS" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
     set(target tst_${ARG_NAME})
     add_executable(${target} ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
-    target_link_libraries(${target} PRIVATE ${ARG_NAME} ${ARG_LINKS} Qt6::Test)
+    target_link_libraries(${target} PRIVATE ${ARG_NAME} ${ARG_LINKS} Qt6::Test test_support)
+    if(ARG_MULTI_CLASS)
+        target_link_libraries(${target} PRIVATE test_support_main)
+    endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)

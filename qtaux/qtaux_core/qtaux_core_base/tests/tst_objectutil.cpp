@@ -1,6 +1,6 @@
 #include "qtaux_core_base/objectutil.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

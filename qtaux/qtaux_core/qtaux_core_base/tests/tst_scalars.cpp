@@ -1,7 +1,7 @@
 #include "qtaux_core_base/orderedmap.h"
 #include "qtaux_core_base/scalars.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_core_base/tostringhelper.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QRegularExpression>
 #include <QTest>

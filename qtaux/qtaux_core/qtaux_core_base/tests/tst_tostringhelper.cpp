@@ -2,7 +2,7 @@
 #include "qtaux_core_base/stringtostringorderedmap.h"
 #include "qtaux_core_base/tostringhelper.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "qtaux_core_base/tr.h"
 
-#include "messagecounter.h"
-#include "testrunner.h"
+#include "test_support/messagecounter.h"
+#include "test_support/testrunner.h"
 
 #include <QRegularExpression>
 #include <QTest>

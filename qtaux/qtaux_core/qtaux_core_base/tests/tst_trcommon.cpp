@@ -1,7 +1,7 @@
 #include "qtaux_core_base/tr.h"
 #include "qtaux_core_base/trcommon.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QCoreApplication>
 #include <QList>
