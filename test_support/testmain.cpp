@@ -1,8 +1,10 @@
 #include "test_support/testrunner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QPair>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -28,7 +30,21 @@ bool test_runner::registerTestClass(const char* name, Factory factory)
 // With a class name first, only that class runs with the remaining options.
 int main(int argc, char** argv)
 {
+    // Whoever starts a suite, the settings store, logs and data folders must be
+    // fresh ones, never the developer's own: HOME and the XDG folders point at a
+    // new folder before anything opens a store.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".cache"))));
+
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TalvoraTests"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tests.talvora.invalid"));
+    QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
     const char* only = nullptr;
     if (argc > 1 && std::strncmp(argv[1], "tst_", 4) == 0) {
         only = argv[1];
@@ -49,5 +65,5 @@ int main(int argc, char** argv)
         qWarning("No test class named %s", only);
         return 1;
     }
-    return failures;
+    return failures == 0 ? 0 : 1;
 }

@@ -11,9 +11,6 @@
 
 Q_DECLARE_METATYPE(Opts)
 
-int runOptsTests(int argc, char** argv);
-int runOptsUtilTests(int argc, char** argv);
-
 namespace opts_test {
 
 /// Every value of a tree as "path=value", in tree order (values of a level,

@@ -1,6 +1,7 @@
 #include "application_config_core/opts.h"
 #include "application_config_core/optschildren.h"
 #include "optstesthelpers.h"
+#include "test_support/testrunner.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -412,10 +413,6 @@ void tst_Opts::childrenListFindsCreatesAndCopies()
     QCOMPARE(children.size(), 2);
 }
 
-int runOptsTests(int argc, char** argv)
-{
-    tst_Opts test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVORA_TEST_CLASS(tst_Opts)
 
 #include "tst_opts.moc"

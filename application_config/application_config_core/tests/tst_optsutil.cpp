@@ -1,5 +1,6 @@
 #include "application_config_core/optsutil.h"
 #include "optstesthelpers.h"
+#include "test_support/testrunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -308,10 +309,6 @@ void tst_OptsUtil::defaultStoreIsTheUsersNativeStore()
     QCOMPARE(OptsUtil::enumKeys(QStringLiteral("profile")), QList<QString>());
 }
 
-int runOptsUtilTests(int argc, char** argv)
-{
-    tst_OptsUtil test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVORA_TEST_CLASS(tst_OptsUtil)
 
 #include "tst_optsutil.moc"
