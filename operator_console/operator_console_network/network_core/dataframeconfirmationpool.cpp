@@ -1,0 +1,53 @@
+#include "network_core/dataframeconfirmationpool.h"
+
+namespace network_core_impl {
+
+DataFrameConfirmationPool::DataFrameConfirmationPool(NetworkClock clock)
+    : m_clock(clockOrSystemClock(std::move(clock)))
+{
+    restartTimeout();
+}
+
+void DataFrameConfirmationPool::put(qint64 dataFrameId)
+{
+    m_confirmations.append(DataFrameConfirmation(dataFrameId));
+}
+
+bool DataFrameConfirmationPool::isSendRequired() const
+{
+    return timeIsOut() && !m_confirmations.isEmpty();
+}
+
+void DataFrameConfirmationPool::forseSendTimeout()
+{
+    m_timeoutStartMillis = m_clock() - SendTimeoutMillis - 1;
+}
+
+QList<QString> DataFrameConfirmationPool::createNetworkStringListAndClear()
+{
+    restartTimeout();
+    QList<QString> result;
+    result.reserve(m_confirmations.size());
+    for (const DataFrameConfirmation& confirmation : std::as_const(m_confirmations))
+        result.append(confirmation.toNetworkString());
+    m_confirmations.clear();
+    return result;
+}
+
+void DataFrameConfirmationPool::clear()
+{
+    m_confirmations.clear();
+    restartTimeout();
+}
+
+bool DataFrameConfirmationPool::timeIsOut() const
+{
+    return m_timeoutStartMillis + SendTimeoutMillis - m_clock() <= 0;
+}
+
+void DataFrameConfirmationPool::restartTimeout()
+{
+    m_timeoutStartMillis = m_clock();
+}
+
+} // namespace network_core_impl

@@ -1,0 +1,77 @@
+#include "network_core/dataframepool.h"
+
+#include <QDebug>
+
+namespace network_core_impl {
+
+DataFramePool::DataFramePool(NetworkClock clock)
+    : m_clock(clockOrSystemClock(std::move(clock)))
+{ }
+
+void DataFramePool::add(const DataFrame& dataFrame)
+{
+    m_dataFrames.append(dataFrame);
+    qDebug().noquote() << "Added for delivery:" << dataFrame.toString();
+}
+
+void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
+{
+    m_dataFrames.removeIf([dataFrameId](const DataFrame& dataFrame) {
+        if (dataFrame.dataFrameId() != dataFrameId)
+            return false;
+        qDebug().noquote() << "Delivered:" << dataFrame.toString();
+        return true;
+    });
+}
+
+QList<QString> DataFramePool::createNetworkStringList()
+{
+    deleteFailedDataFrames();
+    const qint64 now = m_clock();
+    QList<QString> result;
+    for (DataFrame& dataFrame : m_dataFrames) {
+        if (!isDue(dataFrame, now))
+            continue;
+        dataFrame.setLastSendAttemptTimeMillis(now);
+        dataFrame.incSendCounter();
+        result.append(dataFrame.toDataFrameString());
+    }
+    return result;
+}
+
+void DataFramePool::deleteFailedDataFrames()
+{
+    const qint64 now = m_clock();
+    // The last send gets its full interval to be confirmed before the frame is
+    // given up, as every earlier send did. A lost operator message has to be
+    // visible in the log, hence the warning level.
+    m_dataFrames.removeIf([this, now](const DataFrame& dataFrame) {
+        if (dataFrame.sendCounter() < MaxSendCount || !isDue(dataFrame, now))
+            return false;
+        qWarning().noquote() << "NETWORK_ERROR: Fail to deliver data frame: " + dataFrame.toString();
+        return true;
+    });
+}
+
+bool DataFramePool::isSendRequired()
+{
+    deleteFailedDataFrames();
+    const qint64 now = m_clock();
+    for (const DataFrame& dataFrame : std::as_const(m_dataFrames)) {
+        if (isDue(dataFrame, now))
+            return true;
+    }
+    return false;
+}
+
+void DataFramePool::clear()
+{
+    m_dataFrames.clear();
+}
+
+bool DataFramePool::isDue(const DataFrame& dataFrame, qint64 nowMillis) const
+{
+    return dataFrame.lastSendAttemptTimeMillis() + ResendIntervalMillis < nowMillis;
+}
+
+} // namespace network_core_impl

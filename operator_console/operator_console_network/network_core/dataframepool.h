@@ -1,0 +1,42 @@
+#pragma once
+
+#include "network_core/dataframe.h"
+#include "network_core/networkclock.h"
+
+#include <QList>
+#include <QString>
+
+namespace network_core_impl {
+
+/// The connection's outgoing frames that await confirmation. A frame is due at
+/// once and again whenever its last send is more than ResendIntervalMillis old;
+/// after MaxSendCount sends that all went unconfirmed it is given up.
+class DataFramePool
+{
+    Q_DISABLE_COPY_MOVE(DataFramePool)
+
+public:
+    static constexpr qint64 ResendIntervalMillis = 10000;
+    static constexpr qint32 MaxSendCount = 5;
+
+    explicit DataFramePool(NetworkClock clock = NetworkClock());
+
+    void add(const DataFrame& dataFrame);
+    /// Every frame with that id; an unknown id does nothing.
+    void deleteDataFrameByDataFrameId(qint64 dataFrameId);
+    /// The frame strings of the due frames in pool order, each counted as sent now.
+    QList<QString> createNetworkStringList();
+    void deleteFailedDataFrames();
+    bool isSendRequired();
+    void clear();
+
+    qsizetype count() const { return m_dataFrames.size(); }
+
+private:
+    bool isDue(const DataFrame& dataFrame, qint64 nowMillis) const;
+
+    NetworkClock m_clock;
+    QList<DataFrame> m_dataFrames;
+};
+
+} // namespace network_core_impl
