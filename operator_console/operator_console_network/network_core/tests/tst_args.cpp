@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "testregistry.h"
+#include "test_support/testrunner.h"
 
 #include "network_core/args.h"
 
@@ -289,5 +289,5 @@ void tst_Args::toStringShowsItemsUnescaped()
     QCOMPARE(Args().toString(), QStringLiteral("Args[]"));
 }
 
-NETWORK_CORE_TEST(tst_Args)
+TALVORA_TEST_CLASS(tst_Args)
 #include "tst_args.moc"

@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "testregistry.h"
+#include "test_support/testrunner.h"
 
 #include "network_core/dataframeconfirmationpool.h"
 #include "network_core/dataframepool.h"
@@ -234,5 +234,5 @@ void tst_DataFramePool::receivedIdSetRemembersTheLastIds()
     QVERIFY(set.contains(0));
 }
 
-NETWORK_CORE_TEST(tst_DataFramePool)
+TALVORA_TEST_CLASS(tst_DataFramePool)
 #include "tst_dataframepool.moc"

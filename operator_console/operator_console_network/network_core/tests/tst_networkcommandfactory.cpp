@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "testregistry.h"
+#include "test_support/testrunner.h"
 
 #include "network_core/networkcommandfactory.h"
 #include "network_core/operatorpresencestatus.h"
@@ -122,5 +122,5 @@ void tst_NetworkCommandFactory::unknownPresenceStatusIsOffline()
     QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Unhandled case: 0" });
 }
 
-NETWORK_CORE_TEST(tst_NetworkCommandFactory)
+TALVORA_TEST_CLASS(tst_NetworkCommandFactory)
 #include "tst_networkcommandfactory.moc"

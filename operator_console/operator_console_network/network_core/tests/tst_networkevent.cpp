@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "testregistry.h"
+#include "test_support/testrunner.h"
 
 #include "network_core/chatservernetworkeventfactory.h"
 #include "network_core/httpchannelstate.h"
@@ -211,5 +211,5 @@ void tst_NetworkEvent::chatServerEvent()
     }
 }
 
-NETWORK_CORE_TEST(tst_NetworkEvent)
+TALVORA_TEST_CLASS(tst_NetworkEvent)
 #include "tst_networkevent.moc"

@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "testregistry.h"
+#include "test_support/testrunner.h"
 
 #include "network_core/dataframe.h"
 #include "network_core/dataframeconfirmation.h"
@@ -303,5 +303,5 @@ void tst_NetworkUnit::loginFrameToStringHidesPassword()
     QVERIFY(frame.toDataFrameString().contains(password));
 }
 
-NETWORK_CORE_TEST(tst_NetworkUnit)
+TALVORA_TEST_CLASS(tst_NetworkUnit)
 #include "tst_networkunit.moc"
