@@ -1,0 +1,74 @@
+#include "qtaux_network/networkreplyhandler.h"
+
+#include "qtaux_network/networkreplytimeout.h"
+#include "qtaux_network/networktostringhelper.h"
+
+#include <QDebug>
+#include <QTimer>
+
+NetworkReplyHandler::NetworkReplyHandler(QObject* parent)
+    : QObject(parent)
+{ }
+
+NetworkReplyHandler::~NetworkReplyHandler()
+{
+    delete m_networkReply.data();
+}
+
+void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* reply, qint64 timeoutMillis)
+{
+    if (!reply) {
+        qCritical() << "Invalid argument: networkReply == nullptr";
+        return;
+    }
+    if (m_networkReply) {
+        qCritical() << "NetworkReplyHandler::setNetworkReply already called";
+        return;
+    }
+    m_networkReply = reply;
+    auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
+    connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
+    connect(reply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+}
+
+void NetworkReplyHandler::onNetworkReplyFinished()
+{
+    scheduleDeletion();
+    if (!m_networkReply) {
+        qCritical() << "m_networkReply == nullptr, must never enter here.";
+        return;
+    }
+    if (m_resultEmitted)
+        return;
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        emitFinishedOnce(QByteArray(), m_networkReply->error());
+        return;
+    }
+    emitFinishedOnce(m_networkReply->readAll(), QNetworkReply::NoError);
+}
+
+void NetworkReplyHandler::onNetworkReplyTimeout()
+{
+    scheduleDeletion();
+    if (m_resultEmitted)
+        return;
+    if (m_networkReply)
+        qCritical().noquote() << "Timed out:" << NetworkToStringHelper::toString(m_networkReply.data());
+    emitFinishedOnce(QByteArray(), QNetworkReply::TimeoutError);
+}
+
+void NetworkReplyHandler::scheduleDeletion()
+{
+    QTimer::singleShot(0, this, &QObject::deleteLater);
+}
+
+void NetworkReplyHandler::emitFinishedOnce(const QByteArray& data, QNetworkReply::NetworkError error)
+{
+    // The reply may still finish in the short interval between a time-out and
+    // this handler's deletion; callers expect one result per request.
+    if (m_resultEmitted)
+        return;
+    m_resultEmitted = true;
+    Q_EMIT finished(data, error);
+}

@@ -1,0 +1,30 @@
+#include "qtaux_network/networkutil.h"
+
+#include <QDebug>
+
+namespace {
+
+// Wraps from 65535 to 0; GUI thread only, like every request.
+quint16 g_nextNetworkRequestId = 1;
+
+} // namespace
+
+void NetworkUtil::setNetworkRequestId(QNetworkRequest* request)
+{
+    if (!request) {
+        qCritical() << "Invalid argument: request == nullptr";
+        return;
+    }
+    request->setAttribute(NetworkRequestIdAttribute, int(g_nextNetworkRequestId));
+    ++g_nextNetworkRequestId;
+}
+
+int NetworkUtil::networkRequestId(const QNetworkRequest& request)
+{
+    return request.attribute(NetworkRequestIdAttribute).toInt();
+}
+
+bool NetworkUtil::hasNetworkRequestId(const QNetworkRequest& request)
+{
+    return request.attribute(NetworkRequestIdAttribute).isValid();
+}

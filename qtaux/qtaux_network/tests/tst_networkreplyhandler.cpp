@@ -1,0 +1,157 @@
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networkreplyhandler.h"
+#include "qtaux_network/networkutil.h"
+
+#include "fakenetworkreply.h"
+#include "loopbackpeer.h"
+#include "messagecapture.h"
+#include "testrunner.h"
+
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class tst_NetworkReplyHandler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneResultPerRequest_data();
+    void oneResultPerRequest();
+    void lateFinishAfterTimeoutIsDropped();
+    void misuseIsLoggedAndIgnored();
+};
+
+void tst_NetworkReplyHandler::oneResultPerRequest_data()
+{
+    QTest::addColumn<int>("peer"); // -1: refused connection
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("timeoutMillis");
+    QTest::addColumn<QByteArray>("expectedData");
+    QTest::addColumn<int>("expectedError");
+    QTest::addColumn<QString>("expectedLogStart");
+    QTest::addColumn<qint64>("minElapsed");
+
+    QTest::newRow("answer") << int(LoopbackPeer::Mode::Respond) << 200 << Q_INT64_C(5000) << QByteArray("hello")
+                            << int(QNetworkReply::NoError) << "" << Q_INT64_C(0);
+    QTest::newRow("not found") << int(LoopbackPeer::Mode::Respond) << 404 << Q_INT64_C(5000) << QByteArray()
+                               << int(QNetworkReply::ContentNotFoundError) << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
+    QTest::newRow("refused") << -1 << 0 << Q_INT64_C(5000) << QByteArray() << int(QNetworkReply::ConnectionRefusedError)
+                             << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
+    QTest::newRow("silent peer times out") << int(LoopbackPeer::Mode::Silent) << 200 << Q_INT64_C(200) << QByteArray()
+                                           << int(QNetworkReply::TimeoutError) << "Timed out: QNetworkReply[" << Q_INT64_C(190);
+    // Ten bytes 60 ms apart outlast the 200 ms time-out three times over.
+    QTest::newRow("trickling peer is not timed out") << int(LoopbackPeer::Mode::Trickle) << 200 << Q_INT64_C(200)
+                                                     << QByteArray("0123456789") << int(QNetworkReply::NoError) << "" << Q_INT64_C(540);
+}
+
+void tst_NetworkReplyHandler::oneResultPerRequest()
+{
+    QFETCH(int, peer);
+    QFETCH(int, status);
+    QFETCH(qint64, timeoutMillis);
+    QFETCH(QByteArray, expectedData);
+    QFETCH(int, expectedError);
+    QFETCH(QString, expectedLogStart);
+    QFETCH(qint64, minElapsed);
+
+    MessageCapture capture;
+    std::unique_ptr<LoopbackPeer> server;
+    QUrl url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(LoopbackPeer::closedPort()));
+    if (peer >= 0) {
+        server = std::make_unique<LoopbackPeer>(LoopbackPeer::Mode(peer));
+        // The body of an answer to drop must not reach the caller either.
+        const QByteArray body = expectedData.isEmpty() ? QByteArray("nope") : expectedData;
+        server->setResponse(status, status == 200 ? "OK" : "Not Found", body);
+        server->setTrickleIntervalMs(60);
+        QVERIFY(server->listen());
+        url = server->url(QStringLiteral("/x"));
+    }
+
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(url);
+    NetworkUtil::setNetworkRequestId(&request);
+    QPointer<QNetworkReply> reply = manager.get(request);
+    QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+    QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+    QElapsedTimer clock;
+    clock.start();
+    handler->startAndDeleteLater(reply, timeoutMillis);
+
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 5000);
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(spy.at(0).at(0).toByteArray(), expectedData);
+    QCOMPARE(int(spy.at(0).at(1).value<QNetworkReply::NetworkError>()), expectedError);
+    QVERIFY2(elapsed >= minElapsed, qPrintable(QString::number(elapsed)));
+
+    // The handler goes, and takes the reply with it.
+    QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
+    QVERIFY(reply.isNull());
+    QCOMPARE(spy.size(), 1);
+
+    const QStringList criticals = capture.texts(QtCriticalMsg);
+    if (!expectedLogStart.isEmpty()) {
+        QVERIFY2(std::any_of(criticals.cbegin(), criticals.cend(), [&](const QString& line) { return line.startsWith(expectedLogStart); }),
+            qPrintable(criticals.join('\n')));
+    } else {
+        QVERIFY2(criticals.isEmpty(), qPrintable(criticals.join('\n')));
+    }
+}
+
+void tst_NetworkReplyHandler::lateFinishAfterTimeoutIsDropped()
+{
+    MessageCapture capture;
+    QNetworkRequest request(QUrl(QStringLiteral("http://h.example/p")));
+    QPointer<FakeNetworkReply> reply = new FakeNetworkReply(request);
+    QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+    QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+    handler->startAndDeleteLater(reply, 60000);
+
+    handler->onNetworkReplyTimeout();
+    reply->finishWith("too late");
+
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray());
+    QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::TimeoutError);
+    QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
+    QVERIFY(reply.isNull());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(capture.texts(QtCriticalMsg), QStringList({ "Timed out: QNetworkReply[request=QNetworkRequest[url=http://h.example/p]]" }));
+}
+
+void tst_NetworkReplyHandler::misuseIsLoggedAndIgnored()
+{
+    MessageCapture capture;
+    QNetworkRequest request(QUrl(QStringLiteral("http://h.example/p")));
+    QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+    QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+
+    handler->startAndDeleteLater(nullptr, 1000);
+    QCOMPARE(capture.texts(QtCriticalMsg), QStringList({ "Invalid argument: networkReply == nullptr" }));
+
+    QPointer<FakeNetworkReply> first = new FakeNetworkReply(request);
+    auto second = std::make_unique<FakeNetworkReply>(request);
+    handler->startAndDeleteLater(first, 60000);
+    handler->startAndDeleteLater(second.get(), 60000);
+    QCOMPARE(capture.texts(QtCriticalMsg).size(), 2);
+    QCOMPARE(capture.texts(QtCriticalMsg).at(1), QStringLiteral("NetworkReplyHandler::setNetworkReply already called"));
+
+    // Neither misuse started anything: the handler still waits for its first reply.
+    QTest::qWait(20);
+    QVERIFY(!handler.isNull());
+    second->finishWith("ignored");
+    QCOMPARE(spy.size(), 0);
+    first->finishWith("data");
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("data"));
+    QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
+    QVERIFY(first.isNull());
+}
+
+TALVORA_TEST_CLASS(tst_NetworkReplyHandler)
+#include "tst_networkreplyhandler.moc"
