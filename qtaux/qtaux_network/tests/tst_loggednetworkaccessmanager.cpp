@@ -3,8 +3,8 @@
 #include "qtaux_network/networkutil.h"
 
 #include "loopbackpeer.h"
-#include "messagecapture.h"
-#include "testrunner.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -93,7 +93,7 @@ void tst_LoggedNetworkAccessManager::failedReplyAddsLastErrors()
     else
         manager.setProxy(QNetworkProxy::NoProxy);
 
-    MessageCapture capture;
+    LogCapture capture;
     std::unique_ptr<QNetworkReply> reply(getAndWait(&manager, url));
     QCOMPARE(NetworkToStringHelper::name(reply->error()), expectedErrorName);
     if (throughProxy)
@@ -114,7 +114,7 @@ void tst_LoggedNetworkAccessManager::failedReplyAddsLastErrors()
     QCOMPARE(capture.texts(QtCriticalMsg), entries.mid(1));
     for (const QString& entry : entries)
         QVERIFY2(!entry.contains(Secret), qPrintable(entry));
-    QVERIFY(!capture.anyContains(Secret));
+    QVERIFY(!capture.anyLineContains(Secret));
 }
 
 void tst_LoggedNetworkAccessManager::successIsLoggedAtDebugOnly()
@@ -125,7 +125,7 @@ void tst_LoggedNetworkAccessManager::successIsLoggedAtDebugOnly()
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
 
-    MessageCapture capture;
+    LogCapture capture;
     std::unique_ptr<QNetworkReply> reply(getAndWait(&manager, peer.url(QStringLiteral("/ok?q=") + Secret)));
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QVERIFY(manager.lastErrors().isEmpty());
@@ -144,7 +144,7 @@ void tst_LoggedNetworkAccessManager::lastErrorsKeepNewest256()
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
 
-    MessageCapture capture;
+    LogCapture capture;
     for (int i = 0; i < 300; ++i) {
         std::unique_ptr<QNetworkReply> reply(getAndWait(&manager, QUrl(QStringLiteral("http://127.0.0.1:%1/f%2").arg(closedPort).arg(i))));
         QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
@@ -168,7 +168,7 @@ void tst_LoggedNetworkAccessManager::requestWithoutIdIsWarnedAndStillSent()
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
 
-    MessageCapture capture;
+    LogCapture capture;
     std::unique_ptr<QNetworkReply> withoutId(getAndWait(&manager, peer.url(QStringLiteral("/upload?token=") + Secret), false));
     QCOMPARE(withoutId->error(), QNetworkReply::NoError);
     QCOMPARE(peer.requestCount(), 1);
@@ -218,7 +218,7 @@ void tst_LoggedNetworkAccessManager::destructionReachesNoHandlerOfTheManager()
     QPointer<QNetworkReply> reply = manager->get(request);
     QTRY_COMPARE_WITH_TIMEOUT(peer.requestCount(), 1, 5000);
 
-    MessageCapture capture;
+    LogCapture capture;
     manager.reset();
     // The running reply went with the manager, unannounced and unlogged.
     QVERIFY(reply.isNull());

@@ -1,6 +1,6 @@
 #include "qtaux_network/networkaccesserrorlist.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "fakenetworkreply.h"
 #include "loopbackpeer.h"
-#include "messagecapture.h"
-#include "testrunner.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
 
 #include <QElapsedTimer>
 #include <QNetworkProxy>
@@ -59,7 +59,7 @@ void tst_NetworkReplyHandler::oneResultPerRequest()
     QFETCH(QString, expectedLogStart);
     QFETCH(qint64, minElapsed);
 
-    MessageCapture capture;
+    LogCapture capture;
     std::unique_ptr<LoopbackPeer> server;
     QUrl url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(LoopbackPeer::closedPort()));
     if (peer >= 0) {
@@ -105,7 +105,7 @@ void tst_NetworkReplyHandler::oneResultPerRequest()
 
 void tst_NetworkReplyHandler::lateFinishAfterTimeoutIsDropped()
 {
-    MessageCapture capture;
+    LogCapture capture;
     QNetworkRequest request(QUrl(QStringLiteral("http://h.example/p")));
     QPointer<FakeNetworkReply> reply = new FakeNetworkReply(request);
     QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
@@ -126,7 +126,7 @@ void tst_NetworkReplyHandler::lateFinishAfterTimeoutIsDropped()
 
 void tst_NetworkReplyHandler::misuseIsLoggedAndIgnored()
 {
-    MessageCapture capture;
+    LogCapture capture;
     QNetworkRequest request(QUrl(QStringLiteral("http://h.example/p")));
     QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
     QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);

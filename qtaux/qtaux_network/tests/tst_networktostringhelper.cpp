@@ -1,7 +1,7 @@
 #include "qtaux_network/networktostringhelper.h"
 
 #include "fakenetworkreply.h"
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QAuthenticator>
 #include <QNetworkRequest>

@@ -1,6 +1,6 @@
 #include "qtaux_network/networkutil.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

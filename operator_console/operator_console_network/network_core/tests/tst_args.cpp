@@ -1,4 +1,4 @@
-#include "logcapture.h"
+#include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
 #include "network_core/args.h"

@@ -1,6 +1,6 @@
 #include "qtaux_core_base/tr.h"
 
-#include "test_support/messagecounter.h"
+#include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
 #include <QRegularExpression>
@@ -155,7 +155,7 @@ void tst_Tr::unknownIdFallsBackToEnglishCode()
 
 void tst_Tr::unknownIdHasNoNameAndLogsNothing()
 {
-    const MessageCounter messages;
+    const LogCapture messages;
     const QString name = Tr::toLanguageName(Tr::LanguageId(11));
     QVERIFY(name.isNull());
     QCOMPARE(messages.count(), 0);

@@ -2,7 +2,7 @@
 #include "qtaux_core_middle/greentimercontext.h"
 #include "qtaux_core_middle/greentimermap.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

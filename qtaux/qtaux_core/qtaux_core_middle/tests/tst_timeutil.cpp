@@ -1,6 +1,6 @@
 #include "qtaux_core_middle/timeutil.h"
 
-#include "testrunner.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 

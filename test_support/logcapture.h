@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
-// Records the log lines written while it exists, instead of printing them, so
-// a test can check the level and text of what the code logged and that a
+// Records the log messages emitted while it lives, instead of printing them, so
+// a test can check the level and text of what the code logged, that nothing was
+// logged at all (QTest::ignoreMessage only proves that something is), and that a
 // secret never reached the log.
 class LogCapture
 {
@@ -25,7 +27,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    QList<Line> all() const { return lines(); }
+    const QList<Line>& all() const { return lines(); }
+    int count() const { return int(lines().size()); }
 
     QStringList texts(QtMsgType type) const
     {

@@ -1,0 +1,94 @@
+#include "user_agent_http_header_parser/impl/useragenthttpheaderparserimpl.h"
+
+#include "user_agent_http_header_parser/impl/resources.h"
+
+#include <QThreadPool>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace user_agent_http_header_parser {
+
+namespace {
+
+std::atomic<int> buildCounter { 0 };
+
+} // namespace
+
+UserAgentHttpHeaderParserImpl::UserAgentHttpHeaderParserImpl()
+{
+    Resources::global();
+    ++buildCounter;
+}
+
+int UserAgentHttpHeaderParserImpl::buildCount()
+{
+    return buildCounter.load();
+}
+
+UserAgentHttpHeaderParserImpl const& UserAgentHttpHeaderParserImpl::instance()
+{
+    static UserAgentHttpHeaderParserImpl const parser;
+    return parser;
+}
+
+void UserAgentHttpHeaderParserImpl::startPreloading()
+{
+    Resources::captureScreenMetrics();
+    QThreadPool::globalInstance()->start([] { instance(); });
+}
+
+void UserAgentHttpHeaderParserImpl::postprocessArch64Detection(QString const& userAgent, QString& version)
+{
+    static QRegularExpression const arch64 = [] {
+        QRegularExpression expression(u"x64|WOW64|Win64|IA64|amd64|x86_64|IRIX64"_s);
+        expression.optimize();
+        return expression;
+    }();
+    if (!arch64.match(userAgent).hasMatch())
+        return;
+    if (!version.isEmpty())
+        version += u' ';
+    version += u"x64"_s;
+}
+
+UserAgentHttpHeader UserAgentHttpHeaderParserImpl::parse(QString const& fullUserAgent) const
+{
+    QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
+    Resources const& resources = Resources::global();
+
+    QString osName, osVersion, osDisplayName;
+    QString osIconPath = resources.unknownIconPath();
+    QImage osIcon = resources.unknownIcon();
+    OsMatcher const* os = m_osMatchers.findOsMatcher(userAgent);
+    if (!os->isNull()) {
+        osName = os->name();
+        osVersion = os->extractVersion(userAgent);
+        postprocessArch64Detection(userAgent, osVersion);
+        osDisplayName = Matcher::formatDisplayName(osName, osVersion);
+        osIconPath = os->iconPath();
+        osIcon = os->icon();
+    }
+
+    QString browserName, browserVersion, browserDisplayName;
+    QString browserIconPath = resources.unknownIconPath();
+    QImage browserIcon = resources.unknownIcon();
+    Matcher const* browser = m_botMatchers.findBotMatcher(userAgent);
+    if (browser->isNull())
+        browser = m_browserMatchers.findBrowserMatcher(userAgent);
+    if (!browser->isNull()) {
+        browserName = browser->name();
+        browserVersion = browser->extractVersion(userAgent);
+        browserDisplayName = Matcher::formatDisplayName(browserName, browserVersion);
+        browserIconPath = browser->iconPath();
+        browserIcon = browser->icon();
+    }
+
+    if (os->isNull() && browser->isNull())
+        return UserAgentHttpHeader();
+    return UserAgentHttpHeader(browserName, browserVersion, browserDisplayName, browserIconPath, browserIcon, osName, osVersion,
+        osDisplayName, osIconPath, osIcon);
+}
+
+} // namespace user_agent_http_header_parser
