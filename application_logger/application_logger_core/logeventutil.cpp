@@ -1,0 +1,142 @@
+#include "application_logger_core/logeventutil.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <limits>
+
+namespace application_logger_impl {
+
+namespace {
+
+// Qt's debug stream quotes streamed strings and escapes their control
+// characters; a log line should show the text as written.
+QString unescape(QString text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
+    text.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
+    text.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
+    text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+    text.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    text.replace(QLatin1String("\\\""), QLatin1String("\""));
+    return text;
+}
+
+LogSeverity toSeverity(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return LogSeverity::Debug;
+    case QtWarningMsg:
+        return LogSeverity::Warning;
+    case QtCriticalMsg:
+        return LogSeverity::Critical;
+    case QtFatalMsg:
+        return LogSeverity::Fatal;
+    case QtInfoMsg:
+        return LogSeverity::Info;
+    }
+    return LogSeverity::Debug;
+}
+
+// Local time conversion stats the zone file on every call and would cost
+// more than the rest of a log line; the offset only changes on a whole
+// second, so the "hh:mm:ss:" part is reused within one.
+QString localTime(qint64 msecsSinceEpoch)
+{
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local QString cachedPrefix;
+
+    const qint64 second = msecsSinceEpoch >= 0 ? msecsSinceEpoch / 1000 : (msecsSinceEpoch - 999) / 1000;
+    if (second != cachedSecond) {
+        cachedPrefix = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("hh:mm:ss:"));
+        cachedSecond = second;
+    }
+    return cachedPrefix + QStringLiteral("%1").arg(int(msecsSinceEpoch - second * 1000), 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+LogEvent LogEventUtil::createLogEvent(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    return LogEvent(toSeverity(type), QString::fromUtf8(context.category), QString::fromUtf8(context.file),
+        QString::fromUtf8(context.function), context.line, unescape(text), QDateTime::currentMSecsSinceEpoch());
+}
+
+QString LogEventUtil::toPlainText(const LogEvent& event)
+{
+    QString text = localTime(event.time());
+    text += QLatin1Char(' ');
+    text += event.severity().name().toUpper();
+    text += QLatin1Char(' ');
+    text += event.shortFunctionName();
+    text += QLatin1Char(':');
+    text += QString::number(event.line());
+    text += QLatin1String(" - ");
+    text += event.message();
+    text.remove(QLatin1String("[pre]"));
+    text.remove(QLatin1String("[/pre]"));
+    return text;
+}
+
+QString LogEventUtil::toHtml(const LogEvent& event)
+{
+    static const QString NetworkErrorPrefix = QStringLiteral("NETWORK_ERROR:");
+
+    QString message = event.message().toHtmlEscaped();
+    if (message.startsWith(NetworkErrorPrefix)) {
+        message = QLatin1String("<span style=\"color:#800060; font-weight: bold;\">") + NetworkErrorPrefix + QLatin1String("</span>")
+            + message.mid(NetworkErrorPrefix.size());
+    }
+    message.replace(QLatin1String("[pre]"), QLatin1String("<pre style=\"color: #700000; font-family: courier, serif; font-size: 9pt;\">"));
+    message.replace(QLatin1String("[/pre]"), QLatin1String("</pre>"));
+
+    // Template arguments in a function name would otherwise read as tags.
+    const QString function = event.shortFunctionName().toHtmlEscaped();
+
+    return QLatin1String("<font style=\"color: #204080;\">") + localTime(event.time()) + QLatin1String("</font>") + QLatin1Char(' ')
+        + QLatin1String("<span style=\"") + toSeverityHtmlStyle(event.severity()) + QLatin1String("\">&#160;")
+        + event.severity().name().toUpper() + QLatin1String("&#160;</span>") + QLatin1Char(' ') + QLatin1Char(' ') + QLatin1String("<b>")
+        + function + QLatin1Char(':') + QString::number(event.line()) + QLatin1String("</b>") + QLatin1String(" - ") + message;
+}
+
+QString LogEventUtil::toSeverityHtmlStyle(const LogSeverity& severity)
+{
+    switch (severity.value()) {
+    case LogSeverity::Fatal:
+    case LogSeverity::Critical:
+        return QStringLiteral("color: yellow; background-color: red");
+    case LogSeverity::Warning:
+        return QStringLiteral("color: red; background-color: yellow;");
+    case LogSeverity::Info:
+        return QStringLiteral("color: blue;");
+    case LogSeverity::Debug:
+        return QStringLiteral("color: green;");
+    }
+    return QStringLiteral("color: red;");
+}
+
+QString LogEventUtil::shortFunctionName(const QString& signature)
+{
+    QString name = signature;
+    const qsizetype bracket = name.lastIndexOf(QLatin1Char('('));
+    if (bracket >= 0)
+        name.truncate(bracket);
+
+    const qsizetype thiscall = name.indexOf(QLatin1String(" __thiscall "));
+    if (thiscall >= 0)
+        name.replace(thiscall, 12, QLatin1String(" "));
+
+    if (name.startsWith(QLatin1String("void ")))
+        name.remove(0, 5);
+
+    const QStringList parts = name.split(QLatin1String("::"), Qt::SkipEmptyParts);
+    if (parts.size() >= 2)
+        return parts.at(parts.size() - 2) + QLatin1String("::") + parts.last();
+    if (parts.size() == 1)
+        return parts.first();
+    return QString();
+}
+
+} // namespace application_logger_impl

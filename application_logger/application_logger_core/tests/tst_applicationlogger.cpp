@@ -1,0 +1,408 @@
+#include "testsupport.h"
+
+#include "test_support/testrunner.h"
+
+#include "application_logger_core/applicationlogger.h"
+#include "application_logger_core/logtail.h"
+#include "application_logger_core/systemconsoleutil.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using namespace application_logger_impl;
+
+namespace sample_impl {
+
+class Emitter
+{
+public:
+    /// Returns the source line of the message.
+    static int warn(const QString& text)
+    {
+        const int line = __LINE__ + 1;
+        qWarning().noquote() << text;
+        return line;
+    }
+};
+
+} // namespace sample_impl
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+Q_LOGGING_CATEGORY(crashCategory, "crash")
+Q_LOGGING_CATEGORY(otherCategory, "other")
+
+ApplicationLoggerConfig config(
+    bool console, bool file, LogSeverity severity, const QString& folder, bool filterEnabled = false, const QString& filter = QString())
+{
+    return ApplicationLoggerConfig(console, file, severity, MiB, 10, filterEnabled, filter, folder);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray readLogFiles(const QString& folder)
+{
+    QByteArray all;
+    const QFileInfoList files = QDir(folder).entryInfoList({ "*.log" }, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files)
+        all += readAll(file.absoluteFilePath());
+    return all;
+}
+
+} // namespace
+
+class tst_ApplicationLogger : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void warningBecomesOneLine();
+    void droppedBySeverityReachesNothing();
+    void consoleStreams_data();
+    void consoleStreams();
+    void filterSelectsByFunction_data();
+    void filterSelectsByFunction();
+    void debugStreamQuotingIsUndone();
+    void tailKeepsNewestWholeLines();
+    void setConfigAnnouncesOnlyChanges();
+    void crashCategoryWritesReport_data();
+    void crashCategoryWritesReport();
+    void crashReportLineReachesLog();
+    void linesFromThreadsStayWhole();
+
+private:
+    QTemporaryDir* m_logs = nullptr; // Owned.
+};
+
+void tst_ApplicationLogger::init()
+{
+    takeOverMessageOutput();
+    m_logs = new QTemporaryDir;
+    QVERIFY(m_logs->isValid());
+    closeCurrentLogFile();
+}
+
+void tst_ApplicationLogger::cleanup()
+{
+    ApplicationLogger::global()->setConfig(quietConfig());
+    closeCurrentLogFile();
+    delete m_logs;
+    m_logs = nullptr;
+}
+
+void tst_ApplicationLogger::warningBecomesOneLine()
+{
+    LogCapture capture(config(false, true, LogSeverity::Debug, m_logs->path()));
+    capture.clear();
+    const int line = sample_impl::Emitter::warn(QStringLiteral("disk is full"));
+
+    QCOMPARE(capture.events().size(), 1);
+    const LogEvent& event = capture.events().first();
+    const QString time = QDateTime::fromMSecsSinceEpoch(event.time()).toString("hh:mm:ss:zzz");
+    const QByteArray expected = time.toUtf8() + " WARNING Emitter::warn:" + QByteArray::number(line) + " - disk is full\r\n";
+    QVERIFY(QRegularExpression("^\\d{2}:\\d{2}:\\d{2}:\\d{3}$").match(time).hasMatch());
+
+    // The file also holds the lines setConfig logged; the warning is the last.
+    const QByteArray file = readLogFiles(m_logs->path());
+    QVERIFY2(file.endsWith("\r\n" + expected), file.constData());
+    QVERIFY(ApplicationLogger::global()->logTail(-1).toUtf8().endsWith("\r\n" + expected));
+    QCOMPARE(ApplicationLogger::global()->logDir().absolutePath(), m_logs->path());
+    QCOMPARE(ApplicationLogger::global()->logFilesListedByTime().size(), 1);
+}
+
+void tst_ApplicationLogger::droppedBySeverityReachesNothing()
+{
+    LogCapture capture(config(true, true, LogSeverity::Warning, m_logs->path()));
+    const QString tailBefore = ApplicationLogger::global()->logTail(-1);
+
+    StdioCapture stdio;
+    qInfo() << "quiet info";
+    qDebug() << "quiet debug";
+    stdio.finish();
+
+    QCOMPARE(stdio.out(), QByteArray());
+    QCOMPARE(stdio.err(), QByteArray());
+    QCOMPARE(capture.events().size(), 0);
+    QCOMPARE(ApplicationLogger::global()->logTail(-1), tailBefore);
+    QCOMPARE(QDir(m_logs->path()).entryList(QDir::Files), QStringList()); // setConfig's info lines were dropped too
+
+    StdioCapture stdio2;
+    qWarning() << "loud warning";
+    stdio2.finish();
+    QCOMPARE(capture.messages(), QStringList("loud warning"));
+    QVERIFY(stdio2.err().endsWith("loud warning\r\n"));
+    QVERIFY(readLogFiles(m_logs->path()).endsWith("loud warning\r\n"));
+}
+
+void tst_ApplicationLogger::consoleStreams_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("toStderr");
+
+    QTest::newRow("debug") << int(QtDebugMsg) << false;
+    QTest::newRow("info") << int(QtInfoMsg) << false;
+    QTest::newRow("warning") << int(QtWarningMsg) << true;
+    QTest::newRow("critical") << int(QtCriticalMsg) << true;
+}
+
+void tst_ApplicationLogger::consoleStreams()
+{
+    QFETCH(int, type);
+    QFETCH(bool, toStderr);
+
+    StdioCapture announcements; // setConfig's own lines, already on the console
+    LogCapture capture(config(true, false, LogSeverity::Debug, QString()));
+    announcements.finish();
+
+    StdioCapture stdio;
+    const QMessageLogger logger(__FILE__, 77, Q_FUNC_INFO);
+    switch (QtMsgType(type)) {
+    case QtDebugMsg:
+        logger.debug("console line");
+        break;
+    case QtInfoMsg:
+        logger.info("console line");
+        break;
+    case QtWarningMsg:
+        logger.warning("console line");
+        break;
+    default:
+        logger.critical("console line");
+        break;
+    }
+    // Written as a C string: nothing after a zero byte.
+    SystemConsoleUtil::write(toStderr ? LogSeverity::Warning : LogSeverity::Info, QByteArray("zero\0byte\r\n", 11));
+    stdio.finish();
+
+    const QByteArray written = toStderr ? stdio.err() : stdio.out();
+    const QByteArray other = toStderr ? stdio.out() : stdio.err();
+    QVERIFY2(written.endsWith("tst_ApplicationLogger::consoleStreams:77 - console line\r\nzero"), written.constData());
+    QCOMPARE(written.count("\r\n"), 1);
+    QCOMPARE(other, QByteArray());
+}
+
+void tst_ApplicationLogger::filterSelectsByFunction_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("emitterPasses");
+    QTest::addColumn<bool>("testPasses");
+
+    QTest::newRow("emitter class") << "Emitter::*" << true << false;
+    QTest::newRow("both, with comment") << "# everything\nEmitter\ntst_ApplicationLogger::filter*" << true << true;
+    QTest::newRow("lower case") << "emitter::*" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void tst_ApplicationLogger::filterSelectsByFunction()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, emitterPasses);
+    QFETCH(bool, testPasses);
+
+    LogCapture capture(config(false, false, LogSeverity::Debug, QString(), true, filter));
+    capture.clear();
+    sample_impl::Emitter::warn(QStringLiteral("from emitter"));
+    qWarning() << "from test";
+
+    QStringList expected;
+    if (emitterPasses)
+        expected << "from emitter";
+    if (testPasses)
+        expected << "from test";
+    QCOMPARE(capture.messages(), expected);
+}
+
+void tst_ApplicationLogger::debugStreamQuotingIsUndone()
+{
+    LogCapture capture;
+    qDebug() << QStringLiteral("first\nsecond\t\"quoted\"");
+
+    QCOMPARE(capture.messages(), QStringList("\"first\r\nsecond\t\"quoted\"\""));
+    const QString tail = ApplicationLogger::global()->logTail(-1);
+    QVERIFY(tail.endsWith("\"first\r\nsecond\t\"quoted\"\"\r\n"));
+    QVERIFY(!tail.endsWith("\r\n\r\n"));
+}
+
+void tst_ApplicationLogger::tailKeepsNewestWholeLines()
+{
+    LogCapture capture;
+    capture.clear();
+    const QString padding(1000, QLatin1Char('.'));
+    const int count = 1200;
+    for (int i = 0; i < count; ++i)
+        qDebug().noquote() << QStringLiteral("line %1 ").arg(i, 5, 10, QLatin1Char('0')) + padding;
+
+    QCOMPARE(capture.events().size(), count);
+    const QByteArray lastLine = capture.events().last().toUtf8PlainText() + "\r\n";
+    const qsizetype lineSize = lastLine.size();
+    const QByteArray tail = ApplicationLogger::global()->logTail(LogTail::MaxSize).toUtf8();
+    const qsizetype kept = LogTail::MaxSize / lineSize;
+
+    QCOMPARE(tail.size(), kept * lineSize);
+    QVERIFY(tail.endsWith(lastLine));
+    const QByteArray oldest = capture.events().at(count - kept).toUtf8PlainText() + "\r\n";
+    QVERIFY(tail.startsWith(oldest));
+    QCOMPARE(ApplicationLogger::global()->logTail(10).toUtf8(), oldest.left(10));
+}
+
+void tst_ApplicationLogger::setConfigAnnouncesOnlyChanges()
+{
+    ApplicationLogger* logger = ApplicationLogger::global();
+    const ApplicationLoggerConfig withFiles = config(false, true, LogSeverity::Debug, m_logs->path());
+    const QString crashDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/crash_reports";
+
+    LogCapture capture(withFiles);
+    QCOMPARE(capture.events().size(), 0); // connected after the change
+    QCOMPARE(logger->config(), withFiles);
+
+    logger->setConfig(withFiles);
+    QCOMPARE(capture.messages(), QStringList());
+
+    logger->setConfig(quietConfig());
+    QCOMPARE(
+        capture.messages(), QStringList({ "Logs write to a log files are: DISABLED", "Current Crash Reports directory: " + crashDir }));
+
+    capture.clear();
+    logger->setConfig(withFiles);
+    QCOMPARE(capture.messages(),
+        QStringList({ "Logs write to a log files are: ENABLED", "Current Logs directory: " + m_logs->path(),
+            "Current Crash Reports directory: " + crashDir }));
+    for (const LogEvent& event : capture.events())
+        QCOMPARE(event.severity(), LogSeverity(LogSeverity::Info));
+}
+
+void tst_ApplicationLogger::crashCategoryWritesReport_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inCrashCategory");
+    QTest::addColumn<bool>("writesReport");
+
+    QTest::newRow("critical crash") << int(QtCriticalMsg) << true << true;
+    QTest::newRow("warning crash") << int(QtWarningMsg) << true << false;
+    QTest::newRow("info crash") << int(QtInfoMsg) << true << false;
+    QTest::newRow("debug crash") << int(QtDebugMsg) << true << false;
+    QTest::newRow("critical other") << int(QtCriticalMsg) << false << false;
+}
+
+void tst_ApplicationLogger::crashCategoryWritesReport()
+{
+    QFETCH(int, type);
+    QFETCH(bool, inCrashCategory);
+    QFETCH(bool, writesReport);
+
+    ApplicationLogger* logger = ApplicationLogger::global();
+    logger->removeAllCrashReportFiles();
+    // Everything that settings can drop is dropped.
+    LogCapture capture(config(false, false, LogSeverity::Fatal, m_logs->path(), true, QString()));
+    const QString tailBefore = logger->logTail(-1);
+
+    const QLoggingCategory& category = inCrashCategory ? crashCategory() : otherCategory();
+    const QMessageLogger messageLogger(__FILE__, __LINE__, Q_FUNC_INFO, category.categoryName());
+    const QString text = QStringLiteral("stack:\nframe 1");
+    switch (QtMsgType(type)) {
+    case QtDebugMsg:
+        messageLogger.debug() << text;
+        break;
+    case QtInfoMsg:
+        messageLogger.info() << text;
+        break;
+    case QtWarningMsg:
+        messageLogger.warning() << text;
+        break;
+    default:
+        messageLogger.critical() << text;
+        break;
+    }
+
+    const QList<QFileInfo> reports = logger->crashReportFilesListedByTime();
+    QCOMPARE(reports.size(), writesReport ? 1 : 0);
+    if (writesReport) {
+        QCOMPARE(reports.first().absolutePath(), logger->crashReportsDir().absolutePath());
+        // The text as the handler received it, still quoted and escaped.
+        QVERIFY(readAll(reports.first().absoluteFilePath()).endsWith("\r\n\r\n\"stack:\\nframe 1\""));
+    }
+    QCOMPARE(capture.events().size(), 0);
+    QCOMPARE(logger->logTail(-1), tailBefore);
+    QCOMPARE(QDir(m_logs->path()).entryList(QDir::Files), QStringList());
+    logger->removeAllCrashReportFiles();
+}
+
+void tst_ApplicationLogger::crashReportLineReachesLog()
+{
+    ApplicationLogger* logger = ApplicationLogger::global();
+    logger->removeAllCrashReportFiles();
+    LogCapture capture;
+    qCCritical(crashCategory) << "boom";
+
+    const QList<QFileInfo> reports = logger->crashReportFilesListedByTime();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(capture.messages(), QStringList({ "Wrote new Crash Report by path: " + reports.first().absoluteFilePath(), "boom" }));
+    QCOMPARE(capture.events().first().shortFunctionName(), QStringLiteral("CrashReportUtil::handle"));
+    logger->removeAllCrashReportFiles();
+}
+
+void tst_ApplicationLogger::linesFromThreadsStayWhole()
+{
+    LogCapture capture(config(false, true, LogSeverity::Debug, m_logs->path(), true, QStringLiteral("*threadBody")));
+    const int threads = 4;
+    const int perThread = 300;
+    std::atomic<int> ready { 0 };
+
+    struct Worker
+    {
+        static void threadBody(int id, int lines, std::atomic<int>* ready, int threadCount)
+        {
+            ready->fetch_add(1);
+            while (ready->load() < threadCount) { }
+            for (int i = 0; i < lines; ++i)
+                qDebug().noquote() << QStringLiteral("t%1 n%2 ").arg(id).arg(i) + QString(50, QLatin1Char('-'));
+        }
+    };
+
+    QList<QThread*> running;
+    for (int id = 0; id < threads; ++id)
+        running.append(QThread::create(&Worker::threadBody, id, perThread, &ready, threads));
+    for (QThread* thread : running)
+        thread->start();
+    for (QThread* thread : running) {
+        QVERIFY(thread->wait(30000));
+        delete thread;
+    }
+
+    const QRegularExpression wellFormed("^\\d{2}:\\d{2}:\\d{2}:\\d{3} DEBUG Worker::threadBody:\\d+ - t\\d n\\d+ -{50}$");
+    for (const QByteArray& source : { ApplicationLogger::global()->logTail(-1).toUtf8(), readLogFiles(m_logs->path()) }) {
+        QList<QByteArray> lines = source.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        int fromThreads = 0;
+        for (const QByteArray& line : lines) {
+            QVERIFY(line.endsWith('\r'));
+            if (line.contains("Worker::threadBody")) {
+                QVERIFY2(wellFormed.match(QString::fromUtf8(line.chopped(1))).hasMatch(), line.constData());
+                ++fromThreads;
+            }
+        }
+        QCOMPARE(fromThreads, threads * perThread);
+    }
+}
+
+TALVORA_TEST_CLASS(tst_ApplicationLogger)
+
+#include "tst_applicationlogger.moc"
