@@ -1,5 +1,6 @@
 #include "country_info/countryinfo.h"
 #include "country_info/src/impl/countryinfolist.h"
+#include "test_support/messagecounter.h"
 
 #include <QImage>
 #include <QMutex>
@@ -24,23 +25,6 @@ const QStringList ShippedCodes
                      "RE RO RU RW BL SH KN LC MF PM VC WS SM ST SA SN RS SC SL SG SX SK SI SB SO ZA GS SS ES LK SD SR SJ SZ SE CH "
                      "SY TW TJ TZ TH TL TG TK TO TT TN TR TM TC TV UG UA AE GB US UM UY UZ VU VE VN VG VI WF EH YE ZM ZW")
           .split(QLatin1Char(' '));
-
-// Counts every log line while it lives, so a test can say "nothing was logged".
-class LogCounter
-{
-public:
-    LogCounter()
-    {
-        s_count = 0;
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++s_count; });
-    }
-    ~LogCounter() { qInstallMessageHandler(m_previous); }
-    int count() const { return s_count; }
-
-private:
-    static inline std::atomic<int> s_count = 0;
-    QtMessageHandler m_previous;
-};
 
 QStringList codesOf(const QList<CountryInfo>& list)
 {
@@ -130,7 +114,7 @@ void tst_CountryInfo::lookup()
     QFETCH(QString, name);
 
     CountryInfoList::instance();
-    LogCounter logCounter;
+    MessageCounter logCounter;
     const CountryInfo& info = CountryInfo::findCountryInfoByCountryCode(code);
     QCOMPARE(logCounter.count(), 0);
     QCOMPARE(info.name(), name);
@@ -232,7 +216,7 @@ void tst_CountryInfo::brokenRecordsAreLeftOut()
 
 void tst_CountryInfo::notWellFormedGivesEmptyTable()
 {
-    LogCounter logCounter;
+    MessageCounter logCounter;
     const CountryInfoList list(QStringLiteral(":/tst_country_info/not_well_formed.xml"));
     QVERIFY(list.countryInfoList().isEmpty());
     QVERIFY(list.findCountryInfoByCountryCode("FR").isNull());

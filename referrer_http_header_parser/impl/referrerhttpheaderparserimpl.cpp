@@ -1,0 +1,101 @@
+#include "referrerhttpheaderparserimpl.h"
+
+#include "referrerinfo.h"
+#include "referrerlist.h"
+
+#include <QStringList>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace referrer_http_header_parser_impl {
+
+namespace {
+
+QString hostOf(const QString& referrer)
+{
+    return QUrl(referrer, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+}
+
+} // namespace
+
+ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& referrer)
+{
+    const QString host = hostOf(referrer);
+    QString key = extractDomainNameWithSubString(referrer);
+    if (key.isEmpty())
+        key = host;
+    const ReferrerInfo* rule = ReferrerList::instance().findByDomain(key);
+    const bool secure = isSecureUrl(rule, referrer);
+    if (rule == nullptr) {
+        return ReferrerHttpHeader(referrer.isEmpty() ? ReferrerHttpHeader::Empty : ReferrerHttpHeader::UnknownSite, host, QString(),
+            QImage(), QString(), QString(), secure);
+    }
+
+    // The phrase comes out of extractHttpRequestParam already decoded; decoding
+    // it again would turn a literal "%41" typed by the visitor into "A".
+    const QString phrase = extractHttpRequestParam(rule->params(), referrer);
+    if (secure && rule->name() == QLatin1String("google")) {
+        const ReferrerInfo secureRule(
+            QStringLiteral("google_secure"), rule->displayName(), rule->domainRegExp().pattern(), QString(), rule->type());
+        return ReferrerHttpHeader(rule->type(), host, secureRule.iconPath(), secureRule.icon(), secureRule.displayName(), phrase, secure);
+    }
+    return ReferrerHttpHeader(rule->type(), host, rule->iconPath(), rule->icon(), rule->displayName(), phrase, secure);
+}
+
+QString ReferrerHttpHeaderParserImpl::extractDomainNameWithSubString(const QString& referrer)
+{
+    QString text = referrer.toLower();
+    if (text.startsWith(QLatin1String("http://")))
+        text.remove(0, 7);
+    else if (text.startsWith(QLatin1String("https://")))
+        text.remove(0, 8);
+    else
+        return QString();
+    qsizetype end = text.indexOf(QLatin1Char('?'));
+    if (end < 0)
+        end = text.indexOf(QLatin1Char('#'));
+    if (end < 0)
+        return QString();
+    return text.left(end);
+}
+
+QString ReferrerHttpHeaderParserImpl::referrerKey(const QString& referrer)
+{
+    const QString key = extractDomainNameWithSubString(referrer);
+    return key.isEmpty() ? hostOf(referrer) : key;
+}
+
+bool ReferrerHttpHeaderParserImpl::isSecureUrl(const ReferrerInfo* rule, const QString& referrer)
+{
+    if (rule != nullptr && rule->name() == QLatin1String("google_secure"))
+        return true;
+    return referrer.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+QString ReferrerHttpHeaderParserImpl::extractHttpRequestParam(const QList<QString>& params, const QString& referrer)
+{
+    // The whole URL is decoded before it is split, so an encoded "&" or "="
+    // inside a value acts as a separator; "+" stays as it is.
+    const QString decoded = QUrl::fromPercentEncoding(referrer.toUtf8());
+    qsizetype start = decoded.indexOf(QLatin1Char('?'));
+    if (start < 0)
+        start = decoded.indexOf(QLatin1Char('#'));
+    if (start < 0)
+        return QString();
+    const QStringList parts = decoded.mid(start + 1).split(QLatin1Char('&'), Qt::KeepEmptyParts);
+    for (const QString& name : params) {
+        const QString prefix = name + QLatin1Char('=');
+        for (const QString& part : parts) {
+            if (part.size() > prefix.size() && part.startsWith(prefix, Qt::CaseInsensitive))
+                return part.mid(prefix.size()).toLower();
+        }
+    }
+    return QString();
+}
+
+void ReferrerHttpHeaderParserImpl::startPreloading()
+{
+    QThreadPool::globalInstance()->start([] { ReferrerList::instance(); }, 0);
+}
+
+} // namespace referrer_http_header_parser_impl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "referrer_http_header_parser/referrerhttpheader.h"
+
+#include <QList>
+#include <QString>
+
+namespace referrer_http_header_parser_impl {
+
+class ReferrerInfo;
+
+/// The steps of the referrer analysis.
+class ReferrerHttpHeaderParserImpl
+{
+public:
+    static ReferrerHttpHeader parse(const QString& referrer);
+
+    /// Lower-case host, port and path of an http(s) URL that carries a query
+    /// or a fragment; null otherwise.
+    static QString extractDomainNameWithSubString(const QString& referrer);
+    /// The key the rules are matched against: the domain key, else the host.
+    static QString referrerKey(const QString& referrer);
+    static bool isSecureUrl(const ReferrerInfo* rule, const QString& referrer);
+    /// The lower-cased value of the first listed parameter that has one; null
+    /// when none has.
+    static QString extractHttpRequestParam(const QList<QString>& params, const QString& referrer);
+
+    static void startPreloading();
+};
+
+} // namespace referrer_http_header_parser_impl

@@ -1,0 +1,429 @@
+#include "referrer_http_header_parser/impl/referrerhttpheaderparserimpl.h"
+#include "referrer_http_header_parser/impl/referrerlist.h"
+#include "referrer_http_header_parser/referrerhttpheaderparser.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using referrer_http_header_parser_impl::ReferrerHttpHeaderParserImpl;
+using referrer_http_header_parser_impl::ReferrerInfo;
+using referrer_http_header_parser_impl::ReferrerList;
+
+Q_DECLARE_METATYPE(ReferrerHttpHeader::ReferrerType)
+
+namespace {
+
+const QString SearchIcons = QStringLiteral(":/referrer_http_header_parser/search-engine-icons/");
+
+// Row number (1-based) and referrer, one per rule of the table.
+QList<std::pair<int, QString>> loadSamples()
+{
+    QList<std::pair<int, QString>> samples;
+    QFile file(QStringLiteral(":/tst_referrer_http_header_parser/referrer_samples.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return samples;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> columns = line.split('\t');
+        if (columns.size() == 2)
+            samples.append({ columns[0].toInt(), QString::fromUtf8(columns[1]) });
+    }
+    return samples;
+}
+
+int rowOf(const ReferrerInfo* rule)
+{
+    if (rule == nullptr)
+        return 0;
+    return int(rule - ReferrerList::instance().referrerInfoList().constData()) + 1;
+}
+
+} // namespace
+
+class tst_ReferrerHttpHeaderParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first, so the threads race the preload task for the first build.
+    void concurrentParsingDuringPreload();
+    void tableShape();
+    void rows_data();
+    void rows();
+    void eachSampleHitsItsOwnRow_data();
+    void eachSampleHitsItsOwnRow();
+    void parse_data();
+    void parse();
+    void searchPhrase_data();
+    void searchPhrase();
+    void domainKey_data();
+    void domainKey();
+};
+
+void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
+{
+    const QList<std::pair<int, QString>> samples = loadSamples();
+    QCOMPARE(samples.size(), 480);
+    ReferrerHttpHeaderParser::startPreloading();
+    std::atomic<int> wrong = 0;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back(QThread::create([&samples, &wrong] {
+            const ReferrerList& list = ReferrerList::instance();
+            if (list.referrerInfoList().size() != 480)
+                ++wrong;
+            for (const auto& [row, referrer] : samples) {
+                const ReferrerHttpHeader header = ReferrerHttpHeaderParser::parse(referrer);
+                const ReferrerInfo& rule = list.referrerInfoList().at(row - 1);
+                if (header.type() != rule.type() || header.displayName() != rule.displayName())
+                    ++wrong;
+            }
+        }));
+    }
+    for (auto& thread : threads)
+        thread->start();
+    for (auto& thread : threads)
+        QVERIFY(thread->wait(20000));
+    QCOMPARE(wrong.load(), 0);
+}
+
+void tst_ReferrerHttpHeaderParser::tableShape()
+{
+    const QList<ReferrerInfo>& list = ReferrerList::instance().referrerInfoList();
+    QCOMPARE(list.size(), 480);
+
+    const struct
+    {
+        int first, last;
+        ReferrerHttpHeader::ReferrerType type;
+    } blocks[] = { { 1, 3, ReferrerHttpHeader::Advertisement }, { 4, 10, ReferrerHttpHeader::MailService },
+        { 11, 211, ReferrerHttpHeader::SearchEngine }, { 212, 378, ReferrerHttpHeader::SocialNetwork },
+        { 379, 480, ReferrerHttpHeader::TopSite } };
+    for (const auto& block : blocks) {
+        for (int row = block.first; row <= block.last; ++row)
+            QVERIFY2(list.at(row - 1).type() == block.type, qPrintable(QString::number(row)));
+    }
+
+    int unnamed = 0, withoutParams = 0;
+    QSet<QString> names, namesWithKind;
+    for (const ReferrerInfo& rule : list) {
+        QVERIFY(!rule.displayName().isEmpty());
+        QVERIFY(rule.domainRegExp().isValid());
+        if (rule.params() == QList<QString> { QString() })
+            ++withoutParams;
+        const QString folder = ReferrerInfo::iconFolder(rule.type());
+        QCOMPARE(rule.iconPath(), folder + rule.name() + QStringLiteral(".png"));
+        if (rule.name().isEmpty()) {
+            ++unnamed;
+            QVERIFY(rule.icon().isNull());
+        } else {
+            QVERIFY2(!rule.icon().isNull(), qPrintable(rule.iconPath()));
+            names.insert(rule.name());
+            namesWithKind.insert(rule.name() + QLatin1Char('/') + QString::number(rule.type()));
+        }
+    }
+    QCOMPARE(unnamed, 45);
+    QCOMPARE(withoutParams, 274);
+    QCOMPARE(names.size(), 389);
+    QCOMPARE(namesWithKind.size(), 397);
+    QVERIFY(!QImage(SearchIcons + QStringLiteral("google_secure.png")).isNull());
+    QVERIFY(!QImage(SearchIcons + QStringLiteral("google_secure-@2x.png")).isNull());
+}
+
+void tst_ReferrerHttpHeaderParser::rows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("params");
+
+    QTest::newRow("ad click") << 2 << "google_ads"
+                              << "Google Ads"
+                              << "q|utm_term|pkw|_bk|as_q";
+    QTest::newRow("webmail") << 10 << "mailru"
+                             << "Mail.ru"
+                             << "";
+    QTest::newRow("secure search") << 11 << "google_secure"
+                                   << "Google"
+                                   << "q|as_q|imgurl";
+    QTest::newRow("name capitalised") << 12 << "google"
+                                      << "Google"
+                                      << "q|as_q|imgurl";
+    QTest::newRow("exclamation mark") << 14 << "yahoo"
+                                      << "Yahoo!"
+                                      << "p";
+    QTest::newRow("ampersand") << 71 << "att"
+                               << "AT&T"
+                               << "q|string";
+    QTest::newRow("ampersand in words") << 118 << "search.pch.com"
+                                        << "PCH Search & Win"
+                                        << "q";
+    QTest::newRow("two exclamation marks") << 189 << "metaeureka"
+                                           << "meta EUREKA!!"
+                                           << "q";
+    QTest::newRow("no name, no params") << 192 << ""
+                                        << "Super Info"
+                                        << "";
+    QTest::newRow("social with params") << 212 << "facebook"
+                                        << "Facebook"
+                                        << "u";
+    QTest::newRow("same as name") << 253 << "geni"
+                                  << "geni"
+                                  << "";
+    QTest::newRow("icon name differs") << 263 << "orkgoodreadsut"
+                                       << "goodreads"
+                                       << "";
+    QTest::newRow("blog") << 356 << "blogyahoo"
+                          << "Yahoo! Blog"
+                          << "";
+    QTest::newRow("exclamation inside") << 371 << "privet"
+                                        << "privet!ru"
+                                        << "";
+    QTest::newRow("trailing blank") << 430 << "reddit"
+                                    << "Reddit "
+                                    << "";
+    QTest::newRow("last row") << 480 << "reference"
+                              << "Reference.com"
+                              << "";
+}
+
+void tst_ReferrerHttpHeaderParser::rows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, params);
+
+    const ReferrerInfo& rule = ReferrerList::instance().referrerInfoList().at(row - 1);
+    QTEST(rule.name(), "name");
+    QTEST(rule.displayName(), "displayName");
+    QCOMPARE(rule.params(), params.split(QLatin1Char('|')));
+}
+
+void tst_ReferrerHttpHeaderParser::eachSampleHitsItsOwnRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("referrer");
+
+    const QList<std::pair<int, QString>> samples = loadSamples();
+    QSet<int> rows;
+    for (const auto& [row, referrer] : samples) {
+        rows.insert(row);
+        QTest::addRow("%d %s", row, qPrintable(referrer)) << row << referrer;
+    }
+    QCOMPARE(rows.size(), 480);
+}
+
+void tst_ReferrerHttpHeaderParser::eachSampleHitsItsOwnRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, referrer);
+
+    const QString key = ReferrerHttpHeaderParserImpl::referrerKey(referrer);
+    QCOMPARE(rowOf(ReferrerList::instance().findByDomain(key)), row);
+
+    const ReferrerInfo& rule = ReferrerList::instance().referrerInfoList().at(row - 1);
+    const ReferrerHttpHeader header = ReferrerHttpHeaderParser::parse(referrer);
+    QCOMPARE(header.type(), rule.type());
+    QCOMPARE(header.displayName(), rule.displayName());
+}
+
+void tst_ReferrerHttpHeaderParser::parse_data()
+{
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<ReferrerHttpHeader::ReferrerType>("type");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("iconPath");
+    QTest::addColumn<QString>("searchPhrase");
+    QTest::addColumn<bool>("isSecure");
+
+    const QString google = SearchIcons + QStringLiteral("google.png");
+    const QString googleSecure = SearchIcons + QStringLiteral("google_secure.png");
+
+    QTest::newRow("empty") << "" << ReferrerHttpHeader::Empty << ""
+                           << ""
+                           << ""
+                           << "" << false;
+    QTest::newRow("not a url") << "not a url" << ReferrerHttpHeader::UnknownSite << ""
+                               << ""
+                               << ""
+                               << "" << false;
+    QTest::newRow("unknown site") << "https://shop.example.org/cart?q=shoes" << ReferrerHttpHeader::UnknownSite << "shop.example.org"
+                                  << ""
+                                  << ""
+                                  << "" << true;
+    QTest::newRow("google over https") << "https://www.google.com/search?q=Word" << ReferrerHttpHeader::SearchEngine << "www.google.com"
+                                       << "Google" << googleSecure << "word" << true;
+    QTest::newRow("google over http") << "http://www.google.com/search?q=word" << ReferrerHttpHeader::SearchEngine << "www.google.com"
+                                      << "Google" << google << "word" << false;
+    QTest::newRow("scheme in capitals") << "HTTPS://WWW.GOOGLE.DE/search?q=word" << ReferrerHttpHeader::SearchEngine << "www.google.de"
+                                        << "Google" << googleSecure << "word" << true;
+    QTest::newRow("images over https") << "https://images.google.fr/imgres?imgurl=pic" << ReferrerHttpHeader::SearchEngine
+                                       << "images.google.fr"
+                                       << "Google" << googleSecure << "pic" << true;
+    QTest::newRow("encrypted search over http")
+        << "http://encrypted.google.com/search?q=word" << ReferrerHttpHeader::SearchEngine << "encrypted.google.com"
+        << "Google" << googleSecure << "word" << true;
+    QTest::newRow("sign-in page excluded") << "https://www.google.com/ServiceLogin?continue=x&q=word" << ReferrerHttpHeader::UnknownSite
+                                           << "www.google.com"
+                                           << ""
+                                           << ""
+                                           << "" << true;
+    QTest::newRow("history page excluded") << "http://google.co.uk/history/find/?q=word" << ReferrerHttpHeader::UnknownSite
+                                           << "google.co.uk"
+                                           << ""
+                                           << ""
+                                           << "" << false;
+    QTest::newRow("ad click") << "http://www.google.com/aclk?sa=l&q=shoes" << ReferrerHttpHeader::Advertisement << "www.google.com"
+                              << "Google Ads"
+                              << ":/referrer_http_header_parser/advertisement-icons/google_ads.png"
+                              << "shoes" << false;
+    QTest::newRow("ad click with slash") << "http://www.google.com/aclk/?q=shoes" << ReferrerHttpHeader::Advertisement << "www.google.com"
+                                         << "Google Ads"
+                                         << ":/referrer_http_header_parser/advertisement-icons/google_ads.png"
+                                         << "shoes" << false;
+    QTest::newRow("path goes on after ad click")
+        << "http://www.google.com/aclk/more?q=shoes" << ReferrerHttpHeader::SearchEngine << "www.google.com"
+        << "Google" << google << "shoes" << false;
+    QTest::newRow("host alone cannot be an ad click")
+        << "http://www.google.com/aclk" << ReferrerHttpHeader::SearchEngine << "www.google.com"
+        << "Google" << google << "" << false;
+    QTest::newRow("webmail before search") << "http://mail.aol.com/38610/aol-6/en-us/Suite.aspx?q=x" << ReferrerHttpHeader::MailService
+                                           << "mail.aol.com"
+                                           << "AOL Mail"
+                                           << ":/referrer_http_header_parser/mail-service-icons/mailaol.png"
+                                           << "" << false;
+    QTest::newRow("portal webmail") << "https://e.mail.ru/messages/inbox/" << ReferrerHttpHeader::MailService << "e.mail.ru"
+                                    << "Mail.ru"
+                                    << ":/referrer_http_header_parser/mail-service-icons/mailru.png"
+                                    << "" << true;
+    QTest::newRow("portal search") << "https://go.mail.ru/search?q=word" << ReferrerHttpHeader::SearchEngine << "go.mail.ru"
+                                   << "Mail.ru" << SearchIcons + "mailru.png"
+                                   << "word" << true;
+    QTest::newRow("portal blogs") << "https://blogs.mail.ru/mail/someone/" << ReferrerHttpHeader::SocialNetwork << "blogs.mail.ru"
+                                  << "Mail.ru"
+                                  << ":/referrer_http_header_parser/social-network-icons/blogsmail.png"
+                                  << "" << true;
+    QTest::newRow("portal") << "https://mail.ru/" << ReferrerHttpHeader::TopSite << "mail.ru"
+                            << "Mail.ru"
+                            << ":/referrer_http_header_parser/top-site-icons/mailru.png"
+                            << "" << true;
+    QTest::newRow("portal with www") << "https://www.mail.ru/?from=x" << ReferrerHttpHeader::TopSite << "www.mail.ru"
+                                     << "Mail.ru"
+                                     << ":/referrer_http_header_parser/top-site-icons/mailru.png"
+                                     << "" << true;
+    QTest::newRow("search row before top site")
+        << "http://search.softonic.com/?q=app" << ReferrerHttpHeader::SearchEngine << "search.softonic.com"
+        << "search.softonic.com" << SearchIcons + "softonic.png"
+        << "app" << false;
+    QTest::newRow("rule without a name") << "http://www.super-info.net/?q=x" << ReferrerHttpHeader::SearchEngine << "www.super-info.net"
+                                         << "Super Info" << SearchIcons + ".png"
+                                         << "" << false;
+    QTest::newRow("social network with phrase")
+        << "https://www.facebook.com/l.php?u=http%3A%2F%2Fexample.com%2F" << ReferrerHttpHeader::SocialNetwork << "www.facebook.com"
+        << "Facebook"
+        << ":/referrer_http_header_parser/social-network-icons/facebook.png"
+        << "http://example.com/" << true;
+}
+
+void tst_ReferrerHttpHeaderParser::parse()
+{
+    QFETCH(QString, referrer);
+    QFETCH(QString, iconPath);
+
+    const ReferrerHttpHeader header = ReferrerHttpHeaderParser::parse(referrer);
+    QVERIFY(!header.isNull());
+    QTEST(header.type(), "type");
+    QTEST(header.host(), "host");
+    QTEST(header.displayName(), "displayName");
+    QCOMPARE(header.iconPath(), iconPath);
+    QTEST(header.searchPhrase(), "searchPhrase");
+    QTEST(header.isSecure(), "isSecure");
+    // A rule without a name, and no rule at all, give no icon.
+    QCOMPARE(header.icon().isNull(), iconPath.isEmpty() || iconPath.endsWith(QLatin1String("/.png")));
+}
+
+void tst_ReferrerHttpHeaderParser::searchPhrase_data()
+{
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("q beats an earlier as_q") << "http://www.google.com/search?as_q=first&q=second"
+                                             << "second";
+    QTest::newRow("as_q when q has none") << "http://www.google.com/search?as_q=first&hl=en"
+                                          << "first";
+    QTest::newRow("name in capitals") << "http://www.google.com/search?Q=Word"
+                                      << "word";
+    QTest::newRow("empty value passed over") << "http://www.google.com/search?q=&q=later"
+                                             << "later";
+    QTest::newRow("plus stays") << "http://www.google.com/search?q=red+shoes"
+                                << "red+shoes";
+    QTest::newRow("encoded blank") << "http://www.google.com/search?q=red%20shoes"
+                                   << "red shoes";
+    QTest::newRow("encoded ampersand ends the value") << "http://www.google.com/search?q=salt%26pepper"
+                                                      << "salt";
+    QTest::newRow("utf-8") << "http://www.google.com/search?q=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"
+                           << QStringLiteral(u"\u043f\u0440\u0438\u0432\u0435\u0442");
+    // Decoded once: a percent sign the visitor typed stays with what follows it.
+    QTest::newRow("percent sign decoded once") << "http://www.google.com/search?q=100%2541"
+                                               << "100%41";
+    QTest::newRow("fragment after the query") << "http://www.google.com/search?q=word#top"
+                                              << "word#top";
+    QTest::newRow("fragment without query") << "http://www.google.com/#q=word"
+                                            << "word";
+    QTest::newRow("fragment before query") << "http://www.google.com/page#frag?q=word"
+                                           << "word";
+    QTest::newRow("no query") << "http://www.google.com/search"
+                              << "";
+}
+
+void tst_ReferrerHttpHeaderParser::searchPhrase()
+{
+    QFETCH(QString, referrer);
+    QFETCH(QString, phrase);
+
+    const ReferrerHttpHeader header = ReferrerHttpHeaderParser::parse(referrer);
+    QCOMPARE(header.type(), ReferrerHttpHeader::SearchEngine);
+    QCOMPARE(header.searchPhrase(), phrase);
+
+    // A rule without parameter names takes only a part that begins with "=".
+    QCOMPARE(ReferrerHttpHeaderParserImpl::extractHttpRequestParam({ QString() }, QStringLiteral("http://a.example/?q=x&=y")),
+        QStringLiteral("y"));
+}
+
+void tst_ReferrerHttpHeaderParser::domainKey_data()
+{
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("query") << "http://WWW.Example.com:8080/Path/Page?q=x"
+                           << "www.example.com:8080/path/page";
+    QTest::newRow("https in capitals") << "HTTPS://example.com/a?b"
+                                       << "example.com/a";
+    QTest::newRow("fragment before query") << "http://example.com/a#b?c"
+                                           << "example.com/a#b";
+    QTest::newRow("fragment only") << "http://example.com/a#b"
+                                   << "example.com/a";
+    QTest::newRow("neither") << "http://example.com/a" << QString();
+    QTest::newRow("other scheme") << "ftp://example.com/a?b" << QString();
+}
+
+void tst_ReferrerHttpHeaderParser::domainKey()
+{
+    QFETCH(QString, referrer);
+    QFETCH(QString, key);
+
+    const QString result = ReferrerHttpHeaderParserImpl::extractDomainNameWithSubString(referrer);
+    QCOMPARE(result, key);
+    QCOMPARE(result.isNull(), key.isNull());
+}
+
+QTEST_MAIN(tst_ReferrerHttpHeaderParser)
+#include "tst_referrerhttpheaderparser.moc"
