@@ -3,13 +3,11 @@
 #include "test_support/messagecounter.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QStringList>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <memory>
+#include <thread>
 #include <vector>
 
 using country_info_impl::CountryInfoList;
@@ -57,9 +55,9 @@ void tst_CountryInfo::concurrentLookupsDuringPreload()
 {
     CountryInfo::startPreloading();
     std::atomic<int> incomplete = 0;
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) {
-        threads.emplace_back(QThread::create([&incomplete] {
+        threads.emplace_back([&incomplete] {
             int found = 0;
             for (const QString& code : ShippedCodes) {
                 const CountryInfo& info = CountryInfo::findCountryInfoByCountryCode(code);
@@ -68,12 +66,11 @@ void tst_CountryInfo::concurrentLookupsDuringPreload()
             }
             if (found != ShippedCodes.size())
                 ++incomplete;
-        }));
+        });
     }
-    for (auto& thread : threads)
-        thread->start();
-    for (auto& thread : threads)
-        QVERIFY(thread->wait(20000));
+    // std::thread, whose join the race checker understands.
+    for (std::thread& thread : threads)
+        thread.join();
     QCOMPARE(incomplete.load(), 0);
 }
 

@@ -5,10 +5,9 @@
 #include <QFile>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,9 +73,9 @@ void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
     QCOMPARE(samples.size(), 480);
     ReferrerHttpHeaderParser::startPreloading();
     std::atomic<int> wrong = 0;
-    std::vector<std::unique_ptr<QThread>> threads;
+    std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) {
-        threads.emplace_back(QThread::create([&samples, &wrong] {
+        threads.emplace_back([&samples, &wrong] {
             const ReferrerList& list = ReferrerList::instance();
             if (list.referrerInfoList().size() != 480)
                 ++wrong;
@@ -86,12 +85,11 @@ void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
                 if (header.type() != rule.type() || header.displayName() != rule.displayName())
                     ++wrong;
             }
-        }));
+        });
     }
-    for (auto& thread : threads)
-        thread->start();
-    for (auto& thread : threads)
-        QVERIFY(thread->wait(20000));
+    // std::thread, whose join the race checker understands.
+    for (std::thread& thread : threads)
+        thread.join();
     QCOMPARE(wrong.load(), 0);
 }
 
