@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model_events/modelevent.h"
+
+/// The canned responses changed.
+class CannedResponsePoolUpdatedModelEvent : public ModelEvent
+{
+public:
+    CannedResponsePoolUpdatedModelEvent()
+        : ModelEvent(ModelEventType::CannedResponsePoolUpdatedModelEvent)
+    { }
+};
