@@ -1,8 +1,6 @@
-#include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
 #include "network_core/networkcommandfactory.h"
-#include "network_core/operatorpresencestatus.h"
 #include "network_core/processidcounters.h"
 
 #include <QTest>
@@ -18,9 +16,6 @@ private Q_SLOTS:
     void wireForms();
     void transactionIdsAreConsecutiveAcrossKinds();
     void transactionIdIsFixedAtFirstSerialisation();
-    void presenceStatusValues_data();
-    void presenceStatusValues();
-    void unknownPresenceStatusIsOffline();
 };
 
 Q_DECLARE_METATYPE(NetworkCommand)
@@ -51,9 +46,9 @@ void tst_NetworkCommandFactory::wireForms_data()
         << NetworkCommandFactory::changeRoomTranslationSettingsCommand(42, "de", true) << "CHANGE_ROOM_TRANSLATION_SETTINGS 5 42 de 1";
     QTest::newRow("CHANGE_ROOM_TRANSLATION_SETTINGS off") << NetworkCommandFactory::changeRoomTranslationSettingsCommand(42, "pt-BR", false)
                                                           << "CHANGE_ROOM_TRANSLATION_SETTINGS 5 42 pt-BR 0";
-    QTest::newRow("OPLOGIN") << NetworkCommandFactory::operatorLoginCommand("acme", "john", "s3cr3t pw", OperatorPresenceStatus::Online)
+    QTest::newRow("OPLOGIN") << NetworkCommandFactory::operatorLoginCommand("acme", "john", "s3cr3t pw", 1 /* online */)
                              << "OPLOGIN 5 acme john .9.s3cr3t pw 1";
-    QTest::newRow("PRESENCE away") << NetworkCommandFactory::setOperatorPresenceCommand(OperatorPresenceStatus::Away) << "PRESENCE 5 3";
+    QTest::newRow("PRESENCE away") << NetworkCommandFactory::setOperatorPresenceCommand(3 /* away */) << "PRESENCE 5 3";
     QTest::newRow("VISMON on") << NetworkCommandFactory::setVisitorMonitoringStateCommand(true) << "VISMON 5 1";
     QTest::newRow("VISMON off") << NetworkCommandFactory::setVisitorMonitoringStateCommand(false) << "VISMON 5 0";
     QTest::newRow("OPLOGOUT") << NetworkCommandFactory::operatorLogoutCommand() << "OPLOGOUT 5";
@@ -93,33 +88,6 @@ void tst_NetworkCommandFactory::transactionIdIsFixedAtFirstSerialisation()
     const NetworkCommand copyAfter = command;
     QCOMPARE(copyAfter.toNetworkString(), QStringLiteral("LEAVEROOM 21 42"));
     QCOMPARE(copyBefore.toNetworkString(), QStringLiteral("LEAVEROOM 22 42"));
-}
-
-void tst_NetworkCommandFactory::presenceStatusValues_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("online") << 1 << "Online";
-    QTest::newRow("offline") << 2 << "Offline";
-    QTest::newRow("away") << 3 << "Away";
-}
-
-void tst_NetworkCommandFactory::presenceStatusValues()
-{
-    QFETCH(int, value);
-    QFETCH(QString, name);
-
-    const OperatorPresenceStatus status = OperatorPresenceStatus::fromInt(value);
-    QCOMPARE(int(status.value()), value);
-    QCOMPARE(status.name(), name);
-}
-
-void tst_NetworkCommandFactory::unknownPresenceStatusIsOffline()
-{
-    LogCapture log;
-    QCOMPARE(OperatorPresenceStatus::fromInt(0), OperatorPresenceStatus(OperatorPresenceStatus::Offline));
-    QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Unhandled case: 0" });
 }
 
 TALVORA_TEST_CLASS(tst_NetworkCommandFactory)
