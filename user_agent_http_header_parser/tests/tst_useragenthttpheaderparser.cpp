@@ -85,6 +85,7 @@ private slots:
     void arch64Detection();
     void overlongHeaderIsCut();
 
+    void icons();
     void parallelParsesAgree();
 };
 
@@ -96,6 +97,7 @@ void tst_UserAgentHttpHeaderParser::preloadingBuildsTheTablesOnce()
     UserAgentHttpHeader const header = UserAgentHttpHeaderParser::parse(windowsChrome);
     QCOMPARE(header.osDisplayName(), u"Windows 10 (x64)"_s);
     QCOMPARE(header.browserDisplayName(), u"Chrome (120.0)"_s);
+    QVERIFY(!header.osIcon().isNull());
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     UserAgentHttpHeaderParser::startPreloading();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
@@ -134,18 +136,18 @@ void tst_UserAgentHttpHeaderParser::versionRule()
 
 void tst_UserAgentHttpHeaderParser::matcherRules()
 {
-    OsMatcher const emptyFixed(u"Fixed"_s, u"foo"_s, QString(), u""_s);
+    OsMatcher const emptyFixed(u"AIX"_s, u"foo"_s, QString(), u""_s);
     QCOMPARE(emptyFixed.extractVersion(u"foo 1.2"_s), QString());
     QVERIFY(!emptyFixed.extractVersion(u"foo 1.2"_s).isNull());
-    OsMatcher const fixed(u"Fixed"_s, u"foo"_s, QString(), u"3.1"_s);
+    OsMatcher const fixed(u"BeOS"_s, u"foo"_s, QString(), u"3.1"_s);
     QCOMPARE(fixed.extractVersion(u"foo 1.2"_s), u"3.1"_s);
-    OsMatcher const reading(u"Reading"_s, u"foo"_s);
+    OsMatcher const reading(u"Haiku"_s, u"foo"_s);
     QCOMPARE(reading.extractVersion(u"foo 1.2"_s), u"1.2"_s);
 
-    BrowserMatcher const negative(u"Neg"_s, u"foo"_s, u"bar"_s, QString());
+    BrowserMatcher const negative(u"Amaya"_s, u"foo"_s, u"bar"_s, QString());
     QVERIFY(negative.isMatch(u"xx FOO yy"_s));
     QVERIFY(!negative.isMatch(u"foo bar"_s));
-    BrowserMatcher const emptyNegative(u"Neg"_s, u"foo"_s, u""_s, QString());
+    BrowserMatcher const emptyNegative(u"Arora"_s, u"foo"_s, u""_s, QString());
     QVERIFY(emptyNegative.isMatch(u"foo bar"_s));
     QVERIFY(!emptyNegative.isMatch(u"fo"_s));
 
@@ -161,23 +163,30 @@ void tst_UserAgentHttpHeaderParser::matcherRules()
     QCOMPARE(OsMatcher::toIconPath(u"OS/2"_s), u":/os-icons/os-2.png"_s);
     QCOMPARE(OsMatcher::toIconPath(u"Windows 8.1"_s), u":/os-icons/windows-8-1.png"_s);
     QCOMPARE(BotMatcher(u"Googlebot"_s).iconPath(), u":/browser-icons/bot.png"_s);
+
+    // A rule without an icon in the bundle works as usual, with a null icon.
+    QTest::ignoreMessage(QtCriticalMsg, "No images found by fileName:  \":/browser-icons/no-such-browser.png\"");
+    BrowserMatcher const withoutIcon(u"No Such Browser"_s, u"nosuch"_s);
+    QVERIFY(withoutIcon.icon().isNull());
+    QCOMPARE(withoutIcon.iconPath(), u":/browser-icons/no-such-browser.png"_s);
+    QVERIFY(withoutIcon.isMatch(u"NoSuch/1.0"_s));
 }
 
 void tst_UserAgentHttpHeaderParser::matcherLists()
 {
     MatcherList<BrowserMatcher> list;
-    auto const* first = new BrowserMatcher(u"Same"_s, u"alpha"_s);
-    auto const* second = new BrowserMatcher(u"Same"_s, u"beta"_s);
+    auto const* first = new BrowserMatcher(u"Bolt"_s, u"alpha"_s);
+    auto const* second = new BrowserMatcher(u"Bolt"_s, u"beta"_s);
     list.append(first);
     list.append(second);
-    QCOMPARE(list.findByName(u"Same"_s), first);
+    QCOMPARE(list.findByName(u"Bolt"_s), first);
     QCOMPARE(list.findFirstMatch(u"beta"_s), second);
     QCOMPARE(list.findFirstMatch(u"beta alpha"_s), first);
 
     BrowserMatcher const* none = list.findFirstMatch(u"gamma"_s);
     QVERIFY(none);
     QVERIFY(none->isNull());
-    QCOMPARE(list.findByName(u"same"_s), none);
+    QCOMPARE(list.findByName(u"bolt"_s), none);
     QCOMPARE(MatcherList<BrowserMatcher>::nullValue(), none);
 
     // The Mozilla marks are removed for the choice of the browser only.
@@ -627,6 +636,7 @@ void tst_UserAgentHttpHeaderParser::parse()
     QCOMPARE(header.browserVersion(), u"120.0"_s);
     QCOMPARE(header.browserDisplayName(), u"Chrome (120.0)"_s);
     QCOMPARE(header.browserIconPath(), u":/browser-icons/chrome.png"_s);
+    QVERIFY(header.browserIcon() != header.osIcon());
 
     UserAgentHttpHeader const empty = UserAgentHttpHeaderParser::parse(QString());
     QVERIFY(empty.isNull());
@@ -640,6 +650,7 @@ void tst_UserAgentHttpHeaderParser::parse()
     QCOMPARE(bot.browserName(), u"Bingbot"_s);
     QCOMPARE(bot.browserDisplayName(), u"Bingbot (2.0)"_s);
     QCOMPARE(bot.browserIconPath(), u":/browser-icons/bot.png"_s);
+    QVERIFY(!bot.browserIcon().isNull());
     QCOMPARE(bot.osDisplayName(), u"Windows 10 (x64)"_s);
 
     // A browser row with the pattern "mozilla" reads the number after the first mark.
@@ -656,6 +667,7 @@ void tst_UserAgentHttpHeaderParser::parseOneSideOnly()
     QVERIFY(osOnly.browserName().isEmpty());
     QVERIFY(osOnly.browserDisplayName().isEmpty());
     QCOMPARE(osOnly.browserIconPath(), u":/unknown.png"_s);
+    QVERIFY(!osOnly.browserIcon().isNull());
     QCOMPARE(osOnly.browserIcon(), resources.unknownIcon());
 
     UserAgentHttpHeader const browserOnly = UserAgentHttpHeaderParser::parse(u"Opera/9.80 Presto/2.12.388"_s);
@@ -705,6 +717,27 @@ void tst_UserAgentHttpHeaderParser::overlongHeaderIsCut()
     UserAgentHttpHeader const huge = UserAgentHttpHeaderParser::parse(QString(1 << 20, u'a'));
     QVERIFY(huge.isNull());
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void tst_UserAgentHttpHeaderParser::icons()
+{
+    auto check = [](Matcher const* matcher) {
+        QVERIFY2(!matcher->icon().isNull(), qPrintable(matcher->iconPath()));
+        QVERIFY2(QFile::exists(matcher->iconPath()), qPrintable(matcher->iconPath()));
+        QString const variant = matcher->iconPath().chopped(4) + u"-@2x.png"_s;
+        QVERIFY2(QFile::exists(variant), qPrintable(variant));
+        QCOMPARE(QImage(matcher->iconPath()).size(), QSize(16, 16));
+        QCOMPARE(QImage(variant).size(), QSize(32, 32));
+    };
+    for (BrowserMatcher const* matcher : parser().browserMatchers().matchers())
+        check(matcher);
+    for (OsMatcher const* matcher : parser().osMatchers().matchers())
+        check(matcher);
+    for (BotMatcher const* matcher : parser().botMatchers().matchers())
+        check(matcher);
+    QVERIFY(!Resources::global().unknownIcon().isNull());
+    QCOMPARE(Resources::global().unknownIconPath(), u":/unknown.png"_s);
+    QCOMPARE(parser().browserMatchers().findByName(u"Amazon Silk"_s)->iconPath(), u":/browser-icons/amazon-silk.png"_s);
 }
 
 void tst_UserAgentHttpHeaderParser::parallelParsesAgree()
