@@ -2,7 +2,10 @@
 
 #include "referrerinfo.h"
 #include "referrerlist.h"
+#include "resources.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 #include <QThreadPool>
 #include <QUrl>
@@ -14,6 +17,19 @@ namespace {
 QString hostOf(const QString& referrer)
 {
     return QUrl(referrer, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+}
+
+// The secure variant of the plain search rows differs from them only in its
+// icon, so each icon is loaded once rather than on every https referrer.
+QImage secureIcon(const QString& iconPath)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> iconByPath;
+    const QMutexLocker locker(&mutex);
+    auto it = iconByPath.constFind(iconPath);
+    if (it == iconByPath.constEnd())
+        it = iconByPath.insert(iconPath, Resources::global().loadIcon(iconPath));
+    return it.value();
 }
 
 } // namespace
@@ -35,9 +51,8 @@ ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& referrer)
     // it again would turn a literal "%41" typed by the visitor into "A".
     const QString phrase = extractHttpRequestParam(rule->params(), referrer);
     if (secure && rule->name() == QLatin1String("google")) {
-        const ReferrerInfo secureRule(
-            QStringLiteral("google_secure"), rule->displayName(), rule->domainRegExp().pattern(), QString(), rule->type());
-        return ReferrerHttpHeader(rule->type(), host, secureRule.iconPath(), secureRule.icon(), secureRule.displayName(), phrase, secure);
+        const QString iconPath = ReferrerInfo::iconFolder(rule->type()) + QStringLiteral("google_secure.png");
+        return ReferrerHttpHeader(rule->type(), host, iconPath, secureIcon(iconPath), rule->displayName(), phrase, secure);
     }
     return ReferrerHttpHeader(rule->type(), host, rule->iconPath(), rule->icon(), rule->displayName(), phrase, secure);
 }

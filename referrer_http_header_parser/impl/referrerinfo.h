@@ -28,7 +28,14 @@ public:
     const QString& iconPath() const { return m_iconPath; }
     const QImage& icon() const { return m_icon; }
     ReferrerHttpHeader::ReferrerType type() const { return m_type; }
+    /// Text that every key the pattern matches contains; empty when the
+    /// pattern has no such fixed part. Lets the lookup skip most patterns
+    /// with a plain text search.
+    const QString& requiredText() const { return m_requiredText; }
 
+    /// The longest run of literal characters outside groups, classes and
+    /// quantified atoms; empty for a pattern with alternatives at its top level.
+    static QString requiredTextOf(const QString& pattern);
     /// The resource folder of a kind's icons; empty for kinds without icons.
     static QString iconFolder(ReferrerHttpHeader::ReferrerType type);
 
@@ -40,6 +47,7 @@ private:
     QString m_iconPath;
     QImage m_icon;
     ReferrerHttpHeader::ReferrerType m_type;
+    QString m_requiredText;
 };
 
 } // namespace referrer_http_header_parser_impl

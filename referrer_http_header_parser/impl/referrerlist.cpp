@@ -62,6 +62,9 @@ const ReferrerInfo* ReferrerList::findByDomain(const QString& key) const
         patternsOwner = this;
     }
     for (size_t i = 0; i < patterns.size(); ++i) {
+        const QString& requiredText = m_referrerInfoList[qsizetype(i)].requiredText();
+        if (!requiredText.isEmpty() && !key.contains(requiredText))
+            continue;
         if (patterns[i].indexIn(key) != -1)
             return &m_referrerInfoList[qsizetype(i)];
     }

@@ -65,6 +65,9 @@ private slots:
     void searchPhrase();
     void domainKey_data();
     void domainKey();
+    void requiredText_data();
+    void requiredText();
+    void skippingByRequiredTextKeepsTheFirstMatch();
 };
 
 void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
@@ -421,6 +424,64 @@ void tst_ReferrerHttpHeaderParser::domainKey()
     const QString result = ReferrerHttpHeaderParserImpl::extractDomainNameWithSubString(referrer);
     QCOMPARE(result, key);
     QCOMPARE(result.isNull(), key.isNull());
+}
+
+void tst_ReferrerHttpHeaderParser::requiredText_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("domain after optional labels") << "^(www\\.)?(\\S+\\.)?xanga\\.com"
+                                                  << "xanga.com";
+    QTest::newRow("inner label") << "\\.aol\\."
+                                 << ".aol.";
+    QTest::newRow("quantified letter left out") << "^(www\\.)?(m\\.|cn\\.)?bing[a-z]?\\.com"
+                                                << "bing";
+    QTest::newRow("quantified escape left out") << "^ab\\.?cdef"
+                                                << "cdef";
+    QTest::newRow("optional digit") << "m(\\d)?\\.yahoo\\."
+                                    << ".yahoo.";
+    QTest::newRow("class and any character") << "^se(\\d)?\\.c.mcast[0-9]\\.net"
+                                             << "mcast";
+    QTest::newRow("ad click path") << "^(www\\.)?google\\.\\S+(/aclk(/)?)$"
+                                   << "google.";
+    QTest::newRow("only groups") << "^(www\\.)?(\\S+\\.)?(vk\\.com|vkontakte\\.ru)"
+                                 << "";
+    QTest::newRow("top-level alternative") << "abc|def"
+                                           << "";
+}
+
+void tst_ReferrerHttpHeaderParser::requiredText()
+{
+    QFETCH(QString, pattern);
+
+    QTEST(ReferrerInfo::requiredTextOf(pattern), "text");
+}
+
+void tst_ReferrerHttpHeaderParser::skippingByRequiredTextKeepsTheFirstMatch()
+{
+    const ReferrerList& list = ReferrerList::instance();
+    // Every pattern tried in order, without the text search in front.
+    const auto firstMatch = [&list](const QString& key) -> int {
+        if (list.isInExcludeList(key))
+            return 0;
+        for (int row = 1; row <= list.referrerInfoList().size(); ++row) {
+            QRegExp regExp = list.referrerInfoList().at(row - 1).domainRegExp();
+            if (regExp.indexIn(key) != -1)
+                return row;
+        }
+        return 0;
+    };
+    int checked = 0;
+    for (const auto& [row, referrer] : loadSamples()) {
+        const QString key = ReferrerHttpHeaderParserImpl::referrerKey(referrer);
+        for (const QString& variant : { key, QStringLiteral("www.") + key, QStringLiteral("a.b.") + key,
+                 key.section(QLatin1Char('/'), 0, 0), key + QStringLiteral("/x.y"), QStringLiteral("example.org/") + key }) {
+            QVERIFY2(rowOf(list.findByDomain(variant)) == firstMatch(variant), qPrintable(variant));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 480 * 6);
 }
 
 QTEST_MAIN(tst_ReferrerHttpHeaderParser)
