@@ -21,13 +21,17 @@ endfunction()
 # component's label. Tests run offscreen with a throw-away HOME.
 # MULTI_CLASS: the suite has several test classes, each registered with
 # TALVORA_TEST_CLASS (test_support/testrunner.h), and no main() of its own.
+# GUI (with MULTI_CLASS): that main() creates a QApplication instead of a
+# QCoreApplication, for suites that paint, lay out text or create widgets.
 function(talvora_component_tests)
-    cmake_parse_arguments(ARG "MULTI_CLASS" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "MULTI_CLASS;GUI" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
     set(target tst_${ARG_NAME})
     add_executable(${target} ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
     target_link_libraries(${target} PRIVATE ${ARG_NAME} ${ARG_LINKS} Qt6::Test test_support)
-    if(ARG_MULTI_CLASS)
+    if(ARG_MULTI_CLASS AND ARG_GUI)
+        target_link_libraries(${target} PRIVATE test_support_gui_main)
+    elseif(ARG_MULTI_CLASS)
         target_link_libraries(${target} PRIVATE test_support_main)
     endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

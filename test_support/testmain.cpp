@@ -1,6 +1,10 @@
 #include "test_support/testrunner.h"
 
+#ifdef TALVORA_TEST_GUI_APPLICATION
+#include <QApplication>
+#else
 #include <QCoreApplication>
+#endif
 #include <QFile>
 #include <QList>
 #include <QPair>
@@ -11,6 +15,12 @@
 #include <memory>
 
 namespace {
+
+#ifdef TALVORA_TEST_GUI_APPLICATION
+using TestApplication = QApplication;
+#else
+using TestApplication = QCoreApplication;
+#endif
 
 QList<QPair<const char*, test_runner::Factory>>& registry()
 {
@@ -41,7 +51,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".cache"))));
 
-    QCoreApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraTests"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tests.talvora.invalid"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
