@@ -30,9 +30,11 @@ def fail(message):
 
 
 def section(text, title):
-    start = text.find("# Part " + title)
-    if start < 0:
+    """The text under the first-level heading that ends in ": TITLE", up to the next one."""
+    heading = re.search(r"^# [^\n]*: " + re.escape(title) + r"$", text, re.M)
+    if not heading:
         fail("section not found: " + title)
+    start = heading.start()
     end = text.find("\n# ", start + 1)
     return text[start:end if end > 0 else len(text)]
 
@@ -138,7 +140,7 @@ def derived_pattern(name):
 
 
 def bots(text):
-    block = section(text, "13.103")
+    block = section(text, "Bot list")
     names = numbered_names(line_after(block, '1 "googlebot"'))
     expect("robots", sorted(names), list(range(1, 185)))
     out = []
@@ -152,7 +154,7 @@ def bots(text):
 
 
 def browsers(text):
-    block = section(text, "13.104")
+    block = section(text, "Browser list")
     names = numbered_names(line_after(block, '15 "Mobile DuckDuckGo"'))
     expect("browser rows", sorted(names), list(range(15, 114)))
     own = own_columns(block, "The 43 rows with their own columns")
@@ -171,7 +173,7 @@ def browsers(text):
 
 
 def operating_systems(text):
-    block = section(text, "13.106")
+    block = section(text, "Operating-system list")
     names = numbered_names(line_after(block, '25 "Apple TV"'))
     expect("OS rows", sorted(names), list(range(25, 81)) + [82])
     own = own_columns(block, "The 40 rows with their own columns")
@@ -190,7 +192,7 @@ def operating_systems(text):
 
 
 def android_tables(text):
-    block = section(text, "13.107")
+    block = section(text, "Android and mobile-device OS matchers")
     android = key_value_groups(lines_between(block, "Android device table (110 keys"))
     expect("Android devices", len(android), 110)
     expect("Android distinct devices", len({k for k, _ in android}), 110)
@@ -217,7 +219,7 @@ def android_tables(text):
 
 
 def windows_mobile_tables(text):
-    block = section(text, "13.108")
+    block = section(text, "Windows mobile-family and Symbian OS matchers")
     symbian = []
     for r in table_rows(block, "Device table of `SymbianMatcher`"):
         cells = [c.strip() for c in r.strip().strip("|").split("|")]
@@ -239,7 +241,7 @@ def windows_mobile_tables(text):
 
 
 def release_tables(text):
-    block = section(text, "13.109")
+    block = section(text, "OS matchers with release-name tables")
     out = {}
     for cls, count in (("DebianMatcher", 18), ("FedoraMatcher", 20), ("MacOSXMatcher", 18),
                        ("MintMatcher", 33), ("UbuntuMatcher", 35)):
@@ -257,7 +259,7 @@ def release_tables(text):
 
 
 def safari_builds(text):
-    block = section(text, "13.105")
+    block = section(text, "Special browser matchers")
     line = line_after(block, "- `buildVersions` of `SafariMatcher`")
     pairs = re.findall(r'"([\d.]+)" to "([\d.]+)"', line)
     expect("Safari builds", len(pairs), 6)
