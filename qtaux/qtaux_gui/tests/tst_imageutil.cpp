@@ -4,7 +4,10 @@
 #include "test_support/testrunner.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void textLineToImageHeight();
     void textLineToImageNegativeHeight();
     void textLineToImageNoCropScale();
+    void fontsInUseSurviveTheFontCacheCleanup();
 };
 
 void tst_ImageUtil::tightImageRect_data()
@@ -188,6 +192,48 @@ void tst_ImageUtil::textLineToImageNoCropScale()
     QVERIFY(image.height() > 30);
     QVERIFY(hasPixelOf(image, Qt::blue));
     QVERIFY(ImageUtil::textLineToImageNoCrop(QString(), font, Qt::blue, 1.0).isNull());
+}
+
+// textLineToImage clears the thread's font cache while the caller's fonts,
+// laid-out text and painters stay alive; they must draw as before.
+void tst_ImageUtil::fontsInUseSurviveTheFontCacheCleanup()
+{
+    const QString text = QString::fromUtf16(u"Caf\u00E9 \U0001F60A \u042F");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(13);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(300);
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+
+    auto render = [&](QPainter* painter) {
+        painter->setFont(font);
+        painter->setPen(Qt::black);
+        painter->drawText(QPoint(5, 20), text);
+        layout.draw(painter, QPointF(5, 40));
+    };
+    QImage before(320, 70, QImage::Format_ARGB32_Premultiplied);
+    before.fill(Qt::transparent);
+    QImage after = before;
+    {
+        QPainter painter(&before);
+        render(&painter);
+    }
+    {
+        QPainter painter(&after);
+        painter.setFont(font);
+        painter.drawText(QPoint(5, 60), text);
+        QVERIFY(!ImageUtil::textLineToImage(text, font, Qt::red, 12).isNull());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(after.rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        render(&painter);
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(metrics.horizontalAdvance(text), advance);
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(text), advance);
 }
 
 TALVORA_TEST_CLASS(tst_ImageUtil)
