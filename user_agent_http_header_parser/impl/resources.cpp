@@ -62,8 +62,8 @@ Resources::Resources()
     : m_dpiInfo(currentDpiInfo())
 {
     initUserAgentIconBundle();
-    m_unknownIconResource.load(unknownIconPath());
-    m_unknownIcon = m_unknownIconResource.isEmpty() ? QImage() : m_unknownIconResource.image(m_dpiInfo);
+    if (m_unknownIconResource.load(unknownIconPath()))
+        m_unknownIcon = m_unknownIconResource.image(m_dpiInfo);
 }
 
 Resources const& Resources::global()

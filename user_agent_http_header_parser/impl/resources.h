@@ -1,7 +1,7 @@
 #pragma once
 
-#include "user_agent_http_header_parser/impl/dpiinfo.h"
-#include "user_agent_http_header_parser/impl/imageresource.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/imageresource.h"
 
 #include <QImage>
 #include <QString>

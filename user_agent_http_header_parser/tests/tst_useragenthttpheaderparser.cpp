@@ -165,7 +165,7 @@ void tst_UserAgentHttpHeaderParser::matcherRules()
     QCOMPARE(BotMatcher(u"Googlebot"_s).iconPath(), u":/browser-icons/bot.png"_s);
 
     // A rule without an icon in the bundle works as usual, with a null icon.
-    QTest::ignoreMessage(QtCriticalMsg, "No images found by fileName:  \":/browser-icons/no-such-browser.png\"");
+    QTest::ignoreMessage(QtCriticalMsg, "No images found by fileName: :/browser-icons/no-such-browser.png");
     BrowserMatcher const withoutIcon(u"No Such Browser"_s, u"nosuch"_s);
     QVERIFY(withoutIcon.icon().isNull());
     QCOMPARE(withoutIcon.iconPath(), u":/browser-icons/no-such-browser.png"_s);
