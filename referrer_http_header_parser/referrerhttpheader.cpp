@@ -11,24 +11,3 @@ ReferrerHttpHeader::ReferrerHttpHeader(ReferrerType type, const QString& host, c
     , m_searchPhrase(searchPhrase)
     , m_isSecure(isSecure)
 { }
-
-QString ReferrerHttpHeader::typeName(ReferrerType type)
-{
-    switch (type) {
-    case Empty:
-        return QStringLiteral("Empty");
-    case SearchEngine:
-        return QStringLiteral("SearchEngine");
-    case SocialNetwork:
-        return QStringLiteral("SocialNetwork");
-    case Advertisement:
-        return QStringLiteral("Advertisement");
-    case MailService:
-        return QStringLiteral("MailService");
-    case TopSite:
-        return QStringLiteral("TopSite");
-    case UnknownSite:
-        return QStringLiteral("UnknownSite");
-    }
-    return QString::number(int(type));
-}

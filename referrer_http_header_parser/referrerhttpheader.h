@@ -34,8 +34,6 @@ public:
     const QString& searchPhrase() const { return m_searchPhrase; }
     bool isSecure() const { return m_isSecure; }
 
-    static QString typeName(ReferrerType type);
-
 private:
     bool m_isNull = true;
     ReferrerType m_type = Empty;
