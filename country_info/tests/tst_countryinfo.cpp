@@ -85,6 +85,8 @@ void tst_CountryInfo::shippedTableInOrder()
                 && !info.currencyCode().isEmpty(),
             qPrintable(info.code()));
         QVERIFY(info.population() >= 0);
+        // A currency code always comes with its currency's name.
+        QVERIFY2(info.currencyCode() == QLatin1String("N/A") || info.currency() != QLatin1String("N/A"), qPrintable(info.code()));
         names.insert(info.name());
     }
     QCOMPARE(names.size(), 249);

@@ -59,7 +59,14 @@ OVERRIDES = {
     "RE": dict(subcontinent="Africa", lat=-21.1, lon=55.6),
     "SX": dict(subcontinent="Central America and the Caribbean", lat=18.03, lon=-63.07),
     "UM": dict(subcontinent="Oceania", lat=19.28, lon=166.65, population=0),
+    # Factbook regions that name a map rather than a region, or two regions.
+    "IO": dict(subcontinent="Asia"),
+    "TF": dict(subcontinent="Antarctic Region"),
+    "UA": dict(subcontinent="Europe"),
 }
+
+# GeoNames still lists some currencies that have since been replaced.
+CURRENCY_CODE_UPDATES = {"BYR": "BYN", "LTL": "EUR", "MRO": "MRU", "STD": "STN", "VEF": "VES"}
 
 # GeoNames FIPS codes that the Factbook files name differently.
 FACTBOOK_ALIASES = {"OD": "od", "RI": "ri", "MJ": "mj"}
@@ -171,6 +178,7 @@ def main():
         centre = parse_coordinates(text_of(fb.get("Geography", {}).get("Geographic coordinates"))) if fb else None
 
         currency_code = geo.get("currency_code") or "N/A"
+        currency_code = CURRENCY_CODE_UPDATES.get(currency_code, currency_code)
         currency = currencies.get(currency_code, "N/A")
 
         row = dict(name=name, capital=capital, population=population, subcontinent=subcontinent,
@@ -180,6 +188,8 @@ def main():
         for key, value in row.items():
             if value is None or value == "":
                 problems.append(f"{code}: no {key}")
+        if row["currency_code"] != "N/A" and row["currency"] == "N/A":
+            problems.append(f"{code}: no currency name for {row['currency_code']}")
         if row["population"] is not None and not (0 <= row["population"] < 2 ** 31):
             problems.append(f"{code}: population out of range")
         rows.append((code, row))
