@@ -51,6 +51,17 @@ QString Opts::getString(const QString& key, const QString& defaultValue) const
     return value;
 }
 
+bool Opts::removeString(const QString& key)
+{
+    QString childName;
+    QString rest;
+    if (splitAtFirstSlash(key, &childName, &rest)) {
+        Opts* child = m_children.findChild(childName);
+        return child && child->removeString(rest);
+    }
+    return m_values.remove(key);
+}
+
 void Opts::putInt32(const QString& key, int value)
 {
     putString(key, QString::number(value));

@@ -25,6 +25,8 @@ public:
     void putString(const QString& key, const QString& value);
     bool getString(const QString& key, QString* value) const;
     QString getString(const QString& key, const QString& defaultValue) const;
+    /// Removes the value of `key` (reached as by getString); false when there is none.
+    bool removeString(const QString& key);
 
     void putInt32(const QString& key, int value);
     void putInt64(const QString& key, qint64 value);
