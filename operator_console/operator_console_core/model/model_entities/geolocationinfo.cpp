@@ -35,7 +35,6 @@ QString GeoLocationInfo::toString() const
 {
     if (m_isNull)
         return QStringLiteral("GeoLocationInfo[Null]");
-    // The country leads because it is what a reader of the log looks for first.
     return QLatin1String("GeoLocationInfo[m_countryCode=") + m_countryCode + QLatin1String(", m_latitude=") + QString::number(m_latitude)
         + QLatin1String(", m_longitude=") + QString::number(m_longitude) + QLatin1String(", m_region=") + m_region
         + QLatin1String(", m_city=") + m_city + QLatin1String(", m_zipCode=") + m_zipCode + QLatin1String(", m_timeZoneOffsetMins=")
