@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// Folders: making a path and finding the development source tree.
+class DirUtil
+{
+public:
+    /// Creates the missing folders of a path whose first component already
+    /// exists; "\" counts as "/". False for a path of nothing but separators.
+    static bool mkpath(const QString& pathName);
+    /// The folder above the executable that holds the source tree's toolkit
+    /// folder (ReposToolkitPath), or an empty string outside a development tree.
+    static QString reposDir();
+
+    static const QString ReposToolkitPath;
+};
