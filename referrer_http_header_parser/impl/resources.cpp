@@ -1,6 +1,9 @@
 #include "resources.h"
 
-#include "imageresource.h"
+#include "qtaux_gui/imageresource.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initReferrerResources()
@@ -9,6 +12,19 @@ static void initReferrerResources()
 }
 
 namespace referrer_http_header_parser_impl {
+
+namespace {
+
+// Whole numbers only: a ratio of 1.5 prepares the icons for a ratio of 1.0.
+DpiInfo primaryScreenDpiInfo()
+{
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr)
+        return DpiInfo();
+    return DpiInfo(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()), double(int(screen->devicePixelRatio())));
+}
+
+} // namespace
 
 const Resources& Resources::global()
 {
@@ -19,7 +35,7 @@ const Resources& Resources::global()
 Resources::Resources()
 {
     initReferrerResources();
-    m_dpiInfo = DpiInfo::fromPrimaryScreen();
+    m_dpiInfo = primaryScreenDpiInfo();
 }
 
 QImage Resources::loadIcon(const QString& path) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dpiinfo.h"
+#include "qtaux_gui/dpiinfo.h"
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,13 @@
 #include "countryinfolist.h"
 
-#include "dpiinfo.h"
-#include "imageresource.h"
 #include "xmlconfig.h"
 
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/imageresource.h"
+
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThreadPool>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -14,6 +17,19 @@ static void initCountryInfoResources()
 }
 
 namespace country_info_impl {
+
+namespace {
+
+// Whole numbers only: a ratio of 1.5 prepares the flags for a ratio of 1.0.
+DpiInfo primaryScreenDpiInfo()
+{
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr)
+        return DpiInfo();
+    return DpiInfo(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()), double(int(screen->devicePixelRatio())));
+}
+
+} // namespace
 
 const CountryInfo NullCountryInfo;
 
@@ -44,7 +60,7 @@ void CountryInfoList::loadFromResource(const QString& xmlPath)
 {
     initCountryInfoResources();
     const XmlConfig root = XmlConfig::fromXmlFile(xmlPath, nullptr);
-    const DpiInfo dpiInfo = DpiInfo::fromPrimaryScreen();
+    const DpiInfo dpiInfo = primaryScreenDpiInfo();
     for (const XmlConfig* element : root.children(QStringLiteral("country"))) {
         // A record with a missing or unreadable attribute is left out; the
         // rest of the table still loads.

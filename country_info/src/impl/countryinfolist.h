@@ -5,9 +5,9 @@
 #include <QHash>
 #include <QList>
 
-namespace country_info_impl {
-
 class DpiInfo;
+
+namespace country_info_impl {
 
 /// Returned by every lookup that finds nothing; lives from program start to exit.
 extern const CountryInfo NullCountryInfo;
