@@ -1,7 +1,6 @@
 #include "countryinfolist.h"
 
-#include "xmlconfig.h"
-
+#include "qtaux_core_middle/xmlconfig.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/imageresource.h"
 
