@@ -1,0 +1,99 @@
+#include "qtaux_core_top/singleapplicationinstanceguardimpl.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSharedMemory>
+
+#include <unistd.h>
+
+SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* parent)
+    : QObject(parent)
+{
+    const QString id = uniqueApplicationId();
+
+    // A segment left by a first instance that crashed would make every later
+    // start a secondary with nobody to talk to. Attaching and detaching
+    // removes it when no process holds it any more.
+    {
+        QSharedMemory stale(id);
+        stale.attach(QSharedMemory::ReadWrite);
+    }
+
+    m_sharedMemory = new QSharedMemory(id, this);
+    if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
+        QLocalServer::removeServer(id);
+        m_server = new QLocalServer(this);
+        // Only this user's processes may talk to the first instance.
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (!m_server->listen(id)) {
+            qCritical().noquote() << "Failed to start QLocalServer:" << m_server->errorString();
+            quitSoon();
+        }
+        connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
+        return;
+    }
+
+    m_socket = new QLocalSocket(this);
+    m_socket->connectToServer(id, QIODevice::WriteOnly);
+    if (!m_socket->waitForConnected(ConnectTimeoutMs)) {
+        qCritical().noquote() << "Failed to connect to QLocalServer:" << m_socket->errorString();
+        quitSoon();
+    }
+}
+
+QString SingleApplicationInstanceGuardImpl::uniqueApplicationId()
+{
+    // Socket names on Linux are paths: the raw digest could hold "/" or NUL,
+    // so the id is its hex form. The user id keeps one user's instance from
+    // blocking another's on the same machine.
+    static const QString id = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QCoreApplication::applicationName().toUtf8());
+        hash.addData(QCoreApplication::organizationName().toUtf8());
+        hash.addData(QCoreApplication::organizationDomain().toUtf8());
+        hash.addData(QByteArray::number(static_cast<qulonglong>(getuid())));
+        return QString::fromLatin1(hash.result().toHex());
+    }();
+    return id;
+}
+
+void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message)
+{
+    if (m_socket == nullptr || m_socket->state() != QLocalSocket::ConnectedState)
+        return;
+    m_socket->write(message);
+    m_socket->write("\r\n");
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(WriteTimeoutMs)) {
+            qCritical().noquote() << "Failed to send message to QLocalServer:" << m_socket->errorString();
+            quitSoon();
+            return;
+        }
+    }
+}
+
+void SingleApplicationInstanceGuardImpl::onServerNewConnection()
+{
+    if (!m_server->hasPendingConnections())
+        return;
+    QLocalSocket* socket = m_server->nextPendingConnection();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onSocketReadyRead(socket); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void SingleApplicationInstanceGuardImpl::onSocketReadyRead(QLocalSocket* socket)
+{
+    while (socket->canReadLine()) {
+        QByteArray line = socket->readLine();
+        line.chop(2);
+        Q_EMIT messageFromSecondary(line);
+    }
+}
+
+void SingleApplicationInstanceGuardImpl::quitSoon()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
