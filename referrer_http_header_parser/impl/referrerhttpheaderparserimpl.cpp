@@ -1,5 +1,7 @@
 #include "referrerhttpheaderparserimpl.h"
 
+#include "qtaux_gui/screendpiinfo.h"
+
 #include "referrerinfo.h"
 #include "referrerlist.h"
 #include "resources.h"
@@ -110,6 +112,8 @@ QString ReferrerHttpHeaderParserImpl::extractHttpRequestParam(const QList<QStrin
 
 void ReferrerHttpHeaderParserImpl::startPreloading()
 {
+    // The screen belongs to the GUI thread; the table is built on a pool thread.
+    ScreenDpiInfo::capture();
     QThreadPool::globalInstance()->start([] { ReferrerList::instance(); }, 0);
 }
 

@@ -1,10 +1,7 @@
 #include "resources.h"
 
 #include "qtaux_gui/imageresource.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-
+#include "qtaux_gui/screendpiinfo.h"
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initReferrerResources()
 {
@@ -12,19 +9,6 @@ static void initReferrerResources()
 }
 
 namespace referrer_http_header_parser_impl {
-
-namespace {
-
-// Whole numbers only: a ratio of 1.5 prepares the icons for a ratio of 1.0.
-DpiInfo primaryScreenDpiInfo()
-{
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    if (screen == nullptr)
-        return DpiInfo();
-    return DpiInfo(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()), double(int(screen->devicePixelRatio())));
-}
-
-} // namespace
 
 const Resources& Resources::global()
 {
@@ -35,7 +19,7 @@ const Resources& Resources::global()
 Resources::Resources()
 {
     initReferrerResources();
-    m_dpiInfo = primaryScreenDpiInfo();
+    m_dpiInfo = ScreenDpiInfo::current();
 }
 
 QImage Resources::loadIcon(const QString& path) const

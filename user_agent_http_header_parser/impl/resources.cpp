@@ -1,12 +1,6 @@
 #include "user_agent_http_header_parser/impl/resources.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMutex>
-#include <QScreen>
-#include <QThread>
-
-#include <optional>
+#include "qtaux_gui/screendpiinfo.h"
 
 // Q_INIT_RESOURCE declares the bundle's init function and must stand outside any namespace.
 static void initUserAgentIconBundle()
@@ -16,50 +10,8 @@ static void initUserAgentIconBundle()
 
 namespace user_agent_http_header_parser {
 
-namespace {
-
-QMutex capturedMetricsMutex;
-std::optional<DpiInfo> capturedMetrics;
-
-std::optional<DpiInfo> primaryScreenMetrics()
-{
-    auto const* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
-        return std::nullopt;
-    QScreen const* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    // Whole numbers only: a ratio of 1.5 picks the icons of ratio 1.0.
-    return DpiInfo(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()), double(int(screen->devicePixelRatio())));
-}
-
-bool onGuiThread()
-{
-    QCoreApplication const* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-} // namespace
-
-void Resources::captureScreenMetrics()
-{
-    if (!onGuiThread())
-        return;
-    std::optional<DpiInfo> const metrics = primaryScreenMetrics();
-    QMutexLocker locker(&capturedMetricsMutex);
-    capturedMetrics = metrics;
-}
-
-DpiInfo Resources::currentDpiInfo()
-{
-    if (onGuiThread())
-        return primaryScreenMetrics().value_or(DpiInfo());
-    QMutexLocker locker(&capturedMetricsMutex);
-    return capturedMetrics.value_or(DpiInfo());
-}
-
 Resources::Resources()
-    : m_dpiInfo(currentDpiInfo())
+    : m_dpiInfo(ScreenDpiInfo::current())
 {
     initUserAgentIconBundle();
     if (m_unknownIconResource.load(unknownIconPath()))

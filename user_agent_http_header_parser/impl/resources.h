@@ -20,13 +20,8 @@ public:
     QImage loadIcon(QString const& path) const;
     DpiInfo const& dpiInfo() const { return m_dpiInfo; }
 
-    // The screen belongs to the GUI thread while the tables are usually built on a
-    // pool thread: the GUI thread hands its metrics over before it starts that work.
-    static void captureScreenMetrics();
-
 private:
     Resources();
-    static DpiInfo currentDpiInfo();
 
     DpiInfo m_dpiInfo;
     ImageResource m_unknownIconResource;

@@ -1,5 +1,6 @@
 #include "user_agent_http_header_parser/impl/useragenthttpheaderparserimpl.h"
 
+#include "qtaux_gui/screendpiinfo.h"
 #include "user_agent_http_header_parser/impl/resources.h"
 
 #include <QThreadPool>
@@ -35,7 +36,8 @@ UserAgentHttpHeaderParserImpl const& UserAgentHttpHeaderParserImpl::instance()
 
 void UserAgentHttpHeaderParserImpl::startPreloading()
 {
-    Resources::captureScreenMetrics();
+    // The screen belongs to the GUI thread; the tables are built on a pool thread.
+    ScreenDpiInfo::capture();
     QThreadPool::globalInstance()->start([] { instance(); });
 }
 

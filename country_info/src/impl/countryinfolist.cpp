@@ -1,12 +1,10 @@
 #include "countryinfolist.h"
 
 #include "qtaux_core_middle/xmlconfig.h"
-#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/imageresource.h"
+#include "qtaux_gui/screendpiinfo.h"
 
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThreadPool>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -16,19 +14,6 @@ static void initCountryInfoResources()
 }
 
 namespace country_info_impl {
-
-namespace {
-
-// Whole numbers only: a ratio of 1.5 prepares the flags for a ratio of 1.0.
-DpiInfo primaryScreenDpiInfo()
-{
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-    if (screen == nullptr)
-        return DpiInfo();
-    return DpiInfo(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()), double(int(screen->devicePixelRatio())));
-}
-
-} // namespace
 
 const CountryInfo NullCountryInfo;
 
@@ -40,6 +25,8 @@ const CountryInfoList& CountryInfoList::instance()
 
 void CountryInfoList::startPreloading()
 {
+    // The screen belongs to the GUI thread; the table is built on a pool thread.
+    ScreenDpiInfo::capture();
     QThreadPool::globalInstance()->start([] { CountryInfoList::instance(); }, 0);
 }
 
@@ -59,7 +46,7 @@ void CountryInfoList::loadFromResource(const QString& xmlPath)
 {
     initCountryInfoResources();
     const XmlConfig root = XmlConfig::fromXmlFile(xmlPath, nullptr);
-    const DpiInfo dpiInfo = primaryScreenDpiInfo();
+    const DpiInfo dpiInfo = ScreenDpiInfo::current();
     for (const XmlConfig* element : root.children(QStringLiteral("country"))) {
         // A record with a missing or unreadable attribute is left out; the
         // rest of the table still loads.
