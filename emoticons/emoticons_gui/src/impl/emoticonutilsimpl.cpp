@@ -1,0 +1,231 @@
+#include "impl/emoticonutilsimpl.h"
+
+#include "emoticon.h"
+#include "emoticonlist.h"
+#include "impl/emoticonsearchdictionary.h"
+#include "impl/emoticontextobject.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <climits>
+
+namespace emoticons_impl {
+
+QRegularExpression EmoticonUtilsImpl::m_symbolicEmoticonsRegExp;
+int EmoticonUtilsImpl::m_minSymbolicEmoticonLength = 1;
+
+void EmoticonUtilsImpl::prepareDocument(QTextDocument* document, QPaintDevice* device)
+{
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    layout->setPaintDevice(device);
+    layout->registerHandler(EmoticonObjectType, EmoticonTextObject::instance());
+}
+
+void EmoticonUtilsImpl::substituteAll(const QTextCursor& selection)
+{
+    const QList<EmoticonSearchResult> results = findUnicodeEmoticons(selection);
+    if (results.isEmpty())
+        return;
+    QTextCursor cursor(selection.document());
+    cursor.beginEditBlock();
+    // Last to first: a surrogate pair shrinks to one object character, which
+    // would move every later position.
+    for (auto it = results.crbegin(); it != results.crend(); ++it) {
+        cursor.setPosition(it->position);
+        cursor.setPosition(it->position + int(it->text.size()), QTextCursor::KeepAnchor);
+        insertTextEmoticon(cursor, it->emoticon, it->text);
+    }
+    cursor.endEditBlock();
+}
+
+QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextCursor& selection)
+{
+    QList<EmoticonSearchResult> results;
+    if (!selection.hasSelection())
+        return results;
+    // Block breaks come out as one U+2029 each, so text index and document
+    // position stay in step.
+    const QString text = selection.selectedText();
+    const int start = selection.selectionStart();
+    const EmoticonSearchDictionary& dictionary = EmoticonSearchDictionary::unicodeEmoticonsDictionary();
+    QTextCursor cursor(selection.document());
+    for (int i = 0; i < text.size();) {
+        const EmoticonSearchDictionary::Match hit = dictionary.match(text, i);
+        if (!hit.emoticon) {
+            ++i;
+            continue;
+        }
+        EmoticonSearchResult result;
+        result.emoticon = hit.emoticon;
+        result.position = start + i;
+        result.text = hit.emoticon->unicode();
+        cursor.setPosition(result.position);
+        cursor.setPosition(result.position + hit.length, QTextCursor::KeepAnchor);
+        result.format = cursor.charFormat();
+        setEmoticonFormat(&result.format, result.emoticon, result.text);
+        results.append(result);
+        i += hit.length;
+    }
+    return results;
+}
+
+QList<EmoticonSearchResult> EmoticonUtilsImpl::findSymbolicEmoticons(const QTextCursor& selection)
+{
+    QList<EmoticonSearchResult> results;
+    const QRegularExpression& regExp = symbolicEmoticonsRegExp();
+    if (qAbs(selection.position() - selection.anchor()) < m_minSymbolicEmoticonLength)
+        return results;
+    const QTextDocument* document = selection.document();
+    const int selectionEnd = selection.selectionEnd();
+    QTextCursor search(selection.document());
+    search.setPosition(selection.selectionStart());
+    for (;;) {
+        // A found cursor carries its match as selection, so the next search starts after it.
+        const QTextCursor match = document->find(regExp, search, QTextDocument::FindCaseSensitively);
+        if (match.isNull() || match.selectionEnd() > selectionEnd)
+            break;
+        search = match;
+        if (!isConsistentPlainText(match))
+            continue;
+        results.append(makeSearchResultFromText(match, true));
+    }
+    return results;
+}
+
+QList<EmoticonSearchResult> EmoticonUtilsImpl::findReplacedEmoticons(const QTextCursor& selection)
+{
+    QList<EmoticonSearchResult> results;
+    if (!selection.hasSelection())
+        return results;
+    const QString text = selection.selectedText();
+    const int start = selection.selectionStart();
+    QTextCursor afterObject(selection.document());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QChar::ObjectReplacementCharacter)
+            continue;
+        afterObject.setPosition(start + i + 1);
+        if (afterObject.charFormat().objectType() == EmoticonObjectType)
+            results.append(makeSearchResultFromObj(afterObject));
+    }
+    return results;
+}
+
+QString EmoticonUtilsImpl::extractRecoveredEmoticonsPlainText(const QTextCursor& selection)
+{
+    return extractRecoveredPlainText(selection, false);
+}
+
+QString EmoticonUtilsImpl::extractRecoveredSymbolicEmoticonsPlainText(const QTextCursor& selection)
+{
+    return extractRecoveredPlainText(selection, true);
+}
+
+QString EmoticonUtilsImpl::extractRecoveredPlainText(const QTextCursor& selection, bool symbolic)
+{
+    if (!selection.hasSelection())
+        return QString();
+    QString text = selection.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const int start = selection.selectionStart();
+    QTextCursor afterObject(selection.document());
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch != QChar::ObjectReplacementCharacter) {
+            result.append(ch);
+            continue;
+        }
+        afterObject.setPosition(start + i + 1);
+        const QTextCharFormat format = afterObject.charFormat();
+        if (format.objectType() != EmoticonObjectType)
+            continue; // Images and other objects have no text.
+        if (symbolic) {
+            result.append(format.stringProperty(EmoticonReplacedTextProperty));
+        } else if (const Emoticon* emoticon = extractEmoticon(format)) {
+            result.append(emoticon->unicode());
+        }
+    }
+    return result;
+}
+
+void EmoticonUtilsImpl::insertTextEmoticon(QTextCursor cursor, const Emoticon* emoticon, const QString& text)
+{
+    QTextCharFormat format = cursor.charFormat();
+    setEmoticonFormat(&format, emoticon, text);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+void EmoticonUtilsImpl::setEmoticonFormat(QTextCharFormat* format, const Emoticon* emoticon, QString text)
+{
+    if (text.isEmpty() && emoticon && !emoticon->signInfo().signs().isEmpty())
+        text = emoticon->signInfo().signs().first();
+    format->setObjectType(EmoticonObjectType);
+    format->setProperty(EmoticonPointerProperty, qlonglong(reinterpret_cast<quintptr>(emoticon)));
+    format->setProperty(EmoticonReplacedTextProperty, text);
+    format->setVerticalAlignment(QTextCharFormat::AlignBottom);
+}
+
+const Emoticon* EmoticonUtilsImpl::extractEmoticon(const QTextFormat& format)
+{
+    return reinterpret_cast<const Emoticon*>(quintptr(format.property(EmoticonPointerProperty).toLongLong()));
+}
+
+bool EmoticonUtilsImpl::isConsistentPlainText(const QTextCursor& match)
+{
+    const QTextBlock block = match.document()->findBlock(match.selectionStart());
+    if (block.position() + block.length() < match.selectionEnd())
+        return false;
+    // Format ranges count from the block's start.
+    const int start = match.selectionStart() - block.position();
+    const int end = match.selectionEnd() - block.position();
+    for (const QTextLayout::FormatRange& range : block.textFormats()) {
+        if (range.start <= start && range.start + range.length >= end && !range.format.isAnchor())
+            return true;
+    }
+    return false;
+}
+
+const QRegularExpression& EmoticonUtilsImpl::symbolicEmoticonsRegExp()
+{
+    if (!m_symbolicEmoticonsRegExp.pattern().isEmpty())
+        return m_symbolicEmoticonsRegExp;
+    m_minSymbolicEmoticonLength = INT_MAX;
+    QString pattern;
+    for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsWithSigns()) {
+        for (const QString& sign : emoticon->signInfo().signs()) {
+            m_minSymbolicEmoticonLength = qMin(m_minSymbolicEmoticonLength, int(sign.size()));
+            pattern += QRegularExpression::escape(sign) + QLatin1Char('|');
+        }
+    }
+    pattern.chop(1);
+    m_symbolicEmoticonsRegExp.setPattern(pattern);
+    return m_symbolicEmoticonsRegExp;
+}
+
+EmoticonSearchResult EmoticonUtilsImpl::makeSearchResultFromText(const QTextCursor& match, bool bySign)
+{
+    EmoticonSearchResult result;
+    result.position = match.selectionStart();
+    result.text = match.selectedText();
+    result.format = match.charFormat();
+    result.emoticon = bySign ? EmoticonList::instance()->emoticonBySign(result.text)
+                             : EmoticonList::instance()->emoticonByUnicodeCharacter(result.text);
+    setEmoticonFormat(&result.format, result.emoticon, result.text);
+    return result;
+}
+
+EmoticonSearchResult EmoticonUtilsImpl::makeSearchResultFromObj(const QTextCursor& afterObject)
+{
+    EmoticonSearchResult result;
+    result.position = afterObject.position() - 1;
+    result.format = afterObject.charFormat();
+    result.emoticon = extractEmoticon(result.format);
+    result.text = result.format.stringProperty(EmoticonReplacedTextProperty);
+    return result;
+}
+
+} // namespace emoticons_impl
