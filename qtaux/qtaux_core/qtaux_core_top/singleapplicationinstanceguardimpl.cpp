@@ -1,5 +1,7 @@
 #include "qtaux_core_top/singleapplicationinstanceguardimpl.h"
 
+#include "qtaux_core_middle/distributionchannel.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
@@ -12,6 +14,13 @@
 SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* parent)
     : QObject(parent)
 {
+    // A sandboxed build may not hold shared memory or a local server; with
+    // no server the process counts as a later instance.
+    if (DistributionChannel::isAppStore()) {
+        qWarning().noquote() << "SingleApplicationInstanceGuard is not supported on Mobile devices and sandboxed macOS apps.";
+        return;
+    }
+
     const QString id = uniqueApplicationId();
 
     // A segment left by a first instance that crashed would make every later
