@@ -3,8 +3,8 @@
 #include "application_config_core/configsection.h"
 #include "application_config_core/configsections.h"
 #include "application_config_core/optsutil.h"
-#include "application_config_core/passwordencryptor.h"
 #include "credential_store/credentialstore.h"
+#include "qtaux_core_middle/passwordencryptor.h"
 
 #include <QDebug>
 #include <QDir>

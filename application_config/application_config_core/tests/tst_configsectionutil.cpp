@@ -1,7 +1,7 @@
 #include "application_config_core/configsectionutil.h"
-#include "application_config_core/passwordencryptor.h"
 #include "credential_store/memorycredentialstore.h"
 #include "optstesthelpers.h"
+#include "qtaux_core_middle/passwordencryptor.h"
 #include "test_support/testrunner.h"
 #include "testsections.h"
 

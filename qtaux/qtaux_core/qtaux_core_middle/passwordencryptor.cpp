@@ -1,8 +1,8 @@
-#include "application_config_core/passwordencryptor.h"
+#include "qtaux_core_middle/passwordencryptor.h"
 
-#include "application_config_core/javarandom.h"
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_core_middle/javarandom.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "application_config_core/javarandom.h"
+#include "qtaux_core_middle/javarandom.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>

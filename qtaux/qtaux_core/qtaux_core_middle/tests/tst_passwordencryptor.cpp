@@ -1,4 +1,4 @@
-#include "application_config_core/passwordencryptor.h"
+#include "qtaux_core_middle/passwordencryptor.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
