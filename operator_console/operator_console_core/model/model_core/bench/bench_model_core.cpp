@@ -23,17 +23,17 @@ constexpr int VisitorCount = 10000;
 constexpr int RoomCount = 200;
 constexpr int MessageCount = 100000;
 
-QString residentMemory()
+qint64 residentKilobytes()
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return "unknown";
+        return -1;
     QTextStream in(&status);
     for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).simplified();
+            return line.mid(6).simplified().section(' ', 0, 0).toLongLong();
     }
-    return "unknown";
+    return -1;
 }
 
 VisitorSnapshot snapshot(qint64 visitorId, int pageIndex)
@@ -55,7 +55,8 @@ void report(const char* what, int operations, qint64 nanoseconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("VmRSS at start: %s\n", qPrintable(residentMemory()));
+    const qint64 startKilobytes = residentKilobytes();
+    std::printf("VmRSS at start: %lld kB\n", static_cast<long long>(startKilobytes));
 
     Model model(nullptr);
     // A receiver, as the views would be: every event reaches it.
@@ -114,7 +115,8 @@ int main(int argc, char** argv)
     report("older messages sorted in (500 per room held)", LateCount, timer.nsecsElapsed());
 
     std::printf("events emitted: %lld, found: %lld\n", static_cast<long long>(eventCount), static_cast<long long>(found));
-    std::printf("VmRSS with %d visitors, %d rooms, %d messages: %s\n", VisitorCount, RoomCount, MessageCount + LateCount,
-        qPrintable(residentMemory()));
+    const qint64 endKilobytes = residentKilobytes();
+    std::printf("VmRSS with %d visitors, %d rooms, %d messages: %lld kB (the model: +%lld kB)\n", VisitorCount, RoomCount,
+        MessageCount + LateCount, static_cast<long long>(endKilobytes), static_cast<long long>(endKilobytes - startKilobytes));
     return 0;
 }

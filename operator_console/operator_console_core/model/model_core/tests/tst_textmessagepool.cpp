@@ -25,6 +25,7 @@ private Q_SLOTS:
     void updateAndRemove();
     void unknownIdsAreLoggedAtTheDebugLevel();
     void lastHumanMessage();
+    void visitorAuthorshipFollowsEditsAndDeletions();
 };
 
 namespace {
@@ -178,6 +179,25 @@ void tst_TextMessagePool::lastHumanMessage()
     pool->createTextMessage(message(4, 1, 0, TextMessageType::SystemMessage));
 
     QCOMPARE(pool->findLastHumanTextMessage().m_textMessageId, 3);
+}
+
+void tst_TextMessagePool::visitorAuthorshipFollowsEditsAndDeletions()
+{
+    Model model(nullptr);
+    Room* room = addRoom(&model, 1);
+    TextMessagePool* pool = room->textMessagePool;
+    pool->createTextMessage(message(1, 1, 100, TextMessageType::OperatorMessage));
+    QVERIFY(!pool->hasVisitorTextMessages());
+
+    pool->createTextMessage(message(2, 1, 5000, TextMessageType::VisitorMessage));
+    pool->createTextMessage(message(2, 1, 5000, TextMessageType::VisitorMessage));
+    QVERIFY(pool->hasVisitorTextMessages());
+    pool->updateTextMessage(message(2, 1, 5000, TextMessageType::SystemMessage));
+    QVERIFY(!pool->hasVisitorTextMessages());
+    pool->updateTextMessage(message(2, 1, 5000, TextMessageType::VisitorMessage));
+    QVERIFY(pool->hasVisitorTextMessages());
+    pool->removeTextMessageByTextMessageId(2);
+    QVERIFY(!pool->hasVisitorTextMessages());
 }
 
 TALVORA_TEST_CLASS(tst_TextMessagePool)
