@@ -81,7 +81,16 @@ QStringList DispatchInfoGetter::dispatchServersHostsFrom(const QString& variable
 
 QStringList DispatchInfoGetter::dispatchServersHosts()
 {
-    return dispatchServersHostsFrom(qEnvironmentVariable(TalvoraDispatchHostsVariable));
+    // Built once for the variable's value, so a bad value is logged once and
+    // not at every request.
+    static QString builtFrom;
+    static QStringList hosts;
+    const QString value = qEnvironmentVariable(TalvoraDispatchHostsVariable);
+    if (hosts.isEmpty() || value != builtFrom) {
+        hosts = dispatchServersHostsFrom(value);
+        builtFrom = value;
+    }
+    return hosts;
 }
 
 } // namespace network_profile_impl

@@ -24,7 +24,7 @@ public:
 
     /// Five entries in this order: the first host, the second host, the second
     /// host's IPv4 address, the third and the fourth host. The environment
-    /// variable TalvoraDispatchHostsVariable replaces them.
+    /// variable TalvoraDispatchHostsVariable replaces them. GUI thread only.
     static QStringList dispatchServersHosts();
     static QStringList builtInDispatchServersHosts();
     /// The list from the variable's value; the built-in one when the value is

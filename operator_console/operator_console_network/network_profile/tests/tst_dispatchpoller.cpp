@@ -88,10 +88,13 @@ void tst_DispatchPoller::onlyTheIpv4EntryNamesAnotherHost()
     FakeNetworkProfileNeeds needs;
     DispatchPoller poller(&needs, nullptr);
     QSignalSpy flushes(poller.dispatchResponseDepot(), &DispatchResponseDepot::dispatchResponseUpdated);
+    LogCapture log;
     poller.start();
     // The IPv4 entry answers only with the second host's name; five answers flush at once.
     QVERIFY(flushes.wait(5000));
     QCOMPARE(needs.answerTimes.size(), 5);
+    QVERIFY(!log.anyLineContains(QStringLiteral("No networkRequestId"))); // every request carries an id
+    QVERIFY(log.texts(QtCriticalMsg).isEmpty());
 
     const QStringList hosts = service->dispatchHosts();
     QMap<int, QString> hostHeaders;
