@@ -1,0 +1,151 @@
+#include "web_api/accessrestrictionswebapi.h"
+#include "web_api/webapiresponsejob.h"
+
+#include "webapitestsupport.h"
+
+#include "test_support/testrunner.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <memory>
+
+using namespace web_api_test;
+
+class tst_AccessRestrictionsWebApi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void requestForms_data();
+    void requestForms();
+    void blockAndUnblockOnTheService();
+    void failuresGiveTheServiceText_data();
+    void failuresGiveTheServiceText();
+};
+
+namespace {
+
+const QString CommonFields[]
+    = { QStringLiteral("companyLogin"), QStringLiteral("operatorLogin"), QStringLiteral("operatorPasswordMd5Hash") };
+
+QJsonArray blockedAddresses()
+{
+    return accountState().value(QStringLiteral("blocked_addresses")).toArray();
+}
+
+} // namespace
+
+void tst_AccessRestrictionsWebApi::init()
+{
+    QString errorText;
+    QVERIFY2(setUpAccount(&errorText), qPrintable(errorText));
+}
+
+void tst_AccessRestrictionsWebApi::requestForms_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("expectedOwnFields");
+    QTest::addColumn<QStringList>("expectedOwnValues");
+
+    QTest::newRow("create") << "create" << QStringList { "params", "human-readable-json", "method" }
+                            << QStringList { "{\n    \"description\": \"spam & \\\"more\\\"\",\n    \"ipAddress\": \"203.0.113.7\"\n}\n",
+                                   "false", "post" };
+    QTest::newRow("remove") << "remove" << QStringList { "params", "method" }
+                            << QStringList { "{\n    \"ipAddress\": \"203.0.113.7\"\n}\n", "delete" };
+}
+
+void tst_AccessRestrictionsWebApi::requestForms()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, expectedOwnFields);
+    QFETCH(QStringList, expectedOwnValues);
+
+    const AccessRestrictionsWebApi api(QStringLiteral("AcMe"), QStringLiteral("John.DOE"), QStringLiteral("secret"));
+    const QString ip = QStringLiteral("203.0.113.7");
+    const WebApiRequest request
+        = operation == QLatin1String("create") ? api.createRequest(ip, QStringLiteral("spam & \"more\"")) : api.removeRequest(ip);
+
+    // The company keeps its case; the operator login is lower case in the path and the form.
+    QVERIFY(request.url().path().endsWith(
+        QStringLiteral("/api/account/v1/companies/AcMe/operators/john.doe/access-restrictions/messenger/ip-addresses")));
+    QCOMPARE(request.url().scheme(), QStringLiteral("https"));
+    QStringList expectedNames(std::begin(CommonFields), std::end(CommonFields));
+    expectedNames += expectedOwnFields;
+    QCOMPARE(request.fieldNames(), expectedNames);
+    QCOMPARE(request.field(QStringLiteral("companyLogin")), QStringLiteral("AcMe"));
+    QCOMPARE(request.field(QStringLiteral("operatorLogin")), QStringLiteral("john.doe"));
+    QCOMPARE(request.field(QStringLiteral("operatorPasswordMd5Hash")), QStringLiteral("5ebe2294ecd0e0f08eab7690d2a6ee69"));
+    for (int i = 0; i < expectedOwnFields.size(); ++i)
+        QCOMPARE(request.field(expectedOwnFields.at(i)), expectedOwnValues.at(i));
+}
+
+void tst_AccessRestrictionsWebApi::blockAndUnblockOnTheService()
+{
+    auto api = std::make_unique<AccessRestrictionsWebApi>(Company, OperatorLogin, Password);
+    WebApiResponseJob* created = api->create(QStringLiteral("203.0.113.7"), QStringLiteral("spam & more = 1+1"));
+    QCOMPARE(created->parent(), api.get());
+    QVERIFY(!created->isFinished());
+    QVERIFY(waitForJob(created));
+    QCOMPARE(created->networkError(), QNetworkReply::NoError);
+    QCOMPARE(created->errorString(), QString());
+    QCOMPARE(blockedAddresses(),
+        (QJsonArray { QJsonObject {
+            { QStringLiteral("ip_address"), QStringLiteral("203.0.113.7") },
+            { QStringLiteral("description"), QStringLiteral("spam & more = 1+1") },
+        } }));
+
+    // The job outlives the web API object, as the controller keeps it.
+    WebApiResponseJob* removed = api->remove(QStringLiteral("203.0.113.7"));
+    removed->setParent(nullptr);
+    std::unique_ptr<WebApiResponseJob> removedOwner(removed);
+    QVERIFY(waitForJob(removed));
+    api.reset();
+    QVERIFY(removed->isFinished());
+    QCOMPARE(removed->networkError(), QNetworkReply::NoError);
+    QCOMPARE(blockedAddresses(), QJsonArray());
+}
+
+void tst_AccessRestrictionsWebApi::failuresGiveTheServiceText_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("expectedError");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("wrong password") << "wrong"
+                                    << "create"
+                                    << "203.0.113.8" << int(QNetworkReply::ContentAccessDenied)
+                                    << "Wrong company login, operator login or password.";
+    QTest::newRow("already blocked") << Password << "create"
+                                     << "203.0.113.9" << int(QNetworkReply::ContentConflictError) << "The IP address is already blocked.";
+    QTest::newRow("not blocked") << Password << "remove"
+                                 << "203.0.113.10" << int(QNetworkReply::ContentNotFoundError) << "The IP address is not blocked.";
+    QTest::newRow("invalid address") << Password << "create"
+                                     << "not-an-ip" << int(QNetworkReply::ProtocolInvalidOperationError) << "Invalid IP address.";
+}
+
+void tst_AccessRestrictionsWebApi::failuresGiveTheServiceText()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, operation);
+    QFETCH(QString, ip);
+    QFETCH(int, expectedError);
+    QFETCH(QString, expectedText);
+
+    AccessRestrictionsWebApi setUp(Company, OperatorLogin, Password);
+    WebApiResponseJob* first = setUp.create(QStringLiteral("203.0.113.9"), QString());
+    QVERIFY(waitForJob(first));
+    QCOMPARE(first->networkError(), QNetworkReply::NoError);
+
+    AccessRestrictionsWebApi api(Company, OperatorLogin, password);
+    WebApiResponseJob* job = operation == QLatin1String("create") ? api.create(ip, QString()) : api.remove(ip);
+    QVERIFY(waitForJob(job));
+    QCOMPARE(int(job->networkError()), expectedError);
+    QCOMPARE(job->errorString(), expectedText);
+}
+
+TALVORA_TEST_CLASS(tst_AccessRestrictionsWebApi)
+#include "tst_accessrestrictionswebapi.moc"

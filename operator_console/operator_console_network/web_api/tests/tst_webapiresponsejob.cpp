@@ -1,0 +1,141 @@
+#include "web_api/webapiresponsejob.h"
+
+#include "test_support/testrunner.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+// Answers every request on 127.0.0.1 with one fixed HTTP response.
+class FixedHttpPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FixedHttpPeer(const QByteArray& response)
+        : m_response(response)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &FixedHttpPeer::onNewConnection);
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/api/x").arg(m_server.serverPort())); }
+
+private:
+    void onNewConnection()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                m_received[socket] += socket->readAll();
+                if (!m_received[socket].contains("\r\n\r\n"))
+                    return;
+                m_received.remove(socket);
+                socket->write(m_response);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_response;
+    QHash<QTcpSocket*, QByteArray> m_received;
+};
+
+class tst_WebApiResponseJob : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorText_data();
+    void errorText();
+    void refusedConnectionGivesTheNetworkText();
+};
+
+namespace {
+
+QByteArray httpResponse(int status, const QByteArray& reason, const QByteArray& contentType, const QByteArray& body)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " + contentType
+        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+} // namespace
+
+void tst_WebApiResponseJob::errorText_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<int>("expectedError");
+    QTest::addColumn<QString>("expectedText"); // "<network>": the reply's own text
+
+    const QByteArray json = "application/json";
+    QTest::newRow("failure with errorDescription")
+        << httpResponse(403, "Forbidden", json, R"({"errorDescription":"x"})") << int(QNetworkReply::ContentAccessDenied) << "x";
+    QTest::newRow("failure with an HTML body") << httpResponse(500, "Internal Server Error", "text/html", "<html><body>Oops</body></html>")
+                                               << int(QNetworkReply::InternalServerError) << "<network>";
+    QTest::newRow("errorDescription not a string")
+        << httpResponse(400, "Bad Request", json, R"({"errorDescription":5})") << int(QNetworkReply::ProtocolInvalidOperationError) << "";
+    QTest::newRow("empty object") << httpResponse(404, "Not Found", json, "{}") << int(QNetworkReply::ContentNotFoundError) << "<network>";
+    QTest::newRow("object without the member") << httpResponse(404, "Not Found", json, R"({"error":"x"})")
+                                               << int(QNetworkReply::ContentNotFoundError) << "<network>";
+    QTest::newRow("array") << httpResponse(404, "Not Found", json, R"(["errorDescription"])") << int(QNetworkReply::ContentNotFoundError)
+                           << "<network>";
+    QTest::newRow("success with an error-looking body")
+        << httpResponse(200, "OK", json, R"({"errorDescription":"x"})") << int(QNetworkReply::NoError) << "";
+}
+
+void tst_WebApiResponseJob::errorText()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(int, expectedError);
+    QFETCH(QString, expectedText);
+
+    FixedHttpPeer peer(response);
+    QVERIFY(peer.listen());
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.post(QNetworkRequest(peer.url()), QByteArray("a=b")));
+    WebApiResponseJob job(reply.get());
+    QSignalSpy finished(&job, &WebApiResponseJob::finished);
+    QVERIFY(!job.isFinished());
+    QCOMPARE(job.networkError(), QNetworkReply::NoError);
+
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(job.isFinished());
+    QCOMPARE(int(job.networkError()), expectedError);
+    if (expectedText == QLatin1String("<network>")) {
+        QVERIFY(!reply->errorString().isEmpty());
+        expectedText = reply->errorString();
+    }
+    QCOMPARE(job.errorString(), expectedText);
+
+    // The reply goes with its manager; the job keeps what it learnt.
+    reply.reset();
+    QVERIFY(job.isFinished());
+    QCOMPARE(int(job.networkError()), expectedError);
+    QCOMPARE(job.errorString(), expectedText);
+}
+
+void tst_WebApiResponseJob::refusedConnectionGivesTheNetworkText()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(
+        manager.post(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))), QByteArray()));
+    WebApiResponseJob job(reply.get());
+    QSignalSpy finished(&job, &WebApiResponseJob::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(job.networkError(), QNetworkReply::ConnectionRefusedError);
+    QCOMPARE(job.errorString(), reply->errorString());
+}
+
+TALVORA_TEST_CLASS(tst_WebApiResponseJob)
+#include "tst_webapiresponsejob.moc"
