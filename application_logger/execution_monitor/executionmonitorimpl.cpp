@@ -8,13 +8,15 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <string>
 
 namespace execution_monitor_impl {
 
 namespace {
 
-// The skip and depth the crash text has always used: the walker, the
-// trap's functions and the signal trampoline lie below the fault.
+// Without a machine context that names the faulting instruction, the
+// innermost frames (the walker, the trap's functions, the signal trampoline)
+// are skipped by count.
 constexpr int SkippedFrames = 5;
 constexpr int MaxFrames = 150;
 
