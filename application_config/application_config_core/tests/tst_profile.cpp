@@ -48,6 +48,8 @@ private Q_SLOTS:
     void profileWithoutNameIsNotSaved();
     void onlyChangedSectionsAreRewritten();
     void setActiveSavesAndAnnouncesOnlyAChange();
+    void renameChecksTheStoredGroups_data();
+    void renameChecksTheStoredGroups();
     void announcementOfADestroyedProfileIsDropped();
     void jsonHoldsNameFlagAndSectionsWithoutPasswords();
     void showOptionsWidgetAsksForThePage();
@@ -156,6 +158,47 @@ void tst_Profile::setActiveSavesAndAnnouncesOnlyAChange()
     QVERIFY(!profile.isActive());
     QCOMPARE(QSettings().value(QStringLiteral("profile/p/isActive")).toString(), QStringLiteral("false"));
     QVERIFY(!Profile(QStringLiteral("p"), prototypes()).isActive());
+}
+
+void tst_Profile::renameChecksTheStoredGroups_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("refusalLogged");
+
+    QTest::newRow("free name") << QStringLiteral("q") << true << false;
+    QTest::newRow("own name in other case") << QStringLiteral("P") << true << false;
+    QTest::newRow("own name") << QStringLiteral("p") << false << false;
+    QTest::newRow("another group") << QStringLiteral("other") << false << false;
+    QTest::newRow("another group in other case") << QStringLiteral("Other") << false << true;
+    QTest::newRow("slash") << QStringLiteral("other/login") << false << true;
+}
+
+void tst_Profile::renameChecksTheStoredGroups()
+{
+    QFETCH(QString, newName);
+    QFETCH(bool, renamed);
+    QFETCH(bool, refusalLogged);
+
+    QSettings().setValue(QStringLiteral("profile/other/colours/m_accent"), QStringLiteral("red"));
+    Profile profile(QStringLiteral("p"), prototypes());
+    profile.save();
+    QSignalSpy nameChanged(&profile, &Profile::profileNameChanged);
+
+    opts_test::CriticalLines critical;
+    profile.rename(newName);
+
+    QCOMPARE(nameChanged.size(), renamed ? 1 : 0);
+    QCOMPARE(critical.lines().size(), refusalLogged ? 1 : 0);
+    QCOMPARE(profile.profileName(), renamed ? newName : QStringLiteral("p"));
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("profile"));
+    QStringList groups = settings.childGroups();
+    std::sort(groups.begin(), groups.end());
+    QStringList expected { QStringLiteral("other"), renamed ? newName : QStringLiteral("p") };
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(groups, expected);
+    QCOMPARE(QSettings().value(QStringLiteral("profile/other/colours/m_accent")).toString(), QStringLiteral("red"));
 }
 
 void tst_Profile::announcementOfADestroyedProfileIsDropped()
