@@ -3,6 +3,8 @@
 #include "model_core/model.h"
 #include "model_events/accessrestrictionspoolupdatedmodelevent.h"
 
+#include <QSet>
+
 AccessRestrictionsPool::AccessRestrictionsPool(Model* model)
     : QObject(model)
     , m_model(model)
@@ -15,7 +17,12 @@ AccessRestrictionsPool::~AccessRestrictionsPool()
 
 void AccessRestrictionsPool::update(const QList<AccessRestrictionsIpAddress*>& ipAddresses)
 {
-    clear();
+    // An entry handed back in the new list stays alive.
+    const QSet<AccessRestrictionsIpAddress*> kept(ipAddresses.cbegin(), ipAddresses.cend());
+    for (AccessRestrictionsIpAddress* entry : std::as_const(accessRestrictionsIpAddresses)) {
+        if (!kept.contains(entry))
+            delete entry;
+    }
     accessRestrictionsIpAddresses = ipAddresses;
     m_model->emitModelEvent(AccessRestrictionsPoolUpdatedModelEvent());
 }

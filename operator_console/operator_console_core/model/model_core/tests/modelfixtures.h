@@ -45,7 +45,7 @@ inline RoomTalker talker(qint64 sessionId, const QString& nickName, bool isOnlin
 inline TextMessage message(qint64 id, qint64 roomId, qint64 authorSessionId, TextMessageType::Value type = TextMessageType::VisitorMessage,
     const QString& text = QStringLiteral("hello"))
 {
-    return TextMessage(id, roomId, 0, 1000 + id, 1000 + id, authorSessionId, "nick", 0, text, QString(), type, 1);
+    return TextMessage(id, roomId, 0, 1000, 1000, authorSessionId, "nick", 0, text, QString(), type, 1);
 }
 
 inline VisitorSnapshot snapshot(qint64 visitorId, int pageCount = 1, int firstPageIndex = 1)

@@ -30,8 +30,10 @@ void tst_AccessRestrictionsPool::updateReplacesAndAnnouncesClearDoesNot()
     QCOMPARE(recorder.names(),
         ModelEventRecorder::names({ T::AccessRestrictionsPoolUpdatedModelEvent, T::AccessRestrictionsPoolUpdatedModelEvent }));
 
-    recorder.clear();
+    // The pool's own entries handed back are kept, not freed.
     pool->update({ new AccessRestrictionsIpAddress("192.0.2.3", "") });
+    pool->update(pool->accessRestrictionsIpAddresses);
+    QCOMPARE(pool->accessRestrictionsIpAddresses.first()->m_ipAddress, "192.0.2.3");
     recorder.clear();
     pool->clear();
     QVERIFY(pool->accessRestrictionsIpAddresses.isEmpty());
