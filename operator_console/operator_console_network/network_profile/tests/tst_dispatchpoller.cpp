@@ -35,6 +35,7 @@ class tst_DispatchPoller : public QObject
 private Q_SLOTS:
     void cleanup();
 
+    void laterCyclesSendTheHeldSerialVersionId_data();
     void laterCyclesSendTheHeldSerialVersionId();
     void onlyTheIpv4EntryNamesAnotherHost();
     void flushFollowsTheAnswersOfACycle_data();
@@ -49,11 +50,24 @@ void tst_DispatchPoller::cleanup()
     NetworkProfileIntervals::setTimeScale(1);
 }
 
+void tst_DispatchPoller::laterCyclesSendTheHeldSerialVersionId_data()
+{
+    QTest::addColumn<bool>("unavailable");
+
+    QTest::newRow("network profile held") << false;
+    QTest::newRow("server-unavailable error held") << true;
+}
+
 void tst_DispatchPoller::laterCyclesSendTheHeldSerialVersionId()
 {
+    QFETCH(bool, unavailable);
+
     PREPARE_SERVICE(service);
     const TestServiceControl control = service->control();
-    QVERIFY(control.setDispatch(QLatin1String(ServiceFixture::Account), QJsonObject { { "ttl", 60 } })); // serial version id 2
+    QJsonObject dispatch { { "ttl", 60 } };
+    if (unavailable)
+        dispatch.insert(QStringLiteral("unavailable"), QJsonObject { { "explanation", "Suspended" } });
+    QVERIFY(control.setDispatch(QLatin1String(ServiceFixture::Account), dispatch)); // serial version id 2
 
     FakeNetworkProfileNeeds needs;
     DispatchPoller poller(&needs, nullptr);
@@ -63,6 +77,8 @@ void tst_DispatchPoller::laterCyclesSendTheHeldSerialVersionId()
     QCOMPARE(needs.requestTimes.size(), 5); // all five at once
     NetworkProfileIntervals::setTimeScale(0.02); // the next cycle 1.2 s after the first flush
     QVERIFY(flushes.wait(5000));
+    QCOMPARE(int(poller.dispatchResponseDepot()->dispatchResponse()->m_type),
+        int(unavailable ? DispatchResponse::TypeServerUnavailableErrorConfig : DispatchResponse::TypeNetworkProfileConfig));
     const int sentBeforeFlush = needs.requestTimes.size();
     QTRY_VERIFY_WITH_TIMEOUT(needs.requestTimes.size() >= sentBeforeFlush + 5, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(control.requests({ { "kind", "dispatch" } }).size() >= sentBeforeFlush + 5, 5000);
