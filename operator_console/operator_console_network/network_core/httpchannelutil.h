@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace network_core_impl {
+
+/// Cuts the script blocks of an event stream or poll body into commands and
+/// reads their arguments, ping ids and unit texts. Malformed input is logged
+/// and refused; nothing here loops on it or reads out of range.
+class HttpChannelUtil
+{
+public:
+    /// Consumes every complete block of `buffer`; an incomplete rest stays.
+    static void extractJsCommandsIfAny(QString* buffer, QStringList* commands);
+    static void extractJavaScriptCommands(const QString& text, QStringList& commands);
+    static bool extractJSCommandArgs(const QString& jsCommand, QStringList* args);
+    static bool extractPingId(const QString& pingJsCommand, qint64* pingId);
+    /// The decoded unit text, checksum field included.
+    static bool extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString);
+    static bool isChecksumOk(const QString& networkUnitString);
+};
+
+} // namespace network_core_impl

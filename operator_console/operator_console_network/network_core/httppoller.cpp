@@ -1,0 +1,72 @@
+#include "network_core/httppoller.h"
+
+#include "network_core/httpchannelutil.h"
+#include "network_core/networkimpl.h"
+#include "network_core/networkintervals.h"
+
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networkutil.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QUrlQuery>
+
+namespace network_core_impl {
+
+namespace {
+
+const QString PollCompletePrefix = QStringLiteral("top.pollComplete(");
+
+} // namespace
+
+HttpPoller::HttpPoller(const NetworkImpl* network, QObject* parent)
+    : NetworkReplyHandler(parent)
+    , m_network(network)
+{ }
+
+void HttpPoller::sendHttpRequestAndDeleteLater()
+{
+    QNetworkRequest request = m_network->requestTemplates().pollRequestTemplate();
+    if (request.url().isEmpty()) {
+        qCritical() << "NetworkProfile is not ready";
+        return;
+    }
+    QUrl url = request.url();
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
+    query.addQueryItem(QStringLiteral("time"), QString::number(QDateTime::currentMSecsSinceEpoch()));
+    url.setQuery(query);
+    request.setUrl(url);
+    NetworkUtil::setNetworkRequestId(&request);
+    connect(this, &NetworkReplyHandler::finished, this, &HttpPoller::onFinished);
+    startAndDeleteLater(m_network->networkAccessManager()->get(request), NetworkIntervals::RequestTimeoutMillis);
+}
+
+void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError error)
+{
+    if (error != QNetworkReply::NoError)
+        return;
+    QString buffer = QString::fromUtf8(data);
+    QStringList commands;
+    HttpChannelUtil::extractJsCommandsIfAny(&buffer, &commands);
+    qDebug() << "Received: jsCommands=" << commands.join(QStringLiteral(", "));
+    Q_EMIT jsCommands(filterJsCommands(commands));
+}
+
+QStringList HttpPoller::filterJsCommands(const QStringList& commands)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        if (!commands.at(i).startsWith(PollCompletePrefix)) {
+            kept.append(commands.at(i));
+            continue;
+        }
+        if (i + 1 < commands.size()) {
+            qCritical().noquote() << "The jsCommand encountered after \"top.pollComplete(\":" << commands.at(i + 1) << ".";
+        }
+        break;
+    }
+    return kept;
+}
+
+} // namespace network_core_impl

@@ -1,0 +1,132 @@
+#include "network_core/jsstream.h"
+
+#include "network_core/httpchannelutil.h"
+#include "network_core/httpcommandsender.h"
+#include "network_core/networkimpl.h"
+#include "network_core/networkintervals.h"
+
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networktostringhelper.h"
+#include "qtaux_network/networkutil.h"
+
+#include <QDebug>
+#include <QUrlQuery>
+
+namespace network_core_impl {
+
+namespace {
+
+const QString PingPrefix = QStringLiteral("top.ping(");
+
+} // namespace
+
+JsStream::JsStream(NetworkImpl* network, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+{
+    qInfo() << "JsStream created.";
+    m_pingWatchdog.setSingleShot(true);
+    connect(&m_pingWatchdog, &QTimer::timeout, this, &JsStream::onPingTimeout);
+    startPingWatchdog(NetworkIntervals::FirstPingMillis);
+}
+
+JsStream::~JsStream()
+{
+    qInfo() << "JsStream destroyed.";
+    if (m_networkReply) {
+        // Aborting emits finished; this stream no longer reports anything.
+        m_networkReply->disconnect(this);
+        delete m_networkReply.data();
+    }
+}
+
+void JsStream::startPingWatchdog(int scheduleMillis)
+{
+    m_pingWatchdogIntervalMillis = scheduleMillis;
+    m_pingWatchdog.start(NetworkIntervals::toTimerMillis(scheduleMillis));
+}
+
+int JsStream::pingWatchdogRemainingMillis() const
+{
+    return NetworkIntervals::remainingMillis(m_pingWatchdog);
+}
+
+void JsStream::sendRequest()
+{
+    if (m_networkReply) {
+        qCritical() << "You can call JsStream::sendRequest() only once per JsStream instance";
+        return;
+    }
+    QNetworkRequest request = m_network->requestTemplates().jsStreamRequestTemplate();
+    if (request.url().isEmpty()) {
+        qCritical() << "NetworkProfile is not ready.";
+        return;
+    }
+    QUrl url = request.url();
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("connection-id"), m_network->connectionId());
+    url.setQuery(query);
+    request.setUrl(url);
+    NetworkUtil::setNetworkRequestId(&request);
+    m_networkReply = m_network->networkAccessManager()->get(request);
+    connect(m_networkReply.data(), &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
+    connect(m_networkReply.data(), &QNetworkReply::finished, this, &JsStream::onNetworkReplyFinished);
+}
+
+void JsStream::onNetworkReplyReadyRead()
+{
+    if (!m_networkReply)
+        return;
+    m_buffer += QString::fromUtf8(m_networkReply->readAll());
+    QStringList commands;
+    HttpChannelUtil::extractJsCommandsIfAny(&m_buffer, &commands);
+    if (!commands.isEmpty())
+        onJsCommands(commands);
+}
+
+void JsStream::onJsCommands(const QStringList& commands)
+{
+    qDebug() << "Received: jsCommands=" << commands.join(QStringLiteral(", "));
+    QStringList kept;
+    for (const QString& command : commands) {
+        if (!command.startsWith(PingPrefix)) {
+            kept.append(command);
+            continue;
+        }
+        qint64 pingId = 0;
+        if (HttpChannelUtil::extractPingId(command, &pingId)) {
+            sendAck(pingId);
+            startPingWatchdog(NetworkIntervals::NextPingMillis);
+            Q_EMIT pingFromServer();
+        } else {
+            qCritical() << "Error happen while ChannelUtil::ExtractPingId(" << command << ", &ackId)";
+        }
+    }
+    if (!kept.isEmpty())
+        Q_EMIT jsCommands(kept);
+}
+
+void JsStream::sendAck(qint64 pingId)
+{
+    auto* sender = new HttpCommandSender(QStringLiteral("ack(%1)").arg(pingId), m_network, this);
+    connect(sender, &NetworkReplyHandler::finished, this, &JsStream::httpCommandSenderFinished);
+    sender->sendHttpRequestAndDeleteLater();
+}
+
+void JsStream::onNetworkReplyFinished()
+{
+    if (!m_networkReply)
+        return;
+    if (m_networkReply->error() != QNetworkReply::NoError) {
+        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        Q_EMIT failed(this);
+    }
+}
+
+void JsStream::onPingTimeout()
+{
+    if (m_networkReply && m_networkReply->isRunning())
+        m_networkReply->abort();
+}
+
+} // namespace network_core_impl

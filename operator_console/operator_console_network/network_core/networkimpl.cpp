@@ -1,0 +1,478 @@
+#include "network_core/networkimpl.h"
+
+#include "network_core/args.h"
+#include "network_core/chatservernetworkeventfactory.h"
+#include "network_core/connectionidgenerator.h"
+#include "network_core/dataframe.h"
+#include "network_core/dataframeconfirmation.h"
+#include "network_core/httpchannel.h"
+#include "network_core/httpchannelutil.h"
+#include "network_core/networkcommand.h"
+#include "network_core/networkcommandfactory.h"
+#include "network_core/networkdiagnosticsimpl.h"
+#include "network_core/networkevent.h"
+#include "network_core/networkinterfaceswatcher.h"
+#include "network_core/networkintervals.h"
+#include "network_core/networkneeds.h"
+#include "network_core/networkprofileneedsimpl.h"
+#include "network_core/networkunitstringpraser.h"
+
+#include "network_profile/networkprofile.h"
+
+#include "qtaux_network/loggednetworkaccessmanager.h"
+
+#include <QDebug>
+#include <QSslSocket>
+
+Network* Network::createInstance(NetworkNeeds* needs, QObject* parent)
+{
+    return new network_core_impl::NetworkImpl(needs, QString(), parent);
+}
+
+namespace network_core_impl {
+
+namespace {
+
+const QString SessionRequiredPrefix = QStringLiteral("top.sessionRequired(");
+const QString SessionRequiredHttpsPrefix = QStringLiteral("top.sessionRequired(true");
+
+NetworkClock scheduleClockOr(NetworkClock clock)
+{
+    if (clock)
+        return clock;
+    return [] { return NetworkIntervals::scheduleNowMillis(); };
+}
+
+} // namespace
+
+// Every connection attempt runs on the chat web's HTTPS addresses, so the SSL
+// flag starts true and returns to true at every clean-up.
+NetworkImpl::NetworkImpl(NetworkNeeds* needs, const QString& networkInstanceId, QObject* parent, NetworkClock clock)
+    : Network(networkInstanceId.isEmpty() ? ConnectionIdGenerator::generateNetworkInstanceId() : networkInstanceId, true, parent)
+    , m_needs(needs)
+    , m_stateMachine(new NetworkStateMachine(this))
+    , m_dataFramePool(scheduleClockOr(clock))
+    , m_dataFrameConfirmationPool(scheduleClockOr(clock))
+{
+    m_needs->setParent(this);
+    m_networkAccessManager = new LoggedNetworkAccessManager(this);
+    m_networkProfileNeeds = new NetworkProfileNeedsImpl(this);
+    m_networkProfile = new NetworkProfile(m_networkProfileNeeds, this);
+    m_httpChannel = new HttpChannel(this, this);
+    m_diagnostics = new NetworkDiagnosticsImpl(this);
+
+    connect(m_stateMachine, &NetworkStateMachine::stateTransited, this, &NetworkImpl::onNetworkStateTransited);
+    connect(m_httpChannel, &HttpChannel::jsCommands, this, &NetworkImpl::onJsCommands);
+    connect(m_httpChannel->stateMachine(), &HttpChannelStateMachine::stateTransited, this, &NetworkImpl::onChannelStateTransited);
+
+    if (!QSslSocket::supportsSsl())
+        qDebug() << "NETWORK_ERROR: This this platform does not support SSL";
+
+    auto* watcher = new NetworkInterfacesWatcher(this);
+    connect(watcher, &NetworkInterfacesWatcher::networkInterfacesChanged, this, &NetworkImpl::onNetworkInterfacesChanged);
+
+    m_serviceTimer = new QTimer(this);
+    connect(m_serviceTimer, &QTimer::timeout, this, &NetworkImpl::service);
+    m_serviceTimer->start(NetworkIntervals::toTimerMillis(NetworkIntervals::ServiceTickMillis));
+}
+
+NetworkImpl::~NetworkImpl()
+{
+    // The channel's and the profile's reactions must not run into a half-destroyed controller.
+    m_stateMachine->disconnect(this);
+    m_httpChannel->stateMachine()->disconnect(this);
+    m_httpChannel->disconnect(this);
+}
+
+NetworkState NetworkImpl::networkState() const
+{
+    return m_stateMachine->state();
+}
+
+HttpChannelState NetworkImpl::httpChannelState() const
+{
+    return m_httpChannel->stateMachine()->state();
+}
+
+NetworkDiagnostics* NetworkImpl::diagnostics() const
+{
+    return m_diagnostics;
+}
+
+QNetworkRequest NetworkImpl::fileTransferRequestTemplate() const
+{
+    return requestTemplates().fileTransferRequestTemplate();
+}
+
+int NetworkImpl::remainingNetworkStateTimeMillis() const
+{
+    return m_stateMachine->remainingTime();
+}
+
+RequestTemplates NetworkImpl::requestTemplates() const
+{
+    return RequestTemplates(selectedChatWeb(), m_needs->accountName(), isSsl());
+}
+
+ChatWebConfig NetworkImpl::selectedChatWeb() const
+{
+    return m_networkProfile->selectedChatWeb();
+}
+
+void NetworkImpl::connectToChatServer()
+{
+    if (networkState().isOffline())
+        m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+}
+
+void NetworkImpl::reconnectToChatServer()
+{
+    m_stateMachine->setState(NetworkState::TemporaryFailureOffline);
+    m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+}
+
+void NetworkImpl::disconnectFromChatServer()
+{
+    if (networkState() != NetworkState::SteadyOffline)
+        m_stateMachine->setState(NetworkState::SteadyOffline);
+}
+
+void NetworkImpl::sendLogoutCommand(const NetworkCommand& command)
+{
+    if (networkState() == NetworkState::LoggedIn)
+        sendImmediateCommandToServer(command);
+    disconnectFromChatServer();
+}
+
+void NetworkImpl::logout()
+{
+    sendLogoutCommand(NetworkCommandFactory::operatorLogoutCommand());
+}
+
+void NetworkImpl::forceLogout()
+{
+    sendLogoutCommand(NetworkCommandFactory::forceOperatorLogoutCommand());
+}
+
+void NetworkImpl::sendCommandToServer(const NetworkCommand& command)
+{
+    if (networkState().isOffline()) {
+        qWarning() << "Tried to send NetworkCommand when network is offline";
+        return;
+    }
+    const DataFrame dataFrame(command.toNetworkString());
+    qDebug().noquote() << dataFrame.toString();
+    m_dataFramePool.add(dataFrame);
+    service();
+}
+
+void NetworkImpl::sendImmediateCommandToServer(const NetworkCommand& command)
+{
+    if (networkState() != NetworkState::LoggedIn) {
+        qWarning() << "Tried to send immediate NetworkCommand when not logged in";
+        return;
+    }
+    const DataFrame dataFrame(command.toNetworkString());
+    m_httpChannel->send(dataFrame.toDataFrameString());
+}
+
+void NetworkImpl::onJsCommands(const QStringList& commands)
+{
+    m_jsCommandQueue.append(commands);
+    if (networkState() == NetworkState::Reconnecting)
+        m_stateMachine->setState(NetworkState::LoggedIn);
+    else
+        service();
+}
+
+void NetworkImpl::service()
+{
+    if (networkState().isOffline())
+        return;
+    while (!m_jsCommandQueue.isEmpty())
+        onJsCommand(m_jsCommandQueue.takeFirst());
+    sendCommandsAndConfirmationsToChatServerIfAny();
+}
+
+void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
+{
+    if (networkState().isOffline())
+        return;
+    QStringList units;
+    if (m_dataFramePool.isSendRequired())
+        units.append(m_dataFramePool.createNetworkStringList());
+    if (m_dataFrameConfirmationPool.isSendRequired())
+        units.append(m_dataFrameConfirmationPool.createNetworkStringListAndClear());
+    if (!units.isEmpty())
+        m_httpChannel->send(units);
+}
+
+void NetworkImpl::discardSelectedChatWeb()
+{
+    m_httpChannel->stop();
+    m_networkProfile->discardSelectedChatWeb();
+    if (networkState().isOffline())
+        return;
+    if (selectedChatWeb().isNull())
+        m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+    else
+        m_httpChannel->restart();
+}
+
+void NetworkImpl::cleanupForOffline()
+{
+    m_httpChannel->stop();
+    m_networkProfile->stop();
+    m_connectionId.clear();
+    setSsl(true);
+    m_dataFramePool.clear();
+    m_dataFrameConfirmationPool.clear();
+    m_receivedDataFrameIdSet.clear();
+    m_jsCommandQueue.clear();
+}
+
+void NetworkImpl::onNetworkStateTransited()
+{
+    Q_EMIT networkEvent(NetworkStateChangedNetworkEvent());
+    const NetworkState state = networkState();
+    if (!state.isOffline() && !m_needs->isReadyForAuthentication()) {
+        qCritical() << "No valid info for authentication.";
+        m_stateMachine->setState(NetworkState::SteadyOffline);
+        Q_EMIT networkEvent(InvalidLoginInfoNetworkEvent());
+        return;
+    }
+    switch (state.value()) {
+    case NetworkState::SteadyOffline:
+    case NetworkState::TemporaryFailureOffline:
+        cleanupForOffline();
+        return;
+    case NetworkState::GettingChatWebConfig:
+        m_networkAccessManager->clearLastErrors();
+        cleanupForOffline();
+        m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, networkInstanceId());
+        m_networkProfile->restart();
+        return;
+    case NetworkState::Connecting:
+        if (m_stateMachine->previousState() != NetworkState::Connecting) {
+            m_httpChannel->restart();
+        } else {
+            m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, networkInstanceId());
+            discardSelectedChatWeb();
+        }
+        return;
+    case NetworkState::Authenticating:
+        if (httpChannelState().isAlive())
+            Q_EMIT networkEvent(AuthenticationRequiredEvent());
+        else
+            m_stateMachine->setState(NetworkState::Connecting);
+        return;
+    case NetworkState::LoggedIn:
+        if (!httpChannelState().isAlive())
+            m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+        return;
+    case NetworkState::Reconnecting:
+        discardSelectedChatWeb();
+        return;
+    }
+    qCritical() << "Unexpected NetworkState:" << state.name();
+}
+
+void NetworkImpl::onChannelStateTransited()
+{
+    Q_EMIT networkEvent(ChannelStateChangedNetworkEvent());
+    if (httpChannelState() != HttpChannelState::Fail)
+        return;
+    if (networkState() == NetworkState::LoggedIn)
+        m_stateMachine->setState(NetworkState::Reconnecting);
+    else
+        discardSelectedChatWeb();
+}
+
+void NetworkImpl::onNetworkInterfacesChanged()
+{
+    switch (networkState().value()) {
+    case NetworkState::GettingChatWebConfig:
+    case NetworkState::Connecting:
+    case NetworkState::Authenticating:
+    case NetworkState::LoggedIn:
+    case NetworkState::Reconnecting:
+        m_httpChannel->restart();
+        return;
+    case NetworkState::TemporaryFailureOffline:
+        m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+        return;
+    case NetworkState::SteadyOffline:
+        return;
+    }
+}
+
+void NetworkImpl::onSelectedChatWebChanged()
+{
+    const NetworkState state = networkState();
+    if (selectedChatWeb().isNull()) {
+        m_stateMachine->setState(NetworkState::TemporaryFailureOffline);
+        return;
+    }
+    switch (state.value()) {
+    case NetworkState::Connecting:
+    case NetworkState::Authenticating:
+    case NetworkState::LoggedIn:
+    case NetworkState::Reconnecting:
+        m_httpChannel->restart();
+        return;
+    case NetworkState::GettingChatWebConfig:
+        m_stateMachine->setState(NetworkState::Connecting);
+        return;
+    case NetworkState::SteadyOffline:
+    case NetworkState::TemporaryFailureOffline:
+        qCritical() << "ChatWebConfig updated while m_networkState=" << state.name();
+        return;
+    }
+    qCritical() << "Unexpected m_networkState:" << state.name();
+}
+
+void NetworkImpl::onChatWebUnavailableError(const ChatWebUnavailableError& error)
+{
+    m_stateMachine->setState(NetworkState::SteadyOffline);
+    Q_EMIT networkEvent(ServerUnavailableErrorNetworkEvent(error.m_accountName, error.m_explanation, error.m_moreInfoUrl));
+}
+
+void NetworkImpl::onJsCommand(const QString& jsCommand)
+{
+    qDebug() << "onJsCommand(" << jsCommand << ")";
+    if (networkState() == NetworkState::SteadyOffline)
+        return;
+    if (jsCommand.startsWith(SessionRequiredPrefix)) {
+        onSessionRequired(jsCommand);
+    } else if (jsCommand.startsWith(QLatin1String("top.connect("))) {
+        m_httpChannel->restart();
+    } else if (jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("))) {
+        onNetworkUnitCommand(jsCommand);
+    } else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping("))) {
+        qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + u'"';
+    } else {
+        qCritical() << "Unexpected jsCommand:" << jsCommand;
+    }
+}
+
+void NetworkImpl::onSessionRequired(const QString& jsCommand)
+{
+    // The login must never travel over plain HTTP: a request for a plain
+    // session is logged and answered on HTTPS.
+    if (!jsCommand.startsWith(SessionRequiredHttpsPrefix))
+        qCritical() << "The server asked for a plain-HTTP session; staying on HTTPS:" << jsCommand;
+    if (isSsl()) {
+        m_stateMachine->setState(NetworkState::Authenticating);
+        return;
+    }
+    setSsl(true);
+    m_connectionId = ConnectionIdGenerator::generateConnectionId(m_needs, networkInstanceId());
+    m_httpChannel->restart();
+}
+
+void NetworkImpl::onNetworkUnitCommand(const QString& jsCommand)
+{
+    QString unitText;
+    if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitText)) {
+        qCritical() << "Cannot extract network unit string from" << jsCommand;
+        return;
+    }
+    qDebug() << "Decoded:" << unitText;
+    const std::unique_ptr<NetworkUnit> unit = NetworkUnitStringPraser::prase(unitText);
+    if (!unit) {
+        qCritical() << "Error happen while NetworkUnitStringPraser::Prase(" << unitText << ", unit)";
+        return;
+    }
+    handleNetworkUnit(unit.get());
+}
+
+void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
+{
+    if (unit->type() == NetworkUnit::DataFrameConfirmationType) {
+        m_dataFramePool.deleteDataFrameByDataFrameId(static_cast<const DataFrameConfirmation*>(unit)->dataFrameId());
+        return;
+    }
+    if (unit->type() != NetworkUnit::DataFrameType) {
+        qCritical() << "Unexpected NetworkUnit type";
+        return;
+    }
+    const auto* dataFrame = static_cast<const DataFrame*>(unit);
+    if (dataFrame->isSynchronized())
+        m_dataFrameConfirmationPool.forseSendTimeout();
+    m_dataFrameConfirmationPool.put(dataFrame->dataFrameId());
+    if (m_receivedDataFrameIdSet.contains(dataFrame->dataFrameId())) {
+        qWarning() << "Server re-sent:" << dataFrame->networkString();
+        return;
+    }
+    m_receivedDataFrameIdSet.add(dataFrame->dataFrameId());
+    qDebug() << dataFrame->networkString();
+    ChatServerNetworkEvent event;
+    if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(), &event)) {
+        qCritical() << "Cannot create ChatServerNetworkEvent from: " << dataFrame->networkString();
+        return;
+    }
+    onBeforeHandleEvent(&event);
+    Q_EMIT networkEvent(event);
+}
+
+void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
+{
+    if (event->name == QLatin1String("OperatorLoginError")) {
+        logout();
+        QString message = QStringLiteral("Unknown Error");
+        Args args;
+        if (!args.loadFromArgsString(event->argsString)) {
+            qCritical() << "Invalid argsString=" << event->argsString;
+        } else {
+            QString text;
+            if (args.getString(0, &text))
+                message = text;
+            else
+                qCritical() << "Invalid args:" << args.toString();
+        }
+        Q_EMIT networkEvent(OperatorLoginErrorNetworkEvent(message));
+        return;
+    }
+    if (networkState() == NetworkState::LoggedIn)
+        return;
+    if (event->name == QLatin1String("StartOperatorConsoleStateLoadingEvent")) {
+        m_stateMachine->setState(NetworkState::LoggedIn);
+    } else if (event->name == QLatin1String("ControllerError")) {
+        m_stateMachine->setState(NetworkState::TemporaryFailureOffline);
+        Q_EMIT networkEvent(FailToConnectNetworkEvent());
+    } else {
+        qCritical() << "Unexpected ChatServerNetworkEvent:" << event->name << ". Ignored.";
+    }
+}
+
+NetworkProfileNeedsImpl::NetworkProfileNeedsImpl(NetworkImpl* network)
+    : NetworkProfileNeeds(network)
+    , m_network(network)
+{ }
+
+QNetworkAccessManager* NetworkProfileNeedsImpl::networkAccessManager() const
+{
+    return m_network->networkAccessManager();
+}
+
+QString NetworkProfileNeedsImpl::accountName() const
+{
+    return m_network->needs()->accountName();
+}
+
+QString NetworkProfileNeedsImpl::connectionId() const
+{
+    return m_network->connectionId();
+}
+
+void NetworkProfileNeedsImpl::onSelectedChatWebChanged()
+{
+    m_network->onSelectedChatWebChanged();
+}
+
+void NetworkProfileNeedsImpl::onChatWebUnavailableError(const ChatWebUnavailableError& error)
+{
+    m_network->onChatWebUnavailableError(error);
+}
+
+} // namespace network_core_impl
