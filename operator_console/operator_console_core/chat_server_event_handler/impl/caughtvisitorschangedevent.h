@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chat_server_event_handler/impl/chatserverevent.h"
+
+namespace chat_server_event_handler_impl {
+
+/// The complete list of which visitor is caught in which room.
+class CaughtVisitorsChangedEvent : public ChatServerEvent
+{
+public:
+    void execute() override;
+};
+
+} // namespace chat_server_event_handler_impl

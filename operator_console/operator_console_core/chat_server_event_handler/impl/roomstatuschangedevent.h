@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chat_server_event_handler/impl/chatserverevent.h"
+
+namespace chat_server_event_handler_impl {
+
+/// A room's status changed.
+class RoomStatusChangedEvent : public ChatServerEvent
+{
+public:
+    void execute() override;
+};
+
+} // namespace chat_server_event_handler_impl

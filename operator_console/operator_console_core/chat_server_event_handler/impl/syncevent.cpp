@@ -1,0 +1,19 @@
+#include "chat_server_event_handler/impl/syncevent.h"
+
+#include "chat_server_event_handler/chatservereventcontroller.h"
+
+#include <QDebug>
+
+namespace chat_server_event_handler_impl {
+
+void SyncEvent::execute()
+{
+    QList<qint64> roomIds;
+    if (!m_args.getInt64Array(0, &roomIds)) {
+        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        return;
+    }
+    m_controller->onSyncEvent(roomIds);
+}
+
+} // namespace chat_server_event_handler_impl
