@@ -1,5 +1,6 @@
 #include "eventfixture.h"
 
+#include "model_core/accessrestrictionspool.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/displayeventlist.h"
 #include "model_core/myoperatorpermissions.h"
@@ -26,6 +27,12 @@ private Q_SLOTS:
     void ignoredEvents_data();
     void ignoredEvents();
     void scriptedSignIn();
+    void roomRelationFromArgumentCount_data();
+    void roomRelationFromArgumentCount();
+    void malformedStartOfStateKeepsTheModel();
+    void cannedResponses();
+    void blockedAddresses();
+    void billingMessages();
     void messageTexts_data();
     void messageTexts();
     void messageEditKeepsAuthorship();
@@ -150,6 +157,103 @@ void tst_ChatServerEventHandler::scriptedSignIn()
     QCOMPARE(f.model.myOperatorPresenceStatus, OperatorPresenceStatus::Away);
     QCOMPARE(f.events.count(QStringLiteral("IsOperatorConsoleStateLoadedUpdatedModelEvent")), 1);
     QCOMPARE(f.events.count(QStringLiteral("RoomLoadedModelEvent")), 2);
+}
+
+void tst_ChatServerEventHandler::roomRelationFromArgumentCount_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("relation");
+
+    QTest::newRow("five arguments") << QStringList {} << int(RoomRelationType::Talker);
+    QTest::newRow("six, monitor") << QStringList { "monitor" } << int(RoomRelationType::Monitor);
+    QTest::newRow("six, talker") << QStringList { "talker" } << int(RoomRelationType::Talker);
+    QTest::newRow("six, in capitals") << QStringList { "MONITOR" } << 0;
+    QTest::newRow("seven") << QStringList { "monitor", "x" } << int(RoomRelationType::Talker);
+}
+
+void tst_ChatServerEventHandler::roomRelationFromArgumentCount()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(int, relation);
+
+    EventFixture f;
+    f.prepare();
+    LogCapture log;
+    f.send("StartRoomStateLoadingEvent", QStringList { "601", "New", "", "regular", "seg" } + extra);
+    const Room* room = f.model.roomPool->findRoomByRoomId(601);
+    if (relation == 0) {
+        QVERIFY(room == nullptr);
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Unexpected name: MONITOR" });
+    } else {
+        QVERIFY(room);
+        QCOMPARE(int(room->roomRelationType.m_value), relation);
+        QVERIFY(!room->m_isRoomStateLoaded);
+    }
+}
+
+void tst_ChatServerEventHandler::malformedStartOfStateKeepsTheModel()
+{
+    EventFixture f;
+    f.prepare();
+    f.send("StartOperatorConsoleStateLoadingEvent", { "100", "me", "1", "up" });
+    QVERIFY(f.events.isEmpty());
+    QCOMPARE(f.model.roomPool->rooms().size(), 2);
+
+    f.send("StartOperatorConsoleStateLoadingEvent", { "200", "you", "0", "up2", "8" });
+    QVERIFY(f.model.roomPool->rooms().isEmpty());
+    QCOMPARE(f.model.m_myOperatorSessionId, 200);
+}
+
+void tst_ChatServerEventHandler::cannedResponses()
+{
+    EventFixture f;
+    f.prepare();
+    f.send("LoadCannedResponseTitlesAndTextsEvent", { "2", "h1", "3", "[Greetings]Hello", "Hello there", "h2", "7", "Bye", "Bye now" });
+    QCOMPARE(f.model.cannedResponsePool->cannedResponses.size(), 2);
+    const CannedResponse first = f.model.cannedResponsePool->cannedResponses.first();
+    QCOMPARE(first.m_path, QStringLiteral("Greetings"));
+    QCOMPARE(first.m_title, QStringLiteral("Hello"));
+    QCOMPARE(first.m_ownerType, CannedResponseOwnerType::OperatorOwner);
+    // An owner type out of range is kept as a company response.
+    QCOMPARE(f.model.cannedResponsePool->cannedResponses.last().m_ownerType, CannedResponseOwnerType::CompanyOwner);
+
+    f.send("LoadCannedResponseTitlesAndTextsEvent", { "2", "h1", "3", "Hello", "Hi", "h2", "3", "Bye" });
+    QCOMPARE(f.model.cannedResponsePool->cannedResponses.size(), 2);
+
+    f.send("LoadCannedResponseTitlesAndTextsEvent", { "0" });
+    QVERIFY(f.model.cannedResponsePool->cannedResponses.isEmpty());
+}
+
+void tst_ChatServerEventHandler::blockedAddresses()
+{
+    EventFixture f;
+    f.prepare();
+    f.send("LoadAccessRestrictionsIpAddressesEvent", { "2", "192.0.2.1", "spam", "192.0.2.2", "" });
+    QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.size(), 2);
+    f.send("LoadAccessRestrictionsIpAddressesEvent", { "2", "192.0.2.3", "x", "192.0.2.4" });
+    QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.size(), 2);
+    QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.first()->m_ipAddress, QStringLiteral("192.0.2.1"));
+}
+
+void tst_ChatServerEventHandler::billingMessages()
+{
+    EventFixture f;
+    f.prepare();
+    const auto texts = [&f] {
+        QStringList result;
+        for (const BillingMessage& message : f.model.billingMessages)
+            result << message.m_text;
+        return result;
+    };
+    f.send("OperatorBillingMessageEvent", { "old default", "default" });
+    f.send("OperatorBillingMessageEvent", { "custom", "custom" });
+    QCOMPARE(texts(), (QStringList { "old default", "custom" }));
+    f.send("OperatorBillingMessageEvent", { "new default", "default" });
+    QCOMPARE(texts(), (QStringList { "custom", "new default" }));
+    f.send("OperatorBillingMessageEvent", { "", "default" });
+    QCOMPARE(texts(), QStringList { "custom" });
+    f.send("OperatorBillingMessageEvent", { "other", "other" });
+    QCOMPARE(texts(), QStringList { "custom" });
 }
 
 void tst_ChatServerEventHandler::messageTexts_data()
