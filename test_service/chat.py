@@ -266,6 +266,17 @@ class ChatServer:
         self.flush(session)
         return frame.frame_id
 
+    def push_events(self, session, items, transaction_id=None):
+        """Queues several events and writes them at once (a long state costs one flush)."""
+        frame_ids = []
+        for name, args in items:
+            tid = next(self._transaction_ids) if transaction_id is None else transaction_id
+            frame = OutFrame(next(self._frame_ids), wire.network_string(name, tid, args), False)
+            session.out[frame.frame_id] = frame
+            frame_ids.append(frame.frame_id)
+        self.flush(session)
+        return frame_ids
+
     def tick(self):
         """Runs pings, resends and clean-up; called by the service every 100 ms."""
         t = now_ms()
@@ -541,8 +552,11 @@ class ChatServer:
         if ns.name in ("OPLOGOUT", "FORCE_OPLOGOUT"):
             if session.logged_in:
                 log.info("%s logged out of %s", session.operator.login, session.connection_id)
+                session.logged_in = False
+                self.service.scenario.logged_out(session)
             session.logged_in = False
-        return None
+            return None
+        return self.service.scenario.command(session, ns, args)
 
     # --- sign-in ----------------------------------------------------------------------
 
@@ -564,16 +578,19 @@ class ChatServer:
         session.operator = operator
         session.operator_session_id = next(self._operator_session_ids)
         log.info("%s/%s signed in on %s", account.company, operator.login, session.connection_id)
-        tid = ns.transaction_id
-        self.push_event(
-            session,
-            "StartOperatorConsoleStateLoadingEvent",
-            [session.operator_session_id, operator.nickname, 0, secrets.token_hex(8), operator.number],
-            tid,
-        )
-        self.push_event(session, "LoadCannedResponseTitlesAndTextsEvent", self.canned_args(account, operator), tid)
-        self.push_event(session, "LoadAccessRestrictionsIpAddressesEvent", self.blocked_args(account), tid)
-        self.push_event(session, "EndOperatorConsoleStateLoadingEvent", [], tid)
+        try:
+            presence = wire.parse_int(_presence, 32)
+        except wire.WireError:
+            presence = 1
+        items = [("StartOperatorConsoleStateLoadingEvent",
+                  [session.operator_session_id, operator.nickname, 0, secrets.token_hex(8), operator.number])]
+        items += self.service.scenario.login_events(session, account, operator, presence)
+        items += [
+            ("LoadCannedResponseTitlesAndTextsEvent", self.canned_args(account, operator)),
+            ("LoadAccessRestrictionsIpAddressesEvent", self.blocked_args(account)),
+            ("EndOperatorConsoleStateLoadingEvent", []),
+        ]
+        self.push_events(session, items, ns.transaction_id)
         return None
 
     @staticmethod

@@ -7,9 +7,13 @@ from urllib.parse import unquote
 from . import wire
 from .dispatch import validate_dispatch_change
 from .httpcore import HttpError, Response
+from .scenario_control import ScenarioControl
 
 log = logging.getLogger("test_service.control")
 
+_SCENARIO = re.compile(
+    r"/control/accounts/(?P<company>[^/]+)/(?P<rest>(?:world|populate|do|billing|sync|visitors|operators|rooms)(?:/.*)?)\Z"
+)
 _ACCOUNT = re.compile(r"/control/accounts/(?P<company>[^/]+)(?P<dispatch>/dispatch)?\Z")
 
 
@@ -33,6 +37,7 @@ def _arg_text(value):
 class Control:
     def __init__(self, service):
         self.service = service
+        self.scenario = ScenarioControl(service)
 
     async def handle(self, request, conn):
         try:
@@ -53,6 +58,9 @@ class Control:
             account = svc.accounts.create(request.json())
             log.info("account %s created with %d operator(s)", account.company, len(account.operators))
             return Response.json(account.to_json(), status=201)
+        m = _SCENARIO.match(path)
+        if m:
+            return await self.scenario.handle(request, unquote(m.group("company")), m.group("rest"))
         m = _ACCOUNT.match(path)
         if m:
             return self._account(request, unquote(m.group("company")), bool(m.group("dispatch")))
@@ -61,7 +69,8 @@ class Control:
             sessions = [s.to_json() for s in svc.chat.sessions.values()
                         if account is None or s.account_name.lower() == account.lower()]
             return Response.json({"sessions": sessions})
-        if path in ("/control/sent", "/control/violations", "/control/requests") and method == "GET":
+        if path in ("/control/sent", "/control/violations", "/control/requests", "/control/messages",
+                    "/control/syncs") and method == "GET":
             return await self._read(request, getattr(svc, path.rsplit("/", 1)[1]))
         if path == "/control/push" and method == "POST":
             return self._push(request.json())

@@ -10,6 +10,7 @@ from .chat import ChatServer
 from .control import Control
 from .dispatch import DispatchEndpoint
 from .httpcore import Listener
+from .scenario import ScenarioEngine
 from .state import Accounts, Faults, Record, Settings
 from .webapi import WebApi
 
@@ -31,7 +32,11 @@ class Service:
         self.sent = Record()
         self.violations = Record()
         self.requests = Record()
+        self.messages = Record()
+        self.syncs = Record()
         self.chat = ChatServer(self)
+        self.scenario = ScenarioEngine(self)
+        self.demo = None
         self.certificates = None
         self.listeners = {}
         self._ticker = None
@@ -95,7 +100,7 @@ class Service:
         self.faults.reset()
         self.settings.clear()
         self.settings.update(Settings())
-        for record in (self.sent, self.violations, self.requests):
+        for record in (self.sent, self.violations, self.requests, self.messages, self.syncs):
             record.clear()
         await self.apply_refusals()
 

@@ -200,16 +200,20 @@ class SignInTest(ServiceTestCase):
         stream.wait_for(lambda c: is_frame(c) and event_of(c)[1] == "EndOperatorConsoleStateLoadingEvent")
         self.assertTrue(any(is_conf(c) for c in stream.commands))
         names = [e[1] for e in stream.events()]
-        self.assertEqual(names, ["StartOperatorConsoleStateLoadingEvent", "LoadCannedResponseTitlesAndTextsEvent",
+        self.assertEqual(names, ["StartOperatorConsoleStateLoadingEvent", "ServerCompanyStateChangedEvent",
+                                 "OperatorPermissionsEvent", "PresenceStatusChangedEvent", "EndRoomStateLoadingEvent",
+                                 "StartVisitorPoolLoadingEvent", "EndVisitorPoolLoadingEvent",
+                                 "CaughtVisitorsChangedEvent", "LoadCannedResponseTitlesAndTextsEvent",
                                  "LoadAccessRestrictionsIpAddressesEvent", "EndOperatorConsoleStateLoadingEvent"])
+        by_name = {e[1]: e[2] for e in stream.events()}
         start = stream.events()[0][2]
         self.assertEqual(len(start), 5)
         int(start[0]), int(start[4])  # int64 session id and operator number
         self.assertEqual((start[1], start[2]), (OPERATOR["nickname"], "0"))
         self.assertTrue(start[3])
-        canned = stream.events()[1][2]
+        canned = by_name["LoadCannedResponseTitlesAndTextsEvent"]
         self.assertEqual((canned[0], canned[2:]), ("1", ["1", "Hello", "Hi there!"]))
-        self.assertEqual(stream.events()[2][2], ["1", "10.0.0.1", "spam"])
+        self.assertEqual(by_name["LoadAccessRestrictionsIpAddressesEvent"], ["1", "10.0.0.1", "spam"])
         self.assertEqual(self.violations(), [])
         session = self.control("GET", "/control/sessions")["sessions"][0]
         self.assertTrue(session["logged_in"])
