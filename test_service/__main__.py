@@ -8,6 +8,7 @@ import signal
 import sys
 import threading
 
+from .demo import Demo
 from .service import PORT_LAYOUT, Service
 
 
@@ -25,8 +26,13 @@ def parse_args(argv):
                    help="JSON file with a list of accounts to create at start (same form as POST /control/accounts)")
     p.add_argument("--exit-with-stdin", action="store_true",
                    help="stop when standard input reaches its end (so a crashed parent leaves nothing behind)")
+    p.add_argument("--demo", action="store_true",
+                   help="run a lively demo account by itself and print its company login, operator login and password")
+    p.add_argument("--demo-tick-ms", type=int, default=1000, metavar="MS", help=argparse.SUPPRESS)
     p.add_argument("--log-level", default="INFO", choices=["DEBUG", "INFO", "WARNING", "ERROR"])
     args = p.parse_args(argv)
+    if not 10 <= args.demo_tick_ms <= 60000:
+        p.error("--demo-tick-ms must lie between 10 and 60000")
     if args.port_base is not None and not 1024 <= args.port_base <= 65535 - len(PORT_LAYOUT):
         p.error("--port-base must leave room for %d ports between 1024 and 65535" % len(PORT_LAYOUT))
     return args
@@ -45,6 +51,15 @@ def print_human(info):
         "Point the console at it with:",
     ]
     lines += ["  export %s='%s'" % (k, v) for k, v in info["env"].items()]
+    demo = info.get("demo")
+    if demo:
+        lines += [
+            "",
+            "Demo account (sign in with these):",
+            "  company login:  %s" % demo["company"],
+            "  operator login: %s" % demo["operator_login"],
+            "  password:       %s" % demo["password"],
+        ]
     print("\n".join(lines), flush=True)
 
 
@@ -70,6 +85,10 @@ async def run(args):
                 for wanted in json.load(f):
                     service.accounts.create(wanted)
         info = service.info()
+        if args.demo:
+            service.demo = Demo(service, args.demo_tick_ms / 1000.0)
+            service.demo.start()
+            info["demo"] = service.demo.credentials()
         if args.json:
             print(json.dumps(info, separators=(",", ":")), flush=True)
         else:

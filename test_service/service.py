@@ -73,6 +73,9 @@ class Service:
             raise
 
     async def stop(self):
+        if self.demo is not None:
+            await self.demo.stop()
+            self.demo = None
         if self._ticker is not None:
             self._ticker.cancel()
             await asyncio.gather(self._ticker, return_exceptions=True)
