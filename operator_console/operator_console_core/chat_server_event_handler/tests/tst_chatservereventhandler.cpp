@@ -195,7 +195,9 @@ void tst_ChatServerEventHandler::malformedStartOfStateKeepsTheModel()
 {
     EventFixture f;
     f.prepare();
+    LogCapture log;
     f.send("StartOperatorConsoleStateLoadingEvent", { "100", "me", "1", "up" });
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid args: Args[100, me, 1, up]" });
     QVERIFY(f.events.isEmpty());
     QCOMPARE(f.model.roomPool->rooms().size(), 2);
 
@@ -208,6 +210,7 @@ void tst_ChatServerEventHandler::cannedResponses()
 {
     EventFixture f;
     f.prepare();
+    LogCapture log;
     f.send("LoadCannedResponseTitlesAndTextsEvent", { "2", "h1", "3", "[Greetings]Hello", "Hello there", "h2", "7", "Bye", "Bye now" });
     QCOMPARE(f.model.cannedResponsePool->cannedResponses.size(), 2);
     const CannedResponse first = f.model.cannedResponsePool->cannedResponses.first();
@@ -228,9 +231,11 @@ void tst_ChatServerEventHandler::blockedAddresses()
 {
     EventFixture f;
     f.prepare();
+    LogCapture log;
     f.send("LoadAccessRestrictionsIpAddressesEvent", { "2", "192.0.2.1", "spam", "192.0.2.2", "" });
     QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.size(), 2);
     f.send("LoadAccessRestrictionsIpAddressesEvent", { "2", "192.0.2.3", "x", "192.0.2.4" });
+    QVERIFY(log.anyLineContains(QStringLiteral("Invalid args:")));
     QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.size(), 2);
     QCOMPARE(f.model.accessRestrictionsPool->accessRestrictionsIpAddresses.first()->m_ipAddress, QStringLiteral("192.0.2.1"));
 }
@@ -239,6 +244,7 @@ void tst_ChatServerEventHandler::billingMessages()
 {
     EventFixture f;
     f.prepare();
+    LogCapture log;
     const auto texts = [&f] {
         QStringList result;
         for (const BillingMessage& message : f.model.billingMessages)
@@ -347,6 +353,7 @@ void tst_ChatServerEventHandler::caughtVisitorsKeepLastRoomOfAVisitor()
 {
     EventFixture f;
     f.prepare();
+    LogCapture log;
     f.send("CaughtVisitorsChangedEvent", { "2", "77", "501", "77", "502" });
     qint64 roomId = 0;
     QVERIFY(f.model.visitorToRoomRelations->roomIdByVisitorId(77, &roomId));
