@@ -1,0 +1,78 @@
+#pragma once
+
+#include "network_core/network.h"
+#include "network_core/networkcommand.h"
+#include "network_core/networkevent.h"
+
+#include <QList>
+#include <QStringList>
+
+/// Records the commands handed to it instead of sending them; its state is
+/// whatever the test sets, announced as the real connection does.
+class FakeNetwork : public Network
+{
+    Q_OBJECT
+
+public:
+    explicit FakeNetwork(QObject* parent = nullptr)
+        : Network(QStringLiteral("FAKENETW"), true, parent)
+    { }
+
+    LoggedNetworkAccessManager* networkAccessManager() const override { return nullptr; }
+    NetworkState networkState() const override { return m_state; }
+    HttpChannelState httpChannelState() const override { return HttpChannelState(HttpChannelState::Idle); }
+    NetworkDiagnostics* diagnostics() const override { return nullptr; }
+    const QString& connectionId() const override { return m_connectionId; }
+    void sendCommandToServer(const NetworkCommand& command) override { commands.append(command); }
+    QNetworkRequest fileTransferRequestTemplate() const override { return QNetworkRequest(); }
+    int remainingNetworkStateTimeMillis() const override { return -1; }
+
+    void connectToChatServer() override { }
+    void reconnectToChatServer() override { ++reconnectCount; }
+    void disconnectFromChatServer() override { }
+    void logout() override { }
+    void forceLogout() override { }
+
+    /// Changes the state and announces it, as every state change is.
+    void setState(NetworkState::Value state)
+    {
+        m_state = state;
+        Q_EMIT networkEvent(NetworkStateChangedNetworkEvent());
+    }
+    /// Only for the start of a test: no announcement.
+    void setStateSilently(NetworkState::Value state) { m_state = state; }
+    void requireAuthentication() { Q_EMIT networkEvent(AuthenticationRequiredEvent()); }
+
+    /// "NAME arg1|arg2|..." for every command handed over, oldest first.
+    QStringList sent() const
+    {
+        QStringList result;
+        for (const NetworkCommand& command : commands)
+            result.append(describe(command));
+        return result;
+    }
+    QStringList takeSent()
+    {
+        const QStringList result = sent();
+        commands.clear();
+        return result;
+    }
+
+    static QString describe(const NetworkCommand& command)
+    {
+        QStringList items;
+        for (int i = 0; i < command.args().count(); ++i) {
+            QString item;
+            command.args().getString(i, &item);
+            items.append(item);
+        }
+        return items.isEmpty() ? command.name() : command.name() + QLatin1Char(' ') + items.join(QLatin1Char('|'));
+    }
+
+    QList<NetworkCommand> commands;
+    int reconnectCount = 0;
+
+private:
+    NetworkState m_state = NetworkState::SteadyOffline;
+    QString m_connectionId;
+};
