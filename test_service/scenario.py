@@ -445,6 +445,22 @@ class World:
             v.room_id = None
             self.push_all("CaughtVisitorsChangedEvent", self.caught_args())
 
+    def visitor_ends_chat(self, room, v):
+        """The visitor closes the chat: monitors lose the room, talkers keep it
+        until they leave."""
+        v.room_id = None
+        room.typing.pop(v.nickname, None)
+        for login, relation in list(room.members.items()):
+            if relation == MONITOR:
+                self.remove_member(room, login)
+        if room.talkers:
+            self.talkers_changed(room)
+        else:
+            for login in list(room.members):
+                self.remove_member(room, login)
+            self.close_room(room)
+        self.push_all("CaughtVisitorsChangedEvent", self.caught_args())
+
     def start_monitoring(self, room, except_logins=()):
         """Operators allowed to monitor chats watch the visitor chats of others."""
         for s in self.sessions():
@@ -509,8 +525,8 @@ class World:
     def accept(self, room, login, tid=None):
         login = login.lower()
         if room.closed or (room.accepted_by is not None and room.accepted_by != login):
-            if login in room.members:
-                room.members.pop(login)
+            if room.members.get(login) == TALKER and login not in room.talkers:
+                del room.members[login]
             self.push_to_operator(login, "VisitorCallAcceptedByOtherOperatorEvent", [room.id], tid)
             return False
         room.accepted_by = login

@@ -110,13 +110,7 @@ class ScenarioControl:
                 room.status = sc.MISSED
                 world.push_room(room, "RoomStatusChangedEvent", [room.id, room.status])
             else:
-                v.room_id = None
-                world.talkers_changed(room)
-                if not room.talkers:
-                    for login in list(room.members):
-                        world.remove_member(room, login)
-                world.close_room(room)
-                world.push_all("CaughtVisitorsChangedEvent", world.caught_args())
+                world.visitor_ends_chat(room, v)
         else:
             raise HttpError(404, "no visitor action %r" % action)
         return {"visitor": v.to_json(), "room": room.to_json() if room is not None else None}
