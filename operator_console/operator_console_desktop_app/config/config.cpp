@@ -1,0 +1,45 @@
+#include "config/config.h"
+
+#include "config/commonconfig.h"
+#include "config/diagnosticsconfig.h"
+#include "config/eventsconfig.h"
+#include "config/generalconfig.h"
+#include "config/loginconfig.h"
+#include "config/networkproxyconfig.h"
+#include "config/regionalconfig.h"
+#include "config/roomtabpaneconfig.h"
+#include "config/textmessageeditorconfig.h"
+#include "config/textmessagepaneconfig.h"
+#include "config/viewconfig.h"
+#include "config/visitortableconfig.h"
+#include "palette_settings/paletteconfig.h"
+#include "qtaux_core_top/startupmanager.h"
+
+#include <QCoreApplication>
+
+Config::Config(QObject* parent)
+    : ApplicationConfig(parent)
+    , m_version(7, 2, 6, 26111618)
+    , m_platformId(QStringLiteral("linux"))
+{
+    registerCommonConfigSections(ConfigSections({ new CommonConfig(), new NetworkProxyConfig(), new DiagnosticsConfig() }));
+    registerProfileConfigSections(ConfigSections({
+        new GeneralConfig(),
+        new PaletteConfig(),
+        new LoginConfig(),
+        new EventsConfig(),
+        new TextMessagePaneConfig(),
+        new TextMessageEditorConfig(),
+        new VisitorTableConfig(),
+        new RegionalConfig(),
+        new RoomTabPaneConfig(),
+        new ViewConfig(),
+    }));
+    StartupManager::setAutomaticStartupEnabled(CommonConfig::getFrom(this).m_isLaunchWhenOsStartsEnabled);
+}
+
+Config* Config::global()
+{
+    static Config* const instance = new Config(QCoreApplication::instance());
+    return instance;
+}
