@@ -66,7 +66,7 @@ void TypingManager::onService()
 void TypingManager::sendTypingCommand()
 {
     // The visitor of a proactive invitation has no chat yet to show it in.
-    if (m_pRoom->isProactive())
+    if (m_pRoom->isProactive() || m_pControllerNeeds.isNull())
         return;
     m_pControllerNeeds->m_pNetwork->sendCommandToServer(NetworkCommandFactory::setRoomTypingStateCommand(m_pRoom->roomId, m_isTyping));
     m_lastTypingCommandSentMillis = ControllerClock::nowMillis();

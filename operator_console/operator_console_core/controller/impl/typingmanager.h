@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class ControllerNeeds;
 class QTimer;
@@ -36,7 +37,9 @@ private:
 
     void sendTypingCommand();
 
-    ControllerNeeds* m_pControllerNeeds; // Not owned.
+    // Not owned. The manager lives with its room in the model, which may
+    // outlast the controller and its needs by a few timer ticks.
+    QPointer<ControllerNeeds> m_pControllerNeeds;
     Room* m_pRoom; // Not owned (the parent).
     bool m_isTyping = false;
     qint64 m_lastTextEditedMillis = 0;

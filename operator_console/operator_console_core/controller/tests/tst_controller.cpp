@@ -13,6 +13,7 @@
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <vector>
@@ -27,6 +28,7 @@ class tst_Controller : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void ownsItsNeedsAndManagers();
     void messageText_data();
     void messageText();
     void blankMessageEndsTypingOnly();
@@ -87,6 +89,27 @@ QString messageArgument(const NetworkCommand& command)
 }
 
 } // namespace
+
+void tst_Controller::ownsItsNeedsAndManagers()
+{
+    ControllerFixture f;
+    QPointer<ControllerNeeds> needs = f.needs;
+    QObject parent;
+    QPointer<Controller> controller = Controller::createInstance(f.needs, &parent);
+    QVERIFY(qobject_cast<ControllerImpl*>(controller.data()) != nullptr);
+    QCOMPARE(f.needs->parent(), controller.data());
+    // Created in this order, so a state change reaches them in this order.
+    QStringList managers;
+    for (QObject* child : controller->children()) {
+        if (child != f.needs)
+            managers.append(QString::fromLatin1(child->metaObject()->className()));
+    }
+    QCOMPARE(managers,
+        (QStringList { "controller_impl::OperatorAuthenticationWatcher", "controller_impl::OperatorPresenceManager",
+            "controller_impl::SyncManager", "controller_impl::VisitorMonitoringOnOffManager" }));
+    delete controller.data();
+    QVERIFY(needs.isNull());
+}
 
 void tst_Controller::messageText_data()
 {

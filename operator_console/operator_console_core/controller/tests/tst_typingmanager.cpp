@@ -20,6 +20,7 @@ private Q_SLOTS:
     void sendEndsTypingAtOnce();
     void continuousTypingRepeatsTheNotice();
     void oneManagerPerRoom();
+    void outlivesTheController();
 };
 
 namespace {
@@ -120,6 +121,19 @@ void tst_TypingManager::oneManagerPerRoom()
     QPointer<TypingManager> guard(manager);
     f.model->roomPool->deleteRoom(10);
     QVERIFY(guard.isNull());
+}
+
+void tst_TypingManager::outlivesTheController()
+{
+    TypingFixture f;
+    f.controller->onTextEditedInMessageInputArea(10);
+    f.network->takeSent();
+    TypingManager* manager = f.manager();
+    // The model may hold its rooms a little longer than the controller lives.
+    f.controller.reset();
+    f.clock->advance(5000);
+    manager->onService();
+    QCOMPARE(f.network->takeSent(), QStringList());
 }
 
 TALVORA_TEST_CLASS(tst_TypingManager)
