@@ -17,18 +17,19 @@ class Console:
     with fresh frame ids, confirmations of what it received, and the events
     read so far (each frame once)."""
 
-    def __init__(self, case, cid, operator, presence=1):
+    def __init__(self, case, cid, operator, presence=1, account=ACCOUNT):
         self.case = case
         self.cid = cid
-        self.stream = case.open_stream(cid)
+        self.account = account
+        self.stream = case.open_stream(cid, account=account)
         self.stream.wait_for(lambda c: c.startswith("top.sessionRequired("))
         self.seen = {}
-        self.command("OPLOGIN", [ACCOUNT, operator["login"], operator["password"], presence])
+        self.command("OPLOGIN", [account, operator["login"], operator["password"], presence])
         self.wait("EndOperatorConsoleStateLoadingEvent")
 
     def command(self, name, args=()):
         _, unit = self.case.command_unit(name, list(args))
-        status, body = self.case.post_commands([unit], self.cid)
+        status, body = self.case.post_commands([unit], self.cid, account=self.account)
         self.case.assertEqual(status, 200, body)
 
     def events(self):
@@ -44,7 +45,7 @@ class Console:
         self.events()
         units = [wire.encode_unit_string(wire.confirmation_text(f)) for f in self.seen]
         if units:
-            self.case.assertEqual(self.case.post_commands(units, self.cid)[0], 200)
+            self.case.assertEqual(self.case.post_commands(units, self.cid, account=self.account)[0], 200)
 
     def wait(self, name, match=None, after=0, timeout=TIMEOUT_S):
         """Args of the first event called name after the first `after` events."""
