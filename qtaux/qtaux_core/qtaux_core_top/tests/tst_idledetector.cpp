@@ -35,9 +35,19 @@ private Q_SLOTS:
 private:
     void setScreenSaver(bool active);
     static void poll(IdleDetector* detector);
+    static FakeIdleTimePlatform& fakePlatform();
 
-    FakeIdleTimePlatform m_platform;
+    FakeIdleTimePlatform& m_platform = fakePlatform();
 };
+
+FakeIdleTimePlatform& tst_IdleDetector::fakePlatform()
+{
+    // Outlives the class: the screen-saver observer keeps polling the
+    // platform while the suite's later classes run, and must neither reach a
+    // destroyed fake nor the real X server (whose absence it would log).
+    static FakeIdleTimePlatform platform;
+    return platform;
+}
 
 void tst_IdleDetector::initTestCase()
 {
@@ -46,8 +56,8 @@ void tst_IdleDetector::initTestCase()
 
 void tst_IdleDetector::cleanupTestCase()
 {
+    m_platform.m_millis = 0;
     setScreenSaver(false);
-    IdleTimePlatform::setInstance(nullptr);
 }
 
 void tst_IdleDetector::init()
