@@ -126,9 +126,16 @@ class Demo:
             room = world.visitor_calls(v, rng.choice(QUESTIONS))
             self._calls[room.id] = self.ticks
         for room in open_rooms:
-            if room.status == sc.CALLING and self.ticks - self._calls.get(room.id, self.ticks) >= MISS_AFTER_TICKS:
+            waited = self.ticks - self._calls.get(room.id, self.ticks)
+            if room.status == sc.CALLING and waited >= MISS_AFTER_TICKS:
                 room.status = sc.MISSED
                 world.push_room(room, "RoomStatusChangedEvent", [room.id, room.status])
+                continue
+            if room.status == sc.MISSED and waited >= 2 * MISS_AFTER_TICKS:
+                # Nobody came: the visitor gives up and the chat ends.
+                v = world.visitors.get(room.visitor_id)
+                if v is not None and v.room_id == room.id:
+                    world.visitor_ends_chat(room, v)
                 continue
             operator_messages = [m for m in room.messages.values() if m.type == "operator"]
             if not operator_messages:

@@ -580,7 +580,7 @@ class World:
                 versions = _csv_numbers(items[3 + 3 * i])
                 if len(ids) != len(versions):
                     return "SYNC: room %d has %d ids and %d versions" % (rid, len(ids), len(versions))
-                ids = ids[:1] + [ids[0] + d for d in ids[1:]]
+                ids = ids[:1] + [_int64(ids[0] + d) for d in ids[1:]]
                 listed.append((rid, dict(zip(ids, versions))))
         except (IndexError, wire.WireError, csv.Error) as e:
             return "SYNC: malformed list (%s)" % e
