@@ -913,6 +913,8 @@ def populate(world, wanted):
     n_visitors = int(wanted.get("visitors", 0))
     n_rooms = int(wanted.get("rooms", 0))
     per_room = int(wanted.get("messages_per_room", 3))
+    if not (0 <= n_visitors <= 100000 and 0 <= n_rooms <= 10000 and 0 <= per_room <= 1000):
+        raise HttpError(400, "at most 100000 visitors, 10000 rooms and 1000 messages per room")
     login = wanted.get("operator")
     op = world.operator(login) if login else next(iter(world.account.operators.values()), None)
     if n_rooms and op is None:

@@ -249,18 +249,52 @@ class CommandTest(ScenarioTestCase):
         bob = Console(self, "c-bob", COLLEAGUE, presence=3)
         company = read_event("ServerCompanyStateChangedEvent", alice.wait("ServerCompanyStateChangedEvent", after=mark))
         self.assertEqual(company[1]["presence"], 3)
-        mark = alice.mark()
+        bob_presence = 2 + 9 + 8
         bob.command("PRESENCE", [1])
         self.assertEqual(bob.wait("PresenceStatusChangedEvent", lambda a: a == ["1"]), ["1"])
-        company = read_event("ServerCompanyStateChangedEvent", alice.wait("ServerCompanyStateChangedEvent", after=mark))
-        self.assertEqual(company[1]["presence"], 1)
-        mark = alice.mark()
+        alice.wait("ServerCompanyStateChangedEvent", lambda a: a[bob_presence] == "1")
         bob.command("OPLOGOUT")
-        company = read_event("ServerCompanyStateChangedEvent", alice.wait("ServerCompanyStateChangedEvent", after=mark))
-        self.assertEqual((company[1]["presence"], company[1]["session_id"]), (2, 0))
+        company = read_event("ServerCompanyStateChangedEvent",
+                             alice.wait("ServerCompanyStateChangedEvent", lambda a: a[bob_presence] == "2"))
+        self.assertEqual(company[1]["session_id"], 0)
         self.do("POST", "operators/alice/force_logout")
         alice.wait("OperatorForceLogoutEvent")
         self.assertFalse(self.control("GET", "/control/sessions?account=" + ACCOUNT)["sessions"][0]["logged_in"])
+
+    def test_either_logout_signs_the_operator_out(self):
+        for name in ("OPLOGOUT", "FORCE_OPLOGOUT"):
+            with self.subTest(command=name):
+                alice = Console(self, "c-a-" + name, OPERATOR)
+                bob = Console(self, "c-b-" + name, COLLEAGUE)
+                alice.wait("ServerCompanyStateChangedEvent", lambda a: a[2 + 9 + 8] == "1")
+                mark = alice.mark()
+                bob.command(name)
+                company = read_event("ServerCompanyStateChangedEvent",
+                                     alice.wait("ServerCompanyStateChangedEvent", after=mark))
+                self.assertEqual(company[1]["presence"], 2)
+                sessions = self.control("GET", "/control/sessions?account=" + ACCOUNT)["sessions"]
+                self.assertEqual({s["connection_id"]: s["logged_in"] for s in sessions if "-b-" in s["connection_id"]}
+                                 ["c-b-" + name], False)
+
+    def test_control_steps_that_make_no_sense_are_refused(self):
+        cases = [
+            ("POST", "do", {"line": "visitor twelve dances"}, 400),
+            ("POST", "visitors/999/open", {"url": "/x"}, 404),
+            ("POST", "visitors", {"id": 1, "geo": {"planet": "Mars"}}, 400),
+            ("POST", "operators/nobody/presence", {"presence": 1}, 404),
+            ("POST", "operators/bob/presence", {"presence": 5}, 400),
+            ("POST", "operators/bob/permissions", {"pairs": [["only one"]]}, 400),
+            ("POST", "rooms/1/status", {"status": "regular"}, 404),
+            ("POST", "billing", {"text": "x", "type": "urgent"}, 400),
+            ("POST", "populate", {"visitors": -1}, 400),
+            ("GET", "nothing-here", None, 404),
+        ]
+        for method, rest, body, status in cases:
+            with self.subTest(endpoint=rest):
+                self.assertIn("error", self.do(method, rest, body, expect=status))
+        self.say("visitor 1 arrives")
+        self.assertIn("error", self.do("POST", "visitors/1/say", {"text": "nobody listens"}, expect=409))
+        self.assertIn("error", self.do("POST", "visitors", {"id": 1}, expect=409))
 
     def test_operator_rooms_invitations_translation_and_popup(self):
         alice = Console(self, "c-alice", OPERATOR)
