@@ -341,6 +341,8 @@ class World:
         items = [("ServerCompanyStateChangedEvent", self.company_args()),
                  ("OperatorPermissionsEvent", self.permission_args(login)),
                  ("PresenceStatusChangedEvent", [getattr(session, "presence", ONLINE)])]
+        if getattr(session, "presence", ONLINE) == ONLINE:
+            self.offer_waiting_calls(login, push=False)
         for room in self.rooms.values():
             if not room.closed and login in room.members:
                 items += self.room_state(room, room.members[login])
@@ -374,6 +376,17 @@ class World:
         sessions = self.sessions(login)
         for s in sessions:
             self.engine.service.chat.push_events(s, self.room_state(room, relation) + [("EndRoomStateLoadingEvent", [])])
+
+    def offer_waiting_calls(self, login, push=True):
+        """An operator who becomes available is offered the calls nobody took yet."""
+        login = login.lower()
+        for room in self.rooms.values():
+            if room.closed or room.status != CALLING or room.accepted_by is not None or login in room.members:
+                continue
+            if push:
+                self.add_member(room, login, TALKER, talking=False)
+            else:
+                room.members[login] = TALKER
 
     def talkers_changed(self, room):
         self.push_room(room, "NumberOfTalkersChangedEvent", self.talker_args(room))
@@ -837,6 +850,8 @@ class ScenarioEngine:
             return "PRESENCE: unknown presence %d" % presence
         s.presence = presence
         world.push([s], "PresenceStatusChangedEvent", [presence], tid)
+        if presence == ONLINE:
+            world.offer_waiting_calls(s.operator.login)
         world.operators_changed()
 
     def _cmd_vismon(self, world, s, tid, args):

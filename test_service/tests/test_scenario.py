@@ -212,6 +212,18 @@ class VisitorChatTest(ScenarioTestCase):
         console.quiet(0.2)
         self.assertNotIn("VisitorNavigationsUpdateEvent", console.names(mark))
 
+    def test_a_waiting_call_is_offered_to_operators_who_become_available(self):
+        self.say("visitor 9 arrives")
+        room_id = self.say("visitor 9 calls: anyone there?")["room"]["id"]
+        alice = Console(self, "c-late", OPERATOR)
+        state = read_event("StartRoomStateLoadingEvent", alice.wait("StartRoomStateLoadingEvent"))
+        self.assertEqual((state["room_id"], state["status"]), (room_id, "visitor-calling"))
+        self.assertEqual(read_event("MessageCreatedEvent", alice.wait("MessageCreatedEvent"))["text"], "anyone there?")
+        bob = Console(self, "c-away", COLLEAGUE, presence=3)
+        self.assertNotIn("StartRoomStateLoadingEvent", bob.names())
+        bob.command("PRESENCE", [1])
+        self.assertEqual(bob.wait("StartRoomStateLoadingEvent")[0], str(room_id))
+
     def test_call_offered_to_two_operators_is_taken_by_one(self):
         alice = Console(self, "c-alice", OPERATOR)
         bob = Console(self, "c-bob", COLLEAGUE)
