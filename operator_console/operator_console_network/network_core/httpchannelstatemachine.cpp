@@ -11,6 +11,8 @@ HttpChannelStateMachine::HttpChannelStateMachine(QObject* parent)
 {
     m_history.append(HttpChannelState::Idle);
     m_timeoutTimer.setSingleShot(true);
+    // Coarse timers may fire 5 % early, which would cut a state short.
+    m_timeoutTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &HttpChannelStateMachine::onStateTimeout);
 }
 

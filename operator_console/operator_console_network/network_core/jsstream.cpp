@@ -120,7 +120,14 @@ void JsStream::onNetworkReplyFinished()
     if (m_networkReply->error() != QNetworkReply::NoError) {
         qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
         Q_EMIT failed(this);
+        return;
     }
+    // The stream never ends by design. Left alone, a stream the server closed
+    // cleanly would keep the channel deaf until the stream state's five-minute
+    // time to live runs out, and the watchdog cannot help once the reply is
+    // gone; so a clean end counts as a failure too.
+    qWarning() << "JsStream ended by the server.";
+    Q_EMIT failed(this);
 }
 
 void JsStream::onPingTimeout()

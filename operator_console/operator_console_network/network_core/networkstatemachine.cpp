@@ -17,6 +17,8 @@ NetworkStateMachine::NetworkStateMachine(QObject* parent)
 {
     m_history.append(NetworkState::SteadyOffline);
     m_timeoutTimer.setSingleShot(true);
+    // Coarse timers may fire 5 % early, which would cut a state short.
+    m_timeoutTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &NetworkStateMachine::onStateTimeout);
 }
 

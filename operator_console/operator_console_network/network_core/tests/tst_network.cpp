@@ -1,0 +1,534 @@
+#include "network_core/dataframepool.h"
+#include "network_core/httpchannel.h"
+#include "network_core/jsstream.h"
+#include "network_core/networkcommandfactory.h"
+#include "network_core/networkdiagnostics.h"
+#include "network_core/networkevent.h"
+#include "network_core/networkimpl.h"
+#include "network_core/networkintervals.h"
+
+#include "network_profile/networkprofileintervals.h"
+
+#include "fakenetworkneeds.h"
+
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+#include "test_support/testservice.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+
+using namespace network_core_impl;
+
+namespace {
+
+const QString Account = QStringLiteral("acme");
+const QString OperatorLogin = QStringLiteral("op");
+const QString OperatorPassword = QStringLiteral("pass word+1");
+
+void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void setTimeScale(double scale)
+{
+    NetworkIntervals::setTimeScale(scale);
+    network_profile_impl::NetworkProfileIntervals::setTimeScale(scale);
+}
+
+/// What a network published, in order, with the states read at the moment.
+struct Published
+{
+    NetworkEventType type;
+    NetworkState state;
+    HttpChannelState channelState;
+    QString name; // of a chat server event
+    QString message; // of a login error
+    qint64 atMillis;
+};
+
+/// One network on the local test service, with the part of the application's
+/// controller that answers the request to authenticate.
+class Harness : public QObject
+{
+public:
+    explicit Harness(const QString& password = OperatorPassword)
+        : m_password(password)
+    {
+        m_clock.start();
+        needs = new FakeNetworkNeeds(Account);
+        network = new NetworkImpl(needs, QString(), nullptr);
+        connect(network, &Network::networkEvent, this, [this](const NetworkEvent& event) { record(event); });
+    }
+    ~Harness() override { delete network; }
+
+    void record(const NetworkEvent& event)
+    {
+        Published entry { event.type, network->networkState(), network->httpChannelState(), QString(), QString(), m_clock.elapsed() };
+        if (event.type == NetworkEventType::ChatServerNetworkEvent)
+            entry.name = static_cast<const ChatServerNetworkEvent&>(event).name;
+        if (event.type == NetworkEventType::OperatorLoginError)
+            entry.message = static_cast<const OperatorLoginErrorNetworkEvent&>(event).message;
+        published.append(entry);
+        if (event.type == NetworkEventType::AuthenticationRequired && autoLogin) {
+            network->sendCommandToServer(NetworkCommandFactory::operatorLoginCommand(Account, OperatorLogin, m_password, /*online*/ 1));
+        }
+    }
+
+    int count(NetworkEventType type) const
+    {
+        return int(std::count_if(published.cbegin(), published.cend(), [type](const Published& p) { return p.type == type; }));
+    }
+    int count(const QString& chatEventName) const
+    {
+        return int(std::count_if(published.cbegin(), published.cend(), [&](const Published& p) { return p.name == chatEventName; }));
+    }
+    QList<NetworkState> states() const
+    {
+        QList<NetworkState> result;
+        for (const Published& p : published) {
+            if (p.type == NetworkEventType::NetworkStateChanged)
+                result.append(p.state);
+        }
+        return result;
+    }
+    QList<HttpChannelState> channelStates() const
+    {
+        QList<HttpChannelState> result;
+        for (const Published& p : published) {
+            if (p.type == NetworkEventType::ChannelStateChanged)
+                result.append(p.channelState);
+        }
+        return result;
+    }
+
+    FakeNetworkNeeds* needs; // Owned by the network.
+    NetworkImpl* network; // Owned.
+    QList<Published> published;
+    bool autoLogin = true;
+
+private:
+    QString m_password;
+    QElapsedTimer m_clock;
+};
+
+TestServiceControl control()
+{
+    return TestService::shared()->control();
+}
+
+/// The records of what the console sent, of one kind.
+QList<QJsonObject> sent(const QString& kind, int waitMs = 0, int since = 0)
+{
+    const QJsonObject answer
+        = control()
+              .get(QStringLiteral("/control/sent?account=%1&kind=%2&since=%3&wait_ms=%4").arg(Account, kind).arg(since).arg(waitMs))
+              .toObject();
+    QList<QJsonObject> items;
+    for (const QJsonValue& item : answer.value(QStringLiteral("items")).toArray())
+        items.append(item.toObject());
+    return items;
+}
+
+QList<QJsonObject> sentCommands(const QString& name)
+{
+    QList<QJsonObject> result;
+    for (const QJsonObject& item : sent(QStringLiteral("command"))) {
+        if (item.value(QStringLiteral("name")).toString() == name)
+            result.append(item);
+    }
+    return result;
+}
+
+QJsonArray violations()
+{
+    return control().get(QStringLiteral("/control/violations")).toObject().value(QStringLiteral("items")).toArray();
+}
+
+bool push(const QJsonArray& items, bool anySession = false, QList<qint64>* frameIds = nullptr)
+{
+    int status = 0;
+    const QJsonObject answer = control()
+                                   .post(QStringLiteral("/control/push"),
+                                       QJsonObject { { "account", Account }, { "any_session", anySession }, { "items", items } }, &status)
+                                   .toObject();
+    if (frameIds) {
+        for (const QJsonValue& ids : answer.value(QStringLiteral("frame_ids")).toObject()) {
+            for (const QJsonValue& id : ids.toArray())
+                frameIds->append(id.toInteger());
+        }
+    }
+    return status / 100 == 2;
+}
+
+int acksOf(qint64 frameId)
+{
+    const QList<QJsonObject> acks = sent(QStringLiteral("ack"));
+    return int(std::count_if(
+        acks.cbegin(), acks.cend(), [frameId](const QJsonObject& ack) { return ack.value("frame_id").toInteger() == frameId; }));
+}
+
+QJsonObject serverEvent(const QString& name, const QJsonArray& args = {}, bool sync = false)
+{
+    return QJsonObject { { "name", name }, { "args", args }, { "sync", sync } };
+}
+
+} // namespace
+
+/// A whole connection against the local test service: sign-in, server events,
+/// acknowledgements, logout, the channel's fall-back to polling and the
+/// recovery from the service's faults.
+class tst_Network : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void signInRoad();
+    void serverFramesAreAcknowledgedAndPublishedOnce();
+    void logoutSendsOneLogoutOutsideThePool();
+    void missingLoginsSendNothing();
+    void loginErrorAfterSteadyOffline();
+    void controllerErrorStartsOverAfterAMinute();
+    void streamAnswersPingsAndCutsBlocks();
+    void wideGifReopensTheStream();
+    void channelFallsBackToPollingAndFails();
+    void recoversFromFaults_data();
+    void recoversFromFaults();
+
+private:
+    static void signIn(Harness& harness);
+};
+
+void tst_Network::init()
+{
+    TestService* service = TestService::shared();
+    QVERIFY2(service, "the local test service could not be started");
+    const TestServiceControl c = service->control();
+    QVERIFY(c.reset());
+    QVERIFY(c.createAccount(QJsonObject { { "company", Account },
+        { "operators",
+            QJsonArray { QJsonObject { { "login", OperatorLogin }, { "password", OperatorPassword }, { "nickname", "Op" } } } } }));
+    QVERIFY(c.setSettings(QJsonObject { { "ping_interval_ms", 300 } }));
+    setTimeScale(1);
+}
+
+void tst_Network::cleanup()
+{
+    if (TestService* service = TestService::shared())
+        service->control().clearFaults();
+    setTimeScale(1);
+    processDeferredDeletes();
+}
+
+void tst_Network::signIn(Harness& harness)
+{
+    harness.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 15000);
+}
+
+void tst_Network::signInRoad()
+{
+    LogCapture log;
+    Harness harness;
+    signIn(harness);
+
+    const QList<NetworkState> states = harness.states();
+    QCOMPARE(states,
+        (QList<NetworkState> {
+            NetworkState::GettingChatWebConfig, NetworkState::Connecting, NetworkState::Authenticating, NetworkState::LoggedIn }));
+    QCOMPARE(harness.count(NetworkEventType::AuthenticationRequired), 1);
+    QCOMPARE(harness.count(QStringLiteral("StartOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    // The login's confirmation removes it from the pool.
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+
+    const QList<QJsonObject> logins = sentCommands(QStringLiteral("OPLOGIN"));
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins.first().value("scheme").toString(), QStringLiteral("https"));
+    QCOMPARE(logins.first().value("method").toString(), QStringLiteral("POST"));
+    QCOMPARE(logins.first().value("source").toString(), QStringLiteral("body"));
+    QVERIFY(harness.network->isSsl());
+    QVERIFY(QRegularExpression(QStringLiteral("^7\\.2\\.6_[A-Z]{8}_[A-Z]{8}_LINUX$")).match(harness.network->connectionId()).hasMatch());
+    QVERIFY(harness.network->connectionId().contains(harness.network->networkInstanceId()));
+    QCOMPARE(violations(), QJsonArray());
+    QVERIFY(!log.anyLineContains(OperatorPassword));
+    QVERIFY(!log.anyLineContains(QStringLiteral("pass-word")));
+}
+
+void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    // The same frame delivered twice: one event, two acknowledgements.
+    // The same frame delivered twice: one event, two acknowledgements.
+    QVERIFY(control().setFaults(QJsonObject { { "duplicate_units", 1 } }));
+    QList<qint64> frameIds;
+    QVERIFY(push({ serverEvent(QStringLiteral("TestTwiceEvent"), { 1 }) }, false, &frameIds));
+    QCOMPARE(frameIds.size(), 1);
+    QTRY_COMPARE(harness.count(QStringLiteral("TestTwiceEvent")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(acksOf(frameIds.first()), 2, 10000);
+    QTest::qWait(300);
+    QCOMPARE(harness.count(QStringLiteral("TestTwiceEvent")), 1);
+
+    // A "!" frame is acknowledged at once, not after the 5 s batching that the
+    // acknowledgement just sent has started anew.
+    frameIds.clear();
+    QVERIFY(push({ serverEvent(QStringLiteral("TestSyncEvent"), {}, true) }, false, &frameIds));
+    QElapsedTimer sinceBatch;
+    sinceBatch.start();
+    QTRY_COMPARE_WITH_TIMEOUT(acksOf(frameIds.first()), 1, 10000);
+    QVERIFY2(sinceBatch.elapsed() < 3000, qPrintable(QString::number(sinceBatch.elapsed())));
+    QCOMPARE(harness.count(QStringLiteral("TestSyncEvent")), 1);
+}
+
+void tst_Network::logoutSendsOneLogoutOutsideThePool()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+    harness.network->logout();
+    QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
+    QCOMPARE(harness.network->dataFramePool().count(), 0);
+    QCOMPARE(harness.network->connectionId(), QString());
+    QTRY_COMPARE(sentCommands(QStringLiteral("OPLOGOUT")).size(), 1);
+    QTest::qWait(500);
+    QCOMPARE(sentCommands(QStringLiteral("OPLOGOUT")).size(), 1);
+
+    // Not signed in: no logout command, only the disconnect.
+    Harness authenticating;
+    authenticating.autoLogin = false;
+    authenticating.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(authenticating.network->networkState(), NetworkState::Authenticating, 15000);
+    LogCapture log;
+    authenticating.network->logout();
+    QCOMPARE(authenticating.network->networkState(), NetworkState::SteadyOffline);
+    QCOMPARE(log.texts(QtWarningMsg), QStringList());
+    QTest::qWait(300);
+    QCOMPARE(sentCommands(QStringLiteral("OPLOGOUT")).size(), 1);
+}
+
+void tst_Network::missingLoginsSendNothing()
+{
+    Harness harness;
+    harness.needs->readyForAuthentication = false;
+    const qsizetype requestsBefore = control().requests().size();
+    LogCapture log;
+    harness.network->connectToChatServer();
+    QCOMPARE(harness.published.size(), 3);
+    QCOMPARE(harness.published.at(0).type, NetworkEventType::NetworkStateChanged);
+    QCOMPARE(harness.published.at(0).state, NetworkState::GettingChatWebConfig);
+    QCOMPARE(harness.published.at(1).type, NetworkEventType::NetworkStateChanged);
+    QCOMPARE(harness.published.at(1).state, NetworkState::SteadyOffline);
+    QCOMPARE(harness.published.at(2).type, NetworkEventType::InvalidLoginInfo);
+    QVERIFY(log.texts(QtCriticalMsg).contains(QStringLiteral("No valid info for authentication.")));
+    QTest::qWait(500);
+    QCOMPARE(control().requests().size(), requestsBefore);
+    QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
+}
+
+void tst_Network::loginErrorAfterSteadyOffline()
+{
+    Harness harness(QStringLiteral("wrong"));
+    harness.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(NetworkEventType::OperatorLoginError), 1, 15000);
+    QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
+    const auto error = std::find_if(harness.published.cbegin(), harness.published.cend(),
+        [](const Published& p) { return p.type == NetworkEventType::OperatorLoginError; });
+    QCOMPARE(error->message, QStringLiteral("Wrong company login, operator login or password."));
+    QCOMPARE(error->state, NetworkState::SteadyOffline);
+    // The offline state is published before the error, and the server event after it.
+    const auto offline = std::find_if(harness.published.cbegin(), harness.published.cend(),
+        [](const Published& p) { return p.type == NetworkEventType::NetworkStateChanged && p.state == NetworkState::SteadyOffline; });
+    QVERIFY(offline < error);
+    QCOMPARE((error + 1)->name, QStringLiteral("OperatorLoginError"));
+    QCOMPARE(sentCommands(QStringLiteral("OPLOGOUT")).size(), 0);
+}
+
+void tst_Network::controllerErrorStartsOverAfterAMinute()
+{
+    Harness harness;
+    harness.autoLogin = false;
+    harness.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::Authenticating, 15000);
+    QVERIFY(push({ serverEvent(QStringLiteral("ControllerError")) }, true));
+    QTRY_COMPARE(harness.network->networkState(), NetworkState::TemporaryFailureOffline);
+    QCOMPARE(harness.count(NetworkEventType::FailToConnect), 1);
+    const int remaining = harness.network->remainingNetworkStateTimeMillis();
+    QVERIFY2(remaining > 58000 && remaining <= 60000, qPrintable(QString::number(remaining)));
+    QCOMPARE(harness.network->connectionId(), QString());
+
+    // The minute passes at a hundredth of the time: the next attempt begins.
+    setTimeScale(0.01);
+    harness.network->stateMachine()->setState(NetworkState::TemporaryFailureOffline);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        harness.states().contains(NetworkState::GettingChatWebConfig) && harness.states().last() != NetworkState::TemporaryFailureOffline,
+        true, 5000);
+}
+
+void tst_Network::streamAnswersPingsAndCutsBlocks()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_VERIFY(harness.network->httpChannel()->jsStream());
+    JsStream* stream = harness.network->httpChannel()->jsStream();
+    QTRY_COMPARE(stream->pingWatchdogIntervalMillis(), NetworkIntervals::NextPingMillis);
+    QVERIFY(stream->pingWatchdogRemainingMillis() > 60000);
+
+    // Every ping of the service is answered once, by a post of "ack(id)".
+    QTRY_VERIFY_WITH_TIMEOUT(sent(QStringLiteral("ping_ack")).size() >= 3, 10000);
+    QList<qint64> ids;
+    for (const QJsonObject& ack : sent(QStringLiteral("ping_ack"))) {
+        QVERIFY(ack.value("known").toBool());
+        ids.append(ack.value("ping_id").toInteger());
+    }
+    QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
+
+    LogCapture log;
+    // A block split over two writes acts when its end tag arrives; "<br>" in a start tag is tolerated.
+    const int restarts = int(harness.channelStates().count(HttpChannelState::Idle));
+    QVERIFY(push({ QJsonObject { { "block", "<scr<br>ipt>top.conn" } } }));
+    QTest::qWait(200);
+    QCOMPARE(int(harness.channelStates().count(HttpChannelState::Idle)), restarts);
+    QVERIFY(push({ QJsonObject { { "block", "ect()</script>" } } }));
+    QTRY_COMPARE(int(harness.channelStates().count(HttpChannelState::Idle)), restarts + 1);
+    QTRY_COMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+
+    QTRY_VERIFY(harness.network->httpChannel()->jsStream());
+    QTRY_COMPARE(harness.network->httpChannel()->jsStream()->pingWatchdogIntervalMillis(), NetworkIntervals::NextPingMillis);
+    QVERIFY(push({ QJsonObject { { "block", "<script></script>" } } }));
+    QTRY_VERIFY(log.anyLineContains(QStringLiteral("Cannot extract JavaScript code from:")));
+}
+
+void tst_Network::wideGifReopensTheStream()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.network->httpChannelState(), HttpChannelState::Stream);
+
+    for (const HttpChannelState state : { HttpChannelState::Stream, HttpChannelState::Poll }) {
+        harness.network->diagnostics()->setHttpChannelState(state);
+        harness.published.clear();
+        QVERIFY(control().setFaults(QJsonObject { { "command_reply_width2", 1 } }));
+        harness.network->sendCommandToServer(NetworkCommandFactory::setOperatorPresenceCommand(1));
+        QTRY_VERIFY(harness.channelStates().contains(HttpChannelState::StreamStart));
+        QTRY_COMPARE(harness.network->httpChannelState(), HttpChannelState::Stream);
+    }
+    QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+}
+
+void tst_Network::channelFallsBackToPollingAndFails()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.network->httpChannelState(), HttpChannelState::Stream);
+
+    // Schedule milliseconds run twenty times as fast.
+    constexpr double Scale = 0.05;
+    setTimeScale(Scale);
+    QVERIFY(control().setFaults(QJsonObject { { "stream", "stall" } }));
+    harness.published.clear();
+    harness.network->httpChannel()->restart();
+
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->httpChannelState(), HttpChannelState::Poll, 10000);
+    auto enteredAt = [&](HttpChannelState state) {
+        for (const Published& p : harness.published) {
+            if (p.type == NetworkEventType::ChannelStateChanged && p.channelState == state)
+                return p.atMillis;
+        }
+        return qint64(-1);
+    };
+    const double streamStart = double(enteredAt(HttpChannelState::StreamStart));
+    const double streamAndPoll = double(enteredAt(HttpChannelState::StreamAndPoll));
+    const double poll = double(enteredAt(HttpChannelState::Poll));
+    // 2 s without a ping, then 8 s of stream and polls; allow for a loaded machine.
+    QVERIFY2((streamAndPoll - streamStart) / Scale >= 1900 && (streamAndPoll - streamStart) / Scale < 6000,
+        qPrintable(QString::number((streamAndPoll - streamStart) / Scale)));
+    QVERIFY2((poll - streamAndPoll) / Scale >= 7000 && (poll - streamAndPoll) / Scale < 12000,
+        qPrintable(QString::number((poll - streamAndPoll) / Scale)));
+
+    // Polls every 2 s of the schedule.
+    const qsizetype pollsBefore = control().requests({ { "kind", "poll" } }).size();
+    QTest::qWait(int(10000 * Scale));
+    const qsizetype polls = control().requests({ { "kind", "poll" } }).size() - pollsBefore;
+    QVERIFY2(polls >= 3 && polls <= 6, qPrintable(QString::number(polls)));
+    QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+
+    // Polls that never answer: 10 s later the channel fails and the signed-in
+    // connection goes on reconnecting.
+    QVERIFY(control().setFaults(QJsonObject { { "delay_ms", QJsonObject { { "poll", 60000 } } } }));
+    QTRY_VERIFY_WITH_TIMEOUT(harness.channelStates().contains(HttpChannelState::Fail), 10000);
+    const double fail = double(enteredAt(HttpChannelState::Fail));
+    QVERIFY(harness.states().contains(NetworkState::Reconnecting));
+    QVERIFY2(fail - poll >= 10000 * Scale, qPrintable(QString::number(fail - poll)));
+
+    // Without faults a ping during stream-and-poll stops the polls.
+    QVERIFY(control().clearFaults());
+    setTimeScale(1);
+    harness.network->httpChannel()->restart();
+    harness.network->diagnostics()->setHttpChannelState(HttpChannelState::StreamAndPoll);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->httpChannelState(), HttpChannelState::Stream, 5000);
+    const qsizetype pollsAtStream = control().requests({ { "kind", "poll" } }).size();
+    QTest::qWait(2500);
+    QCOMPARE(control().requests({ { "kind", "poll" } }).size(), pollsAtStream);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 15000);
+}
+
+void tst_Network::recoversFromFaults_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<bool>("dropStreams");
+    QTest::addColumn<int>("faultMillis");
+
+    QTest::newRow("dropped stream") << QJsonObject() << true << 0;
+    QTest::newRow("reset streams") << QJsonObject { { "stream", "reset" } } << true << 600;
+    // Shorter than the channel's 10 s failure time-out (a twentieth of it in real time).
+    QTest::newRow("refused connections") << QJsonObject { { "refuse", QJsonArray { "chat_https" } } } << true << 300;
+    QTest::newRow("stalled stream") << QJsonObject { { "stream", "stall" } } << false << 5000;
+}
+
+void tst_Network::recoversFromFaults()
+{
+    QFETCH(QJsonObject, faults);
+    QFETCH(bool, dropStreams);
+    QFETCH(int, faultMillis);
+
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+    const qsizetype presenceBefore = sentCommands(QStringLiteral("PRESENCE")).size();
+
+    setTimeScale(0.05);
+    if (!faults.isEmpty())
+        QVERIFY(control().setFaults(faults));
+    if (dropStreams)
+        control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Account }, { "mode", "reset" } });
+    QVERIFY(push({ serverEvent(QStringLiteral("DuringFaultEvent"), { 1 }), serverEvent(QStringLiteral("DuringFaultEvent"), { 2 }) }));
+    harness.network->sendCommandToServer(NetworkCommandFactory::setOperatorPresenceCommand(3));
+    QTest::qWait(faultMillis);
+    QVERIFY(control().clearFaults());
+    QVERIFY(push({ serverEvent(QStringLiteral("AfterFaultEvent")) }));
+
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("AfterFaultEvent")), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("DuringFaultEvent")), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 20000);
+    QVERIFY(harness.network->httpChannelState().isAlive());
+    QTRY_VERIFY_WITH_TIMEOUT(sentCommands(QStringLiteral("PRESENCE")).size() > presenceBefore, 10000);
+    QTest::qWait(500);
+    QCOMPARE(harness.count(QStringLiteral("DuringFaultEvent")), 2);
+    QCOMPARE(harness.count(QStringLiteral("AfterFaultEvent")), 1);
+    QCOMPARE(harness.count(QStringLiteral("StartOperatorConsoleStateLoadingEvent")), 1);
+    QCOMPARE(violations(), QJsonArray());
+}
+
+TALVORA_TEST_CLASS(tst_Network)
+#include "tst_network.moc"
