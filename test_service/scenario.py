@@ -101,7 +101,16 @@ class Visitor:
         unknown = set(geo) - set(self.geo)
         if unknown:
             raise HttpError(400, "unknown geo fields %s" % sorted(unknown))
-        self.geo.update(geo)
+        try:
+            for k in ("latitude", "longitude"):
+                geo_value = float(geo.get(k, 0.0))
+                if geo_value != geo_value or geo_value in (float("inf"), float("-inf")):
+                    raise ValueError(k)
+            for k in ("time_zone_offset_mins", "daylight_saving_mins"):
+                int(geo.get(k, 0))
+        except (TypeError, ValueError):
+            raise HttpError(400, "geo latitude and longitude must be numbers, the offsets whole minutes") from None
+        self.geo.update({k: v if isinstance(v, (int, float)) else str(v) for k, v in geo.items()})
         self.pages = []  # [index, url, enter ms, last ms]
         self.created_ms = int(wanted.get("created_ms", t))
         self.room_id = None
@@ -486,7 +495,9 @@ class World:
 
     def add_visitor(self, wanted):
         vid = wanted.get("id")
-        vid = self.engine.next_visitor_id() if vid is None else int(vid)
+        if vid is not None and (isinstance(vid, bool) or not isinstance(vid, int) or not 0 < vid < 2**63):
+            raise HttpError(400, "\"id\" must be a positive number")
+        vid = self.engine.next_visitor_id() if vid is None else vid
         if vid in self.visitors:
             raise HttpError(409, "visitor %d exists" % vid)
         v = Visitor(vid, self.engine.next_talker_session_id(), wanted)

@@ -293,6 +293,8 @@ class CommandTest(ScenarioTestCase):
             ("POST", "do", {"line": "visitor twelve dances"}, 400),
             ("POST", "visitors/999/open", {"url": "/x"}, 404),
             ("POST", "visitors", {"id": 1, "geo": {"planet": "Mars"}}, 400),
+            ("POST", "visitors", {"id": 1, "geo": {"latitude": "north"}}, 400),
+            ("POST", "visitors", {"id": "twelve"}, 400),
             ("POST", "operators/nobody/presence", {"presence": 1}, 404),
             ("POST", "operators/bob/presence", {"presence": 5}, 400),
             ("POST", "operators/bob/permissions", {"pairs": [["only one"]]}, 400),
