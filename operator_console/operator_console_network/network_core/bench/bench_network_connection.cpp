@@ -42,7 +42,7 @@ double cpuSeconds()
 // The benchmark measures the connection, not the console output of its debug lines.
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    if (type >= QtWarningMsg)
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 

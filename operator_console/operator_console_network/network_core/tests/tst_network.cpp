@@ -191,6 +191,7 @@ private Q_SLOTS:
     void cleanup();
 
     void signInRoad();
+    void plainSessionRequestStaysOnHttps();
     void serverFramesAreAcknowledgedAndPublishedOnce();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
@@ -260,6 +261,25 @@ void tst_Network::signInRoad()
     QCOMPARE(violations(), QJsonArray());
     QVERIFY(!log.anyLineContains(OperatorPassword));
     QVERIFY(!log.anyLineContains(QStringLiteral("pass-word")));
+}
+
+void tst_Network::plainSessionRequestStaysOnHttps()
+{
+    QVERIFY(control().setFaults(QJsonObject { { "session_required_plain", true } }));
+    LogCapture log;
+    Harness harness;
+    signIn(harness);
+    QVERIFY(harness.network->isSsl());
+    QVERIFY(log.anyLineContains(QStringLiteral("The server asked for a plain-HTTP session; staying on HTTPS:")));
+    const QList<QJsonObject> logins = sentCommands(QStringLiteral("OPLOGIN"));
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins.first().value("scheme").toString(), QStringLiteral("https"));
+    QCOMPARE(logins.first().value("source").toString(), QStringLiteral("body"));
+    QCOMPARE(violations(), QJsonArray());
+    for (const QJsonObject& request : control().requests()) {
+        if (request.value("kind").toString() != QLatin1String("dispatch"))
+            QCOMPARE(request.value("scheme").toString(), QStringLiteral("https"));
+    }
 }
 
 void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
