@@ -49,6 +49,7 @@ struct Published
     QString name; // of a chat server event
     QString message; // of a login error
     qint64 atMillis;
+    QString connectionId;
 };
 
 /// One network on the local test service, with the part of the application's
@@ -68,7 +69,10 @@ public:
 
     void record(const NetworkEvent& event)
     {
-        Published entry { event.type, network->networkState(), network->httpChannelState(), QString(), QString(), m_clock.elapsed() };
+        Published entry { event.type, network->networkState(), network->httpChannelState(), QString(), QString(), m_clock.elapsed(),
+            network->connectionId() };
+        if (event.type == NetworkEventType::ServerUnavailableError)
+            entry.message = static_cast<const ServerUnavailableErrorNetworkEvent&>(event).explanation;
         if (event.type == NetworkEventType::ChatServerNetworkEvent)
             entry.name = static_cast<const ChatServerNetworkEvent&>(event).name;
         if (event.type == NetworkEventType::OperatorLoginError)
@@ -197,6 +201,8 @@ private Q_SLOTS:
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
     void controllerErrorStartsOverAfterAMinute();
+    void connectingTimeoutRenewsTheConnectionId();
+    void serverUnavailableStopsWithoutRetry();
     void streamAnswersPingsAndCutsBlocks();
     void wideGifReopensTheStream();
     void channelFallsBackToPollingAndFails();
@@ -392,6 +398,55 @@ void tst_Network::controllerErrorStartsOverAfterAMinute()
     QTRY_COMPARE_WITH_TIMEOUT(
         harness.states().contains(NetworkState::GettingChatWebConfig) && harness.states().last() != NetworkState::TemporaryFailureOffline,
         true, 5000);
+}
+
+void tst_Network::connectingTimeoutRenewsTheConnectionId()
+{
+    // Two chat webs, so that the time-out's discard leaves one; a silent
+    // stream and unanswered polls, so that no session request arrives.
+    TestService* service = TestService::shared();
+    QJsonArray chatWebs;
+    for (const char* id : { "cw1", "cw2" }) {
+        chatWebs.append(QJsonObject { { "id", id }, { "metric", 1 }, { "lbf", 100 }, { "address", "127.0.0.1" },
+            { "http_port", service->port("chat_http") }, { "https_port", service->port("chat_https") } });
+    }
+    QVERIFY(control().setDispatch(Account, QJsonObject { { "chat_webs", chatWebs } }));
+    QVERIFY(control().setFaults(QJsonObject { { "stream", "stall" }, { "delay_ms", QJsonObject { { "poll", 60000 } } } }));
+    Harness harness;
+    harness.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::Connecting, 10000);
+    const QString first = harness.network->connectionId();
+    const QString firstChatWeb = harness.network->selectedChatWeb().m_chatWebId;
+    harness.network->stateMachine()->onStateTimeout();
+    QCOMPARE(harness.network->networkState(), NetworkState::Connecting);
+    const QString second = harness.network->connectionId();
+    QVERIFY(harness.network->selectedChatWeb().m_chatWebId != firstChatWeb);
+    QVERIFY(harness.network->httpChannelState().isAlive());
+    harness.network->disconnectFromChatServer();
+
+    const QRegularExpression form(QStringLiteral("^(7\\.2\\.6_[A-Z]{8})_[A-Z]{8}(_LINUX)$"));
+    const QRegularExpressionMatch firstMatch = form.match(first);
+    const QRegularExpressionMatch secondMatch = form.match(second);
+    QVERIFY2(firstMatch.hasMatch() && secondMatch.hasMatch(), qPrintable(first + u' ' + second));
+    QVERIFY(first != second);
+    QCOMPARE(secondMatch.captured(1), firstMatch.captured(1));
+    QCOMPARE(secondMatch.captured(2), firstMatch.captured(2));
+}
+
+void tst_Network::serverUnavailableStopsWithoutRetry()
+{
+    QVERIFY(control().setDispatch(Account,
+        QJsonObject {
+            { "unavailable", QJsonObject { { "explanation", "Closed for the night" }, { "more_info_url", "https://example.com/x" } } } }));
+    Harness harness;
+    harness.network->connectToChatServer();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(NetworkEventType::ServerUnavailableError), 1, 15000);
+    QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
+    QCOMPARE(harness.network->remainingNetworkStateTimeMillis(), -1);
+    const auto error = std::find_if(harness.published.cbegin(), harness.published.cend(),
+        [](const Published& p) { return p.type == NetworkEventType::ServerUnavailableError; });
+    QCOMPARE(error->message, QStringLiteral("Closed for the night"));
+    QCOMPARE(error->state, NetworkState::SteadyOffline);
 }
 
 void tst_Network::streamAnswersPingsAndCutsBlocks()
