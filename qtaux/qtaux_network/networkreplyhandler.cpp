@@ -12,7 +12,11 @@ NetworkReplyHandler::NetworkReplyHandler(QObject* parent)
 
 NetworkReplyHandler::~NetworkReplyHandler()
 {
-    delete m_networkReply.data();
+    if (m_networkReply) {
+        // Its end is this handler's own doing, not news to react to.
+        m_networkReply->disconnect(this);
+        delete m_networkReply.data();
+    }
 }
 
 void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* reply, qint64 timeoutMillis)
@@ -29,6 +33,16 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* reply, qint64 timeo
     auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
     connect(reply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+    // A reply can go without finishing, when its access manager is destroyed
+    // with the request in flight. No result can come any more, and the one
+    // the time-out would report later is not what happened.
+    connect(reply, &QObject::destroyed, this, &NetworkReplyHandler::onNetworkReplyDestroyed);
+}
+
+void NetworkReplyHandler::onNetworkReplyDestroyed()
+{
+    m_resultEmitted = true;
+    deleteLater();
 }
 
 void NetworkReplyHandler::onNetworkReplyFinished()

@@ -6,7 +6,8 @@
 #include <QPointer>
 
 /// Runs one request: waits for its reply under an inactivity time-out, reports
-/// one result and deletes itself together with the reply.
+/// one result and deletes itself together with the reply. A reply destroyed
+/// unfinished (its access manager went first) ends the handler without a result.
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ protected:
     QNetworkReply* networkReply() const { return m_networkReply.data(); }
 
 private:
+    void onNetworkReplyDestroyed();
     void scheduleDeletion();
     void emitFinishedOnce(const QByteArray& data, QNetworkReply::NetworkError error);
 

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void oneResultPerRequest_data();
     void oneResultPerRequest();
     void lateFinishAfterTimeoutIsDropped();
+    void replyGoneWithItsManagerEndsTheHandler();
     void misuseIsLoggedAndIgnored();
 };
 
@@ -122,6 +123,25 @@ void tst_NetworkReplyHandler::lateFinishAfterTimeoutIsDropped()
     QVERIFY(reply.isNull());
     QCOMPARE(spy.size(), 1);
     QCOMPARE(capture.texts(QtCriticalMsg), QStringList({ "Timed out: QNetworkReply[request=QNetworkRequest[url=http://h.example/p]]" }));
+}
+
+void tst_NetworkReplyHandler::replyGoneWithItsManagerEndsTheHandler()
+{
+    LoopbackPeer server(LoopbackPeer::Mode::Silent);
+    QVERIFY(server.listen());
+    auto manager = std::make_unique<LoggedNetworkAccessManager>();
+    manager->setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(server.url(QStringLiteral("/x")));
+    NetworkUtil::setNetworkRequestId(&request);
+    QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+    QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+    handler->startAndDeleteLater(manager->get(request), 60000);
+
+    // The manager takes the unfinished reply with it; the handler must not
+    // wait for the time-out to go, nor report one that never happened.
+    manager.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
+    QCOMPARE(spy.size(), 0);
 }
 
 void tst_NetworkReplyHandler::misuseIsLoggedAndIgnored()
