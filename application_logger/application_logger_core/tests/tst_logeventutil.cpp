@@ -163,7 +163,8 @@ void tst_LogEventUtil::createLogEvent_data()
     QTest::newRow("escaped quote") << int(QtFatalMsg) << "say \\\"hi\\\"" << LogSeverity(LogSeverity::Fatal) << "say \"hi\"";
     QTest::newRow("doubled backslash stays") << int(QtDebugMsg) << "C:\\\\dir" << LogSeverity(LogSeverity::Debug) << "C:\\\\dir";
     QTest::newRow("upper case not an escape") << int(QtDebugMsg) << "a\\N" << LogSeverity(LogSeverity::Debug) << "a\\N";
-    QTest::newRow("unknown type") << 17 << "x" << LogSeverity(LogSeverity::Debug) << "x";
+    // Unnamed, yet inside the enumeration's range (a value outside it would be undefined behaviour).
+    QTest::newRow("unknown type") << 7 << "x" << LogSeverity(LogSeverity::Debug) << "x";
 }
 
 void tst_LogEventUtil::createLogEvent()

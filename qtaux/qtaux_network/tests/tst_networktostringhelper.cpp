@@ -41,19 +41,20 @@ void tst_NetworkToStringHelper::names_data()
     QTest::newRow("reply 401") << "reply" << 401 << "InternalServerError";
     QTest::newRow("reply 403") << "reply" << 403 << "ServiceUnavailableError";
     QTest::newRow("reply 499") << "reply" << 499 << "UnknownServerError";
-    QTest::newRow("reply undefined") << "reply" << 1000 << "1000";
+    // Undefined values stay inside each enumeration's range: a value outside it would be undefined behaviour.
+    QTest::newRow("reply undefined") << "reply" << 500 << "500";
     QTest::newRow("ssl 0") << "ssl" << 0 << "NoError";
     QTest::newRow("ssl misspelt as Qt does") << "ssl" << 31 << "OcspSigRequred";
     QTest::newRow("ssl 36") << "ssl" << 36 << "OcspStatusUnknown";
     QTest::newRow("ssl -1") << "ssl" << -1 << "UnspecifiedError";
-    QTest::newRow("ssl undefined") << "ssl" << 99 << "99";
+    QTest::newRow("ssl undefined") << "ssl" << 60 << "60";
     QTest::newRow("proxy default") << "proxy" << int(QNetworkProxy::DefaultProxy) << "DefaultProxy";
     QTest::newRow("proxy socks") << "proxy" << int(QNetworkProxy::Socks5Proxy) << "Socks5Proxy";
     QTest::newRow("proxy none") << "proxy" << int(QNetworkProxy::NoProxy) << "NoProxy";
     QTest::newRow("proxy http") << "proxy" << int(QNetworkProxy::HttpProxy) << "HttpProxy";
     QTest::newRow("proxy http caching") << "proxy" << int(QNetworkProxy::HttpCachingProxy) << "HttpCachingProxy";
     QTest::newRow("proxy ftp caching") << "proxy" << int(QNetworkProxy::FtpCachingProxy) << "FtpCachingProxy";
-    QTest::newRow("proxy undefined") << "proxy" << 42 << "42";
+    QTest::newRow("proxy undefined") << "proxy" << 7 << "7";
     QTest::newRow("reachability unknown") << "reachability" << 0 << "QNetworkInformation::Reachability::Unknown";
     QTest::newRow("reachability online") << "reachability" << 4 << "QNetworkInformation::Reachability::Online";
     QTest::newRow("reachability undefined") << "reachability" << 9 << "";

@@ -270,8 +270,8 @@ void tst_XmlConfig::enumTexts_data()
     QTest::newRow("unknown token") << XmlConfigBuilder::toString(QXmlStreamReader::TokenType(11))
                                    << "(11) QXmlStreamReader::UnexpectedTokenTypeCode";
     QTest::newRow("error") << XmlConfigBuilder::toString(QXmlStreamReader::NoError) << "(0) QXmlStreamReader::NoError";
-    QTest::newRow("unknown error") << XmlConfigBuilder::toString(QXmlStreamReader::Error(-1))
-                                   << "(-1) QXmlStreamReader::UnexpectedErrorCode";
+    // An unnamed value inside the enumeration's range: a value outside it cannot be formed without undefined behaviour.
+    QTest::newRow("unknown error") << XmlConfigBuilder::toString(QXmlStreamReader::Error(7)) << "(7) QXmlStreamReader::UnexpectedErrorCode";
 }
 
 void tst_XmlConfig::enumTexts()
