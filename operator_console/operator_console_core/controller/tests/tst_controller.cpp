@@ -200,10 +200,11 @@ void tst_Controller::proactiveInvitationCompanyCheck()
     QFETCH(QString, companyLogin);
     QFETCH(bool, isRefused);
 
+    // Declared before the fixture: its end deletes rooms, which still reaches the handler below.
+    QList<std::pair<QString, QString>> appeals;
     SignedInFixture f;
     f.needs->m_companyLogin = companyLogin;
     Room* room = f.createProactiveRoom();
-    QList<std::pair<QString, QString>> appeals;
     QObject::connect(f.model.get(), &Model::modelEvent, f.model.get(), [&appeals](const ModelEvent& event) {
         if (event.type() == ModelEventType::AppealToUserModelEvent) {
             const auto& appeal = static_cast<const AppealToUserModelEvent&>(event);
@@ -334,9 +335,10 @@ void tst_Controller::acceptVisitorCall()
     QFETCH(QStringList, expectedSent);
     QFETCH(bool, isMarked);
 
+    // Declared before the fixture: its end deletes rooms, which still reaches the handler below.
+    int markEvents = 0;
     SignedInFixture f;
     Room* room = f.addRoom(10, RoomRelationType::Value(relation), RoomStatus::Value(status));
-    int markEvents = 0;
     QObject::connect(f.model.get(), &Model::modelEvent, f.model.get(),
         [&markEvents](const ModelEvent& event) { markEvents += event.type() == ModelEventType::AcceptVisitorCallCommandSentModelEvent; });
 
