@@ -18,8 +18,9 @@ namespace {
 // as the process, as the table's own do: the renderer keys its caches by them.
 const Emoticon* fixture(const QString& name)
 {
-    static QHash<QString, const Emoticon*> fixtures;
-    const Emoticon*& emoticon = fixtures[name];
+    // Never destroyed, so the emoticons stay reachable to the very end.
+    static auto* fixtures = new QHash<QString, const Emoticon*>;
+    const Emoticon*& emoticon = (*fixtures)[name];
     if (!emoticon)
         emoticon = new Emoticon(QStringLiteral("?"), QStringLiteral("tst"), QStringLiteral("tst-") + name,
             QStringLiteral("tst/%1.svg").arg(name), EmoticonSignInfo());

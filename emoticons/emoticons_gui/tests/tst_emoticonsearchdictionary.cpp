@@ -17,8 +17,9 @@ QString codePoint(char32_t cp)
 
 const Emoticon* fake(const QString& name)
 {
-    static QHash<QString, const Emoticon*> fakes;
-    const Emoticon*& emoticon = fakes[name];
+    // Never destroyed, so the emoticons stay reachable to the very end.
+    static auto* fakes = new QHash<QString, const Emoticon*>;
+    const Emoticon*& emoticon = (*fakes)[name];
     if (!emoticon)
         emoticon = new Emoticon(QString(), QString(), name, QString(), EmoticonSignInfo());
     return emoticon;
