@@ -22,8 +22,9 @@
 int g_zero = 0;
 
 // Named by the tests: it must be the first frame of the call stack, so it is
-// exported (the helper links with -rdynamic) and never inlined.
-__attribute__((noinline)) int divideIntegers(int dividend, int divisor)
+// exported (the helper links with -rdynamic) and never inlined. The division
+// must reach the processor's trap even in a sanitizer build.
+__attribute__((noinline, no_sanitize("integer-divide-by-zero"))) int divideIntegers(int dividend, int divisor)
 {
     return dividend / divisor;
 }
