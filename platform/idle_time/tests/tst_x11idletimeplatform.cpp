@@ -37,10 +37,12 @@ public:
         if (program.isEmpty())
             return false;
         // The server writes the display number it chose to the descriptor,
-        // here its standard output, once it accepts connections.
+        // here its standard output, once it accepts connections. Without
+        // -noreset it starts over whenever its last client leaves, and turns
+        // away whoever connects during that.
         m_process.start(program,
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24") });
+                QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24") });
         if (!m_process.waitForStarted(5000))
             return false;
         QElapsedTimer timer;
