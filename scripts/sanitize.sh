@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (Debug) in a folder of its own and runs the tests there; not part of CI.
+#
+#   scripts/sanitize.sh [ctest options...]   e.g. -L controller, -E 'network_core'
+#
+# Leaks inside system libraries are suppressed by test_support/lsan.supp; any
+# undefined behaviour ends the test that meets it. Two rows of
+# tst_StackWalkerImplUnix fail here by design of the tool: the sanitizer's own
+# backtrace() wrapper shows up as the walker's first frame.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVORA_SANITIZE_BUILD_DIR:-$here/build-asan}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+export LSAN_OPTIONS="suppressions=$here/test_support/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"
