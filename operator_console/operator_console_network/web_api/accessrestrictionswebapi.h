@@ -1,16 +1,14 @@
 #pragma once
 
-#include "web_api/webapirequest.h"
+#include "web_api/accountwebapi.h"
 
-#include <QObject>
 #include <QString>
 
-class QNetworkAccessManager;
 class WebApiResponseJob;
 
 /// Blocks and unblocks IP addresses for the account's messenger through the
 /// account web API. Made for one request and deleted after it.
-class AccessRestrictionsWebApi : public QObject
+class AccessRestrictionsWebApi : public web_api_impl::AccountWebApi
 {
     Q_OBJECT
 
@@ -29,11 +27,4 @@ public:
 
 private:
     WebApiRequest ipAddressesRequest() const;
-    void setupBaseParams(WebApiRequest* request) const;
-    WebApiResponseJob* post(const WebApiRequest& request);
-
-    QString m_companyLogin;
-    QString m_operatorLogin; // Lower case.
-    QString m_operatorPassword;
-    QNetworkAccessManager* m_networkAccessManager; // Owned (child).
 };

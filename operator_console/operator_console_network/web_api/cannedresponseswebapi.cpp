@@ -2,8 +2,6 @@
 
 #include "web_api/webapiresponsejob.h"
 
-#include <QNetworkAccessManager>
-
 const QString CannedResponsesWebApi::CannedResponsesPath
     = QStringLiteral("/api/account/v1/companies/%1/operators/%2/operator-canned-responses");
 const QString CannedResponsesWebApi::CannedResponsePath
@@ -20,11 +18,7 @@ QString cannedResponseParams(const QString& title, const QString& text)
 
 CannedResponsesWebApi::CannedResponsesWebApi(
     const QString& companyLogin, const QString& operatorLogin, const QString& operatorPassword, QObject* parent)
-    : QObject(parent)
-    , m_companyLogin(companyLogin)
-    , m_operatorLogin(operatorLogin.toLower())
-    , m_operatorPassword(operatorPassword)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
+    : AccountWebApi(companyLogin, operatorLogin, operatorPassword, parent)
 { }
 
 WebApiResponseJob* CannedResponsesWebApi::create(const QString& title, const QString& text)
@@ -44,7 +38,7 @@ WebApiResponseJob* CannedResponsesWebApi::update(const QString& idHash, const QS
 
 WebApiRequest CannedResponsesWebApi::createRequest(const QString& title, const QString& text) const
 {
-    WebApiRequest request(CannedResponsesPath, { m_companyLogin, m_operatorLogin });
+    WebApiRequest request(CannedResponsesPath, { companyLogin(), operatorLogin() });
     setupBaseParams(&request);
     request.addField(QStringLiteral("params"), cannedResponseParams(title, text));
     request.addField(QStringLiteral("human-readable-json"), QStringLiteral("false"));
@@ -54,7 +48,7 @@ WebApiRequest CannedResponsesWebApi::createRequest(const QString& title, const Q
 
 WebApiRequest CannedResponsesWebApi::removeRequest(const QString& idHash) const
 {
-    WebApiRequest request(CannedResponsePath, { m_companyLogin, m_operatorLogin, idHash });
+    WebApiRequest request(CannedResponsePath, { companyLogin(), operatorLogin(), idHash });
     setupBaseParams(&request);
     request.addField(QStringLiteral("companyCannedResponseIdHash"), idHash);
     request.addField(QStringLiteral("method"), QStringLiteral("delete"));
@@ -63,23 +57,11 @@ WebApiRequest CannedResponsesWebApi::removeRequest(const QString& idHash) const
 
 WebApiRequest CannedResponsesWebApi::updateRequest(const QString& idHash, const QString& title, const QString& text) const
 {
-    WebApiRequest request(CannedResponsePath, { m_companyLogin, m_operatorLogin, idHash });
+    WebApiRequest request(CannedResponsePath, { companyLogin(), operatorLogin(), idHash });
     setupBaseParams(&request);
     request.addField(QStringLiteral("companyCannedResponseIdHash"), idHash);
     // The service reads "method" before "params" here.
     request.addField(QStringLiteral("method"), QStringLiteral("put"));
     request.addField(QStringLiteral("params"), cannedResponseParams(title, text));
     return request;
-}
-
-void CannedResponsesWebApi::setupBaseParams(WebApiRequest* request) const
-{
-    request->addField(QStringLiteral("companyLogin"), m_companyLogin);
-    request->addField(QStringLiteral("operatorLogin"), m_operatorLogin);
-    request->addField(QStringLiteral("operatorPasswordMd5Hash"), WebApiRequest::md5Hex(m_operatorPassword));
-}
-
-WebApiResponseJob* CannedResponsesWebApi::post(const WebApiRequest& request)
-{
-    return new WebApiResponseJob(m_networkAccessManager->post(request.networkRequest(), request.body()), this);
 }

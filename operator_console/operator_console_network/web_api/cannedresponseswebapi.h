@@ -1,16 +1,14 @@
 #pragma once
 
-#include "web_api/webapirequest.h"
+#include "web_api/accountwebapi.h"
 
-#include <QObject>
 #include <QString>
 
-class QNetworkAccessManager;
 class WebApiResponseJob;
 
 /// Creates, changes and removes the operator's canned responses through the
 /// account web API. Made for one request and deleted after it.
-class CannedResponsesWebApi : public QObject
+class CannedResponsesWebApi : public web_api_impl::AccountWebApi
 {
     Q_OBJECT
 
@@ -29,13 +27,4 @@ public:
     WebApiRequest createRequest(const QString& title, const QString& text) const;
     WebApiRequest removeRequest(const QString& idHash) const;
     WebApiRequest updateRequest(const QString& idHash, const QString& title, const QString& text) const;
-
-private:
-    void setupBaseParams(WebApiRequest* request) const;
-    WebApiResponseJob* post(const WebApiRequest& request);
-
-    QString m_companyLogin;
-    QString m_operatorLogin; // Lower case.
-    QString m_operatorPassword;
-    QNetworkAccessManager* m_networkAccessManager; // Owned (child).
 };
