@@ -22,6 +22,7 @@
 #include "qtaux_network/loggednetworkaccessmanager.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QSslSocket>
 
 Network* Network::createInstance(NetworkNeeds* needs, QObject* parent)
@@ -189,8 +190,15 @@ void NetworkImpl::service()
 {
     if (networkState().isOffline())
         return;
-    while (!m_jsCommandQueue.isEmpty())
-        onJsCommand(m_jsCommandQueue.takeFirst());
+    // Receivers of an event may send commands, which comes back here: only the
+    // outermost call hands units on, so that no later event overtakes the one
+    // still being published (the state-loading start would otherwise arrive
+    // after the state it starts, and wipe it).
+    if (!m_isDrainingJsCommandQueue) {
+        const QScopedValueRollback<bool> draining(m_isDrainingJsCommandQueue, true);
+        while (!m_jsCommandQueue.isEmpty())
+            onJsCommand(m_jsCommandQueue.takeFirst());
+    }
     sendCommandsAndConfirmationsToChatServerIfAny();
 }
 

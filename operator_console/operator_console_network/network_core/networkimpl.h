@@ -95,6 +95,8 @@ private:
     NetworkDiagnosticsImpl* m_diagnostics; // Owned (child).
     QString m_connectionId;
     QStringList m_jsCommandQueue;
+    /// Set while service() hands the queued units on, one by one.
+    bool m_isDrainingJsCommandQueue = false;
     DataFramePool m_dataFramePool;
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;

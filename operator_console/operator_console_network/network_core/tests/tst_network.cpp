@@ -197,6 +197,7 @@ private Q_SLOTS:
     void signInRoad();
     void plainSessionRequestStaysOnHttps();
     void serverFramesAreAcknowledgedAndPublishedOnce();
+    void eventsKeepTheirOrderWhenReceiversSendCommands();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
@@ -314,6 +315,28 @@ void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
     QTRY_COMPARE_WITH_TIMEOUT(acksOf(frameIds.first()), 1, 10000);
     QVERIFY2(sinceBatch.elapsed() < 3000, qPrintable(QString::number(sinceBatch.elapsed())));
     QCOMPARE(harness.count(QStringLiteral("TestSyncEvent")), 1);
+}
+
+void tst_Network::eventsKeepTheirOrderWhenReceiversSendCommands()
+{
+    // The application answers the signed-in state with a command, as the
+    // presence manager does, while the state's events wait in one batch.
+    Harness harness;
+    connect(harness.network, &Network::networkEvent, &harness, [&harness](const NetworkEvent& event) {
+        if (event.type == NetworkEventType::NetworkStateChanged && harness.network->networkState() == NetworkState::LoggedIn)
+            harness.network->sendCommandToServer(NetworkCommandFactory::setOperatorPresenceCommand(1));
+    });
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QStringList names;
+    for (const Published& p : harness.published) {
+        if (p.type == NetworkEventType::ChatServerNetworkEvent)
+            names.append(p.name);
+    }
+    QCOMPARE(names.first(), QStringLiteral("StartOperatorConsoleStateLoadingEvent"));
+    QVERIFY(names.indexOf(QStringLiteral("LoadAccessRestrictionsIpAddressesEvent"))
+        < names.indexOf(QStringLiteral("EndOperatorConsoleStateLoadingEvent")));
+    QTRY_VERIFY(!sentCommands(QStringLiteral("PRESENCE")).isEmpty());
 }
 
 void tst_Network::logoutSendsOneLogoutOutsideThePool()
