@@ -6,6 +6,10 @@
 #include "application_config_core/profile.h"
 
 #include <QDebug>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
 
 // Small sections that follow the section contract, standing in for the
 // console's own: "connection" and "login" carry the two password keys.
@@ -176,5 +180,21 @@ public:
 
     int m_level = 3;
 };
+
+/// The per-profile prototypes the suites register: a login and a colour section.
+inline ConfigSections profilePrototypes()
+{
+    return ConfigSections({ new LoginSection, new ColourSection });
+}
+
+/// Every key the default store holds under `group`, sorted.
+inline QStringList sortedKeysUnder(const QString& group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    QStringList keys = settings.allKeys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
 
 } // namespace section_test

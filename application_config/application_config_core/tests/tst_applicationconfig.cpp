@@ -18,20 +18,6 @@ using namespace section_test;
 
 namespace {
 
-ConfigSections profilePrototypes()
-{
-    return ConfigSections({ new LoginSection, new ColourSection });
-}
-
-QStringList sortedKeysUnder(const QString& group)
-{
-    QSettings settings;
-    settings.beginGroup(group);
-    QStringList keys = settings.allKeys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
 QStringList profileGroups()
 {
     QSettings settings;

@@ -16,24 +16,6 @@
 
 using namespace section_test;
 
-namespace {
-
-ConfigSections prototypes()
-{
-    return ConfigSections({ new LoginSection, new ColourSection });
-}
-
-QStringList sortedKeysUnder(const QString& group)
-{
-    QSettings settings;
-    settings.beginGroup(group);
-    QStringList keys = settings.allKeys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-} // namespace
-
 class tst_Profile : public QObject
 {
     Q_OBJECT
@@ -94,14 +76,14 @@ void tst_Profile::storedActiveFlag()
     if (stored.isValid())
         QSettings().setValue(QStringLiteral("profile/p/isActive"), stored);
 
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     QCOMPARE(profile.isActive(), active);
     QCOMPARE(ColourSection::getFrom(&profile).m_accent, QStringLiteral("red"));
 }
 
 void tst_Profile::saveWritesEverySectionAndTheFlag()
 {
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     profile.save();
     QCOMPARE(sortedKeysUnder(QStringLiteral("profile/p")),
         (QStringList { QStringLiteral("colours/m_accent"), QStringLiteral("colours/m_recent/Size"), QStringLiteral("isActive"),
@@ -111,7 +93,7 @@ void tst_Profile::saveWritesEverySectionAndTheFlag()
 
 void tst_Profile::profileWithoutNameIsNotSaved()
 {
-    Profile profile(QString(), prototypes());
+    Profile profile(QString(), profilePrototypes());
     opts_test::CriticalLines critical;
     profile.save();
     QCOMPARE(critical.lines(), QStringList { QStringLiteral("m_profileName.isEmpty()") });
@@ -129,7 +111,7 @@ void tst_Profile::profileWithoutNameIsNotSaved()
 
 void tst_Profile::onlyChangedSectionsAreRewritten()
 {
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     profile.save();
     QSettings().setValue(QStringLiteral("profile/p/colours/marker"), QStringLiteral("left alone"));
     QSettings().setValue(QStringLiteral("profile/p/login/stale"), QStringLiteral("goes"));
@@ -145,7 +127,7 @@ void tst_Profile::onlyChangedSectionsAreRewritten()
 
 void tst_Profile::setActiveSavesAndAnnouncesOnlyAChange()
 {
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     QSignalSpy changed(&profile, &Profile::activeChanged);
 
     profile.setActive(true);
@@ -157,7 +139,7 @@ void tst_Profile::setActiveSavesAndAnnouncesOnlyAChange()
     QCOMPARE(changed.size(), 1);
     QVERIFY(!profile.isActive());
     QCOMPARE(QSettings().value(QStringLiteral("profile/p/isActive")).toString(), QStringLiteral("false"));
-    QVERIFY(!Profile(QStringLiteral("p"), prototypes()).isActive());
+    QVERIFY(!Profile(QStringLiteral("p"), profilePrototypes()).isActive());
 }
 
 void tst_Profile::renameChecksTheStoredGroups_data()
@@ -181,7 +163,7 @@ void tst_Profile::renameChecksTheStoredGroups()
     QFETCH(bool, refusalLogged);
 
     QSettings().setValue(QStringLiteral("profile/other/colours/m_accent"), QStringLiteral("red"));
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     profile.save();
     QSignalSpy nameChanged(&profile, &Profile::profileNameChanged);
 
@@ -203,7 +185,7 @@ void tst_Profile::renameChecksTheStoredGroups()
 
 void tst_Profile::announcementOfADestroyedProfileIsDropped()
 {
-    auto* profile = new Profile(QStringLiteral("p"), prototypes());
+    auto* profile = new Profile(QStringLiteral("p"), profilePrototypes());
     ColourSection colours;
     colours.m_accent = QStringLiteral("red");
     colours.saveTo(profile);
@@ -215,7 +197,7 @@ void tst_Profile::announcementOfADestroyedProfileIsDropped()
 
 void tst_Profile::jsonHoldsNameFlagAndSectionsWithoutPasswords()
 {
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     LoginSection login;
     login.m_companyLogin = QStringLiteral("acme");
     login.m_password = QStringLiteral("Login-Secret");
@@ -232,7 +214,7 @@ void tst_Profile::jsonHoldsNameFlagAndSectionsWithoutPasswords()
 
 void tst_Profile::showOptionsWidgetAsksForThePage()
 {
-    Profile profile(QStringLiteral("p"), prototypes());
+    Profile profile(QStringLiteral("p"), profilePrototypes());
     QSignalSpy requested(&profile, &Profile::showOptionsWidgetRequested);
     QVERIFY(QMetaObject::invokeMethod(&profile, "showOptionsWidget", Q_ARG(QString, QStringLiteral("LoginOptionsPage"))));
     QCOMPARE(requested.size(), 1);
