@@ -1,41 +1,13 @@
 #include "qtaux_gui/customfontsloader.h"
 
-#include <QCoreApplication>
+#include "qtaux_core_middle/dirutil.h"
+#include "qtaux_core_middle/standarddirs.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-
-namespace {
-
-// The bundle layout: Resources/ beside the executable's folder, or in a build
-// tree the folder before "/GeneratedFiles/".
-QString resourcesDir()
-{
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const int generated = appDir.indexOf(QLatin1String("/GeneratedFiles/"));
-    if (generated >= 0)
-        return appDir.left(generated);
-    return QDir::cleanPath(appDir + QLatin1String("/../Resources"));
-}
-
-// The root of a source tree above the executable, for fonts kept in the tree
-// during development; empty in an installed application.
-QString reposDir()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    if (dir.path().isEmpty())
-        return QString();
-    while (true) {
-        if (QFileInfo(dir.filePath(QStringLiteral("qtaux/qtaux_gui/CMakeLists.txt"))).isFile())
-            return dir.absolutePath();
-        if (!dir.cdUp())
-            return QString();
-    }
-}
-
-} // namespace
 
 void CustomFontsLoader::loadCustomFontsFromDisk()
 {
@@ -44,10 +16,10 @@ void CustomFontsLoader::loadCustomFontsFromDisk()
 
 QString CustomFontsLoader::customFontsDir()
 {
-    const QString resourcesFonts = QDir(resourcesDir()).absolutePath() + QLatin1String("/fonts");
+    const QString resourcesFonts = StandardDirs::resourcesDir().absolutePath() + QLatin1String("/fonts");
     if (QFileInfo(resourcesFonts).isDir())
         return resourcesFonts;
-    const QString repos = reposDir();
+    const QString repos = DirUtil::reposDir();
     if (!repos.isEmpty()) {
         const QString treeFonts = repos + QLatin1String("/third_party/fonts");
         if (QFileInfo(treeFonts).isDir())
