@@ -24,10 +24,11 @@ public:
 
     // The clock every Timeout reads, in milliseconds since the epoch; nullptr
     // restores the system clock. Lets tests step through a deadline without waiting.
+    // Services that time their own periods beside their Timeouts read it too.
     static void setNowFunction(NowFunction nowFunction);
+    static qint64 now();
 
 private:
-    static qint64 now();
     void restart();
 
     qint64 m_timeoutMillis = 0;

@@ -2,7 +2,6 @@
 
 #include "controller/controllerasyncjob.h"
 #include "controller/controllerneeds.h"
-#include "controller/impl/controllerclock.h"
 #include "controller/impl/msg.h"
 #include "controller/impl/operatorauthenticationwatcher.h"
 #include "controller/impl/operatorpresencemanager.h"
@@ -19,6 +18,7 @@
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/network.h"
 #include "network_core/networkcommandfactory.h"
+#include "qtaux_core_middle/timeout.h"
 #include "web_api/accessrestrictionswebapi.h"
 #include "web_api/cannedresponseswebapi.h"
 #include "web_api/webapiresponsejob.h"
@@ -79,7 +79,7 @@ bool ControllerImpl::sendTextMessageToChatServer(const QString& text, qint64 roo
         // Nothing to say; the operator's blanks are not worth keeping.
         result = true;
     } else {
-        const qint64 clientTimeMillis = ControllerClock::nowMillis();
+        const qint64 clientTimeMillis = Timeout::now();
         if (room->isProactive()) {
             const QString companyLogin = m_pControllerNeeds->companyLogin();
             if (companyLogin == ProactiveChatBlockedCompanyLogin) {

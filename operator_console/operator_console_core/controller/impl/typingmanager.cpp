@@ -1,11 +1,11 @@
 #include "controller/impl/typingmanager.h"
 
 #include "controller/controllerneeds.h"
-#include "controller/impl/controllerclock.h"
 #include "model_core/room.h"
 #include "network_core/network.h"
 #include "network_core/networkcommandfactory.h"
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_core_middle/timeout.h"
 
 #include <QTimer>
 
@@ -34,7 +34,7 @@ TypingManager::TypingManager(ControllerNeeds* controllerNeeds, Room* room)
 
 void TypingManager::onTextEdited()
 {
-    m_lastTextEditedMillis = ControllerClock::nowMillis();
+    m_lastTextEditedMillis = Timeout::now();
     if (m_isTyping)
         return;
     m_isTyping = true;
@@ -43,7 +43,7 @@ void TypingManager::onTextEdited()
 
 void TypingManager::onMessageSent()
 {
-    m_lastTextEditedMillis = ControllerClock::nowMillis();
+    m_lastTextEditedMillis = Timeout::now();
     if (!m_isTyping)
         return;
     m_isTyping = false;
@@ -54,7 +54,7 @@ void TypingManager::onService()
 {
     if (!m_isTyping)
         return;
-    const qint64 now = ControllerClock::nowMillis();
+    const qint64 now = Timeout::now();
     if (now - m_lastTextEditedMillis >= TypingTimeoutMillis) {
         m_isTyping = false;
         sendTypingCommand();
@@ -69,7 +69,7 @@ void TypingManager::sendTypingCommand()
     if (m_pRoom->isProactive() || m_pControllerNeeds.isNull())
         return;
     m_pControllerNeeds->m_pNetwork->sendCommandToServer(NetworkCommandFactory::setRoomTypingStateCommand(m_pRoom->roomId, m_isTyping));
-    m_lastTypingCommandSentMillis = ControllerClock::nowMillis();
+    m_lastTypingCommandSentMillis = Timeout::now();
 }
 
 } // namespace controller_impl

@@ -1,7 +1,6 @@
 #include "controller/impl/visitormonitoringonoffmanager.h"
 
 #include "controller/controllerneeds.h"
-#include "controller/impl/controllerclock.h"
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
 #include "network_core/network.h"
@@ -40,7 +39,7 @@ void VisitorMonitoringOnOffManager::service()
     const VisitorPool* visitorPool = m_pControllerNeeds->m_pModel->visitorPool;
     if (!visitorPool->isVisitorMonitoringOn())
         return;
-    if (visitorPool->m_lastVisitorUpdateMillis >= ControllerClock::nowMillis() - ResendTimeoutMillis)
+    if (visitorPool->m_lastVisitorUpdateMillis >= Timeout::now() - ResendTimeoutMillis)
         return;
     if (!m_pResendTimeout->timeIsOut())
         return;

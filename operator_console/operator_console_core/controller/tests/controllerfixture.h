@@ -3,7 +3,7 @@
 #include "fakenetwork.h"
 
 #include "controller/controllerneeds.h"
-#include "controller/impl/controllerclock.h"
+#include "qtaux_core_middle/timeout.h"
 #include "controller/impl/controllerimpl.h"
 #include "idle_time/idletimeplatform.h"
 #include "model_core/model.h"
@@ -69,12 +69,10 @@ public:
     FakeClock()
     {
         now() = Start;
-        controller_impl::ControllerClock::setNowFunction(&FakeClock::read);
         Timeout::setNowFunction(&FakeClock::read);
     }
     ~FakeClock()
     {
-        controller_impl::ControllerClock::setNowFunction(nullptr);
         Timeout::setNowFunction(nullptr);
     }
     FakeClock(const FakeClock&) = delete;
