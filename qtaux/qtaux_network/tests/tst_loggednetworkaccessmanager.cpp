@@ -2,7 +2,7 @@
 #include "qtaux_network/networktostringhelper.h"
 #include "qtaux_network/networkutil.h"
 
-#include "loopbackpeer.h"
+#include "test_support/loopbackpeer.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 

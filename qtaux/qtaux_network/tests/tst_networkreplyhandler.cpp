@@ -3,7 +3,7 @@
 #include "qtaux_network/networkutil.h"
 
 #include "fakenetworkreply.h"
-#include "loopbackpeer.h"
+#include "test_support/loopbackpeer.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 

@@ -1,50 +1,13 @@
 #include "web_api/webapiresponsejob.h"
 
+#include "test_support/loopbackpeer.h"
 #include "test_support/testrunner.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
-
-// Answers every request on 127.0.0.1 with one fixed HTTP response.
-class FixedHttpPeer : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit FixedHttpPeer(const QByteArray& response)
-        : m_response(response)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &FixedHttpPeer::onNewConnection);
-    }
-
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/api/x").arg(m_server.serverPort())); }
-
-private:
-    void onNewConnection()
-    {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                m_received[socket] += socket->readAll();
-                if (!m_received[socket].contains("\r\n\r\n"))
-                    return;
-                m_received.remove(socket);
-                socket->write(m_response);
-                socket->disconnectFromHost();
-            });
-        }
-    }
-
-    QTcpServer m_server;
-    QByteArray m_response;
-    QHash<QTcpSocket*, QByteArray> m_received;
-};
 
 class tst_WebApiResponseJob : public QObject
 {
@@ -58,17 +21,26 @@ private Q_SLOTS:
 
 namespace {
 
-QByteArray httpResponse(int status, const QByteArray& reason, const QByteArray& contentType, const QByteArray& body)
+struct Response
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: " + contentType
-        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    int status;
+    QByteArray reason;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+Response httpResponse(int status, const QByteArray& reason, const QByteArray& contentType, const QByteArray& body)
+{
+    return Response { status, reason, contentType, body };
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Response)
+
 void tst_WebApiResponseJob::errorText_data()
 {
-    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<Response>("response");
     QTest::addColumn<int>("expectedError");
     QTest::addColumn<QString>("expectedText"); // "<network>": the reply's own text
 
@@ -90,14 +62,15 @@ void tst_WebApiResponseJob::errorText_data()
 
 void tst_WebApiResponseJob::errorText()
 {
-    QFETCH(QByteArray, response);
+    QFETCH(Response, response);
     QFETCH(int, expectedError);
     QFETCH(QString, expectedText);
 
-    FixedHttpPeer peer(response);
+    LoopbackPeer peer(LoopbackPeer::Mode::Respond);
+    peer.setResponse(response.status, response.reason, response.body, response.contentType);
     QVERIFY(peer.listen());
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.post(QNetworkRequest(peer.url()), QByteArray("a=b")));
+    std::unique_ptr<QNetworkReply> reply(manager.post(QNetworkRequest(peer.url(QStringLiteral("/api/x"))), QByteArray("a=b")));
     WebApiResponseJob job(reply.get());
     QSignalSpy finished(&job, &WebApiResponseJob::finished);
     QVERIFY(!job.isFinished());
@@ -122,10 +95,8 @@ void tst_WebApiResponseJob::errorText()
 
 void tst_WebApiResponseJob::refusedConnectionGivesTheNetworkText()
 {
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const quint16 port = LoopbackPeer::closedPort();
+    QVERIFY(port != 0);
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(

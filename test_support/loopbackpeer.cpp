@@ -1,4 +1,4 @@
-#include "loopbackpeer.h"
+#include "test_support/loopbackpeer.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -13,11 +13,12 @@ LoopbackPeer::LoopbackPeer(Mode mode, QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackPeer::onNewConnection);
 }
 
-void LoopbackPeer::setResponse(int status, const QByteArray& reason, const QByteArray& body)
+void LoopbackPeer::setResponse(int status, const QByteArray& reason, const QByteArray& body, const QByteArray& contentType)
 {
     m_status = status;
     m_reason = reason;
     m_body = body;
+    m_contentType = contentType;
 }
 
 bool LoopbackPeer::listen()
@@ -63,7 +64,7 @@ void LoopbackPeer::onReadyRead(QTcpSocket* socket)
         return;
     case Mode::Respond:
         socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + m_reason
-            + "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+            + (m_contentType.isEmpty() ? QByteArray() : "\r\nContent-Type: " + m_contentType) + "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
         socket->disconnectFromHost();
         return;
     case Mode::Trickle:

@@ -22,7 +22,8 @@ public:
 
     explicit LoopbackPeer(Mode mode, QObject* parent = nullptr);
 
-    void setResponse(int status, const QByteArray& reason, const QByteArray& body);
+    /// An empty content type sends no Content-Type header.
+    void setResponse(int status, const QByteArray& reason, const QByteArray& body, const QByteArray& contentType = QByteArray());
     void setTrickleIntervalMs(int intervalMs) { m_trickleIntervalMs = intervalMs; }
 
     bool listen();
@@ -42,6 +43,7 @@ private:
     int m_status = 200;
     QByteArray m_reason = "OK";
     QByteArray m_body;
+    QByteArray m_contentType;
     int m_trickleIntervalMs = 50;
     int m_requestCount = 0;
 };
