@@ -12,7 +12,7 @@ import secrets
 from urllib.parse import unquote
 
 from . import wire
-from .httpcore import HttpError, Response
+from .httpcore import PEER_GONE, HttpError, Response
 from .state import PASSWORD_MASK, now_ms
 
 log = logging.getLogger("test_service.chat")
@@ -382,14 +382,18 @@ class ChatServer:
             session.pending = [p for p in session.pending if p.kind != "session"]
             session.pending.insert(0, Pending(self._session_required_block(), kind="session"))
         self.flush(session, resend_all=True)
+        ended_by = ""
         try:
             while await conn.reader.read(4096):
                 pass
+        except PEER_GONE as e:
+            # A console that goes away is routine; the session simply waits for its next stream.
+            ended_by = " by the peer (%s)" % (e.strerror or type(e).__name__)
         finally:
             if session.stream is stream:
                 session.stream = None
             conn.close()
-            log.info("stream %d closed", stream.id)
+            log.info("stream %d for %s/%s closed%s", stream.id, account_name, connection_id, ended_by)
         return None
 
     async def _poll(self, request, account_name, connection_id):

@@ -22,6 +22,8 @@ BODY_TIMEOUT_S = 30
 # moment, so that the client sees the reply instead of a connection reset.
 LINGER_BYTES = 16 * 1024 * 1024
 LINGER_S = 2
+# What a socket raises when the client has closed or reset the connection under us.
+PEER_GONE = (ConnectionResetError, ConnectionAbortedError, BrokenPipeError)
 
 
 class HttpError(Exception):
@@ -213,6 +215,11 @@ async def read_request(reader, scheme, listener, peer, max_body):
     )
 
 
+def _peer_of(writer):
+    peer = writer.get_extra_info("peername")
+    return "%s:%s" % peer[:2] if peer else "?"
+
+
 class Listener:
     """One listening port on a loopback address; can be closed to refuse
     connections and reopened on the same port."""
@@ -269,15 +276,14 @@ class Listener:
         except asyncio.CancelledError:
             pass
         except (ConnectionError, OSError) as e:
-            log.debug("%s: connection ended: %s", self.name, e)
+            log.debug("%s: connection from %s ended: %s", self.name, _peer_of(writer), e)
         finally:
             self.tasks.discard(task)
             if not writer.transport.is_closing():
                 writer.close()
 
     async def _serve(self, reader, writer):
-        peer = writer.get_extra_info("peername")
-        peer = "%s:%s" % peer[:2] if peer else "?"
+        peer = _peer_of(writer)
         conn = Connection(reader, writer, self.scheme)
         try:
             request = await read_request(reader, self.scheme, self.name, peer, self.max_body)
@@ -296,11 +302,18 @@ class Listener:
             response = e.response()
         except asyncio.CancelledError:
             raise
+        except PEER_GONE as e:
+            log.debug("%s: %s left during %s %s: %s", self.name, peer, request.method, request.path, e)
+            return
         except Exception:
             log.exception("%s: internal error on %s %s", self.name, request.method, request.path)
             response = Response.text("internal error\n", status=500)
-        if response is not None:
-            await self._send(conn, response)
+        if response is None:
+            return
+        if conn.closing:
+            log.debug("%s: %s left before the reply to %s %s", self.name, peer, request.method, request.path)
+            return
+        await self._send(conn, response)
 
     async def _send(self, conn, response, linger=False):
         conn.write(serialize(response))

@@ -1,11 +1,13 @@
 import http.client
+import logging
 import socket
+import struct
 import time
 import unittest
 
 from test_service import wire
 
-from .support import ACCOUNT, OPERATOR, ServiceTestCase, event_of, unit_of
+from .support import ACCOUNT, OPERATOR, TIMEOUT_S, ServiceTestCase, event_of, unit_of
 
 
 def is_frame(c):
@@ -331,6 +333,37 @@ class FaultTest(ServiceTestCase):
                 else:
                     with self.assertRaises((ConnectionError, OSError, http.client.HTTPException)):
                         self.open_stream("c-" + mode)
+
+    def test_a_console_that_resets_or_closes_its_stream_ends_it_quietly(self):
+        for mode in ("reset", "close"):
+            cid = "c-gone-" + mode
+            with self.subTest(mode):
+                with self.assertLogs(level="DEBUG") as logs:
+                    sock = socket.create_connection(("127.0.0.1", self.chat_port(False)), timeout=TIMEOUT_S)
+                    self.addCleanup(sock.close)
+                    request = "GET /jsstream/%s/operator?connection-id=%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                    sock.sendall((request % (ACCOUNT, cid)).encode())
+                    received = b""
+                    while b"top.ping(" not in received:
+                        data = sock.recv(4096)
+                        self.assertTrue(data, received)
+                        received += data
+                    if mode == "reset":
+                        sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    sock.close()
+                    deadline = time.monotonic() + TIMEOUT_S
+                    while not any(cid + " closed" in r.getMessage() for r in logs.records):
+                        self.assertLess(time.monotonic(), deadline, logs.output)
+                        time.sleep(0.01)
+                    # Whatever comes for the session now waits for its next stream.
+                    push = {"account": ACCOUNT, "connection_id": cid, "any_session": True,
+                            "items": [{"script": "x()"}]}
+                    self.control("POST", "/control/push", push)
+                    self.assertEqual(self.request(self.chat_port(False), "GET", "/check/acme/operator")[0], 200)
+                    sessions = self.control("GET", "/control/sessions?account=" + ACCOUNT)["sessions"]
+                    self.assertEqual([s["stream_open"] for s in sessions if s["connection_id"] == cid], [False])
+                self.assertEqual([r.getMessage() for r in logs.records if r.levelno >= logging.WARNING or r.exc_info], [])
+                self.assertNotIn("Traceback", "\n".join(logs.output))
 
     def test_refused_connections_and_delays(self):
         self.control("POST", "/control/faults", {"refuse": ["chat_http"]})
