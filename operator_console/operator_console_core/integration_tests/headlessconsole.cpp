@@ -124,6 +124,12 @@ void HeadlessConsole::onNetworkEvent(const NetworkEvent& event)
         m_handler->onChatServerEvent(chatServerEvent.name, chatServerEvent.argsString);
         break;
     }
+    case NetworkEventType::NetworkStateChanged:
+        // As the profile's view context does: every offline spell empties the
+        // model, and the next sign-in loads it anew.
+        if (m_network->networkState().isOffline())
+            m_model->clear();
+        break;
     case NetworkEventType::OperatorLoginError:
         loginErrors.append(static_cast<const OperatorLoginErrorNetworkEvent&>(event).message);
         break;

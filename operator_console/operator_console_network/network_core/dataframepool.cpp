@@ -24,7 +24,7 @@ void DataFramePool::deleteDataFrameByDataFrameId(qint64 dataFrameId)
     });
 }
 
-QList<QString> DataFramePool::createNetworkStringList()
+QList<QString> DataFramePool::createNetworkStringList(QList<qint64>* dataFrameIds)
 {
     deleteFailedDataFrames();
     const qint64 now = m_clock();
@@ -35,6 +35,8 @@ QList<QString> DataFramePool::createNetworkStringList()
         dataFrame.setLastSendAttemptTimeMillis(now);
         dataFrame.incSendCounter();
         result.append(dataFrame.toDataFrameString());
+        if (dataFrameIds)
+            dataFrameIds->append(dataFrame.dataFrameId());
     }
     return result;
 }

@@ -24,13 +24,15 @@ public:
     void add(const DataFrame& dataFrame);
     /// Every frame with that id; an unknown id does nothing.
     void deleteDataFrameByDataFrameId(qint64 dataFrameId);
-    /// The frame strings of the due frames in pool order, each counted as sent now.
-    QList<QString> createNetworkStringList();
+    /// The frame strings of the due frames in pool order, each counted as sent
+    /// now; their ids go to `dataFrameIds` when given.
+    QList<QString> createNetworkStringList(QList<qint64>* dataFrameIds = nullptr);
     void deleteFailedDataFrames();
     bool isSendRequired();
     void clear();
 
     qsizetype count() const { return m_dataFrames.size(); }
+    const QList<DataFrame>& dataFrames() const { return m_dataFrames; }
 
 private:
     bool isDue(const DataFrame& dataFrame, qint64 nowMillis) const;

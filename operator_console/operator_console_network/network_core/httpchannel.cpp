@@ -58,11 +58,11 @@ void HttpChannel::send(const QString& unit)
     send(QStringList { unit });
 }
 
-void HttpChannel::send(const QStringList& units)
+bool HttpChannel::send(const QStringList& units, std::function<void(QNetworkReply::NetworkError)> onFinished)
 {
     if (units.isEmpty()) {
         qCritical() << "Nothing to send.";
-        return;
+        return false;
     }
     QStringList encoded;
     encoded.reserve(units.size());
@@ -73,7 +73,11 @@ void HttpChannel::send(const QStringList& units)
     }
     auto* sender = new HttpCommandSender(encoded.join(u'\n'), m_network, this, isFormPostRequired);
     connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);
-    sender->sendHttpRequestAndDeleteLater();
+    if (onFinished) {
+        connect(sender, &NetworkReplyHandler::finished, this,
+            [onFinished = std::move(onFinished)](const QByteArray&, QNetworkReply::NetworkError error) { onFinished(error); });
+    }
+    return sender->sendHttpRequestAndDeleteLater();
 }
 
 void HttpChannel::poll()

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace network_core_impl {
 
 class JsStream;
@@ -34,8 +36,10 @@ public:
     void restart();
     void stop();
     void send(const QString& unit);
-    /// All units in one post.
-    void send(const QStringList& units);
+    /// All units in one post; false when no post could be made (no chat web
+    /// is selected). `onFinished`, when given, hears how a post that was made
+    /// ended.
+    bool send(const QStringList& units, std::function<void(QNetworkReply::NetworkError)> onFinished = {});
 
 Q_SIGNALS:
     void jsCommands(const QStringList& commands);

@@ -47,12 +47,13 @@ HttpCommandSender::Request HttpCommandSender::createRequest(const QNetworkReques
     return result;
 }
 
-void HttpCommandSender::sendHttpRequestAndDeleteLater()
+bool HttpCommandSender::sendHttpRequestAndDeleteLater()
 {
     const QNetworkRequest commandTemplate = m_network->requestTemplates().commandRequestTemplate();
     if (commandTemplate.url().isEmpty()) {
         qCritical() << "NetworkProfile is not ready.";
-        return;
+        deleteLater();
+        return false;
     }
     Request request
         = createRequest(commandTemplate, m_network->connectionId(), QDateTime::currentMSecsSinceEpoch(), m_commands, m_isFormPostRequired);
@@ -60,6 +61,7 @@ void HttpCommandSender::sendHttpRequestAndDeleteLater()
     QNetworkAccessManager* manager = m_network->networkAccessManager();
     QNetworkReply* reply = request.isPost ? manager->post(request.request, request.body) : manager->get(request.request);
     startAndDeleteLater(reply, NetworkIntervals::RequestTimeoutMillis);
+    return true;
 }
 
 } // namespace network_core_impl

@@ -34,7 +34,9 @@ public:
     /// login command never travels in a URL.
     HttpCommandSender(const QString& commands, const NetworkImpl* network, QObject* parent, bool isFormPostRequired = false);
 
-    void sendHttpRequestAndDeleteLater();
+    /// False, and nothing is sent or reported, when no chat web is selected;
+    /// the sender deletes itself in either case.
+    bool sendHttpRequestAndDeleteLater();
 
     /// The request without sending it; the URL is empty when no chat web is selected.
     static Request createRequest(const QNetworkRequest& commandTemplate, const QString& connectionId, qint64 timeMillis,

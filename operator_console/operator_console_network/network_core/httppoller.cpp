@@ -29,6 +29,7 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
     QNetworkRequest request = m_network->requestTemplates().pollRequestTemplate();
     if (request.url().isEmpty()) {
         qCritical() << "NetworkProfile is not ready";
+        deleteLater();
         return;
     }
     QUrl url = request.url();

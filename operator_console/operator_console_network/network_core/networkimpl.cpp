@@ -83,6 +83,9 @@ NetworkImpl::~NetworkImpl()
     m_stateMachine->disconnect(this);
     m_httpChannel->stateMachine()->disconnect(this);
     m_httpChannel->disconnect(this);
+    // Its posts report to this object: they go while it is whole.
+    delete m_httpChannel;
+    m_httpChannel = nullptr;
 }
 
 NetworkState NetworkImpl::networkState() const
@@ -163,6 +166,9 @@ void NetworkImpl::sendCommandToServer(const NetworkCommand& command)
     }
     const DataFrame dataFrame(command.toNetworkString());
     qDebug().noquote() << dataFrame.toString();
+    const QString signInKey = UndeliveredDataFrames::signInKeyOfLoginCommand(dataFrame.networkString());
+    if (!signInKey.isEmpty())
+        m_signInKey = signInKey;
     m_dataFramePool.add(dataFrame);
     service();
 }
@@ -207,12 +213,19 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
     if (networkState().isOffline())
         return;
     QStringList units;
+    QList<qint64> dataFrameIds;
     if (m_dataFramePool.isSendRequired())
-        units.append(m_dataFramePool.createNetworkStringList());
+        units.append(m_dataFramePool.createNetworkStringList(&dataFrameIds));
     if (m_dataFrameConfirmationPool.isSendRequired())
         units.append(m_dataFrameConfirmationPool.createNetworkStringListAndClear());
-    if (!units.isEmpty())
-        m_httpChannel->send(units);
+    if (units.isEmpty())
+        return;
+    // Which frames a post may have brought to the server decides what is kept
+    // when the connection is lost.
+    const bool posted = m_httpChannel->send(
+        units, [this, dataFrameIds](QNetworkReply::NetworkError error) { m_undeliveredDataFrames.onPostFinished(dataFrameIds, error); });
+    if (posted)
+        m_undeliveredDataFrames.onPostStarted(dataFrameIds);
 }
 
 void NetworkImpl::discardSelectedChatWeb()
@@ -233,6 +246,9 @@ void NetworkImpl::cleanupForOffline()
     m_networkProfile->stop();
     m_connectionId.clear();
     setSsl(true);
+    // Short of a sign-out (which has emptied it first) the operator's words
+    // that never reached the server wait for the next sign-in.
+    m_undeliveredDataFrames.keep(m_dataFramePool.dataFrames(), m_signInKey);
     m_dataFramePool.clear();
     m_dataFrameConfirmationPool.clear();
     m_receivedDataFrameIdSet.clear();
@@ -251,6 +267,9 @@ void NetworkImpl::onNetworkStateTransited()
     }
     switch (state.value()) {
     case NetworkState::SteadyOffline:
+        m_undeliveredDataFrames.clear();
+        cleanupForOffline();
+        return;
     case NetworkState::TemporaryFailureOffline:
         cleanupForOffline();
         return;
@@ -277,12 +296,27 @@ void NetworkImpl::onNetworkStateTransited()
     case NetworkState::LoggedIn:
         if (!httpChannelState().isAlive())
             m_stateMachine->setState(NetworkState::GettingChatWebConfig);
+        else
+            resendUndeliveredDataFrames();
         return;
     case NetworkState::Reconnecting:
         discardSelectedChatWeb();
         return;
     }
     qCritical() << "Unexpected NetworkState:" << state.name();
+}
+
+void NetworkImpl::resendUndeliveredDataFrames()
+{
+    // They go before anything the operator writes from now on; the next
+    // service tick sends them.
+    const QList<DataFrame> dataFrames = m_undeliveredDataFrames.take(m_signInKey);
+    if (dataFrames.isEmpty())
+        return;
+    qInfo().noquote()
+        << QStringLiteral("Sending again %1 operator commands that the lost connection did not deliver").arg(dataFrames.size());
+    for (const DataFrame& dataFrame : dataFrames)
+        m_dataFramePool.add(dataFrame);
 }
 
 void NetworkImpl::onChannelStateTransited()
@@ -397,7 +431,9 @@ void NetworkImpl::onNetworkUnitCommand(const QString& jsCommand)
 void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
 {
     if (unit->type() == NetworkUnit::DataFrameConfirmationType) {
-        m_dataFramePool.deleteDataFrameByDataFrameId(static_cast<const DataFrameConfirmation*>(unit)->dataFrameId());
+        const qint64 dataFrameId = static_cast<const DataFrameConfirmation*>(unit)->dataFrameId();
+        m_dataFramePool.deleteDataFrameByDataFrameId(dataFrameId);
+        m_undeliveredDataFrames.forget(dataFrameId);
         return;
     }
     if (unit->type() != NetworkUnit::DataFrameType) {

@@ -7,6 +7,7 @@
 #include "network_core/networkstatemachine.h"
 #include "network_core/receiveddataframeidset.h"
 #include "network_core/requesttemplates.h"
+#include "network_core/undelivereddataframes.h"
 
 #include "network_profile/chatwebconfig.h"
 #include "network_profile/chatwebunavailableerror.h"
@@ -68,6 +69,7 @@ public:
     NetworkNeeds* needs() const { return m_needs; }
     const DataFramePool& dataFramePool() const { return m_dataFramePool; }
     const DataFrameConfirmationPool& dataFrameConfirmationPool() const { return m_dataFrameConfirmationPool; }
+    const UndeliveredDataFrames& undeliveredDataFrames() const { return m_undeliveredDataFrames; }
 
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);
@@ -81,6 +83,7 @@ private:
     void onChannelStateTransited();
     void onNetworkInterfacesChanged();
     void cleanupForOffline();
+    void resendUndeliveredDataFrames();
     void sendCommandsAndConfirmationsToChatServerIfAny();
     void onSessionRequired(const QString& jsCommand);
     void onNetworkUnitCommand(const QString& jsCommand);
@@ -100,6 +103,9 @@ private:
     DataFramePool m_dataFramePool;
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;
+    UndeliveredDataFrames m_undeliveredDataFrames;
+    /// Company and operator login of the last login command sent.
+    QString m_signInKey;
     QTimer* m_serviceTimer; // Owned (child).
 };
 

@@ -15,6 +15,7 @@
 #include "model_entities/textmessage.h"
 #include "model_entities/visitor.h"
 #include "network_core/network.h"
+#include "network_core/networkevent.h"
 #include "network_core/networkintervals.h"
 #include "network_profile/networkprofileintervals.h"
 
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -183,8 +185,8 @@ private:
     std::unique_ptr<HeadlessConsole> signedInConsole(bool monitorVisitors = false);
     qint64 acceptedCall(HeadlessConsole* console, qint64 visitorId);
     /// `count` messages each way, the operator's with blanks around them,
-    /// which the console trims; returns the operator's texts as sent.
-    void exchange(HeadlessConsole* console, qint64 roomId, qint64 visitorId, int first, int count);
+    /// which the console trims; false when the console would not take one.
+    bool exchange(HeadlessConsole* console, qint64 roomId, qint64 visitorId, int first, int count);
 };
 
 void tst_HeadlessConsole::init()
@@ -248,7 +250,7 @@ qint64 tst_HeadlessConsole::acceptedCall(HeadlessConsole* console, qint64 visito
     return accepted ? roomId : 0;
 }
 
-void tst_HeadlessConsole::exchange(HeadlessConsole* console, qint64 roomId, qint64 visitorId, int first, int count)
+bool tst_HeadlessConsole::exchange(HeadlessConsole* console, qint64 roomId, qint64 visitorId, int first, int count)
 {
     for (int i = first; i < first + count; ++i) {
         postOk(accountPath(QStringLiteral("visitors/%1/say").arg(visitorId)),
@@ -256,9 +258,13 @@ void tst_HeadlessConsole::exchange(HeadlessConsole* console, qint64 roomId, qint
         // While the connection is not signed in the console keeps what the
         // operator typed; the operator sends it again once it is.
         const QString text = QStringLiteral("  operator line %1 & <i>  \n").arg(i);
-        QVERIFY(QTest::qWaitFor([&] { return console->controller()->sendTextMessageToChatServer(text, roomId); }, 60000));
+        if (!QTest::qWaitFor([&] { return console->controller()->sendTextMessageToChatServer(text, roomId); }, 60000)) {
+            qWarning() << "the console did not take operator line" << i;
+            return false;
+        }
         QTest::qWait(5);
     }
+    return true;
 }
 
 void tst_HeadlessConsole::signInLoadsTheWholeAccount()
@@ -354,7 +360,7 @@ void tst_HeadlessConsole::chatWithAVisitorAgreesWithTheService()
     const qint64 roomId = acceptedCall(console.get(), visitorId);
     QVERIFY(roomId != 0);
 
-    exchange(console.get(), roomId, visitorId, 0, 50);
+    QVERIFY(exchange(console.get(), roomId, visitorId, 0, 50));
     QTRY_COMPARE_WITH_TIMEOUT(model->roomPool->findRoomByRoomId(roomId)->textMessagePool->textMessageList.size(), 101, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(roomDifference(model, roomId), QString(), 20000);
 
@@ -405,15 +411,22 @@ void tst_HeadlessConsole::chatSurvivesFaults_data()
 {
     QTest::addColumn<QJsonObject>("faults");
     QTest::addColumn<bool>("dropStreams");
+    // How long the faults last after the exchange during them; for a lasting
+    // fault, how long they last from their start, whatever the exchange does.
     QTest::addColumn<int>("faultMillis");
+    QTest::addColumn<bool>("lasting");
 
-    QTest::newRow("stream dropped") << QJsonObject { { "stream", "drop" } } << true << 300;
-    QTest::newRow("duplicated units") << QJsonObject { { "duplicate_units", 10 } } << false << 0;
-    QTest::newRow("reordered units") << QJsonObject { { "reorder_units", 6 } } << false << 0;
-    QTest::newRow("corrupt checksum") << QJsonObject { { "corrupt_checksum", 3 } } << false << 0;
+    QTest::newRow("stream dropped") << QJsonObject { { "stream", "drop" } } << true << 300 << false;
+    QTest::newRow("duplicated units") << QJsonObject { { "duplicate_units", 10 } } << false << 0 << false;
+    QTest::newRow("reordered units") << QJsonObject { { "reorder_units", 6 } } << false << 0 << false;
+    QTest::newRow("corrupt checksum") << QJsonObject { { "corrupt_checksum", 3 } } << false << 0 << false;
     QTest::newRow("slow replies") << QJsonObject {
         { "delay_ms", QJsonObject { { "command", 700 }, { "stream", 700 }, { "poll", 700 }, { "check", 700 } } }
-    } << false << 1500;
+    } << false << 1500 << false;
+    // The console gives the connection up, waits, and signs in anew; the
+    // operator cannot write while it is offline.
+    QTest::newRow("connection refused for 20 s")
+        << QJsonObject { { "refuse", QJsonArray { "chat_http", "chat_https" } } } << true << 20000 << true;
 }
 
 void tst_HeadlessConsole::chatSurvivesFaults()
@@ -421,6 +434,7 @@ void tst_HeadlessConsole::chatSurvivesFaults()
     QFETCH(QJsonObject, faults);
     QFETCH(bool, dropStreams);
     QFETCH(int, faultMillis);
+    QFETCH(bool, lasting);
 
     postOk(accountPath(QStringLiteral("populate")), QJsonObject { { "visitors", 5 }, { "seed", 3 } });
     auto console = signedInConsole();
@@ -429,7 +443,7 @@ void tst_HeadlessConsole::chatSurvivesFaults()
     const qint64 visitorId = world().value("visitors").toArray().at(1).toObject().value("id").toInteger();
     const qint64 roomId = acceptedCall(console.get(), visitorId);
     QVERIFY(roomId != 0);
-    exchange(console.get(), roomId, visitorId, 0, 5);
+    QVERIFY(exchange(console.get(), roomId, visitorId, 0, 5));
     QTRY_COMPARE_WITH_TIMEOUT(model->roomPool->findRoomByRoomId(roomId)->textMessagePool->textMessageList.size(), 11, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(roomDifference(model, roomId), QString(), 10000);
 
@@ -439,22 +453,54 @@ void tst_HeadlessConsole::chatSurvivesFaults()
     // batching of acknowledgements, as in production.
     setTimeScale(0.1);
     QVERIFY(control().setSettings(QJsonObject { { "resend_interval_ms", 1000 } }));
+    // The operator writes just as the console finds the connection lost: the
+    // controller still takes the message then.
+    const QString atLoss = QStringLiteral("operator line at the loss");
+    int sentAtLoss = 0;
+    QMetaObject::Connection lossWatch = connect(console->network(), &Network::networkEvent, this, [&](const NetworkEvent& event) {
+        if (event.type != NetworkEventType::NetworkStateChanged || console->network()->networkState() != NetworkState::Reconnecting
+            || sentAtLoss != 0)
+            return;
+        sentAtLoss = console->controller()->sendTextMessageToChatServer(atLoss, roomId) ? 1 : -1;
+    });
     QVERIFY(control().setFaults(faults));
+    bool faultsCleared = false;
+    if (lasting)
+        QTimer::singleShot(faultMillis, this, [&faultsCleared] { faultsCleared = control().clearFaults(); });
     if (dropStreams)
         control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Company }, { "mode", "reset" } });
-    exchange(console.get(), roomId, visitorId, 5, 10);
-    QTest::qWait(faultMillis);
-    QVERIFY(control().clearFaults());
-    exchange(console.get(), roomId, visitorId, 15, 5);
-
+    QVERIFY(exchange(console.get(), roomId, visitorId, 5, 10));
+    if (!lasting) {
+        QTest::qWait(faultMillis);
+        QVERIFY(control().clearFaults());
+    }
+    QVERIFY(exchange(console.get(), roomId, visitorId, 15, 5));
+    if (lasting)
+        QVERIFY(QTest::qWaitFor([&] { return faultsCleared; }, faultMillis + 30000));
     QTRY_COMPARE_WITH_TIMEOUT(console->network()->networkState(), NetworkState::LoggedIn, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(model->roomPool->findRoomByRoomId(roomId)->textMessagePool->textMessageList.size(), 41, 30000);
+    disconnect(lossWatch);
+    QVERIFY(sentAtLoss >= 0);
+    if (lasting)
+        QVERIFY(sentCommandCount(QStringLiteral("OPLOGIN")) >= 2);
+
+    const int expectedCount = 41 + sentAtLoss;
+    // The room is gone from the model while the console is offline.
+    const auto messageCount = [&] {
+        const Room* room = model->roomPool->findRoomByRoomId(roomId);
+        return room ? int(room->textMessagePool->textMessageList.size()) : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(messageCount(), expectedCount, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(roomDifference(model, roomId), QString(), 30000);
     const TextMessageList messages = model->roomPool->findRoomByRoomId(roomId)->textMessagePool->textMessageList;
-    QCOMPARE(messages.size(), 41);
+    QCOMPARE(messages.size(), expectedCount);
     const TextMessageList mine = messages.filterByTextMessageType(TextMessageType::OperatorMessage);
-    QCOMPARE(mine.size(), 20);
-    QCOMPARE(sortedTexts(mine), expectedOperatorTexts(0, 20));
+    QCOMPARE(mine.size(), 20 + sentAtLoss);
+    QStringList expected = expectedOperatorTexts(0, 20);
+    if (sentAtLoss) {
+        expected.append(atLoss);
+        expected.sort();
+    }
+    QCOMPARE(sortedTexts(mine), expected);
     QCOMPARE(createdTwice(roomId), QString());
 }
 

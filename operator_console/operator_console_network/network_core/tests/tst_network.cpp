@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
 using namespace network_core_impl;
 
 namespace {
@@ -78,6 +80,11 @@ public:
         if (event.type == NetworkEventType::OperatorLoginError)
             entry.message = static_cast<const OperatorLoginErrorNetworkEvent&>(event).message;
         published.append(entry);
+        if (event.type == NetworkEventType::NetworkStateChanged && onStateEntered) {
+            // The reaction may replace itself.
+            const auto reaction = onStateEntered;
+            reaction(entry.state);
+        }
         if (event.type == NetworkEventType::AuthenticationRequired && autoLogin) {
             network->sendCommandToServer(NetworkCommandFactory::operatorLoginCommand(Account, OperatorLogin, m_password, /*online*/ 1));
         }
@@ -114,6 +121,8 @@ public:
     NetworkImpl* network; // Owned.
     QList<Published> published;
     bool autoLogin = true;
+    /// Runs as the application's reactions to a new state run.
+    std::function<void(NetworkState)> onStateEntered;
 
 private:
     QString m_password;
@@ -209,6 +218,7 @@ private Q_SLOTS:
     void channelFallsBackToPollingAndFails();
     void recoversFromFaults_data();
     void recoversFromFaults();
+    void wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn();
 
 private:
     static void signIn(Harness& harness);
@@ -628,6 +638,73 @@ void tst_Network::recoversFromFaults()
     QCOMPARE(harness.count(QStringLiteral("AfterFaultEvent")), 1);
     QCOMPARE(harness.count(QStringLiteral("StartOperatorConsoleStateLoadingEvent")), 1);
     QCOMPARE(violations(), QJsonArray());
+}
+
+void tst_Network::wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+
+    // Every chat web refuses for a while: the console gives the connection up
+    // and starts over, which takes a twentieth of the schedule here. The
+    // operator writes just as the connection is found lost: the connection
+    // still takes commands then.
+    const NetworkCommand message = NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("still there?"));
+    const NetworkCommand edit = NetworkCommandFactory::editMessageCommand(42, 7, QStringLiteral("fixed"));
+    harness.onStateEntered = [&](NetworkState state) {
+        if (state != NetworkState::Reconnecting)
+            return;
+        harness.onStateEntered = nullptr;
+        harness.network->sendCommandToServer(message);
+        harness.network->sendCommandToServer(NetworkCommandFactory::setRoomTypingStateCommand(42, false));
+        harness.network->sendCommandToServer(edit);
+    };
+    setTimeScale(0.05);
+    QVERIFY(control().setFaults(QJsonObject { { "refuse", QJsonArray { "chat_http", "chat_https" } } }));
+    control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Account }, { "mode", "reset" } });
+    QTRY_VERIFY_WITH_TIMEOUT(harness.network->networkState().isOffline(), 20000);
+    QVERIFY(!harness.onStateEntered);
+    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 2);
+    QCOMPARE(harness.network->dataFramePool().count(), 0);
+    QVERIFY(sentCommands(QStringLiteral("MESSAGE")).isEmpty());
+
+    QVERIFY(control().clearFaults());
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("StartOperatorConsoleStateLoadingEvent")), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(sentCommands(QStringLiteral("EDIT_MESSAGE")).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->dataFramePool().count(), 0, 10000);
+    // Once each, in the order written, after the new sign-in; the typing
+    // state of the lost connection is not worth repeating.
+    QTest::qWait(300);
+    const QList<QJsonObject> commands = sent(QStringLiteral("command"));
+    QStringList afterLogin;
+    bool signedInAgain = false;
+    int logins = 0;
+    for (const QJsonObject& command : commands) {
+        const QString name = command.value(QStringLiteral("name")).toString();
+        if (name == QLatin1String("OPLOGIN"))
+            signedInAgain = ++logins == 2;
+        else if (signedInAgain && name != QLatin1String("PRESENCE") && name != QLatin1String("VISMON"))
+            afterLogin.append(command.value(QStringLiteral("network_string")).toString());
+    }
+    QCOMPARE(afterLogin, (QStringList { message.toNetworkString(), edit.toNetworkString() }));
+    QCOMPARE(sentCommands(QStringLiteral("TYPING")).size(), 0);
+    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
+
+    // A sign-out forgets what a loss kept.
+    harness.onStateEntered = [&](NetworkState state) {
+        if (state != NetworkState::Reconnecting)
+            return;
+        harness.onStateEntered = nullptr;
+        harness.network->sendCommandToServer(NetworkCommandFactory::sendMessageCommand(42, 1700000000001, QStringLiteral("lost")));
+    };
+    QVERIFY(control().setFaults(QJsonObject { { "refuse", QJsonArray { "chat_http", "chat_https" } } }));
+    control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Account }, { "mode", "reset" } });
+    QTRY_VERIFY_WITH_TIMEOUT(harness.network->networkState().isOffline(), 20000);
+    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 1);
+    harness.network->logout();
+    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
 }
 
 TALVORA_TEST_CLASS(tst_Network)
