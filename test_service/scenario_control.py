@@ -54,6 +54,15 @@ class ScenarioControl:
         if parts == ["populate"] and method == "POST":
             return Response.json(sc.populate(world, wanted))
         if parts == ["do"] and method == "POST":
+            if "lines" in wanted:
+                lines = wanted["lines"]
+                if not isinstance(lines, list) or not all(isinstance(line, str) for line in lines):
+                    raise HttpError(400, "'lines' must be a list of texts")
+                # Every line is read before any is carried out: a batch
+                # with a line that cannot be read changes nothing.
+                for line in lines:
+                    self.read(line.strip())
+                return Response.json({"results": [self.do(world, line.strip()) for line in lines]})
             return Response.json(self.do(world, _text(wanted, "line").strip()))
         if parts == ["billing"] and method == "POST":
             return Response.json(self.billing(world, wanted))
@@ -259,32 +268,36 @@ class ScenarioControl:
             sent[s.connection_id] = rooms
         return {"sent": sent}
 
-    def do(self, world, line):
-        """One scenario step in words, e.g. "visitor 12 opens /pricing"."""
+    @staticmethod
+    def read(line):
+        """The phrase a step matches and its parts."""
         for pattern, what in _PHRASES:
             m = pattern.match(line)
-            if not m:
-                continue
-            g = m.groupdict()
-            if what == "arrive":
-                wanted = sc.random_visitor(random.Random(int(g["id"])))
-                wanted.update(id=int(g["id"]))
-                if g.get("url"):
-                    wanted["url"] = g["url"]
-                return {"visitor": world.add_visitor(wanted).to_json()}
-            if what == "presence":
-                return self.operator(world, g["login"], "presence", {"presence": _PRESENCE_WORDS[g["presence"]]})
-            if what == "operator_say":
-                return self.operator(world, g["login"], "say", {"room": g["room"], "text": g["text"]})
-            v = world.visitor(int(g["id"]))
-            if what == "open":
-                return self.visitor_action(world, v, "open", {"url": g["url"]})
-            if what == "call":
-                return self.visitor_action(world, v, "call", {"text": g.get("text") or ""})
-            if what == "say":
-                return self.visitor_action(world, v, "say", {"text": g["text"]})
-            if what == "typing":
-                return self.visitor_action(world, v, "typing", {"typing": g["what"] == "types"})
-            return self.visitor_action(world, v, what, {})
+            if m:
+                return what, m.groupdict()
         raise HttpError(400, "cannot read %r" % line)
+
+    def do(self, world, line):
+        """One scenario step in words, e.g. "visitor 12 opens /pricing"."""
+        what, g = self.read(line)
+        if what == "arrive":
+            wanted = sc.random_visitor(random.Random(int(g["id"])))
+            wanted.update(id=int(g["id"]))
+            if g.get("url"):
+                wanted["url"] = g["url"]
+            return {"visitor": world.add_visitor(wanted).to_json()}
+        if what == "presence":
+            return self.operator(world, g["login"], "presence", {"presence": _PRESENCE_WORDS[g["presence"]]})
+        if what == "operator_say":
+            return self.operator(world, g["login"], "say", {"room": g["room"], "text": g["text"]})
+        v = world.visitor(int(g["id"]))
+        if what == "open":
+            return self.visitor_action(world, v, "open", {"url": g["url"]})
+        if what == "call":
+            return self.visitor_action(world, v, "call", {"text": g.get("text") or ""})
+        if what == "say":
+            return self.visitor_action(world, v, "say", {"text": g["text"]})
+        if what == "typing":
+            return self.visitor_action(world, v, "typing", {"typing": g["what"] == "types"})
+        return self.visitor_action(world, v, what, {})
 

@@ -144,6 +144,11 @@ class VisitorChatTest(ScenarioTestCase):
         self.say("visitor 12 opens /pricing")
         vid, pages = read_event("VisitorNavigationsUpdateEvent", console.wait("VisitorNavigationsUpdateEvent"))
         self.assertEqual((vid, pages[-1][:2]), (12, (2, "/pricing")))
+        # Several steps in one call, in their order.
+        mark = console.mark()
+        self.do("POST", "do", {"lines": ["visitor 12 opens /cart", "visitor 12 opens /checkout"]})
+        console.wait("VisitorNavigationsUpdateEvent", lambda a: "/checkout" in a, after=mark)
+        self.assertEqual([p["url"] for p in self.do("GET", "visitors/12")["pages"]][-2:], ["/cart", "/checkout"])
 
         mark = console.mark()
         room_id = self.say("visitor 12 asks for a chat: Do you ship abroad?")["room"]["id"]
@@ -291,6 +296,8 @@ class CommandTest(ScenarioTestCase):
     def test_control_steps_that_make_no_sense_are_refused(self):
         cases = [
             ("POST", "do", {"line": "visitor twelve dances"}, 400),
+            ("POST", "do", {"lines": "visitor 12 arrives"}, 400),
+            ("POST", "do", {"lines": ["visitor 12 arrives", "visitor twelve dances"]}, 400),
             ("POST", "visitors/999/open", {"url": "/x"}, 404),
             ("POST", "visitors", {"id": 1, "geo": {"planet": "Mars"}}, 400),
             ("POST", "visitors", {"id": 1, "geo": {"latitude": "north"}}, 400),

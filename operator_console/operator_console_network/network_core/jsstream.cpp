@@ -75,13 +75,24 @@ void JsStream::sendRequest()
 
 void JsStream::onNetworkReplyReadyRead()
 {
+    m_isReadScheduled = false;
+    readBody(ReadSliceBytes);
+}
+
+void JsStream::readBody(qint64 maxBytes)
+{
     if (!m_networkReply)
         return;
-    m_buffer += QString::fromUtf8(m_networkReply->readAll());
+    m_buffer += m_decoder.decode(maxBytes < 0 ? m_networkReply->readAll() : m_networkReply->read(maxBytes));
     QStringList commands;
     HttpChannelUtil::extractJsCommandsIfAny(&m_buffer, &commands);
     if (!commands.isEmpty())
         onJsCommands(commands);
+    // The reply announces only new data: what is left is taken at the next turn.
+    if (m_networkReply && m_networkReply->bytesAvailable() > 0 && !m_isReadScheduled) {
+        m_isReadScheduled = true;
+        QTimer::singleShot(0, this, &JsStream::onNetworkReplyReadyRead);
+    }
 }
 
 void JsStream::onJsCommands(const QStringList& commands)
@@ -115,6 +126,10 @@ void JsStream::sendAck(qint64 pingId)
 
 void JsStream::onNetworkReplyFinished()
 {
+    if (!m_networkReply)
+        return;
+    // What the server sent before the end still counts.
+    readBody(-1);
     if (!m_networkReply)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTimer>
 
@@ -19,6 +20,10 @@ class JsStream : public QObject
     Q_OBJECT
 
 public:
+    /// Most bytes of the body taken in one turn of the event loop: a backlog of
+    /// megabytes is cut into turns, so that the window stays responsive.
+    static constexpr qint64 ReadSliceBytes = 256 * 1024;
+
     JsStream(NetworkImpl* network, QObject* parent);
     ~JsStream() override;
 
@@ -41,6 +46,8 @@ public Q_SLOTS:
     void onPingTimeout();
 
 private:
+    /// Takes in at most `maxBytes` of the body (all of it when negative).
+    void readBody(qint64 maxBytes);
     void onJsCommands(const QStringList& commands);
     void sendAck(qint64 pingId);
     void startPingWatchdog(int scheduleMillis);
@@ -50,6 +57,9 @@ private:
     QTimer m_pingWatchdog;
     int m_pingWatchdogIntervalMillis = 0;
     QString m_buffer;
+    /// Keeps a character whose bytes straddle two reads.
+    QStringDecoder m_decoder { QStringDecoder::Utf8 };
+    bool m_isReadScheduled = false;
 };
 
 } // namespace network_core_impl

@@ -22,6 +22,7 @@
 #include "qtaux_network/loggednetworkaccessmanager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <QSslSocket>
 
@@ -200,10 +201,19 @@ void NetworkImpl::service()
     // outermost call hands units on, so that no later event overtakes the one
     // still being published (the state-loading start would otherwise arrive
     // after the state it starts, and wipe it).
+    // A burst of thousands of units is handled in slices, so that the window
+    // stays responsive; the order of the units does not change.
     if (!m_isDrainingJsCommandQueue) {
         const QScopedValueRollback<bool> draining(m_isDrainingJsCommandQueue, true);
-        while (!m_jsCommandQueue.isEmpty())
+        QElapsedTimer slice;
+        slice.start();
+        while (!m_jsCommandQueue.isEmpty()) {
             onJsCommand(m_jsCommandQueue.takeFirst());
+            if (!m_jsCommandQueue.isEmpty() && slice.elapsed() >= NetworkIntervals::UnitHandlingSliceMillis) {
+                QTimer::singleShot(0, this, &NetworkImpl::service);
+                break;
+            }
+        }
     }
     sendCommandsAndConfirmationsToChatServerIfAny();
 }

@@ -21,6 +21,9 @@ public:
     /// Inactivity time-out of one poll or command post; not scaled, as it
     /// waits on real network round trips.
     static constexpr int RequestTimeoutMillis = 15000;
+    /// Longest stretch of handling received units before the event loop gets
+    /// a turn; the rest follow at once after it. Real time, not scaled.
+    static constexpr int UnitHandlingSliceMillis = 50;
 
     /// Real milliseconds for an interval of the schedule (at least 1).
     static int toTimerMillis(qint64 scheduleMillis);

@@ -15,7 +15,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <cstdio>
 
@@ -82,35 +86,68 @@ int main(int argc, char** argv)
 
     std::fflush(stdout);
 
-    // The burst goes out in slices of 500 while the loop stands still; between
-    // slices the loop runs until the slice is absorbed. Only the loop's time
-    // counts, so the rate is the core's, not the control calls'.
+    // The burst: 10 000 page openings and 10 000 visitor messages, which the
+    // service turns into events. Measured twice:
+    // - live: the steps go out from a thread of their own while the console's
+    //   loop runs, as a busy account's traffic comes; the service paces it;
+    // - backlog: the service holds the whole burst before the loop runs, so
+    //   the console takes it in as fast as it can, the worst block for it.
     runUntil([] { return false; }, &block, 1000);
     const QJsonArray visitors
         = control.get(QStringLiteral("/control/accounts/%1/visitors").arg(Company)).toObject().value("visitors").toArray();
-    qint64 loopMs = 0;
-    qint64 longestBlock = 0;
-    int absorbed = 0;
-    for (int slice = 0; slice < 40; ++slice) {
-        const int before = console.chatServerEventCount;
-        for (int j = 0; j < 500; ++j) {
-            const int i = slice * 500 + j;
-            if (i < 10000) {
-                const qint64 id = visitors.at(200 + i % 4800).toObject().value("id").toInteger();
-                control.post(QStringLiteral("/control/accounts/%1/visitors/%2/open").arg(Company).arg(id),
-                    QJsonObject { { "url", QStringLiteral("https://www.example.com/p/%1").arg(i) } });
-            } else {
-                const qint64 id = visitors.at(i % 200).toObject().value("id").toInteger();
-                control.post(QStringLiteral("/control/accounts/%1/visitors/%2/say").arg(Company).arg(id),
-                    QJsonObject { { "text", QStringLiteral("burst message %1").arg(i) } });
+    const auto burstSteps = [&](int round) {
+        QList<QJsonArray> batches;
+        for (int first = 0; first < 20000; first += 100) {
+            QJsonArray lines;
+            for (int i = first; i < first + 100; ++i) {
+                if (i % 2 == 0) {
+                    const qint64 id = visitors.at(200 + (i / 2) % 4800).toObject().value("id").toInteger();
+                    lines.append(QStringLiteral("visitor %1 opens https://www.example.com/r%2/p/%3").arg(id).arg(round).arg(i));
+                } else {
+                    const qint64 id = visitors.at((i / 2) % 200).toObject().value("id").toInteger();
+                    lines.append(QStringLiteral("visitor %1 says burst %2 message %3").arg(id).arg(round).arg(i));
+                }
             }
+            batches.append(lines);
         }
-        loopMs += runUntil([&] { return console.chatServerEventCount - before >= 500; }, &block, 30000);
-        longestBlock = qMax(longestBlock, block);
-        absorbed += console.chatServerEventCount - before;
-    }
-    std::printf("burst: %d events absorbed in %.2f s of loop time (%.0f events/s), longest block %lld ms, VmHWM %s\n", absorbed,
-        loopMs / 1000.0, absorbed * 1000.0 / qMax<qint64>(loopMs, 1), longestBlock, qPrintable(peakResidentMemory()));
-    std::fflush(stdout);
+        return batches;
+    };
+    const auto measure = [&](const char* name, const QList<QJsonArray>& batches, bool live) {
+        const int before = console.chatServerEventCount;
+        std::atomic<bool> sent { false };
+        std::unique_ptr<QThread> sender(QThread::create([&] {
+            for (const QJsonArray& lines : batches)
+                control.post(QStringLiteral("/control/accounts/%1/do").arg(Company), QJsonObject { { "lines", lines } });
+            sent = true;
+        }));
+        sender->start();
+        if (!live)
+            sender->wait();
+        QElapsedTimer burst;
+        burst.start();
+        qint64 lastEventMs = 0;
+        int lastCount = before;
+        runUntil(
+            [&] {
+                if (console.chatServerEventCount != lastCount) {
+                    lastCount = console.chatServerEventCount;
+                    lastEventMs = burst.elapsed();
+                }
+                // Done once every step went out and nothing came for a second.
+                return sent && burst.elapsed() - lastEventMs > 1000;
+            },
+            &block, 300000);
+        sender->wait();
+        const int absorbed = console.chatServerEventCount - before;
+        std::printf("burst, %s: %d events absorbed in %.2f s (%.0f events/s), longest block %lld ms, VmHWM %s\n", name, absorbed,
+            lastEventMs / 1000.0, absorbed * 1000.0 / qMax<qint64>(lastEventMs, 1), block, qPrintable(peakResidentMemory()));
+        std::fflush(stdout);
+    };
+    measure("live", burstSteps(1), true);
+    // Building the backlog takes the service several seconds in which the
+    // console reads nothing; its resends of the unread frames would then
+    // measure the stand-still, not the console.
+    control.setSettings(QJsonObject { { "resend_interval_ms", 600000 } });
+    measure("backlog", burstSteps(2), false);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "network_core/args.h"
 #include "network_core/dataframepool.h"
 #include "network_core/httpchannel.h"
 #include "network_core/jsstream.h"
@@ -49,6 +50,7 @@ struct Published
     NetworkState state;
     HttpChannelState channelState;
     QString name; // of a chat server event
+    QString argsString; // of a chat server event
     QString message; // of a login error
     qint64 atMillis;
     QString connectionId;
@@ -71,12 +73,14 @@ public:
 
     void record(const NetworkEvent& event)
     {
-        Published entry { event.type, network->networkState(), network->httpChannelState(), QString(), QString(), m_clock.elapsed(),
-            network->connectionId() };
+        Published entry { event.type, network->networkState(), network->httpChannelState(), QString(), QString(), QString(),
+            m_clock.elapsed(), network->connectionId() };
         if (event.type == NetworkEventType::ServerUnavailableError)
             entry.message = static_cast<const ServerUnavailableErrorNetworkEvent&>(event).explanation;
-        if (event.type == NetworkEventType::ChatServerNetworkEvent)
+        if (event.type == NetworkEventType::ChatServerNetworkEvent) {
             entry.name = static_cast<const ChatServerNetworkEvent&>(event).name;
+            entry.argsString = static_cast<const ChatServerNetworkEvent&>(event).argsString;
+        }
         if (event.type == NetworkEventType::OperatorLoginError)
             entry.message = static_cast<const OperatorLoginErrorNetworkEvent&>(event).message;
         published.append(entry);
@@ -207,6 +211,7 @@ private Q_SLOTS:
     void plainSessionRequestStaysOnHttps();
     void serverFramesAreAcknowledgedAndPublishedOnce();
     void eventsKeepTheirOrderWhenReceiversSendCommands();
+    void backlogOfMegabytesIsPublishedWholeAndInOrder();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
@@ -306,7 +311,6 @@ void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
     QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
 
     // The same frame delivered twice: one event, two acknowledgements.
-    // The same frame delivered twice: one event, two acknowledgements.
     QVERIFY(control().setFaults(QJsonObject { { "duplicate_units", 1 } }));
     QList<qint64> frameIds;
     QVERIFY(push({ serverEvent(QStringLiteral("TestTwiceEvent"), { 1 }) }, false, &frameIds));
@@ -325,6 +329,40 @@ void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
     QTRY_COMPARE_WITH_TIMEOUT(acksOf(frameIds.first()), 1, 10000);
     QVERIFY2(sinceBatch.elapsed() < 3000, qPrintable(QString::number(sinceBatch.elapsed())));
     QCOMPARE(harness.count(QStringLiteral("TestSyncEvent")), 1);
+}
+
+void tst_Network::backlogOfMegabytesIsPublishedWholeAndInOrder()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    // The console's loop stands still while the service sends: the stream's
+    // body piles up to several times what the console takes in one turn, and
+    // the turns cut it anywhere, also inside a unit.
+    const QString filler = QStringLiteral("é€😀 %1").arg(QString(300, u'x'));
+    constexpr int Count = 6000;
+    for (int first = 0; first < Count; first += 1000) {
+        QJsonArray items;
+        for (int i = first; i < first + 1000; ++i)
+            items.append(serverEvent(QStringLiteral("BacklogEvent"), { i, filler }));
+        QVERIFY(push(items));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("BacklogEvent")), Count, 30000);
+    int next = 0;
+    for (const Published& p : std::as_const(harness.published)) {
+        if (p.name != QLatin1String("BacklogEvent"))
+            continue;
+        Args args;
+        QString text;
+        int index = -1;
+        QVERIFY(args.loadFromArgsString(p.argsString));
+        QVERIFY(args.getInt32(0, &index) && args.getString(1, &text));
+        QCOMPARE(index, next++);
+        QCOMPARE(text, filler);
+    }
+    QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+    QCOMPARE(violations(), QJsonArray());
 }
 
 void tst_Network::eventsKeepTheirOrderWhenReceiversSendCommands()
