@@ -256,8 +256,8 @@ void NetworkImpl::cleanupForOffline()
     m_networkProfile->stop();
     m_connectionId.clear();
     setSsl(true);
-    // Short of a sign-out (which has emptied it first) the operator's words
-    // that never reached the server wait for the next sign-in.
+    // The operator's words that never reached the server wait for the next
+    // sign-in, unless this is a sign-out (which drops them right after).
     m_undeliveredDataFrames.keep(m_dataFramePool.dataFrames(), m_signInKey);
     m_dataFramePool.clear();
     m_dataFrameConfirmationPool.clear();
@@ -277,8 +277,9 @@ void NetworkImpl::onNetworkStateTransited()
     }
     switch (state.value()) {
     case NetworkState::SteadyOffline:
-        m_undeliveredDataFrames.clear();
         cleanupForOffline();
+        // The operator left (or may not sign in): nothing is sent later.
+        m_undeliveredDataFrames.clear();
         return;
     case NetworkState::TemporaryFailureOffline:
         cleanupForOffline();

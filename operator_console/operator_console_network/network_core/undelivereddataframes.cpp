@@ -114,10 +114,14 @@ void UndeliveredDataFrames::keep(const QList<DataFrame>& dataFrames, const QStri
 QList<DataFrame> UndeliveredDataFrames::take(const QString& signInKey)
 {
     QList<DataFrame> result;
-    if (!m_kept.isEmpty() && m_keptSignInKey != signInKey)
+    // A sign-in with nothing kept, such as the return from a short
+    // reconnection, leaves the records of the live connection's posts alone.
+    if (m_kept.isEmpty())
+        return result;
+    if (m_keptSignInKey != signInKey)
         qWarning().noquote() << QStringLiteral("Dropped %1 undelivered operator commands of another sign-in").arg(m_kept.size());
     else
-        result.swap(m_kept);
+        result = m_kept;
     // Whatever a post that has still not ended did is unknown: such a frame
     // is not sent again.
     result.removeIf([this](const DataFrame& dataFrame) {
@@ -126,6 +130,7 @@ QList<DataFrame> UndeliveredDataFrames::take(const QString& signInKey)
         qWarning().noquote() << "Not sent again, its post has not ended:" << dataFrame.toString();
         return true;
     });
+    // Only kept frames have records here; a frame sent again starts anew.
     m_posts.clear();
     m_kept.clear();
     m_keptSignInKey.clear();

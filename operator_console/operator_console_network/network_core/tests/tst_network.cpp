@@ -730,7 +730,20 @@ void tst_Network::wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn()
     QCOMPARE(sentCommands(QStringLiteral("TYPING")).size(), 0);
     QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
 
-    // A sign-out forgets what a loss kept.
+    // A sign-out drops what it has not delivered: here a message whose post
+    // is still on its way, which a loss would have kept.
+    QVERIFY(control().setFaults(QJsonObject { { "delay_ms", QJsonObject { { "command", 3000 } } } }));
+    harness.network->sendCommandToServer(NetworkCommandFactory::sendMessageCommand(42, 1700000000002, QStringLiteral("unsent")));
+    QCOMPARE(harness.network->dataFramePool().count(), 1);
+    harness.network->logout();
+    QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
+    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
+    QVERIFY(control().clearFaults());
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 3);
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+
+    // A sign-out also forgets what a loss kept.
     harness.onStateEntered = [&](NetworkState state) {
         if (state != NetworkState::Reconnecting)
             return;

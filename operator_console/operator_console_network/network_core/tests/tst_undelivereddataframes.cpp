@@ -46,6 +46,7 @@ private Q_SLOTS:
     void keptUnlessAPostMayHaveDeliveredIt();
     void keptFramesGoBackAsNeverSentInTheirOrder();
     void anotherSignInOrASignOutDropsThem();
+    void signInWithNothingKeptForgetsNoPost();
 };
 
 void tst_UndeliveredDataFrames::signInKeyComesFromTheLoginCommand()
@@ -177,6 +178,19 @@ void tst_UndeliveredDataFrames::anotherSignInOrASignOutDropsThem()
     undelivered.keep({ message }, Key);
     undelivered.clear();
     QVERIFY(undelivered.take(Key).isEmpty());
+}
+
+void tst_UndeliveredDataFrames::signInWithNothingKeptForgetsNoPost()
+{
+    // A short reconnection returns to the signed-in state without a loss: the
+    // answered post of the live connection must still count at a later loss.
+    const DataFrame message = frameOf(NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("Hi")));
+    UndeliveredDataFrames undelivered;
+    undelivered.onPostStarted({ message.dataFrameId() });
+    undelivered.onPostFinished({ message.dataFrameId() }, QNetworkReply::NoError);
+    QVERIFY(undelivered.take(Key).isEmpty());
+    undelivered.keep({ message }, Key);
+    QCOMPARE(undelivered.keptCount(), 0);
 }
 
 TALVORA_TEST_CLASS(tst_UndeliveredDataFrames)
