@@ -126,8 +126,6 @@ void JsStream::sendAck(qint64 pingId)
 
 void JsStream::onNetworkReplyFinished()
 {
-    if (!m_networkReply)
-        return;
     // What the server sent before the end still counts.
     readBody(-1);
     if (!m_networkReply)

@@ -167,7 +167,7 @@ void NetworkImpl::sendCommandToServer(const NetworkCommand& command)
     }
     const DataFrame dataFrame(command.toNetworkString());
     qDebug().noquote() << dataFrame.toString();
-    const QString signInKey = UndeliveredDataFrames::signInKeyOfLoginCommand(dataFrame.networkString());
+    const QString signInKey = UndeliveredDataFrames::signInKeyOfLoginCommand(command);
     if (!signInKey.isEmpty())
         m_signInKey = signInKey;
     m_dataFramePool.add(dataFrame);

@@ -1,7 +1,5 @@
 #include "network_core/undelivereddataframes.h"
 
-#include "network_core/args.h"
-
 #include <QDebug>
 
 namespace network_core_impl {
@@ -38,18 +36,11 @@ bool UndeliveredDataFrames::provesNonDelivery(QNetworkReply::NetworkError error)
     }
 }
 
-QString UndeliveredDataFrames::signInKeyOfLoginCommand(const QString& networkString)
+QString UndeliveredDataFrames::signInKeyOfLoginCommand(const NetworkCommand& command)
 {
-    if (commandName(networkString) != u"OPLOGIN")
-        return QString();
-    // "OPLOGIN id args": the args string follows the second blank.
-    const qsizetype first = networkString.indexOf(u' ');
-    const qsizetype second = first < 0 ? -1 : networkString.indexOf(u' ', first + 1);
-    Args args;
     QString companyLogin;
     QString operatorLogin;
-    if (second < 0 || !args.loadFromArgsString(networkString.mid(second + 1)) || !args.getString(0, &companyLogin)
-        || !args.getString(1, &operatorLogin))
+    if (command.name() != u"OPLOGIN" || !command.args().getString(0, &companyLogin) || !command.args().getString(1, &operatorLogin))
         return QString();
     return companyLogin + u'\n' + operatorLogin;
 }
@@ -89,10 +80,8 @@ void UndeliveredDataFrames::forget(qint64 dataFrameId)
 
 void UndeliveredDataFrames::keep(const QList<DataFrame>& dataFrames, const QString& signInKey)
 {
-    if (!m_kept.isEmpty() && m_keptSignInKey != signInKey) {
-        qWarning().noquote() << QStringLiteral("Dropped %1 undelivered operator commands of another sign-in").arg(m_kept.size());
-        m_kept.clear();
-    }
+    if (m_keptSignInKey != signInKey)
+        dropKept("of another sign-in");
     m_keptSignInKey = signInKey;
     for (const DataFrame& dataFrame : dataFrames) {
         if (!isKeptCommand(dataFrame.networkString()) || m_posts.value(dataFrame.dataFrameId()).mayHaveArrived)
@@ -119,9 +108,8 @@ QList<DataFrame> UndeliveredDataFrames::take(const QString& signInKey)
     if (m_kept.isEmpty())
         return result;
     if (m_keptSignInKey != signInKey)
-        qWarning().noquote() << QStringLiteral("Dropped %1 undelivered operator commands of another sign-in").arg(m_kept.size());
-    else
-        result = m_kept;
+        dropKept("of another sign-in");
+    result.swap(m_kept);
     // Whatever a post that has still not ended did is unknown: such a frame
     // is not sent again.
     result.removeIf([this](const DataFrame& dataFrame) {
@@ -132,18 +120,24 @@ QList<DataFrame> UndeliveredDataFrames::take(const QString& signInKey)
     });
     // Only kept frames have records here; a frame sent again starts anew.
     m_posts.clear();
-    m_kept.clear();
     m_keptSignInKey.clear();
     return result;
 }
 
 void UndeliveredDataFrames::clear()
 {
-    if (!m_kept.isEmpty())
-        qWarning().noquote() << QStringLiteral("Dropped %1 undelivered operator commands at sign-out").arg(m_kept.size());
+    dropKept("at sign-out");
     m_posts.clear();
     m_kept.clear();
     m_keptSignInKey.clear();
+}
+
+void UndeliveredDataFrames::dropKept(const char* why)
+{
+    if (m_kept.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral("Dropped %1 undelivered operator commands %2").arg(m_kept.size()).arg(QLatin1String(why));
+    m_kept.clear();
 }
 
 } // namespace network_core_impl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network_core/dataframe.h"
+#include "network_core/networkcommand.h"
 
 #include <QHash>
 #include <QList>
@@ -25,9 +26,9 @@ public:
     static bool isKeptCommand(const QString& networkString);
     /// True when a post that ended so cannot have reached the server.
     static bool provesNonDelivery(QNetworkReply::NetworkError error);
-    /// Company and operator login of a login command's network string; empty
-    /// for any other command.
-    static QString signInKeyOfLoginCommand(const QString& networkString);
+    /// Company and operator login of a login command; empty for any other
+    /// command.
+    static QString signInKeyOfLoginCommand(const NetworkCommand& command);
 
     void onPostStarted(const QList<qint64>& dataFrameIds);
     void onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error);
@@ -49,6 +50,8 @@ public:
     qsizetype keptCount() const { return m_kept.size(); }
 
 private:
+    void dropKept(const char* why);
+
     struct Posts
     {
         int inFlight = 0;

@@ -1,5 +1,6 @@
 #include "test_support/testrunner.h"
 
+#include "network_core/args.h"
 #include "network_core/dataframe.h"
 #include "network_core/networkcommandfactory.h"
 #include "network_core/undelivereddataframes.h"
@@ -13,7 +14,7 @@ namespace {
 QString signInKey(const QString& operatorLogin)
 {
     return UndeliveredDataFrames::signInKeyOfLoginCommand(
-        NetworkCommandFactory::operatorLoginCommand(QStringLiteral("acme"), operatorLogin, QStringLiteral("secret"), 1).toNetworkString());
+        NetworkCommandFactory::operatorLoginCommand(QStringLiteral("acme"), operatorLogin, QStringLiteral("secret"), 1));
 }
 
 const QString Key = QStringLiteral("acme\nop");
@@ -52,16 +53,17 @@ private Q_SLOTS:
 void tst_UndeliveredDataFrames::signInKeyComesFromTheLoginCommand()
 {
     QCOMPARE(signInKey(QStringLiteral("op")), Key);
-    // A login whose texts need the length-prefixed form reads the same way.
+    // Logins with blanks and full stops are taken as they are.
     QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(
-                 NetworkCommandFactory::operatorLoginCommand(QStringLiteral("a.b c"), QStringLiteral("x y"), QStringLiteral("p"), 3)
-                     .toNetworkString()),
+                 NetworkCommandFactory::operatorLoginCommand(QStringLiteral("a.b c"), QStringLiteral("x y"), QStringLiteral("p"), 3)),
         QStringLiteral("a.b c\nx y"));
-    QCOMPARE(
-        UndeliveredDataFrames::signInKeyOfLoginCommand(NetworkCommandFactory::setOperatorPresenceCommand(1).toNetworkString()), QString());
-    QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(QStringLiteral("OPLOGIN 5")), QString());
+    QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(NetworkCommandFactory::setOperatorPresenceCommand(1)), QString());
+    QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(NetworkCommand(QStringLiteral("OPLOGIN"), Args())), QString());
     // A command whose name merely starts so is not a login.
-    QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(QStringLiteral("OPLOGINX 5 .1.a .1.b")), QString());
+    Args logins;
+    logins.add(QStringLiteral("a"));
+    logins.add(QStringLiteral("b"));
+    QCOMPARE(UndeliveredDataFrames::signInKeyOfLoginCommand(NetworkCommand(QStringLiteral("OPLOGINX"), logins)), QString());
 }
 
 void tst_UndeliveredDataFrames::onlyTheOperatorsWordsAreKept()
