@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QStringList>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -32,6 +31,17 @@ QImage secureIcon(const QString& iconPath)
     if (it == iconByPath.constEnd())
         it = iconByPath.insert(iconPath, Resources::global().loadIcon(iconPath));
     return it.value();
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace
@@ -91,23 +101,46 @@ bool ReferrerHttpHeaderParserImpl::isSecureUrl(const ReferrerInfo* rule, const Q
 
 QString ReferrerHttpHeaderParserImpl::extractHttpRequestParam(const QList<QString>& params, const QString& referrer)
 {
-    // The whole URL is decoded before it is split, so an encoded "&" or "="
-    // inside a value acts as a separator; "+" stays as it is.
-    const QString decoded = QUrl::fromPercentEncoding(referrer.toUtf8());
-    qsizetype start = decoded.indexOf(QLatin1Char('?'));
+    // The query is split before anything is decoded, so an encoded "&" or "="
+    // stays inside its value.
+    qsizetype start = referrer.indexOf(QLatin1Char('?'));
     if (start < 0)
-        start = decoded.indexOf(QLatin1Char('#'));
+        start = referrer.indexOf(QLatin1Char('#'));
     if (start < 0)
         return QString();
-    const QStringList parts = decoded.mid(start + 1).split(QLatin1Char('&'), Qt::KeepEmptyParts);
+    const QStringView query = QStringView(referrer).sliced(start + 1);
     for (const QString& name : params) {
-        const QString prefix = name + QLatin1Char('=');
-        for (const QString& part : parts) {
-            if (part.size() > prefix.size() && part.startsWith(prefix, Qt::CaseInsensitive))
-                return part.mid(prefix.size()).toLower();
+        const qsizetype valueStart = name.size() + 1;
+        for (const QStringView part : query.tokenize(QLatin1Char('&'))) {
+            if (part.size() > valueStart && part.at(name.size()) == QLatin1Char('=') && part.startsWith(name, Qt::CaseInsensitive))
+                return decodeQueryValue(part.sliced(valueStart)).toLower();
         }
     }
     return QString();
+}
+
+QString ReferrerHttpHeaderParserImpl::decodeQueryValue(QStringView value)
+{
+    // Search forms write a blank as "+". QUrl::fromPercentEncoding would also
+    // decode a "%" followed by anything, so only valid "%XX" groups are
+    // decoded here; any other "%" stays as the visitor typed it.
+    QByteArray bytes = value.toUtf8();
+    char* out = bytes.data();
+    const char* in = bytes.constData();
+    const char* const end = in + bytes.size();
+    while (in < end) {
+        const char c = *in++;
+        if (c == '+') {
+            *out++ = ' ';
+        } else if (c == '%' && end - in >= 2 && hexDigitValue(in[0]) >= 0 && hexDigitValue(in[1]) >= 0) {
+            *out++ = char(hexDigitValue(in[0]) << 4 | hexDigitValue(in[1]));
+            in += 2;
+        } else {
+            *out++ = c;
+        }
+    }
+    bytes.truncate(out - bytes.constData());
+    return QString::fromUtf8(bytes);
 }
 
 void ReferrerHttpHeaderParserImpl::startPreloading()

@@ -21,9 +21,12 @@ public:
     /// The key the rules are matched against: the domain key, else the host.
     static QString referrerKey(const QString& referrer);
     static bool isSecureUrl(const ReferrerInfo* rule, const QString& referrer);
-    /// The lower-cased value of the first listed parameter that has one; null
-    /// when none has.
+    /// The lower-cased value of the first listed parameter that has one,
+    /// decoded as the visitor typed it; null when none has.
     static QString extractHttpRequestParam(const QList<QString>& params, const QString& referrer);
+    /// A query value with "+" as a blank and each valid "%XX" group decoded
+    /// once, read as UTF-8.
+    static QString decodeQueryValue(QStringView value);
 
     static void startPreloading();
 };

@@ -364,12 +364,28 @@ void tst_ReferrerHttpHeaderParser::searchPhrase_data()
                                       << "word";
     QTest::newRow("empty value passed over") << "http://www.google.com/search?q=&q=later"
                                              << "later";
-    QTest::newRow("plus stays") << "http://www.google.com/search?q=red+shoes"
-                                << "red+shoes";
+    QTest::newRow("plus is a blank") << "http://www.google.com/search?q=help+desk"
+                                     << "help desk";
     QTest::newRow("encoded blank") << "http://www.google.com/search?q=red%20shoes"
                                    << "red shoes";
-    QTest::newRow("encoded ampersand ends the value") << "http://www.google.com/search?q=salt%26pepper"
-                                                      << "salt";
+    QTest::newRow("encoded plus stays a plus") << "http://www.google.com/search?q=c%2B%2B+jobs"
+                                               << "c++ jobs";
+    QTest::newRow("encoded ampersand stays in the value") << "http://www.google.com/search?q=fish%26chips&hl=en"
+                                                          << "fish&chips";
+    QTest::newRow("encoded equals sign stays in the value") << "http://www.google.com/search?q=a%3Db"
+                                                            << "a=b";
+    QTest::newRow("encoded percent sign") << "http://www.google.com/search?q=100%25"
+                                          << "100%";
+    QTest::newRow("percent sign without hex digits") << "http://www.google.com/search?q=%zz"
+                                                     << "%zz";
+    QTest::newRow("percent sign before one hex digit") << "http://www.google.com/search?q=%g1"
+                                                       << "%g1";
+    QTest::newRow("percent sign before a plus") << "http://www.google.com/search?q=100%+pure"
+                                                << "100% pure";
+    QTest::newRow("percent sign with one hex digit at the end") << "http://www.google.com/search?q=50%4"
+                                                                << "50%4";
+    QTest::newRow("encoded utf-8") << "http://www.google.com/search?q=%C3%A9t%C3%A9" << QStringLiteral(u"\u00e9t\u00e9");
+    QTest::newRow("encoded capitals are lowered") << "http://www.google.com/search?q=%C3%89T%C3%89" << QStringLiteral(u"\u00e9t\u00e9");
     QTest::newRow("utf-8") << "http://www.google.com/search?q=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"
                            << QStringLiteral(u"\u043f\u0440\u0438\u0432\u0435\u0442");
     // Decoded once: a percent sign the visitor typed stays with what follows it.
