@@ -1,0 +1,5 @@
+#include "audio_kit/audioframesource.h"
+
+AudioFrameSource::AudioFrameSource(QObject* parent)
+    : QObject(parent)
+{ }
