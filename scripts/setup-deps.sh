@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev
     libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev
     xvfb xauth clang-format-14
-    fonts-noto-color-emoji
+    fonts-noto-color-emoji dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

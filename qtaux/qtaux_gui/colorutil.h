@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+/// Colour arithmetic of the palette: compositing, means, inversion, brightness.
+class ColorUtil
+{
+public:
+    static QColor disabledColor(const QColor& color, bool dark);
+    /// `top` drawn over `bottom`.
+    static QColor combineColors(const QColor& bottom, const QColor& top);
+    /// Each colour drawn over the result so far; an empty list gives an invalid colour.
+    static QColor combineColors(const QList<QColor>& colors);
+    /// The opaque mean of red, green and blue; an empty list gives an invalid colour.
+    static QColor arithmeticMean(const QList<QColor>& colors);
+    static QColor inverted(const QColor& color);
+    static bool isBright(const QColor& color);
+};

@@ -1,0 +1,267 @@
+#include "qtaux_gui/mpalette.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/hslfilter.h"
+#include "qtaux_gui/rounding.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+
+const QString PointerName = QStringLiteral("MPalettePointer");
+const QColor DefaultTint(0x80, 0x80, 0x80);
+
+const HslFilter& greyFilter()
+{
+    static const HslFilter filter(0, -100, 0);
+    return filter;
+}
+
+struct ModeColors
+{
+    QColor highlight;
+    QColor link;
+    QColor linkVisited;
+    QColor blue, green, indigo, orange, pink, purple, red, teal, yellow;
+    QColor gray, gray2, gray3, gray4, gray5, gray6;
+};
+
+const ModeColors& modeColors(bool dark)
+{
+    static const ModeColors light {
+        QColor(0x41, 0x9F, 0xD9),
+        QColor(0x16, 0x8A, 0xCD),
+        QColor(0x67, 0x16, 0xCD),
+        QColor(0x00, 0x7A, 0xFF),
+        QColor(0x34, 0xC7, 0x59),
+        QColor(0x58, 0x56, 0xD6),
+        QColor(0xFF, 0x95, 0x00),
+        QColor(0xFF, 0x2D, 0x55),
+        QColor(0xAF, 0x52, 0xDE),
+        QColor(0xFF, 0x3B, 0x30),
+        QColor(0x5A, 0xC8, 0xFA),
+        QColor(0xFF, 0xCC, 0x00),
+        QColor(0x8E, 0x8E, 0x93),
+        QColor(0xAE, 0xAE, 0xB2),
+        QColor(0xC7, 0xC7, 0xCC),
+        QColor(0xD1, 0xD1, 0xD6),
+        QColor(0xE5, 0xE5, 0xEA),
+        QColor(0xF2, 0xF2, 0xF7),
+    };
+    static const ModeColors darkColors {
+        QColor(0x19, 0x66, 0xB3),
+        QColor(0x54, 0xA9, 0xF3),
+        QColor(0x84, 0x54, 0xF3),
+        QColor(0x0A, 0x84, 0xFF),
+        QColor(0x30, 0xD1, 0x58),
+        QColor(0x5E, 0x5C, 0xE6),
+        QColor(0xFF, 0x9F, 0x0A),
+        QColor(0xFF, 0x37, 0x5F),
+        QColor(0xBF, 0x5A, 0xF2),
+        QColor(0xFF, 0x45, 0x3A),
+        QColor(0x64, 0xD2, 0xFF),
+        QColor(0xFF, 0xD6, 0x0A),
+        QColor(0x8E, 0x8E, 0x93),
+        QColor(0x63, 0x63, 0x66),
+        QColor(0x48, 0x48, 0x4A),
+        QColor(0x3A, 0x3A, 0x3C),
+        QColor(0x2C, 0x2C, 0x2E),
+        QColor(0x1C, 0x1C, 0x1E),
+    };
+    return dark ? darkColors : light;
+}
+
+} // namespace
+
+MPalette::MPalette(QObject* parent)
+    : QObject(parent)
+{
+    setLightColors(DefaultTint);
+}
+
+MPalette* MPalette::global()
+{
+    static MPalette palette;
+    return &palette;
+}
+
+MPalette* MPalette::instance(const QObject* object)
+{
+    if (MPalettePointer* pointer = MPalettePointer::findFirstInParentChain(object))
+        return pointer->palette();
+    return global();
+}
+
+void MPalette::setInstanceOn(QObject* object)
+{
+    new MPalettePointer(this, object);
+}
+
+void MPalette::setLightColors(const QColor& tint)
+{
+    setColors(tint, false);
+}
+
+void MPalette::setDarkColors(const QColor& tint)
+{
+    setColors(tint, true);
+}
+
+int MPalette::checkedLevel(int contrastLevel)
+{
+    if (contrastLevel >= 0 && contrastLevel < ContrastLevelCount)
+        return contrastLevel;
+    qCritical() << "Wrong contrastLevel arg, out of range.";
+    return contrastLevel < 0 ? 0 : ContrastLevelCount - 1;
+}
+
+const QColor& MPalette::bg(int contrastLevel) const
+{
+    return m_bg[size_t(checkedLevel(contrastLevel))];
+}
+
+const QColor& MPalette::text(int contrastLevel) const
+{
+    return m_text[size_t(checkedLevel(contrastLevel))];
+}
+
+QColor MPalette::makeBgColor(int level, const QColor& tint, bool dark)
+{
+    const int exponent = level + (dark && level > 0 ? 1 : 0);
+    const int alpha = qtaux_gui_impl::roundHalfAwayFromZero(255 * std::pow(dark ? 0.9 : 0.96, exponent));
+    const QColor overlay = dark ? QColor(0, 0, 0, alpha) : QColor(255, 255, 255, alpha);
+    return ColorUtil::combineColors({ tint, overlay });
+}
+
+QColor MPalette::highlightClickable(const QColor& base, bool enabled, bool hovered, bool pressed) const
+{
+    if (!enabled)
+        return greyFilter().apply(base);
+    const int grey = greyFilter().apply(base).red();
+    const QColor overlay = grey < 128 ? QColor(255, 255, 255, 0x20) : QColor(0, 0, 0, 0x10);
+    QColor result = base;
+    if (hovered)
+        result = ColorUtil::combineColors(result, overlay);
+    if (pressed)
+        result = ColorUtil::combineColors(result, overlay);
+    return result;
+}
+
+void MPalette::setColors(const QColor& tint, bool dark)
+{
+    m_tone = tint;
+    for (int level = 0; level < ContrastLevelCount; ++level)
+        m_bg[size_t(level)] = makeBgColor(level, tint, dark);
+
+    // Each level is two thirds of the one before; light text rounds, dark text
+    // truncates, so the two modes differ by one at some levels.
+    double alpha = 255;
+    for (int level = 0; level < ContrastLevelCount; ++level) {
+        const int a = dark ? int(alpha) : qtaux_gui_impl::roundHalfAwayFromZero(alpha);
+        m_text[size_t(level)] = dark ? QColor(255, 255, 255, a) : QColor(0, 0, 0, a);
+        alpha = 2 * alpha / 3;
+    }
+
+    const ModeColors& colors = modeColors(dark);
+    const QColor ink = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const auto withAlpha = [](QColor color, int alpha) {
+        color.setAlpha(alpha);
+        return color;
+    };
+    highlight = colors.highlight;
+    highlightStrong = dark ? highlight.lighter(240) : highlight.darker(180);
+    gridLine = withAlpha(ink, 0x20);
+    hairline = withAlpha(ink, 0x15);
+    link = colors.link;
+    linkVisited = colors.linkVisited;
+    highlightHover = withAlpha(highlight, 76);
+    frameColor = HslFilter(0, dark ? -30 : -40, 0).apply(m_bg[6]);
+    dimmed = withAlpha(ink, 0x80);
+    blue = colors.blue;
+    green = colors.green;
+    indigo = colors.indigo;
+    orange = colors.orange;
+    pink = colors.pink;
+    purple = colors.purple;
+    red = colors.red;
+    teal = colors.teal;
+    yellow = colors.yellow;
+    // Dark mode keeps the magenta of the light computation, which always ran first.
+    if (!dark)
+        magenta = QColor(0xFF, 0x00, 0xFF);
+    gray = colors.gray;
+    gray2 = colors.gray2;
+    gray3 = colors.gray3;
+    gray4 = colors.gray4;
+    gray5 = colors.gray5;
+    gray6 = colors.gray6;
+
+    updateDerivatives();
+    Q_EMIT changed();
+}
+
+void MPalette::updateDerivatives()
+{
+    int greySum = 0;
+    for (const QColor& color : m_bg)
+        greySum += greyFilter().apply(color).red();
+    m_dark = greySum < 1280;
+
+    const bool dark = m_dark;
+    const QColor disabledText(0x80, 0x80, 0x80);
+    const QColor white(255, 255, 255);
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, const QColor& color) { p.setBrush(QPalette::All, role, QBrush(color)); };
+    const auto setIn
+        = [&p](QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& color) { p.setBrush(group, role, QBrush(color)); };
+    set(QPalette::Window, bg(3));
+    set(QPalette::WindowText, text(0));
+    setIn(QPalette::Disabled, QPalette::WindowText, disabledText);
+    set(QPalette::Base, dark ? bg(2) : bg(0));
+    setIn(QPalette::Disabled, QPalette::Base, bg(3));
+    set(QPalette::Text, text(0));
+    setIn(QPalette::Disabled, QPalette::Text, disabledText);
+    set(QPalette::Button, bg(1));
+    set(QPalette::ButtonText, text(0));
+    setIn(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    set(QPalette::Highlight, highlight);
+    setIn(QPalette::Disabled, QPalette::Highlight, dark ? bg(6) : bg(4));
+    setIn(QPalette::Inactive, QPalette::Highlight, highlight);
+    set(QPalette::HighlightedText, white);
+    setIn(QPalette::Disabled, QPalette::HighlightedText, disabledText);
+    setIn(QPalette::Inactive, QPalette::HighlightedText, white);
+    set(QPalette::Link, link);
+    set(QPalette::LinkVisited, linkVisited);
+    set(QPalette::PlaceholderText, dark ? QColor(255, 255, 255, 0x80) : QColor(0, 0, 0, 0x80));
+    set(QPalette::ToolTipBase, dark ? bg(3) : QColor(0xFF, 0xFF, 0xE0));
+    set(QPalette::ToolTipText, dark ? text(1) : ColorUtil::arithmeticMean({ text(0), text(1) }));
+    set(QPalette::Light, bg(0));
+    set(QPalette::Midlight, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
+    set(QPalette::Mid, ColorUtil::arithmeticMean({ bg(1), bg(9) }));
+    set(QPalette::Dark, bg(9));
+    set(QPalette::Shadow, dark ? white : QColor(0, 0, 0));
+    set(QPalette::BrightText, ColorUtil::inverted(text(0)));
+    set(QPalette::AlternateBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
+    m_qpalette = p;
+}
+
+MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
+    : QObject(parent)
+    , m_palette(palette)
+{
+    setObjectName(PointerName);
+}
+
+MPalettePointer* MPalettePointer::findFirstInParentChain(const QObject* object)
+{
+    for (; object != nullptr; object = object->parent()) {
+        for (QObject* child : object->children()) {
+            auto* pointer = qobject_cast<MPalettePointer*>(child);
+            if (pointer != nullptr && pointer->objectName() == PointerName)
+                return pointer;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPalette>
+
+#include <array>
+
+/// The console's colour model: 46 colours computed from one tint, light or
+/// dark, and the QPalette derived from them. A palette attached to an object
+/// subtree (setInstanceOn) serves that subtree; everything else uses global().
+class MPalette : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ContrastLevelCount = 10;
+
+    explicit MPalette(QObject* parent = nullptr);
+
+    static MPalette* global();
+    /// The palette attached to the object or its nearest ancestor, else global(); never null.
+    static MPalette* instance(const QObject* object);
+
+    void setInstanceOn(QObject* object);
+
+    void setLightColors(const QColor& tint);
+    void setDarkColors(const QColor& tint);
+
+    const QColor& tone() const { return m_tone; }
+    const QColor& frame() const { return frameColor; }
+    const QPalette& qpalette() const { return m_qpalette; }
+    bool isDark() const { return m_dark; }
+
+    const QColor& bg(int contrastLevel) const;
+    const QColor& text(int contrastLevel) const;
+
+    QColor highlightClickable(const QColor& base, bool enabled, bool hovered, bool pressed) const;
+
+    static QColor makeBgColor(int level, const QColor& tint, bool dark);
+
+    QColor highlight;
+    QColor highlightStrong;
+    QColor gridLine;
+    QColor hairline;
+    QColor link;
+    QColor linkVisited;
+    QColor highlightHover;
+    QColor frameColor;
+    QColor dimmed;
+
+    QColor blue;
+    QColor green;
+    QColor indigo;
+    QColor orange;
+    QColor pink;
+    QColor purple;
+    QColor red;
+    QColor teal;
+    QColor yellow;
+    QColor magenta;
+    QColor gray;
+    QColor gray2;
+    QColor gray3;
+    QColor gray4;
+    QColor gray5;
+    QColor gray6;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void setColors(const QColor& tint, bool dark);
+    void updateDerivatives();
+    static int checkedLevel(int contrastLevel);
+
+    QColor m_tone;
+    std::array<QColor, ContrastLevelCount> m_bg;
+    std::array<QColor, ContrastLevelCount> m_text;
+    bool m_dark = false;
+    QPalette m_qpalette;
+};
+
+/// Attaches a palette to the subtree of its parent object.
+class MPalettePointer : public QObject
+{
+    Q_OBJECT
+
+public:
+    MPalettePointer(MPalette* palette, QObject* parent);
+
+    MPalette* palette() const { return m_palette; }
+
+    /// The first pointer among the direct children of the object or of its ancestors.
+    static MPalettePointer* findFirstInParentChain(const QObject* object);
+
+private:
+    MPalette* m_palette; // Not owned: the palette outlives the subtree.
+};

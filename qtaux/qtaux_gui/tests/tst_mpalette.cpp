@@ -1,0 +1,267 @@
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
+
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_MPalette : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshPaletteIsLightGrey();
+    void darkColorsFromGrey();
+    void contrastLevelAlphas_data();
+    void contrastLevelAlphas();
+    void outOfRangeLevelsClampWithOneLine_data();
+    void outOfRangeLevelsClampWithOneLine();
+    void settersAlwaysAnnounce();
+    void derivedQPalette();
+    void instanceFindsTheNearestAttachment();
+    void highlightClickable_data();
+    void highlightClickable();
+    void combineColors_data();
+    void combineColors();
+    void meanInvertedBright();
+    void disabledColor();
+};
+
+void tst_MPalette::freshPaletteIsLightGrey()
+{
+    MPalette palette;
+    QCOMPARE(palette.tone(), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(palette.bg(0).rgba(), qRgba(255, 255, 255, 255));
+    QCOMPARE(palette.text(0), QColor(0, 0, 0, 255));
+    QVERIFY(!palette.isDark());
+    QCOMPARE(palette.highlight, QColor(0x41, 0x9F, 0xD9));
+    QCOMPARE(palette.magenta, QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(MPalette::global()->tone(), QColor(0x80, 0x80, 0x80));
+    QVERIFY(!MPalette::global()->isDark());
+}
+
+void tst_MPalette::darkColorsFromGrey()
+{
+    MPalette palette;
+    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(palette.bg(0).rgba(), qRgba(0, 0, 0, 255));
+    QCOMPARE(palette.text(0), QColor(255, 255, 255, 255));
+    QCOMPARE(palette.text(3), QColor(255, 255, 255, 75));
+    QVERIFY(palette.isDark());
+    QCOMPARE(palette.magenta, QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(palette.highlight, QColor(0x19, 0x66, 0xB3));
+    QCOMPARE(palette.highlightHover, QColor(0x19, 0x66, 0xB3, 76));
+    QCOMPARE(palette.highlightStrong, QColor(0x19, 0x66, 0xB3).lighter(240));
+    QCOMPARE(palette.gray6, QColor(0x1C, 0x1C, 0x1E));
+
+    palette.setLightColors(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(palette.text(3), QColor(0, 0, 0, 76));
+    QVERIFY(!palette.isDark());
+    QCOMPARE(palette.highlightStrong, QColor(0x41, 0x9F, 0xD9).darker(180));
+}
+
+void tst_MPalette::contrastLevelAlphas_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("lightText");
+    QTest::addColumn<int>("darkText");
+    QTest::addColumn<int>("lightOverlay");
+    QTest::addColumn<int>("darkOverlay");
+
+    const int lightText[] = { 255, 170, 113, 76, 50, 34, 22, 15, 10, 7 };
+    const int darkText[] = { 255, 170, 113, 75, 50, 33, 22, 14, 9, 6 };
+    const int lightOverlay[] = { 255, 245, 235, 226, 217, 208, 200, 192, 184, 177 };
+    const int darkOverlay[] = { 255, 207, 186, 167, 151, 136, 122, 110, 99, 89 };
+    for (int level = 0; level < MPalette::ContrastLevelCount; ++level) {
+        QTest::addRow("level %d", level) << level << lightText[level] << darkText[level] << lightOverlay[level] << darkOverlay[level];
+    }
+}
+
+void tst_MPalette::contrastLevelAlphas()
+{
+    QFETCH(int, level);
+    QFETCH(int, lightText);
+    QFETCH(int, darkText);
+    QFETCH(int, lightOverlay);
+    QFETCH(int, darkOverlay);
+
+    // A black tint shows the white overlay's alpha as the grey value, a white
+    // tint shows the black overlay's alpha as 255 minus the grey value.
+    MPalette palette;
+    palette.setLightColors(QColor(0, 0, 0));
+    QCOMPARE(palette.text(level).alpha(), lightText);
+    QCOMPARE(palette.bg(level).red(), lightOverlay);
+    QCOMPARE(palette.bg(level).alpha(), 255);
+
+    palette.setDarkColors(QColor(255, 255, 255));
+    QCOMPARE(palette.text(level).alpha(), darkText);
+    QCOMPARE(255 - palette.bg(level).red(), darkOverlay);
+    QCOMPARE(MPalette::makeBgColor(level, QColor(255, 255, 255), true).rgba(), palette.bg(level).rgba());
+}
+
+void tst_MPalette::outOfRangeLevelsClampWithOneLine_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("clampedTo");
+
+    QTest::newRow("negative") << -1 << 0;
+    QTest::newRow("above nine") << 12 << 9;
+}
+
+void tst_MPalette::outOfRangeLevelsClampWithOneLine()
+{
+    QFETCH(int, level);
+    QFETCH(int, clampedTo);
+
+    MPalette palette;
+    {
+        LogCapture log;
+        QCOMPARE(palette.bg(level), palette.bg(clampedTo));
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList { QStringLiteral("Wrong contrastLevel arg, out of range.") });
+    }
+    LogCapture log;
+    QCOMPARE(palette.text(level), palette.text(clampedTo));
+    QCOMPARE(log.count(), 1);
+}
+
+void tst_MPalette::settersAlwaysAnnounce()
+{
+    MPalette palette;
+    QSignalSpy changed(&palette, &MPalette::changed);
+    palette.setLightColors(QColor(0x80, 0x80, 0x80));
+    palette.setLightColors(QColor(0x80, 0x80, 0x80));
+    palette.setDarkColors(QColor(0x20, 0x40, 0x60));
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(palette.tone(), QColor(0x20, 0x40, 0x60));
+}
+
+void tst_MPalette::derivedQPalette()
+{
+    MPalette palette;
+    const QPalette& light = palette.qpalette();
+    QCOMPARE(light.color(QPalette::Active, QPalette::Window), palette.bg(3));
+    QCOMPARE(light.color(QPalette::Active, QPalette::Base), palette.bg(0));
+    QCOMPARE(light.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(light.color(QPalette::Disabled, QPalette::Highlight), palette.bg(4));
+    QCOMPARE(light.color(QPalette::Inactive, QPalette::Highlight), palette.highlight);
+    QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
+    // The mean ignores alpha, so the light tool tip text is opaque black.
+    QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipText), QColor(0, 0, 0));
+    QCOMPARE(light.color(QPalette::Active, QPalette::BrightText), QColor(255, 255, 255, 255));
+
+    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const QPalette& dark = palette.qpalette();
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Base), palette.bg(2));
+    QCOMPARE(dark.color(QPalette::Disabled, QPalette::Highlight), palette.bg(6));
+    QCOMPARE(dark.color(QPalette::Active, QPalette::ToolTipText), palette.text(1));
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Shadow), QColor(255, 255, 255));
+    QCOMPARE(dark.color(QPalette::Active, QPalette::PlaceholderText), QColor(255, 255, 255, 0x80));
+}
+
+void tst_MPalette::instanceFindsTheNearestAttachment()
+{
+    QObject root;
+    QObject* parent = new QObject(&root);
+    QObject* child = new QObject(parent);
+    QObject* sibling = new QObject(parent);
+    MPalette rootPalette;
+    MPalette siblingPalette;
+
+    QCOMPARE(MPalette::instance(nullptr), MPalette::global());
+    QCOMPARE(MPalette::instance(child), MPalette::global());
+
+    rootPalette.setInstanceOn(&root);
+    siblingPalette.setInstanceOn(sibling);
+    QCOMPARE(MPalette::instance(child), &rootPalette);
+    QCOMPARE(MPalette::instance(sibling), &siblingPalette);
+
+    // A second attachment on the same object is not the one found.
+    MPalette later;
+    later.setInstanceOn(&root);
+    QCOMPARE(MPalette::instance(child), &rootPalette);
+
+    // Only pointers named as the attachment names them count.
+    MPalette renamed;
+    auto* pointer = new MPalettePointer(&renamed, parent);
+    pointer->setObjectName(QStringLiteral("other"));
+    QCOMPARE(MPalette::instance(child), &rootPalette);
+}
+
+void tst_MPalette::highlightClickable_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QColor>("expected");
+
+    const QColor darkBase(0x20, 0x20, 0x60);
+    const QColor brightBase(0xF0, 0xE0, 0xD0);
+    const QColor whiteVeil(255, 255, 255, 0x20);
+    const QColor blackVeil(0, 0, 0, 0x10);
+    QTest::newRow("disabled is desaturated") << darkBase << false << true << true << QColor(53, 53, 53);
+    QTest::newRow("enabled, untouched") << darkBase << true << false << false << darkBase;
+    QTest::newRow("dark hovered") << darkBase << true << true << false << ColorUtil::combineColors(darkBase, whiteVeil);
+    QTest::newRow("dark hovered and pressed") << darkBase << true << true << true
+                                              << ColorUtil::combineColors({ darkBase, whiteVeil, whiteVeil });
+    QTest::newRow("bright pressed") << brightBase << true << false << true << ColorUtil::combineColors(brightBase, blackVeil);
+}
+
+void tst_MPalette::highlightClickable()
+{
+    QFETCH(QColor, base);
+    QFETCH(bool, enabled);
+    QFETCH(bool, hovered);
+    QFETCH(bool, pressed);
+    QFETCH(QColor, expected);
+
+    QCOMPARE(MPalette().highlightClickable(base, enabled, hovered, pressed).rgba(), expected.rgba());
+}
+
+void tst_MPalette::combineColors_data()
+{
+    QTest::addColumn<QColor>("bottom");
+    QTest::addColumn<QColor>("top");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("transparent top keeps the bottom") << QColor(10, 20, 30) << QColor(255, 0, 0, 0) << QColor(10, 20, 30);
+    QTest::newRow("opaque top wins") << QColor(10, 20, 30) << QColor(1, 2, 3) << QColor(1, 2, 3);
+    QTest::newRow("half white over black") << QColor(0, 0, 0) << QColor(255, 255, 255, 128) << QColor(128, 128, 128);
+    QTest::newRow("both transparent") << QColor(0, 0, 0, 0) << QColor(255, 255, 255, 0) << QColor(0, 0, 0, 0);
+    QTest::newRow("half over half") << QColor(255, 0, 0, 128) << QColor(0, 0, 255, 128) << QColor(85, 0, 170, 192);
+}
+
+void tst_MPalette::combineColors()
+{
+    QFETCH(QColor, bottom);
+    QFETCH(QColor, top);
+    QFETCH(QColor, expected);
+
+    QCOMPARE(ColorUtil::combineColors(bottom, top).rgba(), expected.rgba());
+}
+
+void tst_MPalette::meanInvertedBright()
+{
+    QVERIFY(!ColorUtil::combineColors(QList<QColor>()).isValid());
+    QVERIFY(!ColorUtil::arithmeticMean({}).isValid());
+    QCOMPARE(ColorUtil::arithmeticMean({ QColor(0, 0, 0, 10), QColor(255, 101, 3, 20) }), QColor(127, 50, 1));
+    QCOMPARE(ColorUtil::inverted(QColor(10, 20, 30, 40)), QColor(245, 235, 225, 40));
+    QVERIFY(!ColorUtil::inverted(QColor()).isValid());
+    QVERIFY(ColorUtil::isBright(QColor(129, 129, 129)));
+    QVERIFY(!ColorUtil::isBright(QColor(128, 128, 128)));
+    // Brightness is the plain mean: pure green is not bright.
+    QVERIFY(!ColorUtil::isBright(QColor(0, 255, 0)));
+}
+
+void tst_MPalette::disabledColor()
+{
+    // Grey, 60 % towards white, then 20 % back towards black.
+    QCOMPARE(ColorUtil::disabledColor(QColor(255, 0, 0), false), QColor(150, 150, 150));
+    QCOMPARE(ColorUtil::disabledColor(QColor(255, 0, 0), true), QColor(78, 78, 78));
+}
+
+TALVORA_TEST_CLASS(tst_MPalette)
+
+#include "tst_mpalette.moc"
