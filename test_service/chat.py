@@ -583,7 +583,7 @@ class ChatServer:
         session.operator_session_id = next(self._operator_session_ids)
         log.info("%s/%s signed in on %s", account.company, operator.login, session.connection_id)
         try:
-            presence = wire.parse_int(_presence, 32)
+            presence = wire.parse_int(_presence)
         except wire.WireError:
             presence = 1
         items = [("StartOperatorConsoleStateLoadingEvent",

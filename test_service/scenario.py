@@ -46,10 +46,10 @@ def _flag(value):
 
 def _csv_numbers(text):
     """The numbers of one comma-separated line; an empty text gives none."""
-    if not text.strip():
+    if not wire.strip(text):
         return []
     row = next(csv.reader(io.StringIO(text)))
-    return [wire.parse_int(field.strip()) for field in row]
+    return [wire.parse_int(wire.strip(field)) for field in row]
 
 
 def _html(text):
@@ -577,7 +577,7 @@ class World:
         return {r.id: r for r in self.rooms.values() if not r.closed and login in r.members}
 
     def ask_sync(self, session, text, tid):
-        fields = [f.strip() for f in text.split(",")] if text.strip() else []
+        fields = [wire.strip(f) for f in text.split(",")] if wire.strip(text) else []
         if len(fields) % 2:
             return "ASK_SYNC expects pairs of room id and checksum"
         try:
@@ -856,7 +856,7 @@ class ScenarioEngine:
         world.push_room(room, "RoomTranslationStateChangedEvent", [room.id] + room.translation, tid)
 
     def _cmd_presence(self, world, s, tid, args):
-        presence = wire.parse_int(args[0], 32)
+        presence = wire.parse_int(args[0])
         if presence not in (ONLINE, OFFLINE, AWAY):
             return "PRESENCE: unknown presence %d" % presence
         s.presence = presence

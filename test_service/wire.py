@@ -8,14 +8,38 @@ Basic Multilingual Plane is held as its two surrogate halves.
 
 import re
 import struct
+import unicodedata
 from dataclasses import dataclass
 
 ARG_SPECIAL_CHARS = frozenset(". \t\n\r\f")
-_WHITESPACE = " \t\n\r\f\v"
+# Blanks that the console's number conversion skips around a number.
+_NUMBER_BLANKS = " \t\n\v\f\r"
 _HEX = frozenset("0123456789abcdefABCDEF")
 _INT32_MIN, _INT32_MAX = -(2**31), 2**31 - 1
 _INT64_MIN, _INT64_MAX = -(2**63), 2**63 - 1
 _DECIMAL = re.compile(r"[+-]?[0-9]+\Z")
+
+
+def is_space(c):
+    """The console's white-space test: the ASCII blanks, U+0085, U+00A0 and the
+    Unicode space, line and paragraph separators (Python's str.isspace also
+    takes U+001C to U+001F, which the console does not)."""
+    return c in " \t\n\v\f\r\x85\xa0" or (c > "\xa0" and unicodedata.category(c) in ("Zs", "Zl", "Zp"))
+
+
+def strip_left(text):
+    i = 0
+    while i < len(text) and is_space(text[i]):
+        i += 1
+    return text[i:]
+
+
+def strip(text):
+    text = strip_left(text)
+    end = len(text)
+    while end > 0 and is_space(text[end - 1]):
+        end -= 1
+    return text[:end]
 
 
 class WireError(ValueError):
@@ -63,7 +87,9 @@ def hash_code(text):
 
 
 def parse_int(text, bits=64):
-    """Strict decimal integer of the given width; raises WireError otherwise."""
+    """A decimal integer of the given width as the console converts one: ASCII
+    blanks around it are skipped, a sign is allowed; raises WireError otherwise."""
+    text = text.strip(_NUMBER_BLANKS)
     if not _DECIMAL.match(text):
         raise WireError("not a decimal number: %r" % text)
     value = int(text)
@@ -157,18 +183,21 @@ def parse_unit(unit_text):
     head, sep, _ = unit_text.rpartition(" ")
     if not sep:
         raise WireError("no blank before the checksum in %r" % unit_text)
-    head = head.strip(_WHITESPACE)
+    # White space is trimmed only before the frame id and the payload: the
+    # payload runs up to the blank before the checksum, so an item at its end
+    # keeps the white space its length prefix covers.
+    head = strip_left(head)
     id_text, sep, body = head.partition(" ")
-    if not sep:
+    if not sep or not strip(body):
         raise WireError("no blank after the frame id in %r" % unit_text)
     frame_id = parse_int(id_text)
-    body = body.strip(_WHITESPACE)
+    body = strip_left(body)
     synchronized = body.startswith("!")
     if synchronized:
         body = body[1:]
-    if not body:
+    if not strip(body):
         raise WireError("data frame string or OK expected in %r" % unit_text)
-    if body == "OK":
+    if strip(body) == "OK":
         return Confirmation(frame_id)
     return DataFrame(frame_id, body, synchronized)
 
@@ -261,7 +290,9 @@ def parse_network_string(text):
         raise WireError("event or command name expected in %r" % text)
     if m.group(2) is None:
         raise WireError("transaction id expected in %r" % text)
-    return NetworkString(m.group(1), parse_int(m.group(2)), m.group(3).strip(_WHITESPACE))
+    # Only the blanks after the id go: white space at either end of the
+    # argument string may belong to an item.
+    return NetworkString(m.group(1), parse_int(m.group(2)), m.group(3).lstrip(" "))
 
 
 def network_string(name, transaction_id, args=None, args_string=None):
@@ -296,7 +327,7 @@ def extract_script_commands(body):
         chunk, body = body[:end], body[end + len("</script>") :]
         start = chunk.find("<script>")
         if start >= 0:
-            code = chunk[start + len("<script>") :].strip(_WHITESPACE).rstrip(";")
+            code = strip(chunk[start + len("<script>") :]).rstrip(";")
             if code:
                 commands.append(code)
 

@@ -378,6 +378,29 @@ class CommandTest(ScenarioTestCase):
                 self.assertTrue(error[0].startswith(name), error)
         self.assertEqual(self.violations(), [])
 
+    def test_texts_keep_their_edge_white_space(self):
+        console = Console(self, "c-spaces", OPERATOR)
+        self.say("visitor 3 arrives")
+        room_id = self.say("visitor 3 calls: hi")["room"]["id"]
+        console.command("ACCEPTVISCALL", [room_id])
+        console.command("MESSAGE", [room_id, 1, "first"])
+        mine = read_event("MessageCreatedEvent", console.wait("MessageCreatedEvent", lambda a: a[7] == "operator"))
+        for text in ["\x0b", "hello ", "line\n", "\u00a0x", "x\u3000", "\u3000", "\u0085", "\u2028 x"]:
+            with self.subTest(text=text):
+                mark = console.mark()
+                console.command("EDIT_MESSAGE", [room_id, mine["id"], text])
+                edited = read_event("MessageUpdatedEvent", console.wait("MessageUpdatedEvent", after=mark))
+                self.assertEqual(edited["text"], text)
+                self.assertNotIn("ControllerError", console.names(after=mark))
+        self.assertEqual(self.violations(), [])
+
+    def test_presence_values_are_64_bit(self):
+        console = Console(self, "c-presence", OPERATOR)
+        mark = console.mark()
+        console.command("PRESENCE", [2147483648])
+        error = console.wait("ControllerError", after=mark)
+        self.assertEqual(error, ["PRESENCE: unknown presence 2147483648"])
+
     def test_edits_of_someone_elses_message_or_without_permission_are_refused(self):
         self.do("POST", "operators/alice/permissions", {"pairs": [["edit-messages", "x"]]})
         console = Console(self, "c-perm", OPERATOR)

@@ -51,13 +51,47 @@ class UnitTextTest(unittest.TestCase):
             ("7  OK  5", wire.Confirmation(7)),
             ("1700000000001 PRESENCE 1 3 1089100052", wire.DataFrame(1700000000001, "PRESENCE 1 3", False)),
             ("12 !SyncEvent 3 1,2 99", wire.DataFrame(12, "SyncEvent 3 1,2", True)),
+            ("\t 7 OK 1", wire.Confirmation(7)),
+            ("7 OK\t 1", wire.Confirmation(7)),
+            ("7\r OK 1", wire.Confirmation(7)),
+            # The payload runs to the blank before the checksum.
+            ("12 MESSAGE 5 42 .6.hello  1", wire.DataFrame(12, "MESSAGE 5 42 .6.hello ")),
+            ("12 MESSAGE 5 .5.line\n 1", wire.DataFrame(12, "MESSAGE 5 .5.line\n")),
+            ("12 Ev 5 a \u3000 1", wire.DataFrame(12, "Ev 5 a \u3000")),
+            ("12 \u00a0\t!Ev 5 a 1", wire.DataFrame(12, "Ev 5 a", True)),
         ]
         for text, unit in cases:
             with self.subTest(text=text):
                 self.assertEqual(wire.parse_unit(text), unit)
-        for bad in ("7 ! 1", "x OK 1", "OK", "7 1"):
+        for bad in ("7 ! 1", "x OK 1", "OK", "7 1", "7 \t 1", "7 ! \t 1", "7 \u3000 1"):
             with self.subTest(bad=bad), self.assertRaises(wire.WireError):
                 wire.parse_unit(bad)
+
+    def test_numbers_read_as_the_console_converts_them(self):
+        cases = [("7", 7), (" 7 ", 7), ("\t7\r", 7), ("\x0b-7\x0c", -7), ("+7", 7), ("07", 7),
+                 ("9223372036854775807", 2**63 - 1), ("-9223372036854775808", -(2**63))]
+        for text, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(wire.parse_int(text), value)
+        for bad in ("", " ", "7 7", "- 7", "+-7", "0x10", "1e3", "\u00857", "\u30007", "\uff17", "9223372036854775808"):
+            with self.subTest(bad=bad), self.assertRaises(wire.WireError):
+                wire.parse_int(bad)
+        self.assertEqual(wire.parse_int("2147483648"), 2147483648)
+        with self.assertRaises(wire.WireError):
+            wire.parse_int("2147483648", bits=32)
+        # A checksum followed by a carriage return is still a good checksum.
+        self.assertTrue(wire.is_checksum_ok("7 OK 1671781\r"))
+        self.assertEqual(wire.parse_unit(" 7 OK 1671781\r"), wire.Confirmation(7))
+
+    def test_white_space_is_the_consoles(self):
+        spaces = "\t\n\x0b\x0c\r \x85\xa0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"
+        for c in spaces:
+            with self.subTest(c=hex(ord(c))):
+                self.assertTrue(wire.is_space(c))
+        for c in "\x1c\x1f\u200b\ufeffa.":
+            with self.subTest(c=hex(ord(c))):
+                self.assertFalse(wire.is_space(c))
+        self.assertEqual(wire.strip(spaces + "a b" + spaces), "a b")
 
     def test_checksum_checks(self):
         good = wire.frame_text(5, "PRESENCE 2 1")
@@ -117,7 +151,13 @@ class ArgsTest(unittest.TestCase):
         cases = [
             ("ControllerError 12", ("ControllerError", 12, "")),
             ("OperatorLoginError 3  x", ("OperatorLoginError", 3, "x")),
-            ("  MESSAGE 5 42 .2.Hi  ", ("MESSAGE", 5, "42 .2.Hi")),
+            # White space at the ends of the argument string may be an item's own.
+            ("  MESSAGE 5 42 .2.Hi  ", ("MESSAGE", 5, "42 .2.Hi  ")),
+            ("MESSAGE 5 42 .6.hello ", ("MESSAGE", 5, "42 .6.hello ")),
+            ("EDIT_MESSAGE 5 1 2 \x0b", ("EDIT_MESSAGE", 5, "1 2 \x0b")),
+            ("Ev 5 \u00a0 b c", ("Ev", 5, "\u00a0 b c")),
+            ("Ev 5 a \u3000", ("Ev", 5, "a \u3000")),
+            ("Ev \t5\r \x0ba", ("Ev", 5, "\x0ba")),
         ]
         for text, (name, tid, args) in cases:
             with self.subTest(text=text):

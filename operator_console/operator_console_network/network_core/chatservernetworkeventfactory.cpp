@@ -25,7 +25,15 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString network
         qCritical().noquote() << "Wrong networkString=" + networkString;
         return false;
     }
-    *event = ChatServerNetworkEvent(name, transactionId, tokenizer.tail().trimmed());
+    // Only the blanks that separate the id from the arguments go: white space at
+    // either end of the argument string may be an item's own (a visitor's
+    // full-width space), and what a length prefix covers is never cut.
+    QString argsString = tokenizer.tail();
+    qsizetype start = 0;
+    while (start < argsString.size() && argsString.at(start) == u' ')
+        ++start;
+    argsString.remove(0, start);
+    *event = ChatServerNetworkEvent(name, transactionId, argsString);
     return true;
 }
 

@@ -14,6 +14,14 @@ namespace {
 const QString TwoBlanksExpected = QStringLiteral("At the least two space chars expected:");
 const QString TwoBlanksExplained = QStringLiteral("first space char after dataFrameId and last space char before checksum.");
 
+QStringView trimmedLeft(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
+}
+
 void logUnparsable(const QString& unitText, const QString& reason)
 {
     qCritical().noquote() << "Unable to parse networkUnitString=" + unitText + ";" << reason;
@@ -28,29 +36,33 @@ std::unique_ptr<NetworkUnit> NetworkUnitStringPraser::prase(const QString& unitT
         logUnparsable(unitText, TwoBlanksExpected + TwoBlanksExplained);
         return nullptr;
     }
-    const QString head = unitText.left(lastBlank).trimmed();
+    // Only white space before the frame id and around the separators is
+    // trimmed: the payload runs up to the blank before the checksum, so an
+    // item at its end keeps the white space that its length prefix covers.
+    const QStringView head = trimmedLeft(QStringView(unitText).left(lastBlank));
     const qsizetype firstBlank = head.indexOf(u' ');
-    if (firstBlank < 0) {
+    if (firstBlank < 0 || head.mid(firstBlank).trimmed().isEmpty()) {
         logUnparsable(unitText, TwoBlanksExpected + u' ' + TwoBlanksExplained);
         return nullptr;
     }
-    const QString dataFrameIdStr = head.left(firstBlank);
+    const QString dataFrameIdStr = head.left(firstBlank).toString();
     qint64 dataFrameId = 0;
     if (!Scalars::fromString(dataFrameIdStr, &dataFrameId, 10)) {
         logUnparsable(unitText, "An error happen during parsing of dataFrameIdStr=" + dataFrameIdStr + ".");
         return nullptr;
     }
-    QString body = head.mid(firstBlank).trimmed();
+    QStringView body = trimmedLeft(head.mid(firstBlank));
     const bool isSynchronized = body.startsWith(u'!');
     if (isSynchronized)
-        body.remove(0, 1);
-    if (body.isEmpty()) {
+        body = body.mid(1);
+    const QStringView bodyTrimmed = body.trimmed();
+    if (bodyTrimmed.isEmpty()) {
         logUnparsable(unitText, QStringLiteral("Data frame string or \"OK\" expected."));
         return nullptr;
     }
-    if (body == QLatin1String("OK"))
+    if (bodyTrimmed == QLatin1String("OK"))
         return std::make_unique<DataFrameConfirmation>(dataFrameId);
-    return std::make_unique<DataFrame>(dataFrameId, body, isSynchronized);
+    return std::make_unique<DataFrame>(dataFrameId, body.toString(), isSynchronized);
 }
 
 } // namespace network_core_impl

@@ -2,6 +2,7 @@
 #include "network_core/dataframepool.h"
 #include "network_core/httpchannel.h"
 #include "network_core/jsstream.h"
+#include "network_core/networkcommand.h"
 #include "network_core/networkcommandfactory.h"
 #include "network_core/networkdiagnostics.h"
 #include "network_core/networkevent.h"
@@ -212,6 +213,7 @@ private Q_SLOTS:
     void serverFramesAreAcknowledgedAndPublishedOnce();
     void eventsKeepTheirOrderWhenReceiversSendCommands();
     void backlogOfMegabytesIsPublishedWholeAndInOrder();
+    void itemsKeepTheirEdgeWhiteSpaceBothWays();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
@@ -362,6 +364,62 @@ void tst_Network::backlogOfMegabytesIsPublishedWholeAndInOrder()
         QCOMPARE(text, filler);
     }
     QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+    QCOMPARE(violations(), QJsonArray());
+}
+
+void tst_Network::itemsKeepTheirEdgeWhiteSpaceBothWays()
+{
+    // Items with white space at an edge and items made only of it, ASCII and
+    // Unicode, first and last in the list: lost white space or a lost item
+    // (which shifts the rest) shows in either direction.
+    const QStringList edgeItems { QStringLiteral("hello "), QStringLiteral(" hello"), QStringLiteral("line\n"), QStringLiteral("\tx"),
+        QStringLiteral("x\v"), QStringLiteral("\u0085x"), QStringLiteral("x\u00a0"), QStringLiteral("\u2028x"), QStringLiteral("x\u3000"),
+        QStringLiteral("\t"), QStringLiteral("\v"), QStringLiteral("\u0085"), QStringLiteral("\u00a0"), QStringLiteral("\u2028"),
+        QStringLiteral("\u3000"), QStringLiteral(" "), QStringLiteral("\r\n"), QString() };
+    auto itemsOf = [&](int i) { return QStringList { edgeItems.at(i), QString::number(i), edgeItems.at(i) }; };
+
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    // Console to service.
+    const int sentBefore = int(sentCommands(QStringLiteral("MESSAGE")).size());
+    for (int i = 0; i < edgeItems.size(); ++i) {
+        Args args;
+        for (const QString& item : itemsOf(i))
+            args.add(item);
+        harness.network->sendCommandToServer(NetworkCommand(QStringLiteral("MESSAGE"), args));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sentCommands(QStringLiteral("MESSAGE")).size() - sentBefore, edgeItems.size(), 10000);
+    const QList<QJsonObject> received = sentCommands(QStringLiteral("MESSAGE")).mid(sentBefore);
+    for (int i = 0; i < edgeItems.size(); ++i) {
+        QStringList items;
+        for (const QJsonValue& item : received.at(i).value("args").toArray())
+            items.append(item.toString());
+        QVERIFY2(items == itemsOf(i), qPrintable(QStringLiteral("console to service, item %1: %2").arg(i).arg(items.join(u'|'))));
+    }
+
+    // Service to console.
+    QJsonArray events;
+    for (int i = 0; i < edgeItems.size(); ++i)
+        events.append(serverEvent(QStringLiteral("EdgeEvent"), QJsonArray::fromStringList(itemsOf(i))));
+    QVERIFY(push(events));
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("EdgeEvent")), edgeItems.size(), 10000);
+    int i = 0;
+    for (const Published& p : std::as_const(harness.published)) {
+        if (p.name != QLatin1String("EdgeEvent"))
+            continue;
+        Args args;
+        QVERIFY(args.loadFromArgsString(p.argsString));
+        QStringList items;
+        for (int k = 0; k < args.count(); ++k) {
+            QString item;
+            QVERIFY(args.getString(k, &item));
+            items.append(item);
+        }
+        QVERIFY2(items == itemsOf(i), qPrintable(QStringLiteral("service to console, item %1: %2").arg(i).arg(items.join(u'|'))));
+        ++i;
+    }
     QCOMPARE(violations(), QJsonArray());
 }
 

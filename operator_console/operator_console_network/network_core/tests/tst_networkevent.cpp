@@ -171,8 +171,20 @@ void tst_NetworkEvent::chatServerEvent_data()
                                   << "";
     QTest::newRow("blanks before the arguments") << "OperatorLoginError 3  x" << true << "OperatorLoginError" << Q_INT64_C(3) << "x"
                                                  << "";
-    QTest::newRow("leading and trailing blanks") << "  Ev   5 a  .3.b c  " << true << "Ev" << Q_INT64_C(5) << "a  .3.b c"
+    // White space at the ends of the argument string may be an item's own.
+    QTest::newRow("leading and trailing blanks") << "  Ev   5 a  .3.b c  " << true << "Ev" << Q_INT64_C(5) << "a  .3.b c  "
                                                  << "";
+    QTest::newRow("last item ends in a blank") << "Ev 5 42 .6.hello " << true << "Ev" << Q_INT64_C(5) << "42 .6.hello "
+                                               << "";
+    QTest::newRow("last item a line feed") << "Ev 5 .1.\n"
+                                           << true << "Ev" << Q_INT64_C(5) << ".1.\n"
+                                           << "";
+    QTest::newRow("first item a no-break space")
+        << QString::fromUtf8("Ev 5 \u00a0 b c") << true << "Ev" << Q_INT64_C(5) << QString::fromUtf8("\u00a0 b c") << "";
+    QTest::newRow("last item a full-width space")
+        << QString::fromUtf8("Ev 5 a \u3000") << true << "Ev" << Q_INT64_C(5) << QString::fromUtf8("a \u3000") << "";
+    QTest::newRow("blanks around the id") << "Ev \t5\r \va" << true << "Ev" << Q_INT64_C(5) << "\va"
+                                          << "";
     QTest::newRow("64-bit id") << "Ev 9223372036854775807 a" << true << "Ev" << Q_INT64_C(9223372036854775807) << "a"
                                << "";
     QTest::newRow("empty") << "" << false << "" << Q_INT64_C(0) << ""

@@ -205,6 +205,18 @@ void tst_NetworkUnit::parse_data()
     QTest::newRow("synchronized frame") << "12 !PING 3 1" << frame << Q_INT64_C(12) << "PING 3" << true << "";
     QTest::newRow("payload OK is a confirmation") << "12 OK 1" << confirmation << Q_INT64_C(12) << "" << false << "";
     QTest::newRow("ok in lower case is a frame") << "12 ok 1" << frame << Q_INT64_C(12) << "ok" << false << "";
+    QTest::newRow("white space before the id") << "\t 7 OK 1" << confirmation << Q_INT64_C(7) << "" << false << "";
+    QTest::newRow("confirmation before a tab") << "7 OK\t 1" << confirmation << Q_INT64_C(7) << "" << false << "";
+    // The payload runs to the blank before the checksum: an item's own white
+    // space at either end stays.
+    QTest::newRow("last item ends in a blank") << "12 MESSAGE 5 42 .6.hello  1" << frame << Q_INT64_C(12) << "MESSAGE 5 42 .6.hello "
+                                               << false << "";
+    QTest::newRow("last item ends in a line feed") << "12 MESSAGE 5 .5.line\n 1" << frame << Q_INT64_C(12) << "MESSAGE 5 .5.line\n"
+                                                   << false << "";
+    QTest::newRow("last item a full-width space")
+        << QString::fromUtf8("12 Ev 5 a \u3000 1") << frame << Q_INT64_C(12) << QString::fromUtf8("Ev 5 a \u3000") << false << "";
+    QTest::newRow("white space before the payload")
+        << QString::fromUtf8("12 \u00a0\t!Ev 5 a 1") << frame << Q_INT64_C(12) << "Ev 5 a" << true << "";
     QTest::newRow("only a mark") << "7 ! 1" << none << Q_INT64_C(0) << "" << false
                                  << "Unable to parse networkUnitString=7 ! 1; Data frame string or \"OK\" expected.";
     QTest::newRow("id not a number") << "x OK 1" << none << Q_INT64_C(0) << "" << false
@@ -217,6 +229,10 @@ void tst_NetworkUnit::parse_data()
     QTest::newRow("empty") << "" << none << Q_INT64_C(0) << "" << false << "Unable to parse networkUnitString=; " + twoBlanks + explained;
     QTest::newRow("one blank") << "7 1" << none << Q_INT64_C(0) << "" << false
                                << "Unable to parse networkUnitString=7 1; " + twoBlanks + u' ' + explained;
+    QTest::newRow("only white space after the id")
+        << "7 \t 1" << none << Q_INT64_C(0) << "" << false << "Unable to parse networkUnitString=7 \t 1; " + twoBlanks + u' ' + explained;
+    QTest::newRow("only white space after the mark") << "7 ! \t 1" << none << Q_INT64_C(0) << "" << false
+                                                     << "Unable to parse networkUnitString=7 ! \t 1; Data frame string or \"OK\" expected.";
 }
 
 void tst_NetworkUnit::parse()
