@@ -1,0 +1,53 @@
+#include "geo_map_renderer/geomapcolorscheme.h"
+
+#include "qtaux_gui/hslfilter.h"
+
+namespace {
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+} // namespace
+
+GeoMapColorScheme::GeoMapColorScheme(const MPalette* palette)
+{
+    const bool dark = palette->isDark();
+    oceanTop = palette->bg(3);
+    oceanBottom = palette->bg(4);
+    gridLines = palette->gridLine;
+    clockNumbers = palette->text(3);
+    clockBar = palette->bg(5);
+    clockOddCells = dark ? palette->bg(4) : palette->bg(1);
+    gridNumbers = palette->gridLine;
+    land = dark ? palette->bg(5) : palette->bg(1);
+    countryBorders = palette->gridLine;
+    antarctica = withAlpha(land, land.alpha() / 2);
+    lakes = palette->bg(3);
+    nightShadow = QColor(0, 0, 0, dark ? 64 : 32);
+    timeZones1 = withAlpha(QColor(0xa7, 0xdb, 0xbd), 32);
+    timeZones2 = withAlpha(QColor(0x82, 0x8d, 0x33), 32);
+    timeZones3 = withAlpha(QColor(0x20, 0x60, 0x49), 32);
+    specialTimeZones = withAlpha(QColor(0x44, 0x40, 0x2e), 32);
+    tweakSaturation();
+}
+
+void GeoMapColorScheme::tweakSaturation()
+{
+    const HslFilter filter(0, 20, 0, QColor());
+    for (QColor* color : { &oceanTop, &oceanBottom, &gridLines, &clockNumbers, &clockBar, &clockOddCells, &gridNumbers, &land,
+             &countryBorders, &antarctica, &lakes }) {
+        filter.apply(color);
+    }
+}
+
+bool GeoMapColorScheme::operator==(const GeoMapColorScheme& other) const
+{
+    return oceanTop == other.oceanTop && oceanBottom == other.oceanBottom && gridLines == other.gridLines
+        && clockNumbers == other.clockNumbers && clockBar == other.clockBar && clockOddCells == other.clockOddCells
+        && gridNumbers == other.gridNumbers && land == other.land && countryBorders == other.countryBorders
+        && antarctica == other.antarctica && lakes == other.lakes && nightShadow == other.nightShadow && timeZones1 == other.timeZones1
+        && timeZones2 == other.timeZones2 && timeZones3 == other.timeZones3 && specialTimeZones == other.specialTimeZones;
+}
