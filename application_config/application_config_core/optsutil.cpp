@@ -1,5 +1,8 @@
 #include "application_config_core/optsutil.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <memory>
@@ -27,6 +30,28 @@ private:
     std::unique_ptr<QSettings> m_own;
     QSettings* m_settings = nullptr; // Not owned unless m_own holds it.
 };
+
+// The store holds the logins, addresses and preferences of the profiles: its
+// file is the user's alone. Once the file is private, QSettings keeps its
+// mode whenever it replaces the file.
+void makeFilePrivate(const QSettings& settings)
+{
+    if (settings.format() != QSettings::NativeFormat && settings.format() != QSettings::IniFormat)
+        return;
+    const QString path = settings.fileName();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        QFile file(path);
+        if (QDir().mkpath(info.absolutePath()))
+            file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+        return;
+    }
+    const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (info.isFile() && !info.isSymLink() && (info.permissions() & othersMay))
+        QFile::setPermissions(path, ownerOnly);
+}
 
 QString pathOf(const QString& group, const QString& key)
 {
@@ -56,6 +81,7 @@ QString OptsUtil::readString(const QString& group, const QString& key, const QSt
 void OptsUtil::writeString(const QString& group, const QString& key, const QString& value, QSettings* settings)
 {
     StoreAccess store(settings);
+    makeFilePrivate(*store.get());
     store->setValue(pathOf(group, key), value);
 }
 
@@ -78,6 +104,7 @@ QList<QString> OptsUtil::enumKeys(const QString& group, QSettings* settings)
 void OptsUtil::deleteKey(const QString& key, QSettings* settings)
 {
     StoreAccess store(settings);
+    makeFilePrivate(*store.get());
     store->remove(key);
 }
 
@@ -96,6 +123,7 @@ Opts OptsUtil::read(const QString& group, QSettings* settings)
 void OptsUtil::write(const QString& group, const Opts& opts, QSettings* settings)
 {
     StoreAccess store(settings);
+    makeFilePrivate(*store.get());
     store->remove(group);
     writeInto(group, opts, store.get());
 }

@@ -13,6 +13,7 @@ namespace application_config_core_impl {
 /// on the QSettings it is handed (relative to that object's current group) or,
 /// when given none, opens the application's default store for the call.
 /// Store errors are not checked: a failed write leaves the old content.
+/// Every write first makes the store's file readable by the user alone.
 class OptsUtil
 {
 public:

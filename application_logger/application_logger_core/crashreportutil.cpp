@@ -24,7 +24,7 @@ void CrashReportUtil::handle(const QString& text)
     bool opened = false;
     for (int attempt = 0; attempt < MaxOpenAttempts && !opened; ++attempt) {
         file.setFileName(QDir::fromNativeSeparators(folder + QLatin1Char('/') + createCrashReportFileName()));
-        opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly);
+        opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly, DirUtil::PrivateFilePermissions);
         if (!opened && !file.exists())
             return;
     }

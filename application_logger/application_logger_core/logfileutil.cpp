@@ -12,7 +12,7 @@ namespace application_logger_impl {
 QDir LogFileUtil::logsDir(const ApplicationLoggerConfig& config)
 {
     const QString custom = QDir::fromNativeSeparators(config.logsFolder());
-    if (!custom.isEmpty() && QDir().mkpath(custom))
+    if (!custom.isEmpty() && DirUtil::makePrivateDir(custom, false))
         return QDir(custom);
     return DirUtil::appDataSubDir(QStringLiteral("/logs"));
 }

@@ -1,5 +1,7 @@
 #include "application_logger_core/singlelogfile.h"
 
+#include "application_logger_core/dirutil.h"
+
 #include <QGlobalStatic>
 
 namespace application_logger_impl {
@@ -30,7 +32,7 @@ bool SingleLogFile::open(const QString& path)
 {
     m_file.close();
     m_file.setFileName(path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly, DirUtil::PrivateFilePermissions);
 }
 
 bool SingleLogFile::write(const QByteArray& line)

@@ -16,7 +16,8 @@ public:
     bool isOpen() const;
     qint64 size() const;
     QString fileName() const;
-    /// Opens a new file; fails when a file of that name exists.
+    /// Opens a new file that only the user may read; fails when a file of
+    /// that name exists.
     bool open(const QString& path);
     bool write(const QByteArray& line);
     void close();

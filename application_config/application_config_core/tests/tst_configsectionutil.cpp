@@ -2,6 +2,7 @@
 #include "credential_store/memorycredentialstore.h"
 #include "optstesthelpers.h"
 #include "qtaux_core_middle/passwordencryptor.h"
+#include "test_support/filemode.h"
 #include "test_support/testrunner.h"
 #include "testsections.h"
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void emptyOrUnrememberedPasswordRemovesTheEntry_data();
     void emptyOrUnrememberedPasswordRemovesTheEntry();
     void aRefusedWriteStillWritesTheSettings();
+    void settingsFileIsPrivate_data();
+    void settingsFileIsPrivate();
 
 private:
     MemoryCredentialStore m_credentials;
@@ -219,6 +222,40 @@ void tst_ConfigSectionUtil::aRefusedWriteStillWritesTheSettings()
     QCOMPARE(
         QSettings().value(QStringLiteral("common_configs/connection/m_proxyServerAddress")).toString(), QStringLiteral("proxy.example"));
     QVERIFY(!storeFileHolds(QStringLiteral("Refused-Secret")));
+}
+
+void tst_ConfigSectionUtil::settingsFileIsPrivate_data()
+{
+    QTest::addColumn<int>("existingMode"); // 0: no settings file yet
+    QTest::newRow("first save") << 0;
+    QTest::newRow("file an earlier version left readable") << 0644;
+}
+
+void tst_ConfigSectionUtil::settingsFileIsPrivate()
+{
+    QFETCH(int, existingMode);
+
+    const ScopedUmask umask(022);
+    const QString path = QSettings().fileName();
+    QFile::remove(path);
+    if (existingMode != 0) {
+        QSettings().setValue(QStringLiteral("profile/p/colours/m_accent"), QStringLiteral("green"));
+        QCOMPARE(permissionBits(path), existingMode);
+    }
+
+    LoginSection login;
+    login.m_companyLogin = QStringLiteral("acme");
+    ConfigSectionUtil::save(QStringLiteral("profile/p"), ConfigSections({ login.clone() }));
+    QCOMPARE(permissionBits(path), 0600);
+
+    // A later save replaces the file and keeps it private.
+    login.m_companyLogin = QStringLiteral("acme-2");
+    ConfigSectionUtil::save(QStringLiteral("profile/p"), ConfigSections({ login.clone() }));
+    QCOMPARE(permissionBits(path), 0600);
+    ConfigSections loaded({ new LoginSection });
+    ConfigSectionUtil::load(QStringLiteral("profile/p"), &loaded);
+    QCOMPARE(LoginSection::getFrom(loaded).m_companyLogin, QStringLiteral("acme-2"));
+    QVERIFY(storeFileHolds(QStringLiteral("acme-2")));
 }
 
 TALVORA_TEST_CLASS(tst_ConfigSectionUtil)

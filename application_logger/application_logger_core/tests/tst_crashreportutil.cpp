@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "test_support/filemode.h"
 #include "test_support/testrunner.h"
 
 #include "application_logger_core/crashreportutil.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void reportHoldsHeaderAndRawText();
     void namesStayUniqueWithinOneSecond();
     void removeAllTouchesOnlyReports();
+    void reportsArePrivate_data();
+    void reportsArePrivate();
 };
 
 void tst_CrashReportUtil::init()
@@ -112,6 +115,33 @@ void tst_CrashReportUtil::removeAllTouchesOnlyReports()
     QCOMPARE(CrashReportUtil::crashReportFilesListedByTime().size(), 0);
     QVERIFY(QFile::exists(dir.filePath("keep.txt")));
     QVERIFY(QDir(dir.filePath("kept.log")).exists());
+}
+
+void tst_CrashReportUtil::reportsArePrivate_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("folder made now") << false;
+    QTest::newRow("folder an earlier run left open") << true;
+}
+
+void tst_CrashReportUtil::reportsArePrivate()
+{
+    QFETCH(bool, folderExists);
+
+    const ScopedUmask umask(022);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/crash_reports";
+    QDir(path).removeRecursively();
+    if (folderExists) {
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(permissionBits(path), 0755);
+    }
+
+    CrashReportUtil::handle(QStringLiteral("Fatal signal 11 while showing a visitor's message"));
+
+    const QList<QFileInfo> files = CrashReportUtil::crashReportFilesListedByTime();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(permissionBits(files.first().absoluteFilePath()), 0600);
+    QCOMPARE(permissionBits(path), 0700);
 }
 
 TALVORA_TEST_CLASS(tst_CrashReportUtil)

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "test_support/filemode.h"
 #include "test_support/testrunner.h"
 
 #include "application_logger_core/globalmutex.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void newFileRemovesOldestBeyondCount();
     void fileClosesOnlyAfterExceedingSize();
     void logsDirFallsBackToAppData();
+    void filesAndFoldersArePrivate_data();
+    void filesAndFoldersArePrivate();
 
 private:
     QTemporaryDir* m_dir = nullptr; // Owned.
@@ -149,6 +152,45 @@ void tst_LogFileUtil::logsDirFallsBackToAppData()
 
     QVERIFY(createFile(m_dir->path() + "/plain", QDateTime::currentDateTime()));
     QCOMPARE(LogFileUtil::logsDir(fileConfig(m_dir->path() + "/plain/sub", 10)).absolutePath(), appDataLogs);
+}
+
+void tst_LogFileUtil::filesAndFoldersArePrivate_data()
+{
+    // "<tmp>" stands for the test's own folder; an empty folder means the
+    // application data folder's "logs".
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("existingMode"); // 0: the folder is missing
+    QTest::addColumn<int>("expectedFolderMode");
+
+    QTest::newRow("app data folder, made now") << QString() << 0 << 0700;
+    QTest::newRow("app data folder an earlier run left open") << QString() << 0755 << 0700;
+    QTest::newRow("named folder, made now") << "<tmp>/named/logs" << 0 << 0700;
+    QTest::newRow("named folder the user made") << "<tmp>/named/logs" << 0755 << 0755;
+}
+
+void tst_LogFileUtil::filesAndFoldersArePrivate()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, existingMode);
+    QFETCH(int, expectedFolderMode);
+
+    const ScopedUmask umask(022);
+    folder.replace(QStringLiteral("<tmp>"), m_dir->path());
+    const QString path = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/logs" : folder;
+    QDir(path).removeRecursively();
+    if (existingMode != 0) {
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(permissionBits(path), existingMode);
+    }
+
+    const ApplicationLoggerConfig config = fileConfig(folder, 10);
+    writeLine(config, "visitor wrote: my card is ...\r\n");
+
+    const QList<QFileInfo> files = LogFileUtil::logFilesSortedByModificationTimeAsc(config);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().absolutePath(), path);
+    QCOMPARE(permissionBits(files.first().absoluteFilePath()), 0600);
+    QCOMPARE(permissionBits(path), expectedFolderMode);
 }
 
 TALVORA_TEST_CLASS(tst_LogFileUtil)
