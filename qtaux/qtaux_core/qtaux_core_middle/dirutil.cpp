@@ -32,7 +32,12 @@ bool DirUtil::mkpath(const QString& pathName)
 
 QString DirUtil::reposDir()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
+    return reposDirAbove(QCoreApplication::applicationDirPath());
+}
+
+QString DirUtil::reposDirAbove(const QString& folder)
+{
+    QDir dir(folder);
     for (;;) {
         if (dir.exists(ReposToolkitPath))
             return dir.absolutePath();

@@ -12,6 +12,9 @@ public:
     /// The folder above the executable that holds the source tree's toolkit
     /// folder (ReposToolkitPath), or an empty string outside a development tree.
     static QString reposDir();
+    /// The nearest of folder and the folders above it that holds
+    /// ReposToolkitPath; an empty string when none does.
+    static QString reposDirAbove(const QString& folder);
 
     static const QString ReposToolkitPath;
 };

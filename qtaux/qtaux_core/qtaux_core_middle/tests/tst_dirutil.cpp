@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void cleanup();
     void mkpath_data();
     void mkpath();
+    void reposDirAbove_data();
+    void reposDirAbove();
     void reposDirIsAboveTheSourceTree();
     void resourcesDirFor_data();
     void resourcesDirFor();
@@ -73,16 +76,53 @@ void tst_DirUtil::mkpath()
     QVERIFY(!QDir(m_dir->filePath(QStringLiteral("missing"))).exists());
 }
 
+void tst_DirUtil::reposDirAbove_data()
+{
+    // A development tree made in the test's folder: "<checkout>" is the source
+    // tree (named as the build names it), "top" the folder that holds it.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("expected"); // relative to the test's folder; empty: none
+
+    QTest::newRow("build folder inside the checkout") << "top/<checkout>/build/tests"
+                                                      << "top";
+    QTest::newRow("build folder beside the checkout") << "top/build-ci/bin"
+                                                      << "top";
+    QTest::newRow("the folder that holds the checkout") << "top"
+                                                        << "top";
+    QTest::newRow("nearest tree wins") << "top/inner/build/tests"
+                                       << "top/inner";
+    QTest::newRow("build folder elsewhere") << "elsewhere/build/tests"
+                                            << "";
+}
+
+void tst_DirUtil::reposDirAbove()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, expected);
+
+    const QString checkout = DirUtil::ReposToolkitPath.section(QLatin1Char('/'), 0, 0);
+    const QDir base(m_dir->path());
+    QVERIFY(base.mkpath(QStringLiteral("top/") + DirUtil::ReposToolkitPath));
+    QVERIFY(base.mkpath(QStringLiteral("top/inner/") + DirUtil::ReposToolkitPath));
+    start.replace(QStringLiteral("<checkout>"), checkout);
+    QVERIFY(base.mkpath(start));
+
+    const QString found = DirUtil::reposDirAbove(base.filePath(start));
+    QCOMPARE(found, expected.isEmpty() ? QString() : base.filePath(expected));
+}
+
 void tst_DirUtil::reposDirIsAboveTheSourceTree()
 {
     const QString sourceDir = qEnvironmentVariable("TALVORA_SOURCE_DIR");
     if (sourceDir.isEmpty())
         QSKIP("TALVORA_SOURCE_DIR names the source tree when CTest runs the suite");
-    const QString reposDir = DirUtil::reposDir();
-    QVERIFY(!reposDir.isEmpty());
-    QVERIFY(QDir(reposDir).exists(DirUtil::ReposToolkitPath));
+    const QString holder = QFileInfo(sourceDir).absolutePath();
+    if (!QCoreApplication::applicationDirPath().startsWith(holder + QLatin1Char('/')))
+        QSKIP("The build folder lies outside the folder that holds the source tree: no development tree above the executable");
     // The executable lies in the build tree, which the walk leaves upwards.
-    QVERIFY(QCoreApplication::applicationDirPath().startsWith(reposDir));
+    const QString reposDir = DirUtil::reposDir();
+    QCOMPARE(reposDir, holder);
+    QVERIFY(QDir(reposDir).exists(DirUtil::ReposToolkitPath));
 }
 
 void tst_DirUtil::resourcesDirFor_data()
