@@ -19,10 +19,12 @@
 #include "network_core/networkintervals.h"
 #include "network_profile/networkprofileintervals.h"
 
+#include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
@@ -178,6 +180,7 @@ private Q_SLOTS:
     void chatSurvivesFaults();
     void failedSignInsEndWithoutRetrying_data();
     void failedSignInsEndWithoutRetrying();
+    void plainSessionRequestIsAnsweredOverHttps();
 
 private:
     /// Visitor monitoring on from the start, as the visitors view asks for it:
@@ -212,11 +215,18 @@ void tst_HeadlessConsole::init()
     setTimeScale(1);
 }
 
+// Whatever a test does, the console must not break the protocol's rules on
+// the way: the service's record of violations stays empty.
 void tst_HeadlessConsole::cleanup()
 {
-    if (TestService* service = TestService::shared())
-        service->control().clearFaults();
     setTimeScale(1);
+    TestService* service = TestService::shared();
+    if (!service)
+        return;
+    const TestServiceControl c = service->control();
+    c.clearFaults();
+    const QJsonArray violations = c.get(QStringLiteral("/control/violations")).toObject().value(QStringLiteral("items")).toArray();
+    QVERIFY2(violations.isEmpty(), QJsonDocument(violations).toJson(QJsonDocument::Compact).constData());
 }
 
 std::unique_ptr<HeadlessConsole> tst_HeadlessConsole::signedInConsole(bool monitorVisitors)
@@ -404,7 +414,6 @@ void tst_HeadlessConsole::chatWithAVisitorAgreesWithTheService()
     QCOMPARE(visitorReads.size(), after.size());
     QCOMPARE(createdTwice(roomId), QString());
     QCOMPARE(sentCommandCount(QStringLiteral("MESSAGE")), 50);
-    QCOMPARE(control().get(QStringLiteral("/control/violations")).toObject().value("items").toArray(), QJsonArray());
 }
 
 void tst_HeadlessConsole::chatSurvivesFaults_data()
@@ -544,6 +553,37 @@ void tst_HeadlessConsole::failedSignInsEndWithoutRetrying()
     QVERIFY(console.loginErrors.size() <= 1);
     QVERIFY(console.serverUnavailableExplanations.size() <= 1);
     QVERIFY(!console.model()->isOperatorConsoleStateLoaded);
+}
+
+void tst_HeadlessConsole::plainSessionRequestIsAnsweredOverHttps()
+{
+    // The service asks for a plain-HTTP session at every first contact.
+    QVERIFY(control().setFaults(QJsonObject { { "session_required_plain", true } }));
+    const LogCapture log;
+    auto console = signedInConsole();
+    QVERIFY(console);
+    QCOMPARE(console->network()->networkState(), NetworkState::LoggedIn);
+
+    const QList<QJsonObject> logins = [] {
+        QList<QJsonObject> items;
+        for (const QJsonObject& item : records(QStringLiteral("sent"), QStringLiteral("command"))) {
+            if (item.value(QStringLiteral("name")).toString() == QLatin1String("OPLOGIN"))
+                items.append(item);
+        }
+        return items;
+    }();
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins.first().value(QStringLiteral("scheme")).toString(), QStringLiteral("https"));
+    QCOMPARE(logins.first().value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
+    // Nothing at all went over plain HTTP.
+    for (const QJsonObject& request : control().requests())
+        QVERIFY2(request.value(QStringLiteral("scheme")).toString() == QLatin1String("https"),
+            QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
+
+    const QStringList critical = log.texts(QtCriticalMsg);
+    const auto asked = std::count_if(critical.cbegin(), critical.cend(),
+        [](const QString& text) { return text.startsWith(QLatin1String("The server asked for a plain-HTTP session; staying on HTTPS:")); });
+    QVERIFY2(asked >= 1, qPrintable(critical.join(QLatin1Char('\n'))));
 }
 
 TALVORA_TEST_CLASS(tst_HeadlessConsole)
