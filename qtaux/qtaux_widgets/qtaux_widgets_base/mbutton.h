@@ -1,0 +1,96 @@
+#pragma once
+
+#include "qtaux_gui/svgicon.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+
+class MButtonStyleBase;
+class MouseClickWatcher;
+class MouseClickWatcherEvent;
+
+/// The toolkit's button: paints itself as one prepared image (rounded
+/// background, optional border, icon and text) in the colours and sizes of an
+/// MButtonStyleBase, takes hover, press and click from a MouseClickWatcher and
+/// can mirror an action. Its size is the size of its image.
+class MButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    MButton(const SvgIcon& icon, const QString& text, QWidget* parent = nullptr);
+    explicit MButton(QWidget* parent = nullptr);
+    MButton(const QString& text, QWidget* parent);
+    MButton(const SvgIcon& icon, QWidget* parent);
+    MButton(QAction* action, QWidget* parent);
+    ~MButton() override;
+
+    void setIcon(const SvgIcon& icon);
+    void setText(const QString& text);
+    /// Not owned; the style must outlive the button.
+    void setStyle(const MButtonStyleBase* style);
+    const MButtonStyleBase* buttonStyle() const { return m_style; }
+    void setAction(QAction* action, bool useActionText);
+    void removeAction();
+    QAction* action() const { return m_action.data(); }
+    /// The button's own icon, else the bound action's.
+    SvgIcon displayedIcon() const;
+    void setClickOnPress(bool clickOnPress);
+    void setFocusLater();
+    MouseClickWatcher* mouseClickWatcher() const { return m_watcher; }
+
+    QSize preferredSize() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public Q_SLOTS:
+    void refresh();
+    void refreshCursorStyle();
+    void matchToAction();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool hitButton(const QPoint& point) const override;
+    virtual void mouseLeftButtonPressedChanged(const MouseClickWatcherEvent& event);
+
+private Q_SLOTS:
+    void onActionDestroyed();
+    void onClicked();
+    void onMouseHoverChanged(const MouseClickWatcherEvent& event);
+
+private:
+    const QImage& readyToPaintImage() const;
+    void dropImage();
+
+    MouseClickWatcher* m_watcher; // Owned through the parent chain.
+    const MButtonStyleBase* m_style; // Not owned.
+    mutable QImage m_readyToPaintImage;
+    SvgIcon m_icon;
+    QPointer<QAction> m_action;
+    bool m_useActionText = false;
+};
+
+/// Builds the image an MButton paints.
+class MButtonDrawer
+{
+public:
+    explicit MButtonDrawer(const MButton* button);
+
+    QImage createReadyToPaintImage() const;
+    QImage createContentImage() const;
+    QImage createIconImage() const;
+    QImage createTextImage() const;
+
+private:
+    const MButton* m_button; // Not owned.
+};

@@ -1,0 +1,177 @@
+#include "qtaux_widgets_base/mbuttonstyle.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/fontutil.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mbutton.h"
+
+namespace {
+
+bool isDisabled(const MButton* button)
+{
+    return button->testAttribute(Qt::WA_Disabled);
+}
+
+bool isHovered(const MButton* button)
+{
+    return button->testAttribute(Qt::WA_UnderMouse);
+}
+
+} // namespace
+
+MButtonStyleBase::MButtonStyleBase(QObject* parent)
+    : QObject(parent)
+{ }
+
+MButtonStyleBase* MButtonStyleBase::global()
+{
+    static MButtonStyleBase style;
+    return &style;
+}
+
+QColor MButtonStyleBase::iconColor(const MButton*) const
+{
+    return QColor();
+}
+
+bool MButtonStyleBase::isTextUnderIcon() const
+{
+    return false;
+}
+
+QFont MButtonStyleBase::font(const MButton* button) const
+{
+    return button->font();
+}
+
+QColor MButtonStyleBase::textColor(const MButton* button) const
+{
+    const MPalette* palette = MPalette::instance(button);
+    if (isDisabled(button))
+        return palette->text(5);
+    return isHovered(button) ? palette->text(0) : palette->text(1);
+}
+
+QColor MButtonStyleBase::borderColor(const MButton* button) const
+{
+    QColor color = textColor(button);
+    if (!isDisabled(button))
+        color.setAlpha(color.alpha() / 2);
+    return color;
+}
+
+QColor MButtonStyleBase::bgColor(const MButton* button) const
+{
+    const MPalette* palette = MPalette::instance(button);
+    const bool dark = palette->isDark();
+    if (isDisabled(button))
+        return dark ? palette->bg(2) : palette->bg(1);
+    const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
+    QColor color = dark ? palette->bg(3) : palette->bg(2);
+    for (bool state : { button->isChecked(), isHovered(button), button->isDown() }) {
+        if (state)
+            color = ColorUtil::combineColors(color, overlay);
+    }
+    return color;
+}
+
+QSize MButtonStyleBase::iconSizeInDip() const
+{
+    return QSize(16, 16);
+}
+
+QMargins MButtonStyleBase::paddingInDip() const
+{
+    return QMargins(12, 6, 12, 6);
+}
+
+double MButtonStyleBase::borderWidthInDip() const
+{
+    return 2.0 / 3.0;
+}
+
+double MButtonStyleBase::borderRadiusInDip() const
+{
+    return 6;
+}
+
+MButtonStyleLight::MButtonStyleLight(QObject* parent)
+    : MButtonStyleBase(parent)
+{ }
+
+MButtonStyleLight* MButtonStyleLight::global()
+{
+    static MButtonStyleLight style;
+    return &style;
+}
+
+QColor MButtonStyleLight::textColor(const MButton* button) const
+{
+    const MPalette* palette = MPalette::instance(button);
+    if (isDisabled(button))
+        return palette->text(5);
+    if (button->isChecked())
+        return QColor(255, 255, 255);
+    return isHovered(button) ? palette->text(0) : palette->text(1);
+}
+
+QColor MButtonStyleLight::bgColor(const MButton* button) const
+{
+    const MPalette* palette = MPalette::instance(button);
+    if (!isDisabled(button) && button->isDown())
+        return palette->text(5);
+    if (!button->isChecked())
+        return QColor(Qt::transparent);
+    return isHovered(button) ? palette->highlight.lighter(110) : palette->highlight;
+}
+
+QMargins MButtonStyleLight::paddingInDip() const
+{
+    return QMargins(4, 4, 4, 4);
+}
+
+double MButtonStyleLight::borderWidthInDip() const
+{
+    return 0;
+}
+
+MButtonStyleLightSmall::MButtonStyleLightSmall(QObject* parent)
+    : MButtonStyleLight(parent)
+{ }
+
+QFont MButtonStyleLightSmall::font(const MButton* button) const
+{
+    QFont font = button->font();
+    FontUtil::stepFontSize(-2, &font, button);
+    return font;
+}
+
+QSize MButtonStyleLightSmall::iconSizeInDip() const
+{
+    return QSize(10, 10);
+}
+
+QMargins MButtonStyleLightSmall::paddingInDip() const
+{
+    return QMargins(3, 3, 3, 3);
+}
+
+MButtonStyleTitleBar::MButtonStyleTitleBar(QObject* parent)
+    : MButtonStyleLight(parent)
+{ }
+
+MButtonStyleTitleBar* MButtonStyleTitleBar::global()
+{
+    static MButtonStyleTitleBar style;
+    return &style;
+}
+
+QSize MButtonStyleTitleBar::iconSizeInDip() const
+{
+    return QSize(24, 24);
+}
+
+double MButtonStyleTitleBar::borderRadiusInDip() const
+{
+    return 0;
+}

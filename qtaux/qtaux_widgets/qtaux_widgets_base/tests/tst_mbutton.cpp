@@ -1,0 +1,356 @@
+#include "qtaux_widgets_base/maction.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mbuttonstyle.h"
+#include "qtaux_widgets_base/mouseclickwatcher.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/imageutil.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/rounding.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QByteArray SquareSvg = QByteArrayLiteral(
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\"><rect width=\"16\" height=\"16\" fill=\"#000000\"/></svg>");
+
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButtons buttons)
+{
+    const QPoint local(3, 3);
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void click(QWidget* target)
+{
+    sendMouse(target, QEvent::MouseMove, Qt::NoButton);
+    sendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+} // namespace
+
+class tst_MButton : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void baseStyleSize();
+    void keysThatClick_data();
+    void keysThatClick();
+    void doubleClickIsOneClick();
+    void focusRingOnlyWithABorder();
+    void cursorFollowsTheStyle();
+    void colours();
+    void monochromeIconTakesTheTextColour();
+    void boundToACheckableAction();
+    void cancelledActionClick();
+    void actionTextAndUnbinding();
+    void hiddenButtonQuietsItsOwnAction();
+    void stretchedWhenLaidOutLarger();
+
+private:
+    QWidget* m_window = nullptr;
+};
+
+void tst_MButton::init()
+{
+    m_window = new QWidget;
+    m_window->resize(400, 200);
+}
+
+void tst_MButton::cleanup()
+{
+    delete m_window;
+}
+
+void tst_MButton::baseStyleSize()
+{
+    auto* button = new MButton(SvgIcon::fromData(SquareSvg), QStringLiteral("Send"), m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const double ratio = button->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+
+    const DpiInfo dpi(button);
+    const double iconSide = std::round(dpi.dipToLogicalX(16.0) * ratio);
+    const QImage text = ImageUtil::textLineToImageNoCrop(
+        QStringLiteral("Send"), button->font(), MPalette::global()->text(1), button->devicePixelRatioF());
+    // Padding 6 dip above and below, a border of 2/3 dip on each side.
+    const double height = std::max(iconSide, double(text.height())) + (6 + 6) * dpi.logicalDpiY / 72.0 * ratio
+        + 2 * (2.0 / 3.0) * dpi.logicalDpiX / 72.0 * ratio;
+    const int expectedHeight = qtaux_gui_impl::roundHalfAwayFromZero(std::ceil(height) / ratio);
+    QCOMPARE(button->sizeHint().height(), expectedHeight);
+    QCOMPARE(button->minimumSizeHint(), button->sizeHint());
+    const int gap = int(ratio * QFontMetrics(button->font()).averageCharWidth());
+    const double width
+        = iconSide + gap + text.width() + (12 + 12) * dpi.logicalDpiX / 72.0 * ratio + 2 * (2.0 / 3.0) * dpi.logicalDpiX / 72.0 * ratio;
+    QCOMPARE(button->sizeHint().width(), qtaux_gui_impl::roundHalfAwayFromZero(std::ceil(width) / ratio));
+    QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+    QCOMPARE(button->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+}
+
+void tst_MButton::keysThatClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("Enter without keypad") << int(Qt::Key_Enter) << int(Qt::NoModifier) << 0;
+}
+
+void tst_MButton::keysThatClick()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+
+    auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    button->setFocus();
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.size(), clicks);
+}
+
+void tst_MButton::doubleClickIsOneClick()
+{
+    auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QSignalSpy pressed(button, &QAbstractButton::pressed);
+    click(button);
+    QCOMPARE(clicked.size(), 1);
+    const int pressesOfOneClick = int(pressed.size());
+    sendMouse(button, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, Qt::NoButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(pressed.size(), pressesOfOneClick);
+    QVERIFY(!button->isDown());
+}
+
+void tst_MButton::focusRingOnlyWithABorder()
+{
+    auto* base = new MButton(QStringLiteral("Base"), m_window);
+    auto* light = new MButton(QStringLiteral("Light"), m_window);
+    light->setStyle(MButtonStyleLight::global());
+    light->move(0, 50);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(!light->testAttribute(Qt::WA_MacShowFocusRect));
+
+    const QImage lightBefore = light->grab().toImage();
+    light->setFocus();
+    QVERIFY(light->hasFocus());
+    QCOMPARE(light->grab().toImage(), lightBefore);
+
+    const QImage baseBefore = base->grab().toImage();
+    base->setFocus();
+    const QImage baseFocused = base->grab().toImage();
+    QVERIFY(baseFocused != baseBefore);
+    // The ring is the highlight colour along the edge.
+    const QColor edge = baseFocused.pixelColor(baseFocused.width() / 2, 0);
+    const QColor highlight = base->palette().color(QPalette::Highlight);
+    QVERIFY2(std::abs(edge.blue() - highlight.blue()) < 40 && std::abs(edge.red() - highlight.red()) < 40, qPrintable(edge.name()));
+}
+
+void tst_MButton::cursorFollowsTheStyle()
+{
+    auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    sendMouse(button, QEvent::MouseMove, Qt::NoButton);
+    QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
+    button->setStyle(MButtonStyleLight::global());
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    button->setStyle(MButtonStyleBase::global());
+    QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_MButton::colours()
+{
+    MPalette palette;
+    palette.setInstanceOn(m_window);
+    auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    button->setCheckable(true);
+    const MButtonStyleBase* base = MButtonStyleBase::global();
+    const MButtonStyleLight* light = MButtonStyleLight::global();
+    const QColor veil(0, 0, 0, 16);
+
+    QCOMPARE(base->bgColor(button), palette.bg(2));
+    QCOMPARE(base->textColor(button), palette.text(1));
+    QColor halfText = palette.text(1);
+    halfText.setAlpha(halfText.alpha() / 2);
+    QCOMPARE(base->borderColor(button), halfText);
+    QCOMPARE(light->bgColor(button), QColor(Qt::transparent));
+
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    QCOMPARE(base->bgColor(button), ColorUtil::combineColors(palette.bg(2), veil));
+    QCOMPARE(base->textColor(button), palette.text(0));
+    button->setChecked(true);
+    button->setDown(true);
+    QCOMPARE(base->bgColor(button), ColorUtil::combineColors({ palette.bg(2), veil, veil, veil }));
+    QCOMPARE(light->bgColor(button), palette.text(5));
+    button->setDown(false);
+    QCOMPARE(light->bgColor(button), palette.highlight.lighter(110));
+    QCOMPARE(light->textColor(button), QColor(255, 255, 255));
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    QCOMPARE(light->bgColor(button), palette.highlight);
+
+    button->setEnabled(false);
+    QCOMPARE(base->bgColor(button), palette.bg(1));
+    QCOMPARE(base->borderColor(button), palette.text(5));
+    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(base->bgColor(button), palette.bg(2));
+    button->setEnabled(true);
+    button->setChecked(false);
+    QCOMPARE(base->bgColor(button), palette.bg(3));
+}
+
+void tst_MButton::monochromeIconTakesTheTextColour()
+{
+    MPalette palette;
+    palette.setInstanceOn(m_window);
+    auto* button = new MButton(SvgIcon::fromData(SquareSvg), m_window);
+    button->setStyle(MButtonStyleLight::global());
+    button->setCheckable(true);
+    button->setChecked(true);
+    const QImage checked = MButtonDrawer(button).createIconImage();
+    QCOMPARE(checked.pixelColor(checked.width() / 2, checked.height() / 2).rgb(), qRgb(255, 255, 255));
+    button->setChecked(false);
+    button->setEnabled(false);
+    const QImage disabled = MButtonDrawer(button).createIconImage();
+    QCOMPARE(disabled.pixelColor(disabled.width() / 2, disabled.height() / 2).alpha(), palette.text(5).alpha() * 255 / 256);
+}
+
+void tst_MButton::boundToACheckableAction()
+{
+    QAction action(QStringLiteral("Mute"));
+    action.setCheckable(true);
+    action.setToolTip(QStringLiteral("tip"));
+    auto* button = new MButton(&action, m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy triggered(&action, &QAction::triggered);
+    QVERIFY(button->isCheckable());
+    QCOMPARE(button->toolTip(), QStringLiteral("tip"));
+    QVERIFY(button->text().isEmpty());
+
+    click(button);
+    QCOMPARE(triggered.size(), 1);
+    QVERIFY(action.isChecked());
+    QVERIFY(button->isChecked());
+    action.setChecked(false);
+    QVERIFY(!button->isChecked());
+    action.setEnabled(false);
+    QVERIFY(!button->isEnabled());
+}
+
+void tst_MButton::cancelledActionClick()
+{
+    MAction action(QStringLiteral("Delete"), nullptr);
+    action.setCheckable(true);
+    auto* button = new MButton(&action, m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy triggered(&action, &QAction::triggered);
+    bool cancel = true;
+    connect(&action, &MAction::clicked, this, [&cancel](bool* cancelTrigger) { *cancelTrigger = cancel; });
+
+    click(button);
+    QCOMPARE(triggered.size(), 0);
+    QVERIFY(!action.isChecked());
+    QVERIFY(!button->isChecked());
+    cancel = false;
+    click(button);
+    QCOMPARE(triggered.size(), 1);
+    QVERIFY(action.isChecked());
+}
+
+void tst_MButton::actionTextAndUnbinding()
+{
+    auto* button = new MButton(m_window);
+    QPointer<QAction> owned = new QAction(QStringLiteral("Owned"), button);
+    button->setAction(owned, true);
+    QCOMPARE(button->text(), QStringLiteral("Owned"));
+    owned->setText(QStringLiteral("Renamed"));
+    QCOMPARE(button->text(), QStringLiteral("Renamed"));
+    button->setAction(nullptr, false);
+    QVERIFY(owned.isNull());
+    QCOMPARE(button->action(), nullptr);
+
+    LogCapture log;
+    button->matchToAction();
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList { QStringLiteral("m_action == nullptr") });
+
+    auto* foreign = new QAction(QStringLiteral("Foreign"));
+    button->setAction(foreign, false);
+    delete foreign;
+    QCOMPARE(button->action(), nullptr);
+}
+
+void tst_MButton::hiddenButtonQuietsItsOwnAction()
+{
+    auto* button = new MButton(m_window);
+    auto* action = new QAction(QStringLiteral("Own"), button);
+    button->setAction(action, true);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy changed(action, &QAction::changed);
+
+    action->setVisible(false);
+    QVERIFY(!button->isVisible());
+    QVERIFY(action->signalsBlocked());
+    action->setText(QStringLiteral("quiet"));
+    QCOMPARE(changed.size(), 0);
+    // Its change events still reach the button, which shows again in sync.
+    action->setVisible(true);
+    QVERIFY(button->isVisible());
+    QVERIFY(!action->signalsBlocked());
+    QCOMPARE(button->text(), QStringLiteral("quiet"));
+    action->setText(QStringLiteral("heard"));
+    QVERIFY(changed.size() >= 1);
+
+    QAction foreign;
+    button->setAction(&foreign, false);
+    foreign.setVisible(false);
+    QVERIFY(!button->isVisible());
+    QVERIFY(!foreign.signalsBlocked());
+}
+
+void tst_MButton::stretchedWhenLaidOutLarger()
+{
+    auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    button->setFocusPolicy(Qt::NoFocus);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QSize hint = button->sizeHint();
+    button->resize(hint);
+    const QImage natural = button->grab().toImage();
+    button->resize(hint.width() * 2, hint.height());
+    const QImage stretched = button->grab().toImage();
+    // The background reaches the far edge of the larger button.
+    const int middle = stretched.height() / 2;
+    QCOMPARE(stretched.pixelColor(stretched.width() - 12, middle), stretched.pixelColor(12, middle));
+    QCOMPARE(natural.size(), hint * button->devicePixelRatioF());
+}
+
+TALVORA_TEST_CLASS(tst_MButton)
+
+#include "tst_mbutton.moc"
