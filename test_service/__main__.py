@@ -15,7 +15,8 @@ from .service import PORT_LAYOUT, Service
 def parse_args(argv):
     p = argparse.ArgumentParser(
         prog="python3 -m test_service",
-        description="Local stand-in for the chat service's servers (dispatch, chat server, account web API), "
+        description="Local stand-in for the chat service's servers (dispatch, chat server, account web API, "
+        "update service), "
         "on loopback only.",
     )
     p.add_argument("--json", action="store_true",
@@ -46,6 +47,7 @@ def print_human(info):
         "  chat server:       http port %d, https port %d" % (p["chat_http"], p["chat_https"]),
         "  dispatch hosts:    %s" % ", ".join(info["dispatch_hosts"]),
         "  account web API:   %s" % info["web_api_url"],
+        "  update service:    %s" % info["update_base_url"],
         "  CA file:           %s" % info["ca_file"],
         "",
         "Point the console at it with:",

@@ -92,6 +92,12 @@ class Control:
             elif method != "GET":
                 raise HttpError(405, "GET, POST or DELETE expected")
             return Response.json(dict(svc.faults))
+        if path == "/control/update":
+            if method == "POST":
+                svc.update.set_release(request.json())
+            elif method != "GET":
+                raise HttpError(405, "GET or POST expected")
+            return Response.json(svc.update.release.to_json())
         if path == "/control/settings":
             if method == "POST":
                 svc.settings.update_from(request.json())

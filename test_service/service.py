@@ -12,6 +12,7 @@ from .dispatch import DispatchEndpoint
 from .httpcore import Listener
 from .scenario import ScenarioEngine
 from .state import Accounts, Faults, Record, Settings
+from .update import BASE_PATH as UPDATE_BASE_PATH, UpdateServer
 from .webapi import WebApi
 
 log = logging.getLogger("test_service")
@@ -20,7 +21,8 @@ HOST = "127.0.0.1"
 DISPATCH_HOST_NAME = "localhost"
 TICK_S = 0.1
 # Offsets from --port-base, in this order.
-PORT_LAYOUT = ("control", "chat_http", "chat_https", "web_api", "dispatch0", "dispatch1", "dispatch2", "dispatch3", "dispatch4")
+PORT_LAYOUT = ("control", "chat_http", "chat_https", "web_api", "dispatch0", "dispatch1", "dispatch2", "dispatch3", "dispatch4",
+               "update")
 
 
 class Service:
@@ -36,6 +38,7 @@ class Service:
         self.syncs = Record()
         self.chat = ChatServer(self)
         self.scenario = ScenarioEngine(self)
+        self.update = UpdateServer(self)
         self.demo = None
         self.certificates = None
         self.listeners = {}
@@ -58,6 +61,7 @@ class Service:
                 "chat_http": (self.chat, None),
                 "chat_https": (self.chat, tls),
                 "web_api": (WebApi(self), tls),
+                "update": (self.update, tls),
             }
             for i in range(5):
                 handlers["dispatch%d" % i] = (DispatchEndpoint(self, i), tls)
@@ -101,6 +105,7 @@ class Service:
         self.chat.sessions.clear()
         self.accounts.by_key.clear()
         self.faults.reset()
+        self.update.reset()
         self.settings.clear()
         self.settings.update(Settings())
         for record in (self.sent, self.violations, self.requests, self.messages, self.syncs):
@@ -139,6 +144,7 @@ class Service:
     def info(self):
         p = self.ports
         web_api_url = "https://%s:%d" % (HOST, p["web_api"])
+        update_url = "https://%s:%d" % (HOST, p["update"])
         ca_file = self.certificates.ca_file if self.certificates else None
         return {
             "service": "talvora-test-service",
@@ -150,14 +156,18 @@ class Service:
                 "chat_https": p["chat_https"],
                 "web_api": p["web_api"],
                 "dispatch": [p["dispatch%d" % i] for i in range(5)],
+                "update": p["update"],
             },
             "dispatch_hosts": self.dispatch_hosts,
             "web_api_url": web_api_url,
+            "update_url": update_url,
+            "update_base_url": update_url + UPDATE_BASE_PATH,
             "ca_file": ca_file,
             "env": {
                 "TALVORA_DISPATCH_HOSTS": ",".join(self.dispatch_hosts),
                 "TALVORA_WEB_API_URL": web_api_url,
                 "TALVORA_EXTRA_CA_FILE": ca_file,
+                "TALVORA_UPDATE_URL": update_url,
             },
         }
 

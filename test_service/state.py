@@ -8,6 +8,7 @@ import itertools
 import time
 
 from .httpcore import HttpError
+from .update import validate_update_faults
 
 PASSWORD_MASK = "******"
 
@@ -185,7 +186,7 @@ class Settings(dict):
         self.update(wanted)
 
 
-LISTENER_NAMES = ("chat_http", "chat_https", "web_api") + tuple("dispatch%d" % i for i in range(5))
+LISTENER_NAMES = ("chat_http", "chat_https", "web_api") + tuple("dispatch%d" % i for i in range(5)) + ("update",)
 DELAY_KINDS = ("stream", "poll", "command", "check", "dispatch", "web_api")
 STREAM_MODES = (None, "stall", "drop", "reset")
 DISPATCH_FAILS = (None, "error", "reset", "empty", "garbage")
@@ -205,6 +206,7 @@ def _default_faults():
         "withhold_confirmations": 0,
         "check_reply": "ok",
         "dispatch": {},
+        "update": {},
     }
 
 
@@ -262,6 +264,8 @@ class Faults(dict):
             lag = v.get("lag_ms", 0)
             if isinstance(lag, bool) or not isinstance(lag, int) or lag < 0:
                 raise HttpError(400, "dispatch \"lag_ms\" must be a non-negative number")
+
+        validate_update_faults(f["update"])
 
     def take(self, name):
         """Uses one count of a counted fault; True when the fault applies now."""

@@ -93,6 +93,13 @@ bool TestServiceControl::setSettings(const QJsonObject& settings) const
     return isOk(status);
 }
 
+bool TestServiceControl::setUpdateRelease(const QJsonObject& release) const
+{
+    int status = 0;
+    post(QStringLiteral("/control/update"), release, &status);
+    return isOk(status);
+}
+
 QList<QJsonObject> TestServiceControl::requests(const QList<QPair<QString, QString>>& queryItems) const
 {
     QUrlQuery query;
@@ -249,6 +256,11 @@ QStringList TestService::dispatchHosts() const
 QString TestService::webApiUrl() const
 {
     return m_info.value(QStringLiteral("web_api_url")).toString();
+}
+
+QString TestService::updateBaseUrl() const
+{
+    return m_info.value(QStringLiteral("update_base_url")).toString();
 }
 
 QString TestService::caFile() const

@@ -32,6 +32,8 @@ public:
     bool setFaults(const QJsonObject& faults) const;
     bool clearFaults() const;
     bool setSettings(const QJsonObject& settings) const;
+    /// POST /control/update: the release the update service offers.
+    bool setUpdateRelease(const QJsonObject& release) const;
 
     /// GET /control/requests with the given query items, e.g. {{"kind", "dispatch"}}.
     QList<QJsonObject> requests(const QList<QPair<QString, QString>>& queryItems = {}) const;
@@ -62,13 +64,15 @@ public:
     /// The service's JSON start line.
     const QJsonObject& info() const { return m_info; }
     QUrl controlUrl() const;
-    /// "control", "chat_http", "chat_https", "web_api".
+    /// "control", "chat_http", "chat_https", "web_api", "update".
     int port(const QString& name) const;
     QList<int> dispatchPorts() const;
     QStringList dispatchHosts() const;
     QString webApiUrl() const;
+    /// The update service's base address, "/operator-console-update" included.
+    QString updateBaseUrl() const;
     QString caFile() const;
-    /// TALVORA_DISPATCH_HOSTS, TALVORA_WEB_API_URL, TALVORA_EXTRA_CA_FILE.
+    /// TALVORA_DISPATCH_HOSTS, TALVORA_WEB_API_URL, TALVORA_EXTRA_CA_FILE, TALVORA_UPDATE_URL.
     QMap<QString, QString> environment() const;
 
     /// Puts environment() into this process's environment.
