@@ -1,0 +1,142 @@
+#include "live_update/src/impl/liveupdateinfo.h"
+
+#include "qtaux_core_base/scalars.h"
+#include "qtaux_core_base/stringtostringorderedmap.h"
+
+#include <QDebug>
+
+namespace live_update_impl {
+
+namespace {
+
+// Every value is trimmed before it is read; false when the key is missing.
+bool trimmedValue(const StringToStringOrderedMap& params, const QString& key, QString* value)
+{
+    QString text;
+    if (!params.get(key, &text))
+        return false;
+    *value = text.trimmed();
+    return true;
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+bool LiveUpdateInfo::parse(const StringToStringOrderedMap& params)
+{
+    LiveUpdateInfo info;
+    const bool ok = getVersionParam(params, QString::fromLatin1(VersionKey), &info.m_version)
+        && getFilenameParam(params, QString::fromLatin1(FilenameKey), &info.m_filename)
+        && getStringParam(params, QString::fromLatin1(DownloadLinkKey), &info.m_downloadLink)
+        && getInt64Param(params, QString::fromLatin1(SizeKey), &info.m_size)
+        && getInt64Param(params, QString::fromLatin1(ChecksumKey), &info.m_checksum)
+        && getBoolParam(params, QString::fromLatin1(IsCriticalKey), &info.m_isCritical)
+        && getBoolParam(params, QString::fromLatin1(IsNotifyKey), &info.m_isNotify)
+        && getOptionalSha256Param(params, QString::fromLatin1(Sha256Key), &info.m_sha256);
+    if (!ok) {
+        qCritical().noquote() << "Invalid UpdateInfo params:" << params.toString();
+        return false;
+    }
+    *this = info;
+    return true;
+}
+
+bool LiveUpdateInfo::getVersionParam(const StringToStringOrderedMap& params, const QString& key, Version* value)
+{
+    QString text;
+    if (!trimmedValue(params, key, &text))
+        return false;
+    const Version version = Version::fromString(text);
+    if (version.isNull())
+        return false;
+    *value = version;
+    return true;
+}
+
+bool LiveUpdateInfo::getFilenameParam(const StringToStringOrderedMap& params, const QString& key, QString* value)
+{
+    // The setup file is saved under this name in the home folder: it must not
+    // name a path.
+    QString text;
+    if (!getStringParam(params, key, &text))
+        return false;
+    if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) || text == QLatin1String(".") || text == QLatin1String(".."))
+        return false;
+    *value = text;
+    return true;
+}
+
+bool LiveUpdateInfo::getStringParam(const StringToStringOrderedMap& params, const QString& key, QString* value)
+{
+    QString text;
+    if (!trimmedValue(params, key, &text) || text.isEmpty())
+        return false;
+    *value = text;
+    return true;
+}
+
+bool LiveUpdateInfo::getInt64Param(const StringToStringOrderedMap& params, const QString& key, qint64* value)
+{
+    QString text;
+    return trimmedValue(params, key, &text) && Scalars::fromString(text, value, 10);
+}
+
+bool LiveUpdateInfo::getBoolParam(const StringToStringOrderedMap& params, const QString& key, bool* value)
+{
+    QString text;
+    if (!trimmedValue(params, key, &text))
+        return false;
+    text = text.toLower();
+    if (text == QLatin1String("true")) {
+        *value = true;
+        return true;
+    }
+    if (text == QLatin1String("false")) {
+        *value = false;
+        return true;
+    }
+    return false;
+}
+
+bool LiveUpdateInfo::getOptionalSha256Param(const StringToStringOrderedMap& params, const QString& key, QString* value)
+{
+    QString text;
+    if (!trimmedValue(params, key, &text)) {
+        value->clear();
+        return true;
+    }
+    if (text.size() != 64)
+        return false;
+    for (const QChar c : text) {
+        const bool hexDigit = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hexDigit)
+            return false;
+    }
+    *value = text.toLower();
+    return true;
+}
+
+QString LiveUpdateInfo::toString() const
+{
+    QString text = QStringLiteral("LiveUpdateInfo[m_version=") + m_version.toMajorMinorPatchString() + QStringLiteral(", m_filename=")
+        + m_filename + QStringLiteral(", m_downloadLink=") + m_downloadLink + QStringLiteral(", m_size=") + QString::number(m_size)
+        + QStringLiteral(", m_checksum=") + QString::number(m_checksum) + QStringLiteral(", m_isCritical=") + boolText(m_isCritical)
+        + QStringLiteral(", m_isNotify=") + boolText(m_isNotify);
+    if (!m_sha256.isEmpty())
+        text += QStringLiteral(", m_sha256=") + m_sha256;
+    return text + QLatin1Char(']');
+}
+
+bool LiveUpdateInfo::operator==(const LiveUpdateInfo& other) const
+{
+    return m_version == other.m_version && m_filename == other.m_filename && m_downloadLink == other.m_downloadLink
+        && m_size == other.m_size && m_checksum == other.m_checksum && m_isCritical == other.m_isCritical && m_isNotify == other.m_isNotify
+        && m_sha256 == other.m_sha256;
+}
+
+} // namespace live_update_impl

@@ -1,0 +1,115 @@
+#include "live_update/src/impl/liveupdateinfogetter.h"
+
+#include "live_update/src/impl/util.h"
+#include "qtaux_core_base/stringtokenizer.h"
+#include "qtaux_core_base/stringtostringorderedmap.h"
+#include "qtaux_core_base/tr.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networktostringhelper.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QUrl>
+
+namespace live_update_impl {
+
+namespace {
+
+int g_nextRequestSerialId = 1;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString preformatted(const QString& text)
+{
+    return QStringLiteral("[pre]") + text + QStringLiteral("[/pre]");
+}
+
+} // namespace
+
+LiveUpdateInfoGetter::LiveUpdateInfoGetter(
+    const LiveUpdateConfig& config, bool isManualCheck, LoggedNetworkAccessManager* networkAccessManager, QObject* parent)
+    : QObject(parent)
+    , m_liveUpdateConfig(config)
+    , m_isManualCheck(isManualCheck)
+    , m_networkAccessManager(networkAccessManager)
+{ }
+
+LiveUpdateInfoGetter::~LiveUpdateInfoGetter()
+{
+    if (m_networkReply)
+        m_networkReply->deleteLater();
+}
+
+int LiveUpdateInfoGetter::nextRequestSerialId()
+{
+    return g_nextRequestSerialId++;
+}
+
+void LiveUpdateInfoGetter::startGetUpdateInfoRequest()
+{
+    QNetworkRequest request = Util::requestPattern(m_liveUpdateConfig, QStringLiteral("get-update-info"));
+    QUrl url = request.url();
+    Util::addQueryItem(QStringLiteral("version"), m_liveUpdateConfig.m_currentVersion.toMajorMinorPatchString(), &url);
+    Util::addQueryItem(QStringLiteral("is-manual-check"), boolText(m_isManualCheck), &url);
+    for (auto it = m_liveUpdateConfig.m_extraRequestParams.cbegin(); it != m_liveUpdateConfig.m_extraRequestParams.cend(); ++it)
+        Util::addQueryItem(it.key(), it.value(), &url);
+    Util::addQueryItem(QStringLiteral("request-serial-id"), QString::number(nextRequestSerialId()), &url);
+    Util::addQueryItem(QStringLiteral("display-language"), Tr::toLanguageCode(Tr::displayLanguage()), &url);
+    request.setUrl(url);
+    m_networkReply = Util::get(m_networkAccessManager, request, true);
+    connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
+}
+
+void LiveUpdateInfoGetter::onNetworkReplyFinished()
+{
+    deleteLater();
+    QNetworkReply* reply = m_networkReply;
+    if (!reply)
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(reply);
+        Q_EMIT done(true, LiveUpdateInfo());
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (body.isEmpty()) {
+        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(reply);
+        Q_EMIT done(true, LiveUpdateInfo());
+        return;
+    }
+    const QString text = QString::fromUtf8(body);
+    qDebug().noquote() << "Received Live Update response:\r\n" + preformatted(text);
+    LiveUpdateInfo info;
+    const bool parsed = parse(text, &info);
+    if (!parsed)
+        qCritical().noquote() << "Cannot parse update info response data:\r\n" + preformatted(text);
+    Q_EMIT done(!parsed, info);
+}
+
+bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* liveUpdateInfo)
+{
+    StringTokenizer lines(responseData, { QStringLiteral("\r"), QStringLiteral("\n") }, false);
+    StringToStringOrderedMap params;
+    QString line;
+    while (lines.next(&line)) {
+        line = line.trimmed();
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            qCritical().noquote() << "Invalid responseData:\r\n" + preformatted(responseData);
+            return false;
+        }
+        params.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+    }
+    LiveUpdateInfo info;
+    if (!info.parse(params)) {
+        qCritical().noquote() << "Invalid responseData:" << responseData;
+        return false;
+    }
+    *liveUpdateInfo = info;
+    return true;
+}
+
+} // namespace live_update_impl
