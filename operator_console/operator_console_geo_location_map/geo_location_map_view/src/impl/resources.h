@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace geo_location_map_view_impl {
+
+/// The map's mark artwork, read once per process.
+class Resources
+{
+public:
+    static const Resources& global();
+
+    /// One `<path ` without style, recoloured by text replacement.
+    QByteArray chattingMarkSvg;
+    /// A pin whose tip is the bottom centre of its view box.
+    QByteArray newVisitorMarkSvg;
+
+private:
+    Resources();
+};
+
+} // namespace geo_location_map_view_impl
