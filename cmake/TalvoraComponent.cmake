@@ -54,3 +54,23 @@ function(talvora_subdirectories)
         endif()
     endforeach()
 endfunction()
+
+# The screenshot gallery's states of a component, from its gallery/ folder:
+#
+#   talvora_component_gallery(NAME qtaux_widgets_base SOURCES gallery/gallery_widgets.cpp)
+#
+# An object library, so the states' static registrations reach the program.
+function(talvora_component_gallery)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS" ${ARGN})
+    set(target ${ARG_NAME}_gallery)
+    add_library(${target} OBJECT ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_NAME} gallery ${ARG_LINKS})
+    set_property(GLOBAL APPEND PROPERTY TALVORA_GALLERIES ${target})
+endfunction()
+
+# Called once the whole tree is read: links every component gallery into the program.
+function(talvora_link_galleries program)
+    get_property(galleries GLOBAL PROPERTY TALVORA_GALLERIES)
+    target_link_libraries(${program} PRIVATE ${galleries})
+endfunction()

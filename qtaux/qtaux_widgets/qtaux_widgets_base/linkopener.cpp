@@ -1,0 +1,32 @@
+#include "qtaux_widgets_base/linkopener.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QUrl>
+
+bool LinkOpener::isOpenable(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool LinkOpener::open(const QUrl& url)
+{
+    if (!isOpenable(url)) {
+        qCritical().noquote() << "Link not opened, only http, https and mailto are:" << url.toDisplayString();
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void LinkOpener::routeLinksOf(QTextBrowser* browser)
+{
+    browser->setOpenLinks(false);
+    browser->setOpenExternalLinks(false);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl& url) { open(url); });
+}

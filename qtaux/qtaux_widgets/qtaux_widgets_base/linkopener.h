@@ -1,0 +1,18 @@
+#pragma once
+
+class QTextBrowser;
+class QUrl;
+
+/// The one way the console opens links from text: only http, https and
+/// mailto go to the system's browser or mail program; any other scheme
+/// (javascript, file, data, ...) is refused and logged.
+class LinkOpener
+{
+public:
+    static bool isOpenable(const QUrl& url);
+    /// True when the link was handed to the desktop.
+    static bool open(const QUrl& url);
+    /// Makes the browser hand every clicked link to open() instead of
+    /// following it itself.
+    static void routeLinksOf(QTextBrowser* browser);
+};

@@ -1,0 +1,159 @@
+#include "qtaux_widgets_base/mcheckboxicondrawer.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/hslfilter.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/rounding.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+/// The image and a painter scaled from the figure's design box to its size.
+class Canvas
+{
+public:
+    Canvas(const MCheckBoxIconDrawer& drawer, double boxWidth, double boxHeight)
+        : image(qtaux_gui_impl::roundHalfAwayFromZero(drawer.size.width() * drawer.devicePixelRatio),
+            qtaux_gui_impl::roundHalfAwayFromZero(drawer.size.height() * drawer.devicePixelRatio), QImage::Format_ARGB32_Premultiplied)
+    {
+        image.setDevicePixelRatio(drawer.devicePixelRatio);
+        image.fill(0);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(drawer.size.width() / boxWidth, drawer.size.height() / boxHeight);
+    }
+
+    QImage take()
+    {
+        painter.end();
+        return image;
+    }
+
+    QImage image;
+    QPainter painter;
+};
+
+QPen pen(const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    return QPen(QBrush(color), width, Qt::SolidLine, cap, join);
+}
+
+struct Colours
+{
+    explicit Colours(const MCheckBoxIconDrawer& drawer)
+        : dark(drawer.palette->isDark())
+        , borderGrey(dark ? QColor(0xB4, 0xB4, 0xB4) : QColor(0x75, 0x75, 0x75))
+        , paper(dark ? QColor(0, 0, 0) : QColor(255, 255, 255))
+        , ink(dark ? QColor(255, 255, 255) : QColor(0, 0, 0))
+        , filter(0, dark ? -50 : -20, dark ? -50 : 50)
+        , enabled(drawer.enabled)
+    { }
+
+    // Passed through the disabled filter when the figure is disabled.
+    QColor state(const QColor& color) const { return enabled ? color : filter.apply(color); }
+
+    bool dark;
+    QColor borderGrey;
+    QColor paper;
+    QColor ink;
+    QColor middleGrey { 0x80, 0x80, 0x80 };
+    HslFilter filter;
+    bool enabled;
+};
+
+} // namespace
+
+MCheckBoxIconDrawer::MCheckBoxIconDrawer()
+    : palette(MPalette::global())
+{ }
+
+QImage MCheckBoxIconDrawer::drawCheckBox() const
+{
+    const Colours colours(*this);
+    Canvas canvas(*this, 16, 16);
+    QColor fill;
+    QColor border;
+    if (!enabled) {
+        fill = ColorUtil::arithmeticMean({ palette->gray4, palette->gray5 });
+        border = colours.filter.apply(colours.borderGrey);
+    } else if (checked) {
+        fill = palette->highlight;
+        border = palette->highlight;
+    } else {
+        fill = colours.paper;
+        border = colours.borderGrey;
+    }
+    canvas.painter.setBrush(fill);
+    canvas.painter.setPen(pen(border, 1.0, Qt::SquareCap, Qt::RoundJoin));
+    canvas.painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.0, 2.0, Qt::AbsoluteSize);
+    if (checked) {
+        canvas.painter.setPen(pen(enabled ? QColor(255, 255, 255) : border, 2.0, Qt::RoundCap, Qt::RoundJoin));
+        canvas.painter.setBrush(Qt::NoBrush);
+        const QPointF tick[] = { { 13, 5 }, { 6.5, 11.5 }, { 3.5, 8.5 } };
+        canvas.painter.drawPolyline(tick, 3);
+    }
+    return canvas.take();
+}
+
+QImage MCheckBoxIconDrawer::drawRadioButton() const
+{
+    const Colours colours(*this);
+    Canvas canvas(*this, 16, 16);
+    canvas.painter.setBrush(colours.state(checked ? palette->highlight : colours.paper));
+    canvas.painter.setPen(pen(colours.state(checked ? palette->highlight : colours.middleGrey), 1.0, Qt::SquareCap, Qt::BevelJoin));
+    canvas.painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    if (checked) {
+        canvas.painter.setPen(Qt::NoPen);
+        canvas.painter.setBrush(colours.state(QColor(255, 255, 255)));
+        canvas.painter.drawEllipse(QRectF(4, 4, 8, 8));
+    }
+    return canvas.take();
+}
+
+QImage MCheckBoxIconDrawer::drawRotarySwitch() const
+{
+    const Colours colours(*this);
+    Canvas canvas(*this, 16, 16);
+    canvas.painter.setPen(pen(colours.state(checked ? palette->highlight : colours.middleGrey), 1.0, Qt::SquareCap, Qt::MiterJoin));
+    canvas.painter.setBrush(colours.state(checked ? palette->highlight : colours.paper));
+    const QPolygonF triangle = checked ? QPolygonF({ { 4, 12 }, { 12, 4 }, { 12, 12 } }) : QPolygonF({ { 5, 14 }, { 5, 2 }, { 11, 8 } });
+    canvas.painter.drawPolygon(triangle, Qt::OddEvenFill);
+    return canvas.take();
+}
+
+QImage MCheckBoxIconDrawer::drawUpDownSwitch() const
+{
+    const Colours colours(*this);
+    Canvas canvas(*this, 1, 1);
+    canvas.painter.resetTransform();
+    const QSizeF fitted = QSizeF(18, 10).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    canvas.painter.translate((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
+    canvas.painter.scale(fitted.width() / 18, fitted.height() / 10);
+    canvas.painter.setPen(pen(colours.state(colours.ink), 1.0, Qt::SquareCap, Qt::MiterJoin));
+    canvas.painter.setBrush(Qt::NoBrush);
+    const QPointF up[] = { { 4, 8 }, { 9, 2 }, { 14, 8 } };
+    const QPointF down[] = { { 4, 2 }, { 9, 8 }, { 14, 2 } };
+    canvas.painter.drawPolyline(checked ? down : up, 3);
+    return canvas.take();
+}
+
+QImage MCheckBoxIconDrawer::drawToggleSwitch() const
+{
+    const Colours colours(*this);
+    Canvas canvas(*this, 32, 16);
+    const QColor track = colours.state(colorForTransition(colours.middleGrey, palette->highlight, switchPosition));
+    canvas.painter.setBrush(track);
+    canvas.painter.setPen(pen(track, 1.0, Qt::SquareCap, Qt::BevelJoin));
+    canvas.painter.drawRoundedRect(QRectF(0.5, 2.5, 31, 11), 5.5, 5.5, Qt::AbsoluteSize);
+    canvas.painter.setBrush(colours.state(colours.paper));
+    canvas.painter.drawEllipse(QRectF(0.5 + 16 * switchPosition, 0.5, 15, 15));
+    return canvas.take();
+}
+
+QColor MCheckBoxIconDrawer::colorForTransition(const QColor& from, const QColor& to, double progress)
+{
+    const auto mix = [progress](int a, int b) { return a + int((b - a) * progress); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
+}

@@ -1,0 +1,336 @@
+#include "qtaux_widgets_base/mlabel.h"
+
+#include "qtaux_gui/emojiutil.h"
+#include "qtaux_gui/fontutil.h"
+#include "qtaux_gui/hslfilter.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/typography.h"
+#include "qtaux_widgets_base/mouseclickwatcher.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+int ceilOf(double value)
+{
+    return int(std::ceil(value));
+}
+
+} // namespace
+
+MLabel::MLabel(QWidget* parent)
+    : MLabel(QString(), parent)
+{ }
+
+MLabel::MLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_layout(text, font(), this)
+{
+    invalidate();
+    rebuildFormatRanges();
+    connect(MPalette::instance(this), &MPalette::changed, this, qOverload<>(&QWidget::update));
+}
+
+MLabel::~MLabel() = default;
+
+QString MLabel::text() const
+{
+    return m_layout.text();
+}
+
+void MLabel::setText(const QString& text)
+{
+    if (text == m_layout.text())
+        return;
+    m_layout.setText(text);
+    rebuildFormatRanges();
+    invalidate();
+    updateGeometry();
+    update();
+    Q_EMIT textChanged();
+}
+
+void MLabel::clear()
+{
+    setText(QString());
+}
+
+void MLabel::setTextColor(const QColor& textColor)
+{
+    if (textColor == m_textColor)
+        return;
+    m_textColor = textColor;
+    update();
+}
+
+void MLabel::setTextContrastLevel(int level)
+{
+    m_contrastLevel = level;
+    update();
+}
+
+void MLabel::setWordWrapEnabled(bool enabled)
+{
+    if (enabled == m_wordWrap)
+        return;
+    m_wordWrap = enabled;
+    invalidate();
+    updateGeometry();
+    update();
+}
+
+void MLabel::setTextElidingEnabled(bool enabled)
+{
+    if (enabled == m_eliding)
+        return;
+    m_eliding = enabled;
+    invalidate();
+    updateGeometry();
+    update();
+}
+
+void MLabel::setClickable(bool clickable)
+{
+    if (clickable && m_clickWatcher == nullptr) {
+        m_clickWatcher = new MouseClickWatcher(this);
+        m_clickWatcher->setMouseOverTargetCursor(Qt::PointingHandCursor);
+        connect(m_clickWatcher, &MouseClickWatcher::mouseOverTargetEnteredOrLeaved, this, qOverload<>(&QWidget::update));
+        connect(m_clickWatcher, &MouseClickWatcher::mouseLeftButtonPressedChanged, this, qOverload<>(&QWidget::update));
+        connect(m_clickWatcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &MLabel::clicked);
+        update();
+    } else if (!clickable && m_clickWatcher != nullptr) {
+        delete m_clickWatcher;
+        m_clickWatcher = nullptr;
+        update();
+    }
+}
+
+void MLabel::invalidate()
+{
+    m_layoutValid = false;
+    m_sizeHint = QSize();
+    m_minimumSizeHint = QSize();
+    m_heightsForWidths.fill({ -1, -1 });
+    m_elisionAdvance = 0;
+}
+
+void MLabel::rebuildFormatRanges()
+{
+    m_formatRanges = EmojiUtil::createFormatRanges(&m_layout);
+}
+
+bool MLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_layout.setFont(font());
+        rebuildFormatRanges();
+        invalidate();
+        updateGeometry();
+        update();
+        setMinimumHeight(lineHeight());
+    }
+    return QWidget::event(event);
+}
+
+void MLabel::resizeEvent(QResizeEvent* event)
+{
+    if (m_wordWrap && event->size().width() != event->oldSize().width()) {
+        m_layoutValid = false;
+        update();
+    }
+}
+
+void MLabel::ensureLayoutValid()
+{
+    if (m_layoutValid)
+        return;
+    MLabelTextLayouter(&m_layout, false, m_wordWrap, 0, contentsRect().width(), m_formatRanges).layout();
+    m_layoutValid = true;
+}
+
+int MLabel::elisionAdvance() const
+{
+    if (m_elisionAdvance == 0)
+        m_elisionAdvance = ceilOf(QFontMetricsF(font()).horizontalAdvance(QStringLiteral("...")));
+    return m_elisionAdvance;
+}
+
+int MLabel::lineHeight() const
+{
+    return ceilOf(QFontMetricsF(font()).height());
+}
+
+QSizeF MLabel::naturalTextSize() const
+{
+    QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+    MLabelTextLayouter(&layout, false, false, 0, -1, m_formatRanges).layout();
+    return layout.boundingRect().size();
+}
+
+QSize MLabel::sizeHint() const
+{
+    if (m_sizeHint.isValid())
+        return m_sizeHint;
+    const QMargins margins = contentsMargins();
+    if (text().isEmpty()) {
+        m_sizeHint = QSize(margins.left() + margins.right(), lineHeight() + margins.top() + margins.bottom());
+    } else {
+        const QSizeF natural = naturalTextSize();
+        m_sizeHint = QSize(
+            ceilOf(natural.width()) + margins.left() + margins.right(), ceilOf(natural.height()) + margins.top() + margins.bottom());
+    }
+    return m_sizeHint;
+}
+
+QSize MLabel::minimumSizeHint() const
+{
+    if (m_minimumSizeHint.isValid())
+        return m_minimumSizeHint;
+    int width = 0;
+    int height = lineHeight();
+    if (text().isEmpty()) {
+        width = 0;
+    } else if (m_eliding) {
+        width = elisionAdvance();
+    } else if (m_wordWrap) {
+        static const QRegularExpression separators(QStringLiteral("\\s|\\W"));
+        const QFontMetricsF metrics(font());
+        const QStringList words = text().split(separators, Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            width = std::max(width, ceilOf(metrics.horizontalAdvance(word)));
+    } else {
+        const QSizeF natural = naturalTextSize();
+        width = ceilOf(natural.width());
+        height = ceilOf(natural.height());
+    }
+    const QMargins margins = contentsMargins();
+    m_minimumSizeHint = QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+    return m_minimumSizeHint;
+}
+
+bool MLabel::hasHeightForWidth() const
+{
+    return m_wordWrap;
+}
+
+int MLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    if (text().isEmpty())
+        return margins.top() + margins.bottom() + lineHeight();
+    for (const auto& [cachedWidth, cachedHeight] : m_heightsForWidths) {
+        if (cachedWidth == width && cachedHeight >= 0)
+            return cachedHeight;
+    }
+    QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+    MLabelTextLayouter(&layout, false, m_wordWrap, 0, std::max(0, width - margins.left() - margins.right()), m_formatRanges).layout();
+    const int height = margins.top() + margins.bottom() + std::max(lineHeight(), ceilOf(layout.boundingRect().height()));
+    m_heightsForWidths[2] = m_heightsForWidths[1];
+    m_heightsForWidths[1] = m_heightsForWidths[0];
+    m_heightsForWidths[0] = { width, height };
+    return height;
+}
+
+QColor MLabel::adjustedTextColor() const
+{
+    const MPalette* palette = MPalette::instance(this);
+    QColor color = m_textColor;
+    if (!color.isValid())
+        color = m_clickWatcher != nullptr ? palette->link : palette->text(m_contrastLevel);
+    if (m_clickWatcher != nullptr)
+        color = palette->highlightClickable(
+            color, isEnabled(), m_clickWatcher->isMouseOverTarget(), m_clickWatcher->isLeftMouseButtonPressed());
+    if (!isEnabled()) {
+        color = HslFilter(0, -100, 0).apply(color);
+        color.setAlpha(96);
+    }
+    return color;
+}
+
+void MLabel::paintEvent(QPaintEvent* event)
+{
+    ensureLayoutValid();
+    QPainter painter(this);
+    QRegion clip = event->region();
+    painter.setPen(adjustedTextColor());
+    const QRect content = contentsRect();
+    const QPointF origin = content.topLeft();
+
+    if (m_eliding) {
+        const int width = content.width();
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            const QTextLine line = m_layout.lineAt(i);
+            if (line.naturalTextWidth() <= width)
+                continue;
+            const int cut = line.xToCursor(std::max(width - elisionAdvance(), 0), QTextLine::CursorOnCharacter);
+            const double x = line.cursorToX(cut) + origin.x();
+            const double y = line.y() + origin.y();
+            clip -= QRect(int(std::floor(x)), int(std::floor(y)), width, ceilOf(line.height()));
+            painter.setFont(font());
+            painter.drawText(QPointF(x, y + line.ascent()), QStringLiteral("..."));
+        }
+    }
+    painter.setClipRegion(clip & QRegion(content));
+    m_layout.draw(&painter, origin, m_formatRanges);
+}
+
+MLabelTextLayouter::MLabelTextLayouter(QTextLayout* layout, bool splitAtLineBreaks, bool wordWrap, int maximumLineCount, int width,
+    const QList<QTextLayout::FormatRange>& formatRanges)
+    : m_layout(layout)
+    , m_splitAtLineBreaks(splitAtLineBreaks)
+    , m_wordWrap(wordWrap)
+    , m_maximumLineCount(maximumLineCount)
+    , m_width(width)
+{
+    layout->setCacheEnabled(true);
+    layout->setFormats(formatRanges);
+    QTextOption option(Qt::AlignLeft);
+    if (splitAtLineBreaks) {
+        option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::WrapAnywhere);
+    } else {
+        option.setFlags(QTextOption::AddSpaceForLineAndParagraphSeparators);
+        option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    }
+    layout->setTextOption(option);
+}
+
+void MLabelTextLayouter::layout()
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\n|\\r"));
+    const QString text = m_layout->text();
+    m_layout->beginLayout();
+    const int lineHeight = QFontMetrics(m_layout->font()).height();
+    int y = 0;
+    int count = 0;
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setPosition(QPointF(0, y));
+        int characters = int(text.size()) - line.textStart();
+        if (m_splitAtLineBreaks) {
+            const QRegularExpressionMatch match = lineBreak.match(text, line.textStart());
+            if (match.hasMatch())
+                characters = int(match.capturedEnd()) - line.textStart();
+        }
+        line.setNumColumns(characters);
+        if (characters > 0 && m_wordWrap && m_width > 0 && line.naturalTextWidth() > m_width)
+            line.setLineWidth(m_width);
+        y += lineHeight;
+        ++count;
+        if (m_maximumLineCount > 0 && count >= m_maximumLineCount)
+            break;
+    }
+    m_layout->endLayout();
+}
+
+MLineEdit::MLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFont(FontUtil::combineFontFamilies(Typography::global()->textEditFont(nullptr), Typography::global()->emojiFont()));
+    setInputMethodHints(inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+}

@@ -1,0 +1,132 @@
+#include "qtaux_widgets_base/mmessagebox.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mbuttonstyle.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QTextBrowser>
+
+namespace qtaux_widgets_base_impl {
+
+/// A frameless browser as tall as its wrapped text.
+class MessageBoxTextBrowser : public QTextBrowser
+{
+public:
+    explicit MessageBoxTextBrowser(QWidget* parent)
+        : QTextBrowser(parent)
+    {
+        setObjectName(QStringLiteral("MessageBoxTextBrowser"));
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Server text can reach these boxes: its links go through the one
+        // helper that opens only web and mail links.
+        LinkOpener::routeLinksOf(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        if (document()->toPlainText().isEmpty())
+            return QSize(0, 0);
+        return QSize(QAbstractScrollArea::sizeHint().width(), int(document()->size().height()));
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        fitTextWidth();
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QTextBrowser::showEvent(event);
+        fitTextWidth();
+    }
+
+private:
+    void fitTextWidth()
+    {
+        document()->setTextWidth(width() - 2 * frameWidth());
+        updateGeometry();
+    }
+};
+
+} // namespace qtaux_widgets_base_impl
+
+MMessageBox::MMessageBox(QWidget* parent)
+    : QWidget(parent)
+    , m_textBrowser(new qtaux_widgets_base_impl::MessageBoxTextBrowser(this))
+    , m_mainLayout(new QVBoxLayout(this))
+    , m_widgetsLayout(new QVBoxLayout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const DpiInfo dpiInfo(this);
+    m_mainLayout->setContentsMargins(dpiInfo.dipToLogicalMargins(10));
+    m_mainLayout->addStretch();
+    m_mainLayout->addWidget(m_textBrowser);
+    m_mainLayout->addLayout(m_widgetsLayout);
+    m_mainLayout->addStretch();
+    setWidgets({});
+
+    auto* ok = new MButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setStyle(MButtonStyleBase::global());
+    connect(ok, &QAbstractButton::clicked, this, &QWidget::close);
+    setButtons({ ok });
+}
+
+void MMessageBox::setHtml(const QString& html)
+{
+    const QString link = MPalette::instance(this)->link.name(QColor::HexArgb);
+    m_textBrowser->setHtml(QStringLiteral("<html><head><style>* {font-size: 1.2em;}a {color: ") + link
+        + QStringLiteral(";}</style></head><body>") + html + QStringLiteral("</body></html>"));
+}
+
+void MMessageBox::setWidgets(const QList<QWidget*>& widgets)
+{
+    qDeleteAll(m_widgets);
+    m_widgets.clear();
+    if (widgets.isEmpty()) {
+        m_widgetsLayout->setContentsMargins(0, 0, 0, 0);
+        return;
+    }
+    const DpiInfo dpiInfo(this);
+    m_widgetsLayout->setContentsMargins(
+        dpiInfo.dipToLogicalX(10), m_widgetsLayout->contentsMargins().top(), dpiInfo.dipToLogicalX(10), dpiInfo.dipToLogicalY(10));
+    for (QWidget* widget : widgets) {
+        widget->setParent(this);
+        m_widgets.append(widget);
+        m_widgetsLayout->addWidget(widget);
+    }
+}
+
+void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    delete m_buttonsLayout;
+    m_buttonsLayout = new QHBoxLayout;
+    m_buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    m_buttonsLayout->setSpacing(DpiInfo(this).dipToLogicalY(12));
+    m_buttonsLayout->addStretch();
+    for (QPushButton* button : buttons) {
+        button->setParent(this);
+        m_buttons.append(button);
+        m_buttonsLayout->addWidget(button);
+    }
+    m_buttonsLayout->addStretch();
+    m_mainLayout->addLayout(m_buttonsLayout);
+}
+
+void MMessageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+}

@@ -1,0 +1,118 @@
+#include "qtaux_widgets_base/mcheckboxicondrawer.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
+#include "test_support/testrunner.h"
+
+#include <QTest>
+
+class tst_MCheckBoxIconDrawer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultCheckBox();
+    void sizeAtRatio();
+    void disabledBoxesDifferOnlyByTheTick();
+    void checkedFiguresUseTheHighlight_data();
+    void checkedFiguresUseTheHighlight();
+    void toggleSwitchHalfway();
+    void chevronIsCentred();
+};
+
+void tst_MCheckBoxIconDrawer::defaultCheckBox()
+{
+    const QImage image = MCheckBoxIconDrawer().drawCheckBox();
+    QCOMPARE(image.size(), QSize(16, 16));
+    QCOMPARE(image.pixelColor(8, 8), QColor(255, 255, 255));
+    // The border runs along x = 0.5.
+    QCOMPARE(image.pixelColor(0, 8).rgb(), QColor(0x75, 0x75, 0x75).rgb());
+}
+
+void tst_MCheckBoxIconDrawer::sizeAtRatio()
+{
+    MCheckBoxIconDrawer drawer;
+    drawer.size = QSize(17, 17);
+    drawer.devicePixelRatio = 2.0;
+    for (const QImage& image : { drawer.drawCheckBox(), drawer.drawRadioButton(), drawer.drawRotarySwitch(), drawer.drawUpDownSwitch() }) {
+        QCOMPARE(image.size(), QSize(34, 34));
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+    }
+}
+
+void tst_MCheckBoxIconDrawer::disabledBoxesDifferOnlyByTheTick()
+{
+    MCheckBoxIconDrawer drawer;
+    drawer.enabled = false;
+    const QImage unchecked = drawer.drawCheckBox();
+    drawer.checked = true;
+    const QImage checked = drawer.drawCheckBox();
+    const QColor fill = ColorUtil::arithmeticMean({ MPalette::global()->gray4, MPalette::global()->gray5 });
+    QCOMPARE(unchecked.pixelColor(3, 3), fill);
+    QCOMPARE(checked.pixelColor(3, 3), fill);
+    QVERIFY(checked.pixelColor(6, 11) != fill);
+}
+
+void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<QPoint>("point");
+
+    QTest::newRow("check box") << 0 << QPoint(2, 13);
+    QTest::newRow("radio button") << 1 << QPoint(8, 2);
+    QTest::newRow("rotary triangle") << 2 << QPoint(10, 11);
+}
+
+void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight()
+{
+    QFETCH(int, figure);
+    QFETCH(QPoint, point);
+
+    MPalette palette;
+    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    MCheckBoxIconDrawer drawer;
+    drawer.palette = &palette;
+    drawer.checked = true;
+    const QImage image = figure == 0 ? drawer.drawCheckBox() : figure == 1 ? drawer.drawRadioButton() : drawer.drawRotarySwitch();
+    QCOMPARE(image.pixelColor(point), palette.highlight);
+}
+
+void tst_MCheckBoxIconDrawer::toggleSwitchHalfway()
+{
+    const QColor highlight = MPalette::global()->highlight;
+    const QColor halfway = MCheckBoxIconDrawer::colorForTransition(QColor(0x80, 0x80, 0x80), highlight, 0.5);
+    QCOMPARE(
+        halfway, QColor(0x80 + (highlight.red() - 0x80) / 2, 0x80 + (highlight.green() - 0x80) / 2, 0x80 + (highlight.blue() - 0x80) / 2));
+
+    MCheckBoxIconDrawer drawer;
+    drawer.size = QSize(32, 16);
+    drawer.switchPosition = 0.5;
+    const QImage image = drawer.drawToggleSwitch();
+    QCOMPARE(image.pixelColor(3, 8), halfway);
+    // The knob spans 8.5 .. 23.5: white at its centre.
+    QCOMPARE(image.pixelColor(16, 8), QColor(255, 255, 255));
+    QCOMPARE(image.pixelColor(28, 8), halfway);
+}
+
+void tst_MCheckBoxIconDrawer::chevronIsCentred()
+{
+    MCheckBoxIconDrawer drawer;
+    drawer.size = QSize(17, 17);
+    const QImage image = drawer.drawUpDownSwitch();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY(bottom > top);
+    QVERIFY(std::abs(top - (image.height() - 1 - bottom)) <= 1);
+}
+
+TALVORA_TEST_CLASS(tst_MCheckBoxIconDrawer)
+
+#include "tst_mcheckboxicondrawer.moc"

@@ -1,0 +1,193 @@
+#include "qtaux_widgets_base/mlabel.h"
+
+#include "qtaux_gui/mpalette.h"
+#include "test_support/testrunner.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+/// Columns of the image that hold any painted pixel.
+int lastInkColumn(const QImage& image)
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return x;
+        }
+    }
+    return -1;
+}
+
+QImage paintedText(MLabel* label)
+{
+    QImage image(label->size() * label->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(label->devicePixelRatioF());
+    image.fill(0);
+    label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+} // namespace
+
+class tst_MLabel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void equalTextEmitsNothing();
+    void emptyLabelSizes();
+    void wrappedMinimumIsTheWidestWord();
+    void heightForWidthKeepsThreeWidths();
+    void elidedLinesEndInsideTheContents();
+    void markupIsShownLiterally();
+    void colours();
+    void clickable();
+    void lineEditHints();
+};
+
+void tst_MLabel::equalTextEmitsNothing()
+{
+    MLabel label;
+    QSignalSpy changed(&label, &MLabel::textChanged);
+    label.clear();
+    QCOMPARE(changed.size(), 0);
+    label.setText(QStringLiteral("a"));
+    label.setText(QStringLiteral("a"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(label.property("text").toString(), QStringLiteral("a"));
+    label.clear();
+    QCOMPARE(changed.size(), 2);
+}
+
+void tst_MLabel::emptyLabelSizes()
+{
+    MLabel label;
+    label.setContentsMargins(1, 2, 3, 4);
+    const int line = int(std::ceil(QFontMetricsF(label.font()).height()));
+    QCOMPARE(label.sizeHint(), QSize(4, line + 6));
+    QCOMPARE(label.minimumSizeHint(), QSize(4, line + 6));
+    QCOMPARE(label.heightForWidth(50), line + 6);
+}
+
+void tst_MLabel::wrappedMinimumIsTheWidestWord()
+{
+    MLabel label(QStringLiteral("a extraordinary, word"), nullptr);
+    label.setWordWrapEnabled(true);
+    QVERIFY(label.hasHeightForWidth());
+    const QFontMetricsF metrics(label.font());
+    QCOMPARE(label.minimumSizeHint().width(), int(std::ceil(metrics.horizontalAdvance(QStringLiteral("extraordinary")))));
+    label.setTextElidingEnabled(true);
+    QCOMPARE(label.minimumSizeHint().width(), int(std::ceil(metrics.horizontalAdvance(QStringLiteral("...")))));
+}
+
+void tst_MLabel::heightForWidthKeepsThreeWidths()
+{
+    MLabel label(QStringLiteral("one two three four five six seven eight nine ten"), nullptr);
+    label.setWordWrapEnabled(true);
+    const int narrow = label.heightForWidth(60);
+    const int wide = label.heightForWidth(1000);
+    QVERIFY(narrow > wide);
+    label.heightForWidth(100);
+    label.heightForWidth(200);
+    // The fourth width pushed out the first; it is computed again, equally.
+    QCOMPARE(label.heightForWidth(60), narrow);
+    QCOMPARE(label.heightForWidth(1000), wide);
+}
+
+void tst_MLabel::elidedLinesEndInsideTheContents()
+{
+    QWidget window;
+    auto* label = new MLabel(QStringLiteral("A rather long line of text that cannot fit"), &window);
+    label->setTextElidingEnabled(true);
+    label->setContentsMargins(0, 0, 10, 0);
+    label->resize(120, label->sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = paintedText(label);
+    const int contentsRight = int(label->contentsRect().right() * label->devicePixelRatioF());
+    const int last = lastInkColumn(image);
+    QVERIFY(last > 0);
+    QVERIFY2(last <= contentsRight, qPrintable(QStringLiteral("%1 > %2").arg(last).arg(contentsRight)));
+
+    // Without eliding the text is only cut at the edge: no "..." in its place.
+    label->setTextElidingEnabled(false);
+    QVERIFY(paintedText(label) != image);
+}
+
+void tst_MLabel::markupIsShownLiterally()
+{
+    MLabel label(QStringLiteral("<b>x</b>"), nullptr);
+    MLabel plain(QStringLiteral("x"), nullptr);
+    QVERIFY(label.sizeHint().width() > 4 * plain.sizeHint().width());
+    QCOMPARE(label.sizeHint().width(), int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("<b>x</b>")))));
+}
+
+void tst_MLabel::colours()
+{
+    QWidget window;
+    MPalette palette;
+    palette.setInstanceOn(&window);
+    auto* label = new MLabel(QStringLiteral("\u2588"), &window);
+    label->resize(label->sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto inkOf = [label] {
+        const QImage image = paintedText(label);
+        QColor best(0, 0, 0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = QColor::fromRgba(image.pixel(x, y));
+                if (colour.alpha() > best.alpha())
+                    best = colour;
+            }
+        }
+        return best;
+    };
+    QCOMPARE(inkOf().alpha(), 255);
+    label->setTextContrastLevel(2);
+    QCOMPARE(inkOf().alpha(), palette.text(2).alpha());
+    label->setTextColor(QColor(200, 0, 0));
+    QCOMPARE(inkOf().red(), 200);
+    label->setEnabled(false);
+    const QColor disabled = inkOf();
+    QCOMPARE(disabled.alpha(), 96);
+    QCOMPARE(disabled.red(), disabled.green());
+}
+
+void tst_MLabel::clickable()
+{
+    QWidget window;
+    auto* label = new MLabel(QStringLiteral("link"), &window);
+    label->resize(label->sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(label, &MLabel::clicked);
+    label->setClickable(true);
+    label->setClickable(true);
+    const QPoint local(2, 2);
+    for (auto [type, buttons] : { std::pair { QEvent::MouseMove, Qt::NoButton }, std::pair { QEvent::MouseButtonPress, Qt::LeftButton },
+             std::pair { QEvent::MouseButtonRelease, Qt::NoButton } }) {
+        QMouseEvent event(
+            type, QPointF(local), QPointF(local), QPointF(label->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    }
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    label->setClickable(false);
+    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_MLabel::lineEditHints()
+{
+    MLineEdit edit;
+    QCOMPARE(int(edit.inputMethodHints()), 0x46);
+}
+
+TALVORA_TEST_CLASS(tst_MLabel)
+
+#include "tst_mlabel.moc"

@@ -1,0 +1,163 @@
+#include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mmessagebox.h"
+
+#include "qtaux_gui/mpalette.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QStringList CapturedSchemes { "http", "https", "mailto", "javascript", "file", "data", "custom" };
+
+} // namespace
+
+/// Receives what QDesktopServices would open.
+class UrlCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCapture()
+    {
+        for (const QString& scheme : CapturedSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCapture() override
+    {
+        for (const QString& scheme : CapturedSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class tst_MMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyWebAndMailLinksOpen_data();
+    void onlyWebAndMailLinksOpen();
+    void boxLinksGoThroughTheHelper();
+    void okClosesAndDeletes();
+    void buttonsAndWidgetsAreReplaced();
+    void htmlCarriesTheLinkColour();
+};
+
+void tst_MMessageBox::onlyWebAndMailLinksOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("https") << "https://a.test/x" << true;
+    QTest::newRow("http") << "http://a.test/x?y=1" << true;
+    QTest::newRow("mailto") << "mailto:x@y.test" << true;
+    QTest::newRow("upper-case scheme") << "HTTPS://a.test/" << true;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("data") << "data:text/html,x" << false;
+    QTest::newRow("custom") << "custom:x" << false;
+    QTest::newRow("relative") << "x/y.html" << false;
+    QTest::newRow("https without host") << "https:x" << false;
+}
+
+void tst_MMessageBox::onlyWebAndMailLinksOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opens);
+
+    UrlCapture capture;
+    LogCapture log;
+    QCOMPARE(LinkOpener::open(QUrl(link)), opens);
+    QCOMPARE(capture.opened.size(), opens ? 1 : 0);
+    QCOMPARE(log.texts(QtCriticalMsg).size(), opens ? 0 : 1);
+}
+
+void tst_MMessageBox::boxLinksGoThroughTheHelper()
+{
+    UrlCapture capture;
+    auto* box = new MMessageBox;
+    box->setHtml(QStringLiteral("<a href=\"javascript:alert(1)\">bad</a> <a href=\"https://a.test/x\">good</a>"));
+    auto* browser = box->findChild<QTextBrowser*>(QStringLiteral("MessageBoxTextBrowser"));
+    QVERIFY(browser != nullptr);
+    QVERIFY(!browser->openExternalLinks());
+    QVERIFY(!browser->openLinks());
+    LogCapture log;
+    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));
+    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("https://a.test/x")));
+    QCOMPARE(capture.opened, QList<QUrl> { QUrl(QStringLiteral("https://a.test/x")) });
+    QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
+    delete box;
+}
+
+void tst_MMessageBox::okClosesAndDeletes()
+{
+    QPointer<MMessageBox> box = new MMessageBox;
+    box->setHtml(QStringLiteral("Done."));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->buttons().size(), 1);
+    auto* ok = box->findChild<MButton*>(QStringLiteral("OkButton"));
+    QVERIFY(ok != nullptr);
+    QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    ok->click();
+    QTRY_VERIFY(box.isNull());
+}
+
+void tst_MMessageBox::buttonsAndWidgetsAreReplaced()
+{
+    MMessageBox box;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<QPushButton> ok = box.buttons().first();
+    QPointer<QPushButton> first = new MButton(QStringLiteral("First"), nullptr);
+    box.setButtons({ first });
+    QVERIFY(ok.isNull());
+    auto* yes = new MButton(QStringLiteral("Yes"), nullptr);
+    auto* no = new MButton(QStringLiteral("No"), nullptr);
+    box.setButtons({ yes, no });
+    QVERIFY(first.isNull());
+    QCOMPARE(box.buttons(), QList<QPushButton*>({ yes, no }));
+    // The row is the last item of the box: stretch, the two buttons, stretch.
+    auto* mainLayout = qobject_cast<QBoxLayout*>(box.layout());
+    auto* row = qobject_cast<QHBoxLayout*>(mainLayout->itemAt(mainLayout->count() - 1)->layout());
+    QVERIFY(row != nullptr);
+    QCOMPARE(row->count(), 4);
+    QCOMPARE(row->itemAt(1)->widget(), yes);
+    QCOMPARE(row->itemAt(2)->widget(), no);
+
+    QPointer<QWidget> extra = new QWidget;
+    box.setWidgets({ extra });
+    QCOMPARE(extra->parentWidget(), &box);
+    box.setWidgets({});
+    QVERIFY(extra.isNull());
+    auto* widgetsLayout = mainLayout->itemAt(2)->layout();
+    QCOMPARE(widgetsLayout->contentsMargins(), QMargins());
+}
+
+void tst_MMessageBox::htmlCarriesTheLinkColour()
+{
+    MMessageBox box;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* browser = box.findChild<QTextBrowser*>(QStringLiteral("MessageBoxTextBrowser"));
+    QCOMPARE(browser->sizeHint(), QSize(0, 0));
+    box.setHtml(QStringLiteral("<a href=\"https://a.test\">l</a>"));
+    QVERIFY(browser->toHtml().contains(MPalette::instance(&box)->link.name(QColor::HexRgb), Qt::CaseInsensitive));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(browser->sizeHint().height() > 0);
+    QCOMPARE(browser->minimumSizeHint(), browser->sizeHint());
+}
+
+TALVORA_TEST_CLASS(tst_MMessageBox)
+
+#include "tst_mmessagebox.moc"

@@ -1,0 +1,22 @@
+#include "screenshot_gallery/gallery.h"
+
+namespace {
+
+std::vector<gallery::State>& registry()
+{
+    static std::vector<gallery::State> all;
+    return all;
+}
+
+} // namespace
+
+bool gallery::registerState(const char* component, const char* state, Factory factory)
+{
+    registry().push_back(State { component, state, std::move(factory) });
+    return true;
+}
+
+const std::vector<gallery::State>& gallery::states()
+{
+    return registry();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+/// States of the screenshot gallery. A component registers each state of its
+/// widgets from a source in its `gallery/` folder:
+///
+///     static const bool registered = gallery::registerState("my_component", "empty", [](QWidget* host) {
+///         auto* view = new MyView(host);
+///         host->layout()->addWidget(view);
+///         return host;
+///     });
+///
+/// The factory fills `host`, a window with a vertical layout and the light or
+/// dark palette attached, and returns the widget to photograph (usually the
+/// host). The gallery shows it, lets it settle and writes
+/// build/screenshots/<component>/<state>-light.png and -dark.png.
+namespace gallery {
+
+using Factory = std::function<QWidget*(QWidget* host)>;
+
+bool registerState(const char* component, const char* state, Factory factory);
+
+struct State
+{
+    const char* component;
+    const char* state;
+    Factory factory;
+};
+
+const std::vector<State>& states();
+
+} // namespace gallery

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the screenshot gallery and photographs every registered state, light and
+# dark, on a virtual X server: build/screenshots/<component>/<state>-light.png and
+# -dark.png. Options are passed to the program (e.g. --only qtaux_widgets_base).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVORA_BUILD_DIR:-$here/build}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target screenshot_gallery --parallel "$(nproc)"
+rm -rf "$build/screenshots"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
+    xvfb-run -a -s "-screen 0 1600x1200x24" "$build/bin/screenshot_gallery" --out "$build/screenshots" "$@"
