@@ -1,0 +1,43 @@
+#include "update_installer/fakeupdateinstallerplatform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void FakeUpdateInstallerPlatform::setProblem(Problem problem, const QString& detail)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_problem = problem;
+    m_detail = detail;
+}
+
+UpdateInstallerPlatform::Result FakeUpdateInstallerPlatform::install(const Request& request)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_installs.append(request);
+    Result result;
+    result.problem = m_problem;
+    result.detail = m_detail;
+    result.folder = QFileInfo(QDir::cleanPath(request.installedFolder)).absolutePath() + QLatin1Char('/') + request.folderName;
+    if (result.ok())
+        result.executable = result.folder + QStringLiteral("/bin/") + request.executableName;
+    return result;
+}
+
+bool FakeUpdateInstallerPlatform::startDetached(const QString& program)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_startedPrograms.append(program);
+    return true;
+}
+
+QList<UpdateInstallerPlatform::Request> FakeUpdateInstallerPlatform::installs() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_installs;
+}
+
+QStringList FakeUpdateInstallerPlatform::startedPrograms() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_startedPrograms;
+}

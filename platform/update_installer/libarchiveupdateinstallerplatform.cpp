@@ -1,0 +1,319 @@
+#include "update_installer/libarchiveupdateinstallerplatform.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Problem = UpdateInstallerPlatform::Problem;
+using Result = UpdateInstallerPlatform::Result;
+
+constexpr size_t ReadBlockSize = 65536;
+
+struct ReadArchiveDeleter
+{
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+struct WriteArchiveDeleter
+{
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+using ReadArchive = std::unique_ptr<archive, ReadArchiveDeleter>;
+using WriteArchive = std::unique_ptr<archive, WriteArchiveDeleter>;
+
+Result failure(Problem problem, const QString& detail, const QString& folder = QString())
+{
+    Result result;
+    result.problem = problem;
+    result.detail = detail;
+    result.folder = folder;
+    return result;
+}
+
+QString quoted(const QByteArray& bytes)
+{
+    return QLatin1Char('"') + QString::fromUtf8(bytes) + QLatin1Char('"');
+}
+
+// Only gzip-compressed tar archives: the format the setup file is built in.
+ReadArchive openArchive(const QString& path, QString* error)
+{
+    ReadArchive reader(archive_read_new());
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_format_tar(reader.get());
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), ReadBlockSize) != ARCHIVE_OK) {
+        *error = QStringLiteral("cannot open the archive: %1").arg(QString::fromUtf8(archive_error_string(reader.get())));
+        return nullptr;
+    }
+    return reader;
+}
+
+QString archiveError(archive* a)
+{
+    const char* text = archive_error_string(a);
+    return text ? QString::fromUtf8(text) : QStringLiteral("unknown error");
+}
+
+// The entry's path below the folder ("" for the folder itself); false when it
+// is absolute, lies outside the folder or has an empty, "." or ".." part.
+bool pathInsideFolder(const QByteArray& path, const QByteArray& folder, QByteArray* relative)
+{
+    if (path.isEmpty() || path.startsWith('/'))
+        return false;
+    QByteArray trimmed = path;
+    if (trimmed.endsWith('/'))
+        trimmed.chop(1);
+    const QByteArrayList parts = trimmed.split('/');
+    if (parts.first() != folder)
+        return false;
+    for (const QByteArray& part : parts) {
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+    }
+    *relative = parts.size() > 1 ? trimmed.mid(folder.size() + 1) : QByteArray();
+    return true;
+}
+
+// Whether a link at `relative` (below the folder) pointing at `target` stays
+// inside the folder, read part by part without following other links.
+bool linkStaysInside(const QByteArray& relative, const QByteArray& target)
+{
+    if (target.isEmpty() || target.startsWith('/'))
+        return false;
+    qsizetype depth = relative.split('/').size() - 1; // the link's own folder
+    for (const QByteArray& part : target.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        depth += part == ".." ? -1 : 1;
+        if (depth < 0)
+            return false;
+    }
+    return true;
+}
+
+QString entryTypeName(mode_t type)
+{
+    switch (type) {
+    case AE_IFCHR:
+        return QStringLiteral("character device");
+    case AE_IFBLK:
+        return QStringLiteral("block device");
+    case AE_IFIFO:
+        return QStringLiteral("fifo");
+    case AE_IFSOCK:
+        return QStringLiteral("socket");
+    default:
+        return QStringLiteral("type %1").arg(type, 0, 8);
+    }
+}
+
+// Checks one entry; on success gives its path below the folder.
+Result checkEntry(archive_entry* entry, const UpdateInstallerPlatform::Request& request, QByteArray* relative)
+{
+    const QByteArray path = archive_entry_pathname(entry);
+    const QByteArray folder = request.folderName.toUtf8();
+    if (!pathInsideFolder(path, folder, relative))
+        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 does not lie inside %2").arg(quoted(path), quoted(folder + '/')));
+    if (archive_entry_hardlink(entry))
+        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is a hard link").arg(quoted(path)));
+    const mode_t type = archive_entry_filetype(entry);
+    if (type == AE_IFLNK) {
+        const QByteArray target = archive_entry_symlink(entry);
+        if (relative->isEmpty() || !linkStaysInside(*relative, target))
+            return failure(Problem::UnsafeEntry, QStringLiteral("symbolic link %1 points outside: %2").arg(quoted(path), quoted(target)));
+    } else if (type != AE_IFREG && type != AE_IFDIR) {
+        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is a %2").arg(quoted(path), entryTypeName(type)));
+    } else if (relative->isEmpty() && type != AE_IFDIR) {
+        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is no folder").arg(quoted(path)));
+    }
+    return Result();
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// After unpacking: every symbolic link, followed through the links it passes,
+// must still end inside the folder. The checks before unpacking read each link
+// alone, which a link to a shallower place could fool.
+Result checkUnpackedLinks(const QString& folder)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (!info.isSymLink())
+            continue;
+        const QString resolved
+            = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + info.symLinkTarget());
+        if (!isInside(resolved, root))
+            return failure(Problem::UnsafeEntry, QStringLiteral("symbolic link \"%1\" leads to \"%2\"").arg(info.filePath(), resolved));
+    }
+    return Result();
+}
+
+// Copies the entry's data, counting it against what may still be written.
+Result copyData(archive* reader, archive* writer, const QByteArray& path, qint64* budget, qint64 limit)
+{
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    for (;;) {
+        const int r = archive_read_data_block(reader, &block, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            return Result();
+        if (r != ARCHIVE_OK)
+            return failure(Problem::UnreadableArchive, QStringLiteral("cannot read %1: %2").arg(quoted(path), archiveError(reader)));
+        *budget -= qint64(size);
+        if (*budget < 0)
+            return failure(Problem::TooLarge, QStringLiteral("expected at most %1 bytes unpacked, found more").arg(limit));
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
+            return failure(Problem::UnpackFailed, QStringLiteral("cannot write %1: %2").arg(quoted(path), archiveError(writer)));
+    }
+}
+
+Result unpackInto(const UpdateInstallerPlatform::Request& request, const QString& hiddenFolder)
+{
+    QString error;
+    ReadArchive reader = openArchive(request.archivePath, &error);
+    if (!reader)
+        return failure(Problem::UnreadableArchive, error);
+    WriteArchive writer(archive_write_disk_new());
+    archive_write_disk_set_options(
+        writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    const QByteArray hidden = QFile::encodeName(hiddenFolder);
+    qint64 budget = request.maxUnpackedBytes;
+    archive_entry* entry = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        // The same rules once more, as the entries are written.
+        QByteArray relative;
+        Result checked = checkEntry(entry, request, &relative);
+        if (!checked.ok())
+            return checked;
+        if (relative.isEmpty())
+            continue; // the hidden folder stands in for the archive's folder
+        const QByteArray path = archive_entry_pathname(entry);
+        archive_entry_set_pathname(entry, (hidden + '/' + relative).constData());
+        // No set-user-id, set-group-id or world-writable files; the owner may always write.
+        const mode_t perm = archive_entry_perm(entry);
+        archive_entry_set_perm(entry, (perm & 0755) | (archive_entry_filetype(entry) == AE_IFDIR ? 0700 : 0600));
+        if (archive_write_header(writer.get(), entry) != ARCHIVE_OK)
+            return failure(Problem::UnpackFailed, QStringLiteral("cannot create %1: %2").arg(quoted(path), archiveError(writer.get())));
+        if (archive_entry_filetype(entry) == AE_IFREG) {
+            Result copied = copyData(reader.get(), writer.get(), path, &budget, request.maxUnpackedBytes);
+            if (!copied.ok())
+                return copied;
+        }
+        if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK)
+            return failure(Problem::UnpackFailed, QStringLiteral("cannot finish %1: %2").arg(quoted(path), archiveError(writer.get())));
+    }
+    if (r != ARCHIVE_EOF)
+        return failure(Problem::UnreadableArchive, QStringLiteral("cannot read the archive: %1").arg(archiveError(reader.get())));
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        return failure(Problem::UnpackFailed, QStringLiteral("cannot finish unpacking: %1").arg(archiveError(writer.get())));
+    return Result();
+}
+
+} // namespace
+
+UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::checkArchive(const Request& request)
+{
+    QString error;
+    ReadArchive reader = openArchive(request.archivePath, &error);
+    if (!reader)
+        return failure(Problem::UnreadableArchive, error);
+    const QByteArray executable = "bin/" + request.executableName.toUtf8();
+    bool executableFound = false;
+    qint64 total = 0;
+    archive_entry* entry = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        QByteArray relative;
+        Result checked = checkEntry(entry, request, &relative);
+        if (!checked.ok())
+            return checked;
+        if (archive_entry_filetype(entry) == AE_IFREG) {
+            total += archive_entry_size(entry);
+            if (total > request.maxUnpackedBytes)
+                return failure(Problem::TooLarge,
+                    QStringLiteral("expected at most %1 bytes unpacked, found at least %2").arg(request.maxUnpackedBytes).arg(total));
+            if (relative == executable && (archive_entry_perm(entry) & 0100))
+                executableFound = true;
+        }
+        archive_read_data_skip(reader.get());
+    }
+    if (r != ARCHIVE_EOF)
+        return failure(Problem::UnreadableArchive, QStringLiteral("cannot read the archive: %1").arg(archiveError(reader.get())));
+    if (!executableFound)
+        return failure(Problem::NoExecutable,
+            QStringLiteral("expected an executable regular file %1/%2, found none").arg(request.folderName, QString::fromUtf8(executable)));
+    return Result();
+}
+
+UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const Request& request)
+{
+    Result result = checkArchive(request);
+    if (!result.ok())
+        return result;
+    // Without links on the way, so that libarchive's refusal to write through
+    // a link concerns only the archive's own links.
+    const QString parentPath = QFileInfo(QDir::cleanPath(request.installedFolder)).absolutePath();
+    const QString parent = QFileInfo(parentPath).canonicalFilePath();
+    if (parent.isEmpty())
+        return failure(Problem::ParentNotWritable, QStringLiteral("expected the folder \"%1\", found none").arg(parentPath), parentPath);
+    const QString target = parent + QLatin1Char('/') + request.folderName;
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return failure(Problem::TargetExists, QStringLiteral("expected no \"%1\", found one").arg(target), target);
+
+    QTemporaryDir hidden(parent + QStringLiteral("/.") + request.folderName + QStringLiteral("-XXXXXX"));
+    if (!hidden.isValid())
+        return failure(
+            Problem::ParentNotWritable, QStringLiteral("cannot create a folder in \"%1\": %2").arg(parent, hidden.errorString()), parent);
+    result = unpackInto(request, hidden.path());
+    if (result.ok())
+        result = checkUnpackedLinks(hidden.path());
+    if (!result.ok())
+        return result;
+    const QFileInfo executable(hidden.path() + QStringLiteral("/bin/") + request.executableName);
+    if (executable.isSymLink() || !executable.isFile() || !executable.isExecutable())
+        return failure(
+            Problem::NoExecutable, QStringLiteral("expected an executable regular file \"%1\" after unpacking").arg(executable.filePath()));
+    QFile::setPermissions(hidden.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // Never onto a folder that appeared meanwhile, not even an empty one.
+    if (renameat2(AT_FDCWD, QFile::encodeName(hidden.path()).constData(), AT_FDCWD, QFile::encodeName(target).constData(), RENAME_NOREPLACE)
+        != 0) {
+        const int error = errno;
+        if (error == EEXIST || error == ENOTEMPTY)
+            return failure(Problem::TargetExists, QStringLiteral("expected no \"%1\", found one").arg(target), target);
+        return failure(Problem::UnpackFailed,
+            QStringLiteral("cannot rename \"%1\" to \"%2\": %3").arg(hidden.path(), target, QString::fromLocal8Bit(strerror(error))));
+    }
+    hidden.setAutoRemove(false);
+    result.folder = target;
+    result.executable = target + QStringLiteral("/bin/") + request.executableName;
+    return result;
+}
+
+bool LibarchiveUpdateInstallerPlatform::startDetached(const QString& program)
+{
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}

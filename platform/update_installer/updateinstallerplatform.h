@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+/// Installs a downloaded console on this platform. The setup file is a
+/// gzip-compressed tar archive "<name>-<version>.tar.gz" holding one folder
+/// "<name>-<version>/" with `bin/` and `Resources/`; it is unpacked beside the
+/// installed console's folder (the parent of its `bin/`) under that folder's
+/// name. install() runs on any thread; nothing it unpacks is run by it.
+class UpdateInstallerPlatform
+{
+public:
+    /// Why an installation was refused or failed.
+    enum class Problem
+    {
+        None,
+        UnreadableArchive, // not a gzip-compressed tar archive, or damaged
+        UnsafeEntry, // outside the folder, absolute, "..", a device, a hard link or an escaping symbolic link
+        NoExecutable, // no executable regular file "bin/<executable name>" in the folder
+        TooLarge, // more than the limit once unpacked
+        TargetExists, // the folder "<name>-<version>" is already there
+        ParentNotWritable, // nothing can be created beside the installed folder
+        UnpackFailed, // writing the unpacked files failed
+    };
+
+    struct Request
+    {
+        QString archivePath;
+        /// "<name>-<version>": the archive's one folder and the new folder's name.
+        QString folderName;
+        /// The file name of the console's executable in `bin/`.
+        QString executableName;
+        /// The installed console's folder; the new one goes beside it.
+        QString installedFolder;
+        qint64 maxUnpackedBytes = DefaultMaxUnpackedBytes;
+    };
+
+    struct Result
+    {
+        Problem problem = Problem::None;
+        /// For the log: what was expected and what was found.
+        QString detail;
+        /// The folder a TargetExists or ParentNotWritable names; the new
+        /// folder after a success.
+        QString folder;
+        /// The new console's executable after a success.
+        QString executable;
+
+        bool ok() const { return problem == Problem::None; }
+    };
+
+    static constexpr qint64 DefaultMaxUnpackedBytes = qint64(1) << 30;
+
+    virtual ~UpdateInstallerPlatform();
+
+    /// Checks every entry of the archive before anything is written, then
+    /// unpacks it into a hidden folder beside the installed one, checks the
+    /// unpacked symbolic links and renames the hidden folder to its name.
+    /// Whatever fails, nothing of the hidden folder is left behind.
+    virtual Result install(const Request& request) = 0;
+    /// Starts the program detached, without arguments.
+    virtual bool startDetached(const QString& program) = 0;
+
+    static QString problemName(Problem problem);
+
+    /// The platform's installer, or the one handed to setGlobal().
+    static UpdateInstallerPlatform* global();
+    /// Tests hand in one of their own (not owned); null restores the platform's.
+    static void setGlobal(UpdateInstallerPlatform* platform);
+};
