@@ -1,3 +1,4 @@
+#include "geo_location_map_view/src/impl/resources.h"
 #include "geo_location_map_view/src/impl/themebuilder.h"
 #include "test_support/testrunner.h"
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void visitorDotAndPulseFollowThePalette();
     void chatMarksKeepTheirColours();
     void newVisitorPinHasItsTipAtTheBottomCentre();
+    void artworkIsBundled();
     void pulseFadesOut_data();
     void pulseFadesOut();
     void pulseGrowsToFillItsFrame();
@@ -122,6 +124,17 @@ void tst_ThemeBuilder::newVisitorPinHasItsTipAtTheBottomCentre()
     QCOMPARE(qAlpha(pin.pixel(37, 57)), 0);
     // The white disc in the head, above the word.
     QCOMPARE(colourAt(pin, 20, 8), QColor(Qt::white));
+}
+
+void tst_ThemeBuilder::artworkIsBundled()
+{
+    const Resources& resources = Resources::global();
+    // The chat marks are recoloured by replacing the text of their one path.
+    QCOMPARE(resources.chattingMarkSvg.count("<path "), 1);
+    QVERIFY(!resources.chattingMarkSvg.contains("style="));
+    QVERIFY(!resources.newVisitorMarkSvg.isEmpty());
+    QVERIFY(!resources.optionsPageIcon.isNull());
+    QVERIFY(!resources.optionsPageIcon.toImage(QSize(16, 16)).isNull());
 }
 
 void tst_ThemeBuilder::pulseFadesOut_data()

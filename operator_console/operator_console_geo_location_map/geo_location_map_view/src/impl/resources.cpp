@@ -21,6 +21,7 @@ Resources::Resources()
     // A file that cannot be read is logged there and leaves its mark transparent.
     FileUtil::readAll(QStringLiteral(":/geo_location_map_view_impl/chatting-mark.svg"), &chattingMarkSvg);
     FileUtil::readAll(QStringLiteral(":/geo_location_map_view_impl/new-visitor-mark.svg"), &newVisitorMarkSvg);
+    optionsPageIcon.load(QStringLiteral(":/geo_location_map_view_impl/options-page-icon.svg"));
 }
 
 } // namespace geo_location_map_view_impl

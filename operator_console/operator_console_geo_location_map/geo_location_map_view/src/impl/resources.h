@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtaux_gui/svgicon.h"
+
 #include <QByteArray>
 
 namespace geo_location_map_view_impl {
@@ -14,6 +16,8 @@ public:
     QByteArray chattingMarkSvg;
     /// A pin whose tip is the bottom centre of its view box.
     QByteArray newVisitorMarkSvg;
+    /// The icon of the map's options page.
+    SvgIcon optionsPageIcon;
 
 private:
     Resources();
