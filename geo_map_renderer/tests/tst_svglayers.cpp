@@ -274,15 +274,8 @@ void tst_SvgLayers::shadowClosesAroundTheDarkPole()
 
 void tst_SvgLayers::joinedDocumentKeepsLayerOrder()
 {
-    OceanLayer ocean;
-    GridLayer grid;
-    LandLayer land;
-    LakesLayer lakes;
-    TimeZonesLayer timeZones;
-    CountriesLayer countries;
-    ShadowLayer shadow;
-    ClocksLayer clocks;
-    const QList<SvgLayer*> layers { &ocean, &grid, &land, &lakes, &timeZones, &countries, &shadow, &clocks };
+    const Renderer renderer;
+    const QList<SvgLayer*>& layers = renderer.layers();
 
     GeoMapRenderingOptions options = optionsAt(utcMsecs(2024, 6, 21, 12));
     QDomDocument all;

@@ -1,7 +1,7 @@
 #include "geo_map_renderer/geomaprenderingoptions.h"
 #include "geo_map_renderer/src/impl/renderer.h"
 #include "geo_map_renderer/src/impl/resources.h"
-#include "geo_map_renderer/src/impl/svglayers.h"
+#include "geo_map_renderer/src/impl/svglayer.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -142,16 +142,8 @@ void tst_Templates::clocksHaveTheirTexts()
 
 void tst_Templates::theWholeMapLoadsWithoutComplaint()
 {
-    OceanLayer ocean;
-    GridLayer grid;
-    LandLayer land;
-    LakesLayer lakes;
-    TimeZonesLayer timeZones;
-    CountriesLayer countries;
-    ShadowLayer shadow;
-    ClocksLayer clocks;
-    const QByteArray svg = Renderer::buildSvg({ &ocean, &grid, &land, &lakes, &timeZones, &countries, &shadow, &clocks },
-        GeoMapRenderingOptions());
+    const Renderer mapRenderer;
+    const QByteArray svg = Renderer::buildSvg(mapRenderer.layers(), GeoMapRenderingOptions());
 
     const LogCapture log;
     QSvgRenderer renderer;

@@ -27,6 +27,9 @@ public:
     static QByteArray buildSvg(const QList<SvgLayer*>& layers, const GeoMapRenderingOptions& options);
     QImage render(const RenderingTask& task);
 
+    /// The eight layers, bottom first.
+    const QList<SvgLayer*>& layers() const { return m_layers; }
+
     /// How many times the document was built; for tests and benchmarks.
     int buildCount() const { return m_buildCount.load(); }
 
