@@ -1,9 +1,14 @@
-// Parses a corpus of real User-Agent headers and prints the headers per second and
-// the share recognised (both the browser and the operating system named).
+// Parses a corpus of real User-Agent headers and prints the headers per second on one
+// thread and on several threads at once, and the share recognised (both the browser
+// and the operating system named).
 //
-// Usage: bench_user_agent_http_header_parser CORPUS [ROUNDS]
-//   CORPUS: a text file with one header per line, or a JSON array of strings or of
-//   objects with a "userAgent" member.
+// Usage: bench_user_agent_http_header_parser [CORPUS] [ROUNDS] [--threads N]
+//        bench_user_agent_http_header_parser --write-results [CORPUS]
+//   CORPUS: the corpus of the tests (tests/data/user_agents.tsv, the default), a
+//   text file with one header per line, or a JSON array of strings or of objects
+//   with a "userAgent" member.
+//   --write-results rewrites the result columns of a corpus of the tests with what
+//   the analysis gives now.
 
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
@@ -18,52 +23,141 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace {
 
-QStringList readCorpus(QString const& path)
+struct Corpus
 {
+    QStringList headers; // The timed mix, in order, with repeats.
+    QStringList comments; // Leading comment lines of a corpus of the tests.
+    QList<std::pair<int, QString>> rows; // Count and header, for a corpus of the tests.
+};
+
+bool readTestCorpus(QByteArray const& data, Corpus& corpus)
+{
+    for (QByteArray const& line : data.split('\n')) {
+        if (line.startsWith('#')) {
+            corpus.comments.append(QString::fromUtf8(line));
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        QList<QByteArray> const columns = line.split('\t');
+        bool ok = false;
+        int const count = columns.value(0).toInt(&ok);
+        if (columns.size() != 6 || !ok)
+            return false;
+        QString const header = QString::fromUtf8(columns.at(1));
+        corpus.rows.append({ count, header });
+        for (int i = 0; i < count; ++i)
+            corpus.headers.append(header);
+    }
+    return !corpus.rows.isEmpty();
+}
+
+Corpus readCorpus(QString const& path)
+{
+    Corpus corpus;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "Cannot open %s\n", qPrintable(path));
-        return {};
+        return corpus;
     }
     QByteArray const data = file.readAll();
-    QStringList headers;
+    if (readTestCorpus(data, corpus))
+        return corpus;
+    corpus = Corpus();
     QJsonParseError error;
     QJsonDocument const json = QJsonDocument::fromJson(data, &error);
     if (error.error == QJsonParseError::NoError && json.isArray()) {
         for (QJsonValue const& value : json.array()) {
             QString const header = value.isObject() ? value.toObject().value(QStringLiteral("userAgent")).toString() : value.toString();
             if (!header.isEmpty())
-                headers.append(header);
+                corpus.headers.append(header);
         }
-        return headers;
+        return corpus;
     }
     for (QString const& line : QString::fromUtf8(data).split(u'\n')) {
         QString const header = line.trimmed();
         if (!header.isEmpty())
-            headers.append(header);
+            corpus.headers.append(header);
     }
-    return headers;
+    return corpus;
+}
+
+int writeResults(QString const& path, Corpus const& corpus)
+{
+    if (corpus.rows.isEmpty()) {
+        std::fprintf(stderr, "%s is not a corpus of the tests\n", qPrintable(path));
+        return 1;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    QTextStream out(&file);
+    for (QString const& comment : corpus.comments)
+        out << comment << '\n';
+    for (auto const& [count, header] : corpus.rows) {
+        UserAgentHttpHeader const result = UserAgentHttpHeaderParser::parse(header);
+        out << count << '\t' << header << '\t' << result.browserName() << '\t' << result.browserVersion() << '\t' << result.osName() << '\t'
+            << result.osVersion() << '\n';
+    }
+    return 0;
+}
+
+// Every thread parses the whole mix ROUNDS times; the answer is headers per second
+// over all threads together, from the common start to the last thread's end.
+double headersPerSecond(QStringList const& headers, int rounds, int threadCount)
+{
+    std::latch start(threadCount + 1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            for (int round = 0; round < rounds; ++round) {
+                for (QString const& header : headers)
+                    UserAgentHttpHeaderParser::parse(header);
+            }
+        });
+    }
+    QElapsedTimer timer;
+    start.arrive_and_wait();
+    timer.start();
+    for (std::thread& thread : threads)
+        thread.join();
+    double const seconds = double(timer.nsecsElapsed()) / 1e9;
+    return double(headers.size()) * rounds * threadCount / seconds;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QStringList const arguments = app.arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "Usage: %s CORPUS [ROUNDS]\n", qPrintable(arguments.value(0)));
-        return 2;
+    QStringList arguments = app.arguments().mid(1);
+    bool const write = arguments.removeAll(QStringLiteral("--write-results")) > 0;
+    int threadCount = 4;
+    if (qsizetype const at = arguments.indexOf(QStringLiteral("--threads")); at >= 0) {
+        threadCount = qMax(1, arguments.value(at + 1).toInt());
+        arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
     }
-    QStringList const corpus = readCorpus(arguments.at(1));
-    int const rounds = arguments.size() > 2 ? qMax(1, arguments.at(2).toInt()) : 3;
-    if (corpus.isEmpty()) {
-        std::fprintf(stderr, "No headers in %s\n", qPrintable(arguments.at(1)));
+    QString const path = arguments.value(0, QStringLiteral(TALVORA_UA_CORPUS));
+    int const rounds = arguments.size() > 1 ? qMax(1, arguments.at(1).toInt()) : 3;
+    Corpus const corpus = readCorpus(path);
+    if (write)
+        return writeResults(path, corpus);
+    if (corpus.headers.isEmpty()) {
+        std::fprintf(stderr, "No headers in %s\n", qPrintable(path));
         return 1;
     }
+    QStringList const& headers = corpus.headers;
 
     QElapsedTimer timer;
     timer.start();
@@ -76,32 +170,29 @@ int main(int argc, char* argv[])
     qsizetype osOnly = 0;
     QHash<QString, int> browserNames;
     QHash<QString, int> osNames;
-    timer.restart();
-    for (int round = 0; round < rounds; ++round) {
-        for (QString const& header : corpus) {
-            UserAgentHttpHeader const result = UserAgentHttpHeaderParser::parse(header);
-            if (round > 0)
-                continue;
-            ++browserNames[result.browserName()];
-            ++osNames[result.osName()];
-            bool const browser = !result.browserName().isEmpty();
-            bool const os = !result.osName().isEmpty();
-            recognised += browser && os ? 1 : 0;
-            browserOnly += browser && !os ? 1 : 0;
-            osOnly += os && !browser ? 1 : 0;
-        }
+    for (QString const& header : headers) {
+        UserAgentHttpHeader const result = UserAgentHttpHeaderParser::parse(header);
+        ++browserNames[result.browserName()];
+        ++osNames[result.osName()];
+        bool const browser = !result.browserName().isEmpty();
+        bool const os = !result.osName().isEmpty();
+        recognised += browser && os ? 1 : 0;
+        browserOnly += browser && !os ? 1 : 0;
+        osOnly += os && !browser ? 1 : 0;
     }
-    qint64 const parseNs = timer.nsecsElapsed();
-    double const parsed = double(corpus.size()) * rounds;
+
+    double const single = headersPerSecond(headers, rounds, 1);
+    double const parallel = headersPerSecond(headers, rounds, threadCount);
 
     QTextStream out(stdout);
-    out << "corpus: " << corpus.size() << " headers (" << QSet<QString>(corpus.cbegin(), corpus.cend()).size() << " distinct), " << rounds
-        << " rounds\n";
+    out << "corpus: " << headers.size() << " headers (" << QSet<QString>(headers.cbegin(), headers.cend()).size() << " distinct), "
+        << rounds << " rounds\n";
     out << "tables built in " << buildMs << " ms\n";
-    out << "headers per second: " << qRound64(parsed * 1e9 / double(parseNs)) << " ("
-        << QString::number(double(parseNs) / parsed / 1000.0, 'f', 1) << " us per header)\n";
-    out << "recognised (browser and OS): " << recognised << " = " << QString::number(100.0 * recognised / corpus.size(), 'f', 1) << " %\n";
-    out << "browser only: " << browserOnly << ", OS only: " << osOnly << ", neither: " << corpus.size() - recognised - browserOnly - osOnly
+    out << "headers per second, 1 thread: " << qRound64(single) << " (" << QString::number(1e6 / single, 'f', 1) << " us per header)\n";
+    out << "headers per second, " << threadCount << " threads: " << qRound64(parallel) << " (" << QString::number(parallel / single, 'f', 2)
+        << " x one thread)\n";
+    out << "recognised (browser and OS): " << recognised << " = " << QString::number(100.0 * recognised / headers.size(), 'f', 1) << " %\n";
+    out << "browser only: " << browserOnly << ", OS only: " << osOnly << ", neither: " << headers.size() - recognised - browserOnly - osOnly
         << "\n";
     auto printTop = [&out](char const* title, QHash<QString, int> const& counts) {
         QList<QPair<int, QString>> sorted;

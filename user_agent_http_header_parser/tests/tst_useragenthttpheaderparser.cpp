@@ -87,6 +87,7 @@ private slots:
 
     void icons();
     void parallelParsesAgree();
+    void corpusGivesTheRecordedResults();
 };
 
 void tst_UserAgentHttpHeaderParser::preloadingBuildsTheTablesOnce()
@@ -774,6 +775,31 @@ void tst_UserAgentHttpHeaderParser::parallelParsesAgree()
         thread.join();
     for (QStringList const& result : results)
         QCOMPARE(result, expected);
+}
+
+void tst_UserAgentHttpHeaderParser::corpusGivesTheRecordedResults()
+{
+    // Real headers with what the analysis gave for them when they were recorded:
+    // a faster lookup must choose the same rules and read the same versions.
+    QFile file(u":/tst_user_agent_http_header_parser/user_agents.tsv"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    int rows = 0;
+    QStringList differences;
+    for (QByteArray const& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        QStringList const columns = QString::fromUtf8(line).split(u'\t');
+        QCOMPARE(columns.size(), 6);
+        ++rows;
+        QString const& header = columns.at(1);
+        UserAgentHttpHeader const result = UserAgentHttpHeaderParser::parse(header);
+        QStringList const actual = { result.browserName(), result.browserVersion(), result.osName(), result.osVersion() };
+        if (actual != columns.mid(2))
+            differences.append(header + u"\n    recorded: "_s + columns.mid(2).join(u" | ") + u"\n    now:      "_s + actual.join(u" | "));
+        QCOMPARE(result.isNull(), result.browserName().isEmpty() && result.osName().isEmpty());
+    }
+    QCOMPARE(rows, 2406);
+    QVERIFY2(differences.isEmpty(), qPrintable(QString::number(differences.size()) + u" differ:\n"_s + differences.mid(0, 10).join(u'\n')));
 }
 
 QTEST_MAIN(tst_UserAgentHttpHeaderParser)
