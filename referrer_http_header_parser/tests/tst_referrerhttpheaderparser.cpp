@@ -1,10 +1,14 @@
+#include "referrer_http_header_parser/bench/referrerbenchcorpus.h"
 #include "referrer_http_header_parser/impl/referrerhttpheaderparserimpl.h"
 #include "referrer_http_header_parser/impl/referrerlist.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 
 #include <atomic>
 #include <thread>
@@ -45,6 +49,78 @@ int rowOf(const ReferrerInfo* rule)
     return int(rule - ReferrerList::instance().referrerInfoList().constData()) + 1;
 }
 
+// The rules read plainly, without any of the lookup's shortcuts: the exclude
+// patterns compiled for each key, then every rule's pattern in table order.
+// Answers the 1-based row, 0 for none.
+int plainFirstRow(const QString& key)
+{
+    const ReferrerList& list = ReferrerList::instance();
+    for (const QString& pattern : list.excludeList()) {
+        if (key.contains(pattern, Qt::CaseInsensitive) || QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp).indexIn(key) == 0)
+            return 0;
+    }
+    for (int row = 1; row <= list.referrerInfoList().size(); ++row) {
+        QRegExp regExp = list.referrerInfoList().at(row - 1).domainRegExp();
+        if (regExp.indexIn(key) != -1)
+            return row;
+    }
+    return 0;
+}
+
+QStringList fieldsOf(const ReferrerHttpHeader& header)
+{
+    return { QString::number(header.type()), header.host(), header.displayName(), header.iconPath(), header.searchPhrase(),
+        header.isSecure() ? QStringLiteral("secure") : QString() };
+}
+
+// The whole analysis read plainly: the host as QUrl gives it, the key cut from
+// the lower-cased text, the rule by plainFirstRow (remembered per key, as the
+// keys repeat) and the phrase from the query split at every "&".
+QStringList plainReading(const QString& referrer, QHash<QString, int>& rowByKey)
+{
+    const QString host = QUrl(referrer, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+    QString key = referrer.toLower();
+    if (key.startsWith(QLatin1String("http://")))
+        key.remove(0, 7);
+    else if (key.startsWith(QLatin1String("https://")))
+        key.remove(0, 8);
+    else
+        key.clear();
+    qsizetype end = key.indexOf(QLatin1Char('?'));
+    if (end < 0)
+        end = key.indexOf(QLatin1Char('#'));
+    key = end < 0 ? QString() : key.left(end);
+    if (key.isEmpty())
+        key = host;
+    auto cached = rowByKey.constFind(key);
+    if (cached == rowByKey.constEnd())
+        cached = rowByKey.insert(key, plainFirstRow(key));
+    const int row = cached.value();
+
+    const bool https = referrer.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    if (row == 0) {
+        return fieldsOf(ReferrerHttpHeader(referrer.isEmpty() ? ReferrerHttpHeader::Empty : ReferrerHttpHeader::UnknownSite, host,
+            QString(), QImage(), QString(), QString(), https));
+    }
+    const ReferrerInfo& rule = ReferrerList::instance().referrerInfoList().at(row - 1);
+    const bool secure = https || rule.name() == QLatin1String("google_secure");
+
+    QString phrase;
+    qsizetype start = referrer.indexOf(QLatin1Char('?'));
+    if (start < 0)
+        start = referrer.indexOf(QLatin1Char('#'));
+    const QStringList parts = start < 0 ? QStringList() : referrer.mid(start + 1).split(QLatin1Char('&'));
+    for (const QString& name : rule.params()) {
+        for (const QString& part : parts) {
+            if (phrase.isNull() && part.size() > name.size() + 1 && part.startsWith(name + QLatin1Char('='), Qt::CaseInsensitive))
+                phrase = ReferrerHttpHeaderParserImpl::decodeQueryValue(QStringView(part).sliced(name.size() + 1)).toLower();
+        }
+    }
+    const QString iconPath
+        = secure && rule.name() == QLatin1String("google") ? SearchIcons + QStringLiteral("google_secure.png") : rule.iconPath();
+    return fieldsOf(ReferrerHttpHeader(rule.type(), host, iconPath, QImage(), rule.displayName(), phrase, secure));
+}
+
 } // namespace
 
 class tst_ReferrerHttpHeaderParser : public QObject
@@ -68,6 +144,8 @@ private slots:
     void requiredText_data();
     void requiredText();
     void skippingByRequiredTextKeepsTheFirstMatch();
+    void parseAgreesWithAPlainReading();
+    void benchCorpusGivesTheRecordedResults();
 };
 
 void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
@@ -477,27 +555,82 @@ void tst_ReferrerHttpHeaderParser::requiredText()
 void tst_ReferrerHttpHeaderParser::skippingByRequiredTextKeepsTheFirstMatch()
 {
     const ReferrerList& list = ReferrerList::instance();
-    // Every pattern tried in order, without the text search in front.
-    const auto firstMatch = [&list](const QString& key) -> int {
-        if (list.isInExcludeList(key))
-            return 0;
-        for (int row = 1; row <= list.referrerInfoList().size(); ++row) {
-            QRegExp regExp = list.referrerInfoList().at(row - 1).domainRegExp();
-            if (regExp.indexIn(key) != -1)
-                return row;
-        }
-        return 0;
-    };
     int checked = 0;
     for (const auto& [row, referrer] : loadSamples()) {
         const QString key = ReferrerHttpHeaderParserImpl::referrerKey(referrer);
         for (const QString& variant : { key, QStringLiteral("www.") + key, QStringLiteral("a.b.") + key,
                  key.section(QLatin1Char('/'), 0, 0), key + QStringLiteral("/x.y"), QStringLiteral("example.org/") + key }) {
-            QVERIFY2(rowOf(list.findByDomain(variant)) == firstMatch(variant), qPrintable(variant));
+            QVERIFY2(rowOf(list.findByDomain(variant)) == plainFirstRow(variant), qPrintable(variant));
             ++checked;
         }
     }
     QCOMPARE(checked, 480 * 6);
+}
+
+void tst_ReferrerHttpHeaderParser::parseAgreesWithAPlainReading()
+{
+    // The start of the benchmark's referrers, one per rule, and texts whose host
+    // or key a shortcut could read differently from QUrl and the plain rules.
+    QStringList referrers = referrerBenchCorpus(13 * 8);
+    for (const auto& [row, referrer] : loadSamples())
+        referrers.append(referrer);
+    referrers += {
+        QString(),
+        QStringLiteral("HTTPS://WWW.Google.COM:443/search?q=x"),
+        QStringLiteral("http://user:pw@www.google.com/search?q=x"),
+        QStringLiteral("http://www.google.com:8080/search?q=x"),
+        QStringLiteral("http://www.google.com:99999/search?q=x"),
+        QStringLiteral("http://www.google.com:x/search?q=x"),
+        QStringLiteral("http://www.google.com./search?q=x"),
+        QStringLiteral("http://www..google.com/search?q=x"),
+        QStringLiteral("http://.google.com/search?q=x"),
+        QStringLiteral("http://-google.com-/search?q=x"),
+        QStringLiteral("http://www.go_ogle.com/search?q=x"),
+        QStringLiteral("http://www.google.com\\search?q=x"),
+        QStringLiteral("http://www.google.com search?q=x"),
+        QStringLiteral("http://www.goo%67le.com/search?q=x"),
+        QStringLiteral("http://www.xn--bcher-kva.de/?q=x"),
+        QStringLiteral(u"http://www.b\u00fccher.de/?q=x"),
+        QStringLiteral("http://127.0.0.1/?q=x"),
+        QStringLiteral("http://1.2/?q=x"),
+        QStringLiteral("http://0x7f.1/?q=x"),
+        QStringLiteral("http://[::1]:80/?q=x"),
+        QStringLiteral("http://[::1/?q=x"),
+        QStringLiteral("http:///search?q=x"),
+        QStringLiteral("http://?q=x"),
+        QStringLiteral("http://#q=x"),
+        QStringLiteral("http:www.google.com/search?q=x"),
+        QStringLiteral("https://www.google.com"),
+        QStringLiteral("https://www.google.com/ServiceLogin?q=x"),
+        QStringLiteral("https://google.de/history/find/?q=x"),
+        QStringLiteral("ftp://www.google.com/search?q=x"),
+        QStringLiteral("www.google.com/search?q=x"),
+        QStringLiteral("http://www.google.com/search?q=x y%zz%41+b&as_q=z#f"),
+        QStringLiteral("http://www.google.com/search?Q=A&q=b"),
+        QStringLiteral(u"http://www.google.com/search?q=\u00c9t\u00e9&x=\U0001f600"),
+    };
+    QHash<QString, int> rowByKey;
+    QStringList differences;
+    for (const QString& referrer : std::as_const(referrers)) {
+        const QStringList actual = fieldsOf(ReferrerHttpHeaderParser::parse(referrer));
+        const QStringList expected = plainReading(referrer, rowByKey);
+        if (actual != expected)
+            differences.append(referrer + QStringLiteral("\n    plain: ") + expected.join(QLatin1String(" | "))
+                + QStringLiteral("\n    parse: ") + actual.join(QLatin1String(" | ")));
+    }
+    QVERIFY2(differences.isEmpty(),
+        qPrintable(QString::number(differences.size()) + QStringLiteral(" differ:\n") + differences.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+void tst_ReferrerHttpHeaderParser::benchCorpusGivesTheRecordedResults()
+{
+    // The plain reading is too slow for all of the benchmark's referrers, so
+    // their results are checked against a digest recorded from it. When the
+    // rules change on purpose, record the new digest printed below.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString& referrer : referrerBenchCorpus())
+        digest.addData(fieldsOf(ReferrerHttpHeaderParser::parse(referrer)).join(QLatin1Char('\t')).toUtf8() + '\n');
+    QCOMPARE(digest.result().toHex(), QByteArray("c8ca32581247aa765dabcb30f79c6936b56fa345"));
 }
 
 QTEST_MAIN(tst_ReferrerHttpHeaderParser)
