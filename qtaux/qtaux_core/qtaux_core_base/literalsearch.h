@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+/// Finds in one pass over a text which of many fixed texts occur in it
+/// (an Aho-Corasick automaton). Rule tables use it to try an expression only on
+/// texts that hold the expression's fixed text.
+class LiteralSearch
+{
+public:
+    /// Qt::CaseInsensitive compares as the expression engines do without regard
+    /// to case: ASCII letters either way, and the KELVIN SIGN and the LONG S as
+    /// "k" and "s".
+    explicit LiteralSearch(Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive);
+
+    /// Tags the literal; several literals may share a tag and a literal may carry
+    /// several tags. Literals must be ASCII and not empty. Call build() after the
+    /// last add().
+    void add(QStringView literal, int tag);
+    void build();
+
+    /// How many 64-bit words search() fills: one bit per tag from 0 to the
+    /// largest tag added.
+    qsizetype tagWordCount() const { return m_tagWordCount; }
+    /// Sets the bit of every tag whose literal occurs in the text; clears the
+    /// others. `tags` holds tagWordCount() words.
+    void search(QStringView text, quint64* tags) const;
+
+private:
+    int classOf(char16_t c) const;
+
+    Qt::CaseSensitivity m_caseSensitivity;
+    QList<std::pair<QString, int>> m_literals;
+    int m_classCount = 1; // Class 0 stands for every character that no literal holds.
+    unsigned char m_classOfAscii[128] = {};
+    std::vector<int> m_next; // State times class count plus class: the next state.
+    std::vector<int> m_outputStart; // Per state, into m_outputs; one more entry at the end.
+    std::vector<int> m_outputs; // Tags of the literals that end in each state.
+    qsizetype m_tagWordCount = 0;
+};
