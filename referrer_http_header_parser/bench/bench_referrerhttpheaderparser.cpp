@@ -2,51 +2,29 @@
 // ReferrerHttpHeaderParser::parse handles once the rule table is built, on one
 // thread and on several threads at once.
 //
-// Usage: bench_referrer_http_header_parser [--threads N]
+// Usage: bench_referrer_http_header_parser [--threads N] [--rounds N]
+//   Each figure is the median of ROUNDS timed passes over the whole mix (5).
 
 #include "referrer_http_header_parser/bench/referrerbenchcorpus.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
+#include "test_support/benchthreads.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <latch>
-#include <thread>
-#include <vector>
-
-namespace {
-
-// Every thread parses the whole mix; the answer is referrers per second over all
-// threads together, from the common start to the last thread's end.
-double referrersPerSecond(const QStringList& referrers, int threadCount)
-{
-    std::latch start(threadCount + 1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&] {
-            start.arrive_and_wait();
-            for (const QString& referrer : referrers)
-                ReferrerHttpHeaderParser::parse(referrer);
-        });
-    }
-    QElapsedTimer timer;
-    start.arrive_and_wait();
-    timer.start();
-    for (std::thread& thread : threads)
-        thread.join();
-    return double(referrers.size()) * threadCount / (double(timer.nsecsElapsed()) / 1e9);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const qsizetype threadsAt = arguments.indexOf(QStringLiteral("--threads"));
-    const int threadCount = threadsAt >= 0 ? qMax(1, arguments.value(threadsAt + 1).toInt()) : 4;
+    const auto option = [&arguments](const char* name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 ? qMax(1, arguments.value(at + 1).toInt()) : fallback;
+    };
+    const int threadCount = option("--threads", 4);
+    const int rounds = option("--rounds", 5);
 
     const QStringList referrers = referrerBenchCorpus();
 
@@ -60,12 +38,19 @@ int main(int argc, char* argv[])
         if (!ReferrerHttpHeaderParser::parse(referrer).displayName().isEmpty())
             ++recognised;
     }
-    const double single = referrersPerSecond(referrers, 1);
-    const double parallel = referrersPerSecond(referrers, threadCount);
+    const auto pass = [&referrers] {
+        for (const QString& referrer : referrers)
+            ReferrerHttpHeaderParser::parse(referrer);
+    };
+    const Throughput single = medianThroughput(referrers.size(), 1, rounds, pass);
+    const Throughput parallel = medianThroughput(referrers.size(), threadCount, rounds, pass);
 
     std::printf("rule table built in %lld ms\n", static_cast<long long>(buildMs));
-    std::printf("%lld referrers (%lld recognised)\n", static_cast<long long>(referrers.size()), static_cast<long long>(recognised));
-    std::printf("referrers per second, 1 thread: %.0f (%.2f us per referrer)\n", single, 1e6 / single);
-    std::printf("referrers per second, %d threads: %.0f (%.2f x one thread)\n", threadCount, parallel, parallel / single);
+    std::printf("%lld referrers (%lld recognised), median of %d rounds\n", static_cast<long long>(referrers.size()),
+        static_cast<long long>(recognised), rounds);
+    std::printf("referrers per second, 1 thread: %.0f (%.2f us per referrer; %.2f cores busy)\n", single.itemsPerSecond,
+        1e6 / single.itemsPerSecond, single.busyCores);
+    std::printf("referrers per second, %d threads: %.0f (%.2f x one thread; %.2f cores busy)\n", threadCount, parallel.itemsPerSecond,
+        parallel.itemsPerSecond / single.itemsPerSecond, parallel.busyCores);
     return 0;
 }

@@ -3,6 +3,7 @@
 // and the operating system named).
 //
 // Usage: bench_user_agent_http_header_parser [CORPUS] [ROUNDS] [--threads N]
+//   Each figure is the median of ROUNDS timed passes over the whole corpus (5).
 //        bench_user_agent_http_header_parser --write-results [CORPUS]
 //   CORPUS: the corpus of the tests (tests/data/user_agents.tsv, the default), a
 //   text file with one header per line, or a JSON array of strings or of objects
@@ -10,6 +11,7 @@
 //   --write-results rewrites the result columns of a corpus of the tests with what
 //   the analysis gives now.
 
+#include "test_support/benchthreads.h"
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
 #include <QElapsedTimer>
@@ -23,9 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <latch>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -110,30 +109,6 @@ int writeResults(QString const& path, Corpus const& corpus)
     return 0;
 }
 
-// Every thread parses the whole mix ROUNDS times; the answer is headers per second
-// over all threads together, from the common start to the last thread's end.
-double headersPerSecond(QStringList const& headers, int rounds, int threadCount)
-{
-    std::latch start(threadCount + 1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&] {
-            start.arrive_and_wait();
-            for (int round = 0; round < rounds; ++round) {
-                for (QString const& header : headers)
-                    UserAgentHttpHeaderParser::parse(header);
-            }
-        });
-    }
-    QElapsedTimer timer;
-    start.arrive_and_wait();
-    timer.start();
-    for (std::thread& thread : threads)
-        thread.join();
-    double const seconds = double(timer.nsecsElapsed()) / 1e9;
-    return double(headers.size()) * rounds * threadCount / seconds;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -149,7 +124,7 @@ int main(int argc, char* argv[])
         arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
     }
     QString const path = arguments.value(0, QStringLiteral(TALVORA_UA_CORPUS));
-    int const rounds = arguments.size() > 1 ? qMax(1, arguments.at(1).toInt()) : 3;
+    int const rounds = arguments.size() > 1 ? qMax(1, arguments.at(1).toInt()) : 5;
     Corpus const corpus = readCorpus(path);
     if (write)
         return writeResults(path, corpus);
@@ -181,16 +156,23 @@ int main(int argc, char* argv[])
         osOnly += os && !browser ? 1 : 0;
     }
 
-    double const single = headersPerSecond(headers, rounds, 1);
-    double const parallel = headersPerSecond(headers, rounds, threadCount);
+    auto const pass = [&headers] {
+        for (QString const& header : headers)
+            UserAgentHttpHeaderParser::parse(header);
+    };
+    Throughput const single = medianThroughput(headers.size(), 1, rounds, pass);
+    Throughput const parallel = medianThroughput(headers.size(), threadCount, rounds, pass);
 
     QTextStream out(stdout);
     out << "corpus: " << headers.size() << " headers (" << QSet<QString>(headers.cbegin(), headers.cend()).size() << " distinct), "
-        << rounds << " rounds\n";
+        << rounds << " timed rounds (figures are medians)\n";
     out << "tables built in " << buildMs << " ms\n";
-    out << "headers per second, 1 thread: " << qRound64(single) << " (" << QString::number(1e6 / single, 'f', 1) << " us per header)\n";
-    out << "headers per second, " << threadCount << " threads: " << qRound64(parallel) << " (" << QString::number(parallel / single, 'f', 2)
-        << " x one thread)\n";
+    out << "headers per second, 1 thread: " << qRound64(single.itemsPerSecond) << " ("
+        << QString::number(1e6 / single.itemsPerSecond, 'f', 1) << " us per header; " << QString::number(single.busyCores, 'f', 2)
+        << " cores busy)\n";
+    out << "headers per second, " << threadCount << " threads: " << qRound64(parallel.itemsPerSecond) << " ("
+        << QString::number(parallel.itemsPerSecond / single.itemsPerSecond, 'f', 2) << " x one thread; "
+        << QString::number(parallel.busyCores, 'f', 2) << " cores busy)\n";
     out << "recognised (browser and OS): " << recognised << " = " << QString::number(100.0 * recognised / headers.size(), 'f', 1) << " %\n";
     out << "browser only: " << browserOnly << ", OS only: " << osOnly << ", neither: " << headers.size() - recognised - browserOnly - osOnly
         << "\n";
