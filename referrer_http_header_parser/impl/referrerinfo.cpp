@@ -11,7 +11,6 @@ ReferrerInfo::ReferrerInfo(const QString& name, const QString& displayName, cons
     , m_domainRegExp(domainRegExp, Qt::CaseSensitive, QRegExp::RegExp)
     , m_params(params.split(QLatin1Char('|'), Qt::KeepEmptyParts))
     , m_type(type)
-    , m_requiredText(requiredTextOf(domainRegExp))
 {
     // Compiling here, while the table is built on one thread, leaves nothing
     // for a later copy to write into the shared object.
@@ -21,75 +20,28 @@ ReferrerInfo::ReferrerInfo(const QString& name, const QString& displayName, cons
         m_iconPath = folder + name + QStringLiteral(".png");
     if (!name.isEmpty())
         m_icon = Resources::global().loadIcon(m_iconPath);
+    // A secure search on this site shows its own icon; loading it here keeps
+    // the lookups free of loading and locking.
+    if (name == QLatin1String("google")) {
+        m_secureIconPath = folder + QStringLiteral("google_secure.png");
+        m_secureIcon = Resources::global().loadIcon(m_secureIconPath);
+    }
 }
 
-QString ReferrerInfo::requiredTextOf(const QString& pattern)
+ReferrerInfo ReferrerInfo::unsharedCopy() const
 {
-    QString best;
-    QString run;
-    int depth = 0;
-    const auto flush = [&] {
-        if (run.size() > best.size())
-            best = run;
-        run.clear();
-    };
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        QChar literal;
-        if (c == QLatin1Char('\\')) {
-            if (++i >= pattern.size())
-                break;
-            const QChar escaped = pattern.at(i);
-            // An escaped letter or digit is a class (\S, \d) or a special
-            // character; anything else stands for itself.
-            if (escaped.isLetterOrNumber()) {
-                flush();
-                continue;
-            }
-            literal = escaped;
-        } else if (c == QLatin1Char('(')) {
-            flush();
-            ++depth;
-            continue;
-        } else if (c == QLatin1Char(')')) {
-            flush();
-            --depth;
-            continue;
-        } else if (c == QLatin1Char('[')) {
-            flush();
-            for (++i; i < pattern.size() && pattern.at(i) != QLatin1Char(']'); ++i) {
-                if (pattern.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
-            continue;
-        } else if (c == QLatin1Char('|')) {
-            if (depth == 0)
-                return QString();
-            flush();
-            continue;
-        } else if (c == QLatin1Char('?') || c == QLatin1Char('*') || c == QLatin1Char('+') || c == QLatin1Char('{')) {
-            // The quantifier makes the atom before it optional or repeated.
-            if (!run.isEmpty())
-                run.chop(1);
-            flush();
-            if (c == QLatin1Char('{')) {
-                while (i < pattern.size() && pattern.at(i) != QLatin1Char('}'))
-                    ++i;
-            }
-            continue;
-        } else if (c == QLatin1Char('^') || c == QLatin1Char('$') || c == QLatin1Char('.')) {
-            flush();
-            continue;
-        } else {
-            literal = c;
-        }
-        if (depth == 0)
-            run.append(literal);
-        else
-            flush();
-    }
-    flush();
-    return best;
+    const auto unshared = [](const QString& text) { return text.isNull() ? QString() : QString(text.constData(), text.size()); };
+    ReferrerInfo copy(*this);
+    copy.m_name = unshared(m_name);
+    copy.m_displayName = unshared(m_displayName);
+    copy.m_params.clear();
+    for (const QString& param : m_params)
+        copy.m_params.append(unshared(param));
+    copy.m_iconPath = unshared(m_iconPath);
+    copy.m_icon = m_icon.copy();
+    copy.m_secureIconPath = unshared(m_secureIconPath);
+    copy.m_secureIcon = m_secureIcon.copy();
+    return copy;
 }
 
 QString ReferrerInfo::iconFolder(ReferrerHttpHeader::ReferrerType type)

@@ -28,14 +28,14 @@ public:
     const QString& iconPath() const { return m_iconPath; }
     const QImage& icon() const { return m_icon; }
     ReferrerHttpHeader::ReferrerType type() const { return m_type; }
-    /// Text that every key the pattern matches contains; empty when the
-    /// pattern has no such fixed part. Lets the lookup skip most patterns
-    /// with a plain text search.
-    const QString& requiredText() const { return m_requiredText; }
+    /// For a rule named "google": the icon shown for its secure variant,
+    /// loaded with the table; empty and null for other rules.
+    const QString& secureIconPath() const { return m_secureIconPath; }
+    const QImage& secureIcon() const { return m_secureIcon; }
 
-    /// The longest run of literal characters outside groups, classes and
-    /// quantified atoms; empty for a pattern with alternatives at its top level.
-    static QString requiredTextOf(const QString& pattern);
+    /// A copy that shares no string or image data with this rule.
+    ReferrerInfo unsharedCopy() const;
+
     /// The resource folder of a kind's icons; empty for kinds without icons.
     static QString iconFolder(ReferrerHttpHeader::ReferrerType type);
 
@@ -47,7 +47,8 @@ private:
     QString m_iconPath;
     QImage m_icon;
     ReferrerHttpHeader::ReferrerType m_type;
-    QString m_requiredText;
+    QString m_secureIconPath;
+    QImage m_secureIcon;
 };
 
 } // namespace referrer_http_header_parser_impl

@@ -141,8 +141,6 @@ private slots:
     void searchPhrase();
     void domainKey_data();
     void domainKey();
-    void requiredText_data();
-    void requiredText();
     void skippingByRequiredTextKeepsTheFirstMatch();
     void parseAgreesWithAPlainReading();
     void benchCorpusGivesTheRecordedResults();
@@ -518,38 +516,6 @@ void tst_ReferrerHttpHeaderParser::domainKey()
     const QString result = ReferrerHttpHeaderParserImpl::extractDomainNameWithSubString(referrer);
     QCOMPARE(result, key);
     QCOMPARE(result.isNull(), key.isNull());
-}
-
-void tst_ReferrerHttpHeaderParser::requiredText_data()
-{
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("domain after optional labels") << "^(www\\.)?(\\S+\\.)?xanga\\.com"
-                                                  << "xanga.com";
-    QTest::newRow("inner label") << "\\.aol\\."
-                                 << ".aol.";
-    QTest::newRow("quantified letter left out") << "^(www\\.)?(m\\.|cn\\.)?bing[a-z]?\\.com"
-                                                << "bing";
-    QTest::newRow("quantified escape left out") << "^ab\\.?cdef"
-                                                << "cdef";
-    QTest::newRow("optional digit") << "m(\\d)?\\.yahoo\\."
-                                    << ".yahoo.";
-    QTest::newRow("class and any character") << "^se(\\d)?\\.c.mcast[0-9]\\.net"
-                                             << "mcast";
-    QTest::newRow("ad click path") << "^(www\\.)?google\\.\\S+(/aclk(/)?)$"
-                                   << "google.";
-    QTest::newRow("only groups") << "^(www\\.)?(\\S+\\.)?(vk\\.com|vkontakte\\.ru)"
-                                 << "";
-    QTest::newRow("top-level alternative") << "abc|def"
-                                           << "";
-}
-
-void tst_ReferrerHttpHeaderParser::requiredText()
-{
-    QFETCH(QString, pattern);
-
-    QTEST(ReferrerInfo::requiredTextOf(pattern), "text");
 }
 
 void tst_ReferrerHttpHeaderParser::skippingByRequiredTextKeepsTheFirstMatch()
