@@ -7,6 +7,7 @@ packages=(
     libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev
     xvfb xauth clang-format-14
     fonts-noto-color-emoji dbus-daemon
+    hunspell-en-us
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "spell_checker/src/impl/dictionary.h"
+
+#include <QObject>
+#include <QRunnable>
+
+namespace spell_checker_impl {
+
+/// Loads one dictionary on a thread of the global thread pool, which deletes
+/// the task when it has run.
+class CreateDictionaryTask : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    explicit CreateDictionaryTask(const DictionaryKey& key);
+
+    void run() override;
+
+Q_SIGNALS:
+    /// Hands the new dictionary, owned, to the receiver; not emitted when
+    /// making it threw.
+    void done(spell_checker_impl::Dictionary* dictionary);
+
+private:
+    void runMonitored();
+
+    DictionaryKey m_key;
+};
+
+} // namespace spell_checker_impl

@@ -1,0 +1,67 @@
+#include "spell_checker/src/impl/dictionarypool.h"
+
+#include "execution_monitor/executionmonitor.h"
+#include "spell_checker/src/impl/createdictionarytask.h"
+#include "spell_checker/src/impl/dictionary.h"
+
+#include <QThreadPool>
+#include <QTimer>
+
+namespace spell_checker_impl {
+
+DictionaryPool& DictionaryPool::global()
+{
+    static DictionaryPool pool;
+    return pool;
+}
+
+DictionaryPool::DictionaryPool() = default;
+
+DictionaryPool::~DictionaryPool()
+{
+    // No announcement: nobody is left to hear it, and at exit no event loop.
+    deleteAll();
+}
+
+Dictionary* DictionaryPool::find(const DictionaryKey& key)
+{
+    if (Dictionary* dictionary = m_dictionaries.value(key))
+        return dictionary;
+    auto* placeholder = new DummyDictionary(key);
+    m_dictionaries.insert(key, placeholder);
+    auto* task = new CreateDictionaryTask(key);
+    connect(task, &CreateDictionaryTask::done, this, &DictionaryPool::onCreateDictionaryTaskFinished);
+    QThreadPool::globalInstance()->start(task, 0);
+    return placeholder;
+}
+
+void DictionaryPool::clear()
+{
+    deleteOffThread(m_dictionaries.values());
+    m_dictionaries.clear();
+    QTimer::singleShot(0, Qt::PreciseTimer, this, &DictionaryPool::changed);
+}
+
+void DictionaryPool::deleteAll()
+{
+    qDeleteAll(m_dictionaries);
+    m_dictionaries.clear();
+}
+
+void DictionaryPool::deleteOffThread(const QList<Dictionary*>& dictionaries)
+{
+    // Freeing a large engine takes tens of milliseconds: not on the GUI
+    // thread. Nothing refers to a dictionary once it has left the pool.
+    QThreadPool::globalInstance()->start([dictionaries] { ExecutionMonitor::execute([&dictionaries] { qDeleteAll(dictionaries); }); });
+}
+
+void DictionaryPool::onCreateDictionaryTaskFinished(Dictionary* dictionary)
+{
+    Dictionary*& entry = m_dictionaries[dictionary->key()];
+    if (entry != nullptr)
+        deleteOffThread({ entry });
+    entry = dictionary;
+    Q_EMIT changed();
+}
+
+} // namespace spell_checker_impl

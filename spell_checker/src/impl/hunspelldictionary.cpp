@@ -1,0 +1,97 @@
+#include "spell_checker/src/impl/hunspelldictionary.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QTextCodec>
+
+#include <hunspell.hxx>
+
+namespace spell_checker_impl {
+
+namespace {
+
+// The name that Hunspell reports (upper-cased) and the codec that reads it.
+struct EncodingRow
+{
+    const char* encoding;
+    const char* codecName;
+};
+
+constexpr EncodingRow Encodings[] = {
+    { "ISO8859-1", "ISO 8859-1" },
+    { "UTF-8", "UTF-8" },
+    { "KOI8-R", "KOI8-R" },
+    { "ISO8859-15", "ISO 8859-15" },
+    { "ISO8859-14", "ISO 8859-14" },
+    { "ISO8859-13", "ISO 8859-13" },
+    { "ISO8859-2", "ISO 8859-2" },
+    { "ISO8859-7", "ISO 8859-7" },
+    { "MICROSOFT-CP1251", "Windows-1251" },
+    { "TIS620-2533", "TIS-620" },
+};
+
+const QString RomanianDictionaryName = QStringLiteral("Romanian");
+
+// A null path reaches the library as an empty one.
+QByteArray localPath(const QString& path)
+{
+    const QByteArray local = path.toLocal8Bit();
+    return local.isNull() ? QByteArray("") : local;
+}
+
+} // namespace
+
+HunspellDictionary::HunspellDictionary(const DictionaryKey& key)
+    : Dictionary(key)
+    , m_caseSensitive(key.caseSensitive())
+{
+    try {
+        m_engine = std::make_unique<Hunspell>(
+            localPath(key.info().auxFilePathName()).constData(), localPath(key.info().mainFilePathName()).constData(), nullptr);
+    } catch (...) {
+        qCritical().noquote() << "Can't create Hunspell instance";
+        return;
+    }
+    // Once: every word and suggestion goes through it.
+    const QString codecName = getCodecName();
+    if (!codecName.isNull())
+        m_codec = QTextCodec::codecForName(codecName.toLatin1());
+}
+
+HunspellDictionary::~HunspellDictionary() = default;
+
+QString HunspellDictionary::getCodecName() const
+{
+    const char* declared = m_engine->get_dic_encoding();
+    const QString encoding = QString::fromUtf8(declared != nullptr ? declared : "").toUpper();
+    for (const EncodingRow& row : Encodings) {
+        if (encoding == QLatin1String(row.encoding))
+            return QString::fromLatin1(row.codecName);
+    }
+    qCritical().noquote() << "Unsupported dictionary encoding: encoding - " + encoding;
+    return QString();
+}
+
+bool HunspellDictionary::isWordValid(const QString& word) const
+{
+    if (!m_engine || m_codec == nullptr)
+        return false;
+    QString checked = m_caseSensitive ? word : word.toUpper();
+    if (key().info().name() == RomanianDictionaryName)
+        checked.replace(QChar(0x0163), QChar(0x021B)).replace(QChar(0x015F), QChar(0x0219));
+    return m_engine->spell(m_codec->fromUnicode(checked).toStdString());
+}
+
+QList<QString> HunspellDictionary::createSuggestionList(const QString& word) const
+{
+    if (!m_engine || m_codec == nullptr)
+        return {};
+    const std::vector<std::string> suggestions = m_engine->suggest(m_codec->fromUnicode(word).toStdString());
+    QList<QString> result;
+    result.reserve(qsizetype(suggestions.size()));
+    for (const std::string& suggestion : suggestions)
+        result.append(m_codec->toUnicode(suggestion.c_str()));
+    return result;
+}
+
+} // namespace spell_checker_impl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace spell_checker_impl {
+
+/// The texts of the spelling settings, in every language but Romanian
+/// (a Romanian display shows the English ones).
+class Msg
+{
+public:
+    static const QString& spelling();
+    static const QString& general_options();
+    static const QString& suggest_options();
+    static const QString& language_dependent_options();
+    static const QString& languages();
+    static const QString& choose_languages();
+    static const QString& disable_instant_spelling_check();
+    static const QString& case_sensitive();
+    static const QString& split_hyphenated_words();
+    static const QString& strip_possessives();
+    static const QString& check_repeated_words();
+    static const QString& ignore_upper_case_words();
+    static const QString& ignore_capitalized_words();
+    static const QString& ignore_mixed_case();
+    static const QString& ignore_mixed_digits();
+    static const QString& suggest_split_words();
+    static const QString& max_words_in_suggestion_list_colon();
+    static const QString& split_contracted_words();
+    static const QString& split_words();
+    static const QString& suggest_phonetic();
+};
+
+} // namespace spell_checker_impl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "spell_checker/src/spellcheckertexttokenizer.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Profile;
+
+namespace spell_checker_impl {
+class SpellCheckerImpl;
+}
+
+/// A profile's spell checker, as the message editor sees it: whether words
+/// are correct, suggestions, the user dictionary and ignored words, following
+/// the profile's spelling settings. The editor keeps one per profile, a child
+/// of the profile named "SpellChecker".
+class SpellChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    SpellChecker(Profile* profile, QObject* parent);
+    ~SpellChecker() override;
+
+    bool isEnabled() const;
+    /// Every word while checking is off, and the empty word.
+    bool isWordCorrect(const QString& word) const;
+    QList<QString> suggestionList(const QString& word) const;
+    void addWordToUserDictionary(const QString& word);
+    /// Until the settings change.
+    void ignoreWord(const QString& word);
+
+    /// The tokens of the text from the one that holds `startPos` on.
+    static SpellCheckerTextTokenizer tokenizer(const QString& text, int startPos);
+
+Q_SIGNALS:
+    /// Words may be judged differently now (settings applied, a dictionary
+    /// loaded or dropped): check the text again.
+    void configured();
+
+private:
+    spell_checker_impl::SpellCheckerImpl* m_impl = nullptr; // Owned (child).
+};
