@@ -1,0 +1,349 @@
+#include "qtaux_mstyle/controldrawers.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/painterutil.h"
+#include "qtaux_gui/rounding.h"
+#include "qtaux_mstyle/resources.h"
+
+#include <QAbstractSpinBox>
+#include <QCursor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+#include <QWidget>
+
+using qtaux_gui_impl::roundHalfAwayFromZero;
+
+namespace mstyle_impl {
+
+namespace {
+
+constexpr int IndicatorSideInDip = 14;
+constexpr int IndicatorLabelGapInDip = 4;
+constexpr int ComboArrowSideInDip = 8;
+constexpr int SpinArrowWidthInDip = 7;
+constexpr int SpinArrowHeightInDip = 4;
+
+// The indicator at the left edge, vertically centred, then the label right of it.
+void drawIndicatorAndLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget, const QStyle* proxy,
+    QStyle::PrimitiveElement indicator, QStyle::ControlElement label)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (button == nullptr)
+        return;
+    const DpiInfo dpiInfo = widget != nullptr ? DpiInfo(widget) : DpiInfo();
+    const QSize indicatorSize = dpiInfo.dipToLogical(QSize(IndicatorSideInDip, IndicatorSideInDip));
+    QStyleOptionButton copy(*button);
+    const QRect r = option->rect;
+    copy.rect = QRect(QPoint(r.left(), r.top() + half(r.height() - indicatorSize.height())), indicatorSize);
+    proxy->drawPrimitive(indicator, &copy, painter, widget);
+
+    copy.rect = r.adjusted(indicatorSize.width() + dpiInfo.dipToLogicalX(IndicatorLabelGapInDip), 0, 0, 0);
+    copy.palette = MPalette::instance(widget)->qpalette();
+    if (!option->state.testFlag(QStyle::State_Enabled))
+        copy.palette.setBrush(QPalette::WindowText, QBrush(copy.palette.color(QPalette::Disabled, QPalette::WindowText)));
+    proxy->drawControl(label, &copy, painter, widget);
+}
+
+// A closed triangle path through the apex and the two base corners.
+void fillTriangle(QPainter* painter, const QPointF& apex, const QPointF& a, const QPointF& b, const QColor& color)
+{
+    QPainterPath path(apex);
+    path.lineTo(a);
+    path.lineTo(b);
+    path.lineTo(apex);
+    painter->fillPath(path, color);
+}
+
+struct Inset
+{
+    int left;
+    int right;
+    int top;
+    int bottom;
+    int apexX;
+};
+
+// The box of size `s` centred in `r`, in the integer steps the arrows use.
+Inset centredIn(const QRect& r, const QSize& s)
+{
+    const int dx = half(r.width() - s.width());
+    const int dy = half(r.height() - s.height());
+    Inset inset { r.left() + dx, r.right() - dx, r.top() + dy, r.bottom() - dy, 0 };
+    inset.apexX = inset.left + half(inset.right - inset.left + 1);
+    return inset;
+}
+
+} // namespace
+
+CheckBoxDrawer::CheckBoxDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawControl(QStyle::CE_CheckBox);
+    duty.setCanDrawPrimitive(QStyle::PE_IndicatorCheckBox);
+}
+
+void CheckBoxDrawer::drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element == QStyle::CE_CheckBox)
+        drawIndicatorAndLabel(option, painter, widget, proxyStyle(), QStyle::PE_IndicatorCheckBox, QStyle::CE_CheckBoxLabel);
+}
+
+void CheckBoxDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::PE_IndicatorCheckBox)
+        return;
+    const QRect r = option->rect;
+    const MPalette* palette = paletteOf(widget);
+    // In a menu only the mark shows.
+    if (!isInMenu(widget)) {
+        painter->fillRect(r, hoverOrBaseFill(option, widget));
+        painter->save();
+        painter->setViewport(r);
+        proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
+        painter->restore();
+    }
+    if (!option->state.testFlag(QStyle::State_On))
+        return;
+    QColor color;
+    if (option->state.testFlag(QStyle::State_Selected))
+        color = palette->qpalette().color(QPalette::Current, QPalette::HighlightedText);
+    else
+        color = option->state.testFlag(QStyle::State_Enabled) ? palette->text(0) : palette->text(2);
+    const double ratio = dpiInfoOf(widget).devicePixelRatio;
+    const QSize deviceSize(roundHalfAwayFromZero(r.width() * ratio), roundHalfAwayFromZero(r.height() * ratio));
+    painter->drawImage(r.topLeft(), Resources::global()->tintedCheckMark(deviceSize, ratio, color, Resources::Tint::Recolour));
+}
+
+RadioButtonDrawer::RadioButtonDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawControl(QStyle::CE_RadioButton);
+    duty.setCanDrawPrimitive(QStyle::PE_IndicatorRadioButton);
+}
+
+void RadioButtonDrawer::drawControl(
+    QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element == QStyle::CE_RadioButton)
+        drawIndicatorAndLabel(option, painter, widget, proxyStyle(), QStyle::PE_IndicatorRadioButton, QStyle::CE_RadioButtonLabel);
+}
+
+void RadioButtonDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::PE_IndicatorRadioButton)
+        return;
+    const MPalette* palette = paletteOf(widget);
+    const double p = 1.0 / painter->device()->devicePixelRatio();
+    const QRect& r = option->rect;
+    const QRectF e = QRectF(r.x(), r.y(), r.right() - r.left() + 1, r.height()).adjusted(p, p, -p, -p);
+    if (!isInMenu(widget)) {
+        painter->setPen(QPen(palette->frame(), p));
+        painter->setBrush(palette->bg(0));
+        painter->drawEllipse(e);
+        if (option->state.testFlag(QStyle::State_MouseOver)) {
+            painter->setPen(QPen(QColor(Qt::transparent), p));
+            painter->setBrush(palette->highlightHover);
+            painter->drawEllipse(e);
+        }
+    }
+    if (!option->state.testFlag(QStyle::State_On))
+        return;
+    QColor color;
+    if (option->state.testFlag(QStyle::State_Selected))
+        color = palette->qpalette().color(QPalette::Current, QPalette::HighlightedText);
+    else
+        color = option->state.testFlag(QStyle::State_Enabled) ? palette->text(0) : palette->text(2);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawEllipse(e.adjusted(e.width() / 4, e.height() / 4, -e.width() / 4, -e.height() / 4));
+}
+
+ComboBoxDrawer::ComboBoxDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawComplexControl(QStyle::CC_ComboBox);
+    duty.setCanDrawControl(QStyle::CE_ComboBoxLabel);
+}
+
+void ComboBoxDrawer::drawComplexControl(
+    QStyle::ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    if (control != QStyle::CC_ComboBox)
+        return;
+    painter->fillRect(option->rect, hoverOrBaseFill(option, widget));
+    proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
+    const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxArrow, widget);
+    const QSize s = dpiInfoOf(widget).dipToLogicalSize(ComboArrowSideInDip);
+    const Inset i = centredIn(arrow, s);
+    fillTriangle(painter, QPointF(i.apexX, i.bottom), QPointF(i.left, i.top), QPointF(i.right, i.top), paletteOf(widget)->text(2));
+}
+
+void ComboBoxDrawer::drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::CE_ComboBoxLabel)
+        return;
+    // The current text and icon are the platform's, never with a focus look.
+    if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+        QStyleOptionComboBox copy(*combo);
+        copy.state.setFlag(QStyle::State_HasFocus, false);
+        style->drawControl(element, &copy, painter, widget);
+        return;
+    }
+    QStyleOption copy(*option);
+    copy.state.setFlag(QStyle::State_HasFocus, false);
+    style->drawControl(element, &copy, painter, widget);
+}
+
+FrameDrawer::FrameDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawPrimitive(QStyle::PE_Frame);
+}
+
+// Along the painter's viewport, not the option rectangle: callers set the
+// viewport to what they want framed.
+void FrameDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::PE_Frame)
+        return;
+    const MPalette* palette = paletteOf(widget);
+    const bool focused = option->state.testFlag(QStyle::State_HasFocus) && !option->state.testFlag(QStyle::State_ReadOnly);
+    PainterUtil::drawOnePhysicalPixelEdges(focused ? palette->highlightHover : palette->frame(), painter);
+}
+
+GroupBoxDrawer::GroupBoxDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawComplexControl(QStyle::CC_GroupBox);
+    duty.setCanDrawPrimitive(QStyle::PE_FrameGroupBox);
+}
+
+void GroupBoxDrawer::drawComplexControl(
+    QStyle::ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* groupBox = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != QStyle::CC_GroupBox || groupBox == nullptr)
+        return;
+    QStyleOptionGroupBox copy(*groupBox);
+    copy.textColor = paletteOf(widget)->qpalette().color(groupByEnabledState(option), QPalette::Text);
+    style->drawComplexControl(control, &copy, painter, widget);
+}
+
+void GroupBoxDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::PE_FrameGroupBox)
+        return;
+    painter->setViewport(option->rect);
+    proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
+}
+
+HeaderDrawer::HeaderDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawControl(QStyle::CE_HeaderEmptyArea);
+}
+
+void HeaderDrawer::drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget*) const
+{
+    if (element == QStyle::CE_HeaderEmptyArea)
+        painter->fillRect(option->rect, option->palette.brush(QPalette::Current, QPalette::Base));
+}
+
+LineEditDrawer::LineEditDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawPrimitive(QStyle::PE_PanelLineEdit);
+    duty.setCanDrawPrimitive(QStyle::PE_FrameLineEdit);
+}
+
+void LineEditDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element == QStyle::PE_PanelLineEdit) {
+        // The widget's own palette: text fields tint their editors through it.
+        const QPalette& palette = widget != nullptr ? widget->palette() : option->palette;
+        painter->fillRect(option->rect, palette.color(groupByEnabledState(option), QPalette::Base));
+        proxyStyle()->drawPrimitive(QStyle::PE_FrameLineEdit, option, painter, widget);
+    } else if (element == QStyle::PE_FrameLineEdit) {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (frame != nullptr && frame->lineWidth > 0)
+            proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
+    }
+}
+
+PushButtonDrawer::PushButtonDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawControl(QStyle::CE_PushButton);
+}
+
+void PushButtonDrawer::drawControl(
+    QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    style->drawControl(element, option, painter, widget);
+}
+
+SpinBoxDrawer::SpinBoxDrawer(QStyle* baseStyle)
+    : StyleDrawer(baseStyle)
+{
+    duty.setCanDrawComplexControl(QStyle::CC_SpinBox);
+    duty.setCanDrawPrimitive(QStyle::PE_IndicatorSpinUp);
+    duty.setCanDrawPrimitive(QStyle::PE_IndicatorSpinDown);
+}
+
+void SpinBoxDrawer::drawComplexControl(
+    QStyle::ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control != QStyle::CC_SpinBox || spinBox == nullptr)
+        return;
+    const MPalette* palette = paletteOf(widget);
+    QStyleOptionSpinBox copy(*spinBox);
+    painter->setPen(Qt::NoPen);
+    painter->fillRect(option->rect, palette->qpalette().color(groupByEnabledState(option), QPalette::Base));
+    if (spinBox->frame) {
+        painter->save();
+        painter->setViewport(style->subControlRect(QStyle::CC_SpinBox, &copy, QStyle::SC_SpinBoxFrame, widget));
+        proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
+        painter->restore();
+    }
+    if (spinBox->buttonSymbols == QAbstractSpinBox::NoButtons)
+        return;
+    const bool plusMinus = spinBox->buttonSymbols == QAbstractSpinBox::PlusMinus;
+    const QRect up = style->subControlRect(QStyle::CC_SpinBox, &copy, QStyle::SC_SpinBoxUp, widget);
+    const QRect down = style->subControlRect(QStyle::CC_SpinBox, &copy, QStyle::SC_SpinBoxDown, widget);
+    copy.rect = up;
+    proxyStyle()->drawPrimitive(plusMinus ? QStyle::PE_IndicatorSpinPlus : QStyle::PE_IndicatorSpinUp, &copy, painter, widget);
+    copy.rect = down;
+    proxyStyle()->drawPrimitive(plusMinus ? QStyle::PE_IndicatorSpinMinus : QStyle::PE_IndicatorSpinDown, &copy, painter, widget);
+    painter->save();
+    painter->setViewport(QRect(QPoint(up.left(), option->rect.top()), QPoint(option->rect.right(), option->rect.bottom())));
+    PainterUtil::drawOnePhysicalPixelEdges(palette->frame(), Qt::LeftEdge, painter);
+    painter->restore();
+}
+
+void SpinBoxDrawer::drawPrimitive(
+    QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element != QStyle::PE_IndicatorSpinUp && element != QStyle::PE_IndicatorSpinDown)
+        return;
+    const MPalette* palette = paletteOf(widget);
+    const QRect& r = option->rect;
+    // The live pointer, not the option state: each button lights on its own.
+    const bool hovered = widget != nullptr && r.contains(widget->mapFromGlobal(QCursor::pos()));
+    painter->fillRect(r, hovered ? palette->highlightHover : palette->qpalette().color(groupByEnabledState(option), QPalette::Base));
+    const DpiInfo dpiInfo = dpiInfoOf(widget);
+    const Inset i = centredIn(r, QSize(dpiInfo.dipToLogicalX(SpinArrowWidthInDip), dpiInfo.dipToLogicalY(SpinArrowHeightInDip)));
+    if (element == QStyle::PE_IndicatorSpinUp)
+        fillTriangle(painter, QPointF(i.apexX, i.top), QPointF(i.left, i.bottom), QPointF(i.right, i.bottom), palette->text(1));
+    else
+        fillTriangle(painter, QPointF(i.apexX, i.bottom), QPointF(i.left, i.top), QPointF(i.right, i.top), palette->text(1));
+}
+
+} // namespace mstyle_impl

@@ -1,0 +1,190 @@
+#include "qtaux_widgets_base/mscrollbar.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QStyleOptionSlider>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, const QPoint& local, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QColor thumbColour(const MScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    bar->initStyleOption(&option);
+    return option.palette.color(QPalette::Button);
+}
+
+} // namespace
+
+class tst_MScrollBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thicknessAndLook();
+    void thumbDarkensWhileHoveredOrHeld();
+    void barsLieOverTheContent();
+    void tableViewportLeavesRoomForTheHeader();
+    void onlyAScrollAreaParentIsWatched();
+    void areaFollowsItsContent();
+    void areaMirrorsTheContentTitle();
+};
+
+void tst_MScrollBar::thicknessAndLook()
+{
+    QWidget window;
+    MScrollBar vertical(Qt::Vertical, &window);
+    MScrollBar horizontal(Qt::Horizontal, &window);
+    const int thickness = DpiInfo(&vertical).dipToLogicalX(8);
+    QCOMPARE(vertical.minimumWidth(), thickness);
+    QCOMPARE(vertical.maximumWidth(), thickness);
+    QCOMPARE(horizontal.minimumHeight(), thickness);
+    QCOMPARE(horizontal.maximumHeight(), thickness);
+    QCOMPARE(vertical.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!vertical.autoFillBackground());
+    QCOMPARE(thumbColour(&vertical), QColor(0, 0, 0, 32));
+
+    MPalette dark;
+    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
+    dark.setInstanceOn(&window);
+    QCOMPARE(thumbColour(&vertical), QColor(255, 255, 255, 32));
+}
+
+void tst_MScrollBar::thumbDarkensWhileHoveredOrHeld()
+{
+    QWidget window;
+    window.resize(100, 300);
+    auto* bar = new MScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(80, 0, bar->width(), 300);
+    bar->setRange(0, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint inside(bar->width() / 2, 20);
+    const QPoint outside(-40, 20);
+
+    sendMouse(bar, QEvent::MouseMove, inside, Qt::NoButton);
+    QCOMPARE(thumbColour(bar).alpha(), 64);
+    QStyleOptionSlider option;
+    bar->initStyleOption(&option);
+    QVERIFY(option.state.testFlag(QStyle::State_MouseOver));
+    sendMouse(bar, QEvent::MouseMove, outside, Qt::NoButton);
+    QCOMPARE(thumbColour(bar).alpha(), 32);
+
+    // Held and dragged off the bar: still dark until the release.
+    sendMouse(bar, QEvent::MouseMove, inside, Qt::NoButton);
+    sendMouse(bar, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, outside, Qt::LeftButton);
+    QCOMPARE(thumbColour(bar).alpha(), 64);
+    sendMouse(bar, QEvent::MouseButtonRelease, outside, Qt::NoButton);
+    QCOMPARE(thumbColour(bar).alpha(), 32);
+}
+
+void tst_MScrollBar::barsLieOverTheContent()
+{
+    MScrollArea area(new QWidget, nullptr);
+    area.widget()->setMinimumSize(600, 600);
+    area.resize(200, 150);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCOMPARE(area.frameWidth(), 0);
+    QCOMPARE(area.viewport()->size(), QSize(200, 150));
+    QVERIFY(qobject_cast<MScrollBar*>(area.verticalScrollBar()) != nullptr);
+    QVERIFY(qobject_cast<MScrollBar*>(area.horizontalScrollBar()) != nullptr);
+    QVERIFY(area.verticalScrollBar()->isVisible());
+    area.resize(260, 170);
+    QCOMPARE(area.viewport()->size(), QSize(260, 170));
+}
+
+void tst_MScrollBar::tableViewportLeavesRoomForTheHeader()
+{
+    QStandardItemModel model(50, 8);
+    QTableView table;
+    table.setModel(&model);
+    table.setVerticalScrollBar(new MScrollBar(Qt::Vertical, &table));
+    table.setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, &table));
+    table.resize(300, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const int frame = table.frameWidth();
+    QCOMPARE(table.viewport()->size(), QSize(300 - 2 * frame, 200 - 2 * frame - table.horizontalHeader()->height()));
+}
+
+void tst_MScrollBar::onlyAScrollAreaParentIsWatched()
+{
+    QWidget plain;
+    plain.resize(100, 100);
+    LogCapture log;
+    auto* bar = new MScrollBar(Qt::Vertical, &plain);
+    plain.resize(120, 140);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.count(), 0);
+    // A filter somebody else installs still never eats events; a wrong host is logged.
+    plain.installEventFilter(bar);
+    QResizeEvent resize(QSize(1, 1), QSize(2, 2));
+    QVERIFY(!bar->eventFilter(&plain, &resize));
+    QVERIFY(log.anyLineContains(QStringLiteral("QScrollArea expected")));
+}
+
+void tst_MScrollBar::areaFollowsItsContent()
+{
+    MScrollArea area(nullptr);
+    QCOMPARE(area.minimumSizeHint(), QSize(-1, -1));
+    QVERIFY(area.takeWidget() != nullptr);
+    QVERIFY(area.widget() == nullptr);
+    QCOMPARE(area.minimumSizeHint(), QSize(-1, -1));
+
+    auto* content = new QWidget;
+    content->setMinimumSize(30, 40);
+    auto* layout = new QVBoxLayout(content);
+    auto* child = new QWidget(content);
+    child->setMinimumSize(120, 90);
+    layout->addWidget(child);
+    area.setWidget(content);
+    QCOMPARE(area.sizeHint(), content->sizeHint());
+    QCOMPARE(area.minimumSizeHint(), content->minimumSizeHint());
+    QCOMPARE(area.hasHeightForWidth(), content->hasHeightForWidth());
+}
+
+void tst_MScrollBar::areaMirrorsTheContentTitle()
+{
+    auto* first = new QWidget;
+    first->setWindowTitle(QStringLiteral("First"));
+    MScrollArea area(first, nullptr);
+    QCOMPARE(area.windowTitle(), QStringLiteral("First"));
+    first->setWindowTitle(QStringLiteral("First, renamed"));
+    QCOMPARE(area.windowTitle(), QStringLiteral("First, renamed"));
+
+    // Replaced: the old content is deleted and the title follows the new one.
+    QPointer<QWidget> replaced(first);
+    auto* second = new QWidget;
+    second->setWindowTitle(QStringLiteral("Second"));
+    area.setWidget(second);
+    QVERIFY(replaced.isNull());
+    QCOMPARE(area.windowTitle(), QStringLiteral("Second"));
+
+    // Taken back: its later titles no longer reach the area.
+    std::unique_ptr<QWidget> taken(area.takeWidget());
+    QCOMPARE(area.windowTitle(), QString());
+    taken->setWindowTitle(QStringLiteral("Stale"));
+    QCOMPARE(area.windowTitle(), QString());
+}
+
+TALVORA_TEST_CLASS(tst_MScrollBar)
+
+#include "tst_mscrollbar.moc"
