@@ -33,7 +33,7 @@ int main(int argc, char** argv)
 
     constexpr int Rounds = 5;
     QList<qint64> build;
-        for (int i = 0; i < Rounds; ++i) {
+    for (int i = 0; i < Rounds; ++i) {
         // A fresh renderer builds and loads the document at its first task; at
         // 1 x 1 the painting itself costs next to nothing.
         Renderer renderer;

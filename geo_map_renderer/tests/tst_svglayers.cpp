@@ -76,10 +76,18 @@ void tst_SvgLayers::fillAndStrokeText_data()
     QTest::addColumn<QString>("opacity");
     QTest::addColumn<QString>("widthText");
 
-    QTest::newRow("opaque, 1px") << QColor(0x12, 0xAB, 0xEF) << 1.0 << "#12abef" << "1" << "1px";
-    QTest::newRow("alpha 32, 0.5px") << QColor(0, 0, 0, 32) << 0.5 << "#000000" << "0.12549" << "0.5px";
-    QTest::newRow("alpha 64") << QColor(0, 0, 0, 64) << 2.0 << "#000000" << "0.25098" << "2px";
-    QTest::newRow("alpha 127") << QColor(255, 255, 255, 127) << 0.25 << "#ffffff" << "0.498039" << "0.25px";
+    QTest::newRow("opaque, 1px") << QColor(0x12, 0xAB, 0xEF) << 1.0 << "#12abef"
+                                 << "1"
+                                 << "1px";
+    QTest::newRow("alpha 32, 0.5px") << QColor(0, 0, 0, 32) << 0.5 << "#000000"
+                                     << "0.12549"
+                                     << "0.5px";
+    QTest::newRow("alpha 64") << QColor(0, 0, 0, 64) << 2.0 << "#000000"
+                              << "0.25098"
+                              << "2px";
+    QTest::newRow("alpha 127") << QColor(255, 255, 255, 127) << 0.25 << "#ffffff"
+                               << "0.498039"
+                               << "0.25px";
 }
 
 void tst_SvgLayers::fillAndStrokeText()
@@ -120,7 +128,7 @@ void tst_SvgLayers::textAndPointsOnlyOnTheirElements()
 void tst_SvgLayers::linearGradientGetsExactlyTheGivenStops()
 {
     QDomDocument document = parse("<svg><linearGradient id='g'><stop offset='0%'/><stop offset='50%'/><stop offset='100%'/>"
-                                   "</linearGradient></svg>");
+                                  "</linearGradient></svg>");
     SvgLayer::updateSvgLinearGradient(&document, "g", { QColor(1, 2, 3), QColor(4, 5, 6, 32) });
     const QDomNodeList stops = byId(document, "g").childNodes();
     QCOMPARE(stops.size(), 2);
@@ -285,8 +293,9 @@ void tst_SvgLayers::joinedDocumentKeepsLayerOrder()
         if (e.hasAttribute("id"))
             ids << e.attribute("id");
     }
-    QCOMPARE(ids, QStringList({ "grid", "numbers", "Land", "Antarctica", "Lakes", "timeZoneGroup1", "timeZoneGroup2", "timeZoneGroup3",
-                      "timeZoneGroup4", "Countries", "shadow", "clocksBar", "clocksOddCells", "clocksNumbers" }));
+    QCOMPARE(ids,
+        QStringList({ "grid", "numbers", "Land", "Antarctica", "Lakes", "timeZoneGroup1", "timeZoneGroup2", "timeZoneGroup3",
+            "timeZoneGroup4", "Countries", "shadow", "clocksBar", "clocksOddCells", "clocksNumbers" }));
 
     options.showGrid = options.showDayNightShadow = options.colorizeTimeZones = options.showClocks = false;
     QDomDocument bare;

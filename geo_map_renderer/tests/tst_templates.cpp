@@ -111,8 +111,8 @@ void tst_Templates::timeZonesHaveTheirIdsAndGroups()
         { "Min11", "Min8", "Min5", "Min2", "Plus1", "Plus4", "Plus7", "Plus10" },
         { "Min10", "Min7", "Min4", "Min1", "Plus2", "Plus5", "Plus8", "Plus11" },
         { "Min9", "Min6", "Min3", "Grinvich", "Plus3", "Plus6", "Plus9", "Plus12" },
-        { "FrenchPolynesia", "Venezuela", "NewFoundLand", "Danmarkshavn", "AndamanIslands", "Burma", "Nepal", "India", "Afganistan",
-            "Iran", "Australia" },
+        { "FrenchPolynesia", "Venezuela", "NewFoundLand", "Danmarkshavn", "AndamanIslands", "Burma", "Nepal", "India", "Afganistan", "Iran",
+            "Australia" },
     };
     for (int g = 0; g < 4; ++g) {
         const QDomElement group = SvgLayer::findElementById(QStringLiteral("timeZoneGroup%1").arg(g + 1), zones);

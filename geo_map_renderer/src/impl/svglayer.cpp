@@ -39,7 +39,8 @@ void SvgLayer::setSvgStroke(QDomDocument* document, const QString& id, const QCo
     QDomElement element = findElementById(id, *document);
     element.setAttribute(QStringLiteral("stroke"), color.name());
     element.setAttribute(QStringLiteral("stroke-opacity"), opacityText(color));
-    element.setAttribute(QStringLiteral("stroke-width"), QString::number(width, 'g', QLocale::FloatingPointShortest) + QStringLiteral("px"));
+    element.setAttribute(
+        QStringLiteral("stroke-width"), QString::number(width, 'g', QLocale::FloatingPointShortest) + QStringLiteral("px"));
 }
 
 void SvgLayer::setSvgText(QDomDocument* document, const QString& id, const QString& text)

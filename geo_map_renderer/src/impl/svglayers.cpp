@@ -65,9 +65,9 @@ QDomDocument TimeZonesLayer::prepareDomDocument(const GeoMapRenderingOptions& op
     setSvgFill(&document, QStringLiteral("timeZoneGroup1"), colors.timeZones1);
     setSvgFill(&document, QStringLiteral("timeZoneGroup2"), colors.timeZones2);
     setSvgFill(&document, QStringLiteral("timeZoneGroup3"), colors.timeZones3);
-    static const char* const specialZones[] = { "FrenchPolynesiaTimeZone", "VenezuelaTimeZone", "NewFoundLandTimeZone",
-        "DanmarkshavnTimeZone", "AndamanIslandsTimeZone", "BurmaTimeZone", "NepalTimeZone", "IndiaTimeZone", "AfganistanTimeZone",
-        "IranTimeZone", "AustraliaTimeZone" };
+    static const char* const specialZones[]
+        = { "FrenchPolynesiaTimeZone", "VenezuelaTimeZone", "NewFoundLandTimeZone", "DanmarkshavnTimeZone", "AndamanIslandsTimeZone",
+              "BurmaTimeZone", "NepalTimeZone", "IndiaTimeZone", "AfganistanTimeZone", "IranTimeZone", "AustraliaTimeZone" };
     for (const char* id : specialZones)
         setSvgFill(&document, QLatin1String(id), colors.specialTimeZones);
     return document;
@@ -131,7 +131,8 @@ QDomDocument ClocksLayer::prepareDomDocument(const GeoMapRenderingOptions& optio
     setSvgFill(&document, QStringLiteral("clocksOddCells"), colors.clockOddCells);
     setSvgFill(&document, QStringLiteral("clocksNumbers"), colors.clockNumbers);
     // Standard time of each offset: the bar ignores daylight saving time.
-    const QDateTime time = options.timeMsecs != 0 ? QDateTime::fromMSecsSinceEpoch(options.timeMsecs, Qt::UTC) : QDateTime::currentDateTimeUtc();
+    const QDateTime time
+        = options.timeMsecs != 0 ? QDateTime::fromMSecsSinceEpoch(options.timeMsecs, Qt::UTC) : QDateTime::currentDateTimeUtc();
     for (int offset = -11; offset <= 12; ++offset) {
         const QString id = QStringLiteral("UTC%1%2").arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+")).arg(std::abs(offset));
         setSvgText(&document, id, time.addSecs(offset * 3600).toString(QStringLiteral("hh:mm")));

@@ -6,8 +6,8 @@ GeoLocationMapView::GeoLocationMapView(QWidget* parent)
     : QWidget(parent)
 { }
 
-GeoLocationMapView* GeoLocationMapView::createImpl(Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel,
-    QWidget* parent)
+GeoLocationMapView* GeoLocationMapView::createImpl(
+    Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent)
 {
     return new geo_location_map_view_impl::GeoLocationMapViewImpl(profile, viewModel, parent);
 }

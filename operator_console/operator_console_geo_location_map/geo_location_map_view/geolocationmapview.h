@@ -18,6 +18,6 @@ public:
 
     /// The page for a profile, fed by `viewModel`, which must outlive it or
     /// simply stop emitting; the page belongs to `parent`.
-    static GeoLocationMapView* createImpl(Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel,
-        QWidget* parent);
+    static GeoLocationMapView* createImpl(
+        Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent);
 };

@@ -2,8 +2,8 @@
 
 namespace geo_location_map_view_model {
 
-VisitorItem::VisitorItem(long long visitorId, double latitude, double longitude, const QString& lastPageUrl,
-    const VisitorChatStatus& chatStatus, bool isOnSite)
+VisitorItem::VisitorItem(
+    long long visitorId, double latitude, double longitude, const QString& lastPageUrl, const VisitorChatStatus& chatStatus, bool isOnSite)
     : isNull(false)
     , visitorId(visitorId)
     , latitude(latitude)
@@ -13,8 +13,8 @@ VisitorItem::VisitorItem(long long visitorId, double latitude, double longitude,
     , isOnSite(isOnSite)
 { }
 
-ViewModelUpdatedEvent::ViewModelUpdatedEvent(const QList<VisitorItem>& insertedVisitors, const QList<VisitorItem>& updatedVisitors,
-    const QList<long long>& deletedVisitorIds)
+ViewModelUpdatedEvent::ViewModelUpdatedEvent(
+    const QList<VisitorItem>& insertedVisitors, const QList<VisitorItem>& updatedVisitors, const QList<long long>& deletedVisitorIds)
     : insertedVisitors(insertedVisitors)
     , updatedVisitors(updatedVisitors)
     , deletedVisitorIds(deletedVisitorIds)

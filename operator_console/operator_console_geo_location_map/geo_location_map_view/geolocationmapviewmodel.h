@@ -52,8 +52,8 @@ struct VisitorItem
 struct ViewModelUpdatedEvent
 {
     ViewModelUpdatedEvent() = default;
-    ViewModelUpdatedEvent(const QList<VisitorItem>& insertedVisitors, const QList<VisitorItem>& updatedVisitors,
-        const QList<long long>& deletedVisitorIds);
+    ViewModelUpdatedEvent(
+        const QList<VisitorItem>& insertedVisitors, const QList<VisitorItem>& updatedVisitors, const QList<long long>& deletedVisitorIds);
 
     QList<VisitorItem> insertedVisitors;
     /// The complete new state of visitors delivered earlier.

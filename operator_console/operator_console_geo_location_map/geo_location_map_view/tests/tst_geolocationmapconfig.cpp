@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using geo_location_map_view_impl::GeoLocationMapConfig;
 
 class tst_GeoLocationMapConfig : public QObject
@@ -55,8 +57,10 @@ void tst_GeoLocationMapConfig::unreadableValuesFallBack_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("bool") << "m_showGrid" << "yes";
-    QTest::newRow("number") << "m_showNewVisitorToolTipIntervalSec" << "30s";
+    QTest::newRow("bool") << "m_showGrid"
+                          << "yes";
+    QTest::newRow("number") << "m_showNewVisitorToolTipIntervalSec"
+                            << "30s";
 }
 
 void tst_GeoLocationMapConfig::unreadableValuesFallBack()

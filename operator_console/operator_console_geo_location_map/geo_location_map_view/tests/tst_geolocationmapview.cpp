@@ -26,7 +26,8 @@ VisitorItem visitor(qint64 id, double latitude, double longitude, const QString&
 template <typename Result> Result onSceneThread(Scene* scene, const std::function<Result(SceneModel*)>& read)
 {
     Result result {};
-    QMetaObject::invokeMethod(scene, [&] { result = read(scene->sceneModel()); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        scene, [&] { result = read(scene->sceneModel()); }, Qt::BlockingQueuedConnection);
     return result;
 }
 

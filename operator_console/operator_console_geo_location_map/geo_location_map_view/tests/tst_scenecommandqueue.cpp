@@ -84,11 +84,12 @@ void tst_SceneCommandQueue::newestOfAKindReplacesTheQueuedOne_data()
     QTest::addColumn<QStringList>("deletedUnapplied");
 
     QTest::newRow("background replaces background") << QStringList { "A", "B" } << QStringList { "B" } << QStringList { "A" };
-    QTest::newRow("replacement goes behind a later change") << QStringList { "A", "U", "B" } << QStringList { "U", "B" } << QStringList { "A" };
+    QTest::newRow("replacement goes behind a later change")
+        << QStringList { "A", "U", "B" } << QStringList { "U", "B" } << QStringList { "A" };
     QTest::newRow("changes are never dropped") << QStringList { "U1", "U2" } << QStringList { "U1", "U2" } << QStringList {};
     QTest::newRow("theme replaces theme only") << QStringList { "T1", "S", "T2" } << QStringList { "S", "T2" } << QStringList { "T1" };
-    QTest::newRow("one of each kind stays") << QStringList { "S1", "A", "T1", "S2", "U", "T2", "B" }
-                                            << QStringList { "S2", "U", "T2", "B" } << QStringList { "S1", "T1", "A" };
+    QTest::newRow("one of each kind stays") << QStringList { "S1", "A", "T1", "S2", "U", "T2", "B" } << QStringList { "S2", "U", "T2", "B" }
+                                            << QStringList { "S1", "T1", "A" };
 }
 
 void tst_SceneCommandQueue::newestOfAKindReplacesTheQueuedOne()

@@ -157,7 +157,8 @@ void tst_ThemeBuilder::pulseFadesOut()
 {
     QFETCH(int, frame);
     QFETCH(double, opacity);
-    QVERIFY2(qAbs(ThemeBuilder::navigationFrameOpacity(frame) - opacity) < 0.0006, qPrintable(QString::number(ThemeBuilder::navigationFrameOpacity(frame))));
+    QVERIFY2(qAbs(ThemeBuilder::navigationFrameOpacity(frame) - opacity) < 0.0006,
+        qPrintable(QString::number(ThemeBuilder::navigationFrameOpacity(frame))));
 }
 
 void tst_ThemeBuilder::pulseGrowsToFillItsFrame()

@@ -83,8 +83,7 @@ void tst_VisitorsLayer::marksByStatusAndPresence()
     Fixture f;
     const double latitude = 48.85;
     const double longitude = 2.35;
-    f.model.setVisitorItems(
-        { VisitorItem(1, latitude, longitude, "u", VisitorChatStatus(VisitorChatStatus::Value(status)), onSite) });
+    f.model.setVisitorItems({ VisitorItem(1, latitude, longitude, "u", VisitorChatStatus(VisitorChatStatus::Value(status)), onSite) });
     const QImage image = f.layerImage();
     const QPoint point = f.model.geoMapImage().positionOnImage(latitude, longitude);
 

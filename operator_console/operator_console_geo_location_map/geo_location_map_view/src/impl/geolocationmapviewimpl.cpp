@@ -17,8 +17,8 @@ using geo_location_map_view_model::ViewModelUpdatedEvent;
 
 namespace geo_location_map_view_impl {
 
-GeoLocationMapViewImpl::GeoLocationMapViewImpl(Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel,
-    QWidget* parent, Configurator::Clock clock)
+GeoLocationMapViewImpl::GeoLocationMapViewImpl(
+    Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent, Configurator::Clock clock)
     : GeoLocationMapView(parent)
     , m_profile(profile)
     , m_viewModel(viewModel)

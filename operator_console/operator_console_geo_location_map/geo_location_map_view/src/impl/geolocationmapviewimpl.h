@@ -16,8 +16,8 @@ class Scene;
 class GeoLocationMapViewImpl : public GeoLocationMapView
 {
 public:
-    GeoLocationMapViewImpl(Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent,
-        Configurator::Clock clock = {});
+    GeoLocationMapViewImpl(
+        Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent, Configurator::Clock clock = {});
     ~GeoLocationMapViewImpl() override;
 
     /// Registers the "geolocation" section with the application's settings.

@@ -37,8 +37,8 @@ void Scene::setVisitors(const QList<VisitorItem>& visitorItems)
     m_commandQueue.append(new SetVisitorsCommand(visitorItems));
 }
 
-void Scene::updateVisitors(const QList<VisitorItem>& inserted, const QList<VisitorItem>& updated, const QList<qint64>& deletedIds,
-    int newMarkFrameCount)
+void Scene::updateVisitors(
+    const QList<VisitorItem>& inserted, const QList<VisitorItem>& updated, const QList<qint64>& deletedIds, int newMarkFrameCount)
 {
     m_commandQueue.append(new UpdateVisitorsCommand(inserted, updated, deletedIds, newMarkFrameCount));
 }
