@@ -113,6 +113,9 @@ class Session:
         self.pending = []  # blocks waiting for a stream or a poll
         self.received = {}  # console frame id -> Received
         self.pings = collections.OrderedDict()  # ping id -> (stream id, write seq)
+        self.raw = []  # raw writes and the pushes queued behind them, in order
+        self.raw_task = None  # the task doing them
+        self.raw_writing = False  # other blocks wait while raw bytes go out
 
     def to_json(self):
         return {
@@ -184,7 +187,8 @@ class ChatServer:
 
     def _usable(self, session):
         st = session.stream
-        return st is not None and not st.conn.closing and self.faults["stream"] != "stall"
+        return (st is not None and not st.conn.closing and self.faults["stream"] != "stall"
+                and not session.raw_writing)
 
     def _write(self, session, block):
         st = session.stream
@@ -253,18 +257,99 @@ class ChatServer:
         if now_ms() >= session.stream.next_ping_ms:
             self._write_ping(session)
 
+    def enqueue_raw(self, session, chunks, pause_s=0.0):
+        """Writes raw bytes to the session's stream after what is waiting, from a
+        task that waits for each chunk to drain (and pauses between chunks when
+        asked), so that hundreds of megabytes pass without piling up here. Other
+        blocks wait while raw bytes go out; without a stream they are dropped."""
+        self.flush(session)
+        session.raw.append((chunks, pause_s))
+        if session.raw_task is None:
+            session.raw_task = asyncio.get_running_loop().create_task(self._write_raw(session))
+
+    def after_raw(self, session, action):
+        """Runs action now, or after the raw writes queued so far."""
+        if session.raw_task is None:
+            action()
+        else:
+            session.raw.append(action)
+
+    async def _write_raw(self, session):
+        try:
+            while session.raw:
+                entry = session.raw.pop(0)
+                if callable(entry):
+                    entry()
+                    continue
+                chunks, pause_s = entry
+                st = session.stream
+                session.raw_writing = True
+                try:
+                    for chunk in chunks:
+                        if st is None or st.conn.closing:
+                            break
+                        st.conn.write(chunk)
+                        await st.conn.drain()
+                        if pause_s:
+                            await asyncio.sleep(pause_s)
+                except PEER_GONE:
+                    pass
+                finally:
+                    session.raw_writing = False
+                self.flush(session)
+        finally:
+            session.raw_task = None
+            for entry in session.raw:
+                if callable(entry):
+                    entry()
+            session.raw.clear()
+            self.flush(session)
+
+    def flood(self, session, size, shape):
+        """Raw bytes of an oversized input: `size` bytes of text outside any block
+        ("line"), of one script block ("block"), or of the payload of one
+        well-formed data frame ("frame", checksum included), written once."""
+        fill = b"x" * 65536
+        if shape == "line":
+            head, tail = b"", b"\r\n"
+        elif shape == "block":
+            head, tail = b"<script>", b"</script>\r\n"
+        else:
+            head_text = "%d FloodEvent %d " % (next(self._frame_ids), next(self._transaction_ids))
+            checksum = wire.hash_code_of_repeat(head_text, "x", size)
+            head = ('<script>top.frame("%s' % wire.encode_unit_string(head_text)).encode()
+            tail = ('%s");</script>\r\n' % wire.encode_unit_string(" %d" % checksum)).encode()
+
+        def chunks():
+            yield head
+            left = size
+            while left > 0:
+                yield fill[: min(left, len(fill))]
+                left -= len(fill)
+            yield tail
+
+        self.enqueue_raw(session, chunks())
+
     def enqueue_block(self, session, block, conf_id=None, kind="script"):
         session.pending.append(Pending(block, conf_id, kind))
         self.flush(session)
 
-    def push_event(self, session, name, args=None, transaction_id=None, sync=False, args_string=None):
+    def push_event(self, session, name, args=None, transaction_id=None, sync=False, args_string=None, held=False):
+        """Frames a server event; a held frame waits until release_frame."""
         if transaction_id is None:
             transaction_id = next(self._transaction_ids)
         frame = OutFrame(next(self._frame_ids), wire.network_string(name, transaction_id, args, args_string), sync)
+        frame.held = held
         session.out[frame.frame_id] = frame
         log.debug("frame %d for %s: %s", frame.frame_id, session.connection_id, frame.payload)
         self.flush(session)
         return frame.frame_id
+
+    def release_frame(self, session, frame_id):
+        frame = session.out.get(frame_id)
+        if frame is not None:
+            frame.held = False
+            self.flush(session)
 
     def push_events(self, session, items, transaction_id=None):
         """Queues several events and writes them at once (a long state costs one flush)."""

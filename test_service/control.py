@@ -1,5 +1,6 @@
 """The control interface: JSON over loopback HTTP, for tests in any language."""
 
+import functools
 import logging
 import re
 from urllib.parse import unquote
@@ -32,6 +33,35 @@ def _arg_text(value):
     if isinstance(value, bool):
         return "1" if value else "0"
     return value if isinstance(value, str) else str(value)
+
+
+def _count(value):
+    return isinstance(value, int) and not isinstance(value, bool) and value >= 0
+
+
+def _raw_pieces(item):
+    """The pieces of a raw item: the texts of hexadecimal byte values it lists,
+    or its one text cut into pieces of "piece_bytes"."""
+    raw = item["raw_hex"]
+    if isinstance(raw, list):
+        return [bytes.fromhex(piece) for piece in raw]
+    data = bytes.fromhex(raw)
+    step = item.get("piece_bytes") or len(data) or 1
+    return [data[i : i + step] for i in range(0, len(data), step)]
+
+
+def _check_raw(item):
+    try:
+        _raw_pieces(item)
+    except (TypeError, ValueError, AttributeError):
+        raise HttpError(400, "\"raw_hex\" must be a text of hexadecimal byte values or a list of them") from None
+    if not _count(item.get("piece_bytes", 0)) or not _count(item.get("pause_ms", 0)):
+        raise HttpError(400, "\"piece_bytes\" and \"pause_ms\" must be counts")
+
+
+def _check_flood(flood):
+    if not isinstance(flood, dict) or not _count(flood.get("bytes")) or flood.get("as") not in ("line", "block", "frame"):
+        raise HttpError(400, "\"flood\" needs \"bytes\" (a count) and \"as\": \"line\", \"block\" or \"frame\"")
 
 
 class Control:
@@ -148,11 +178,16 @@ class Control:
         items = wanted.get("items")
         if not isinstance(items, list) or not items:
             raise HttpError(400, "\"items\" must be a non-empty list")
+        kinds = {"name", "script", "block", "raw_hex", "flood"}
         for item in items:
-            if not isinstance(item, dict) or len({"name", "script", "block"} & set(item)) != 1:
-                raise HttpError(400, "each item needs exactly one of \"name\", \"script\" or \"block\"")
+            if not isinstance(item, dict) or len(kinds & set(item)) != 1:
+                raise HttpError(400, "each item needs exactly one of %s" % ", ".join('"%s"' % k for k in sorted(kinds)))
             if "args" in item and not isinstance(item["args"], list):
                 raise HttpError(400, "\"args\" must be a list")
+            if "raw_hex" in item:
+                _check_raw(item)
+            if "flood" in item:
+                _check_flood(item["flood"])
         sessions = chat.sessions_of(account, wanted.get("connection_id"), not wanted.get("any_session", False))
         if not sessions:
             raise HttpError(409, "no matching session of %r" % account)
@@ -160,20 +195,27 @@ class Control:
         for s in sessions:
             frame_ids = []
             for item in items:
+                # Behind raw bytes still going out, the items wait their turn.
                 if "name" in item:
-                    frame_ids.append(
-                        chat.push_event(
-                            s,
-                            item["name"],
-                            [_arg_text(a) for a in item.get("args", [])],
-                            item.get("transaction_id"),
-                            bool(item.get("sync", False)),
-                            item.get("args_string"),
-                        )
+                    waiting = s.raw_task is not None
+                    frame_id = chat.push_event(
+                        s,
+                        item["name"],
+                        [_arg_text(a) for a in item.get("args", [])],
+                        item.get("transaction_id"),
+                        bool(item.get("sync", False)),
+                        item.get("args_string"),
+                        held=waiting,
                     )
-                elif "script" in item:
-                    chat.enqueue_block(s, wire.script_block(item["script"]))
+                    frame_ids.append(frame_id)
+                    if waiting:
+                        chat.after_raw(s, functools.partial(chat.release_frame, s, frame_id))
+                elif "script" in item or "block" in item:
+                    block = wire.script_block(item["script"]) if "script" in item else item["block"]
+                    chat.after_raw(s, functools.partial(chat.enqueue_block, s, block))
+                elif "raw_hex" in item:
+                    chat.enqueue_raw(s, _raw_pieces(item), item.get("pause_ms", 0) / 1000.0)
                 else:
-                    chat.enqueue_block(s, item["block"])
+                    chat.flood(s, item["flood"]["bytes"], item["flood"]["as"])
             result[s.connection_id] = frame_ids
         return Response.json({"frame_ids": result})

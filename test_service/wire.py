@@ -86,6 +86,25 @@ def hash_code(text):
     return _to_int32(h)
 
 
+def hash_code_of_repeat(head, unit, count):
+    """hash_code(head + unit * count) without building the text: the hash of a
+    concatenation is hash(a) * 31^len(b) + hash(b), so the repeat is doubled."""
+    assert len(to_units(unit)) == 1
+    mask = 0xFFFFFFFF
+    h = hash_code(head) & mask
+    # (hash, 31^length) of the repeat built so far and of the current doubling.
+    rep_hash, rep_pow = 0, 1
+    part_hash, part_pow = ord(unit), 31
+    while count:
+        if count & 1:
+            rep_hash = (rep_hash * part_pow + part_hash) & mask
+            rep_pow = (rep_pow * part_pow) & mask
+        part_hash = (part_hash * part_pow + part_hash) & mask
+        part_pow = (part_pow * part_pow) & mask
+        count >>= 1
+    return _to_int32(h * rep_pow + rep_hash)
+
+
 def parse_int(text, bits=64):
     """A decimal integer of the given width as the console converts one: ASCII
     blanks around it are skipped, a sign is allowed; raises WireError otherwise."""

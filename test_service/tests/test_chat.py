@@ -69,6 +69,37 @@ class StreamTest(ServiceTestCase):
         self.assertIn(" !SyncEvent ", sync_unit)
         self.assertTrue(wire.is_checksum_ok(sync_unit))
 
+    def test_raw_bytes_and_floods_arrive_in_order(self):
+        stream = self.open_stream("c-raw")
+        stream.wait_for(lambda c: c.startswith("top.sessionRequired("))
+        self.control("POST", "/control/push", {
+            "account": ACCOUNT, "any_session": True,
+            "items": [
+                {"raw_hex": b"<script>top.first();</script>".hex(), "piece_bytes": 3, "pause_ms": 1},
+                {"raw_hex": [b"<script>top.sec".hex(), b"ond();</script>".hex()], "pause_ms": 20},
+                {"name": "AfterRawEvent"},
+                {"flood": {"bytes": 200000, "as": "line"}},
+                {"flood": {"bytes": 1000, "as": "block"}},
+                {"flood": {"bytes": 150000, "as": "frame"}},
+                {"name": "AfterFloodEvent"},
+            ],
+        })
+        stream.wait_for(lambda c: is_frame(c) and event_of(c)[1] == "AfterFloodEvent")
+        shown = [c if len(c) < 100 else c[:10] for c in stream.commands
+                 if c.startswith(("top.first", "top.second", "top.frame", "xxx"))]
+        self.assertEqual(shown[:3], ["top.first()", "top.second()", shown[2]])
+        self.assertEqual(event_of(shown[2])[1], "AfterRawEvent")
+        self.assertEqual(shown[3:], ["x" * 10, "top.frame(", shown[5]])
+        flood = next(c for c in stream.commands if c.startswith("top.frame(") and len(c) > 100000)
+        unit = unit_of(flood)
+        self.assertTrue(wire.is_checksum_ok(unit), unit[:100])
+        self.assertEqual(event_of(flood)[1:], ("FloodEvent", ["x" * 150000]))
+        for bad in ({"raw_hex": "zz"}, {"raw_hex": ["00", 1]}, {"raw_hex": "00", "piece_bytes": -1},
+                    {"flood": {"bytes": 10, "as": "poem"}}):
+            with self.subTest(bad=bad):
+                self.control("POST", "/control/push", {"account": ACCOUNT, "any_session": True, "items": [bad]},
+                             expect=400)
+
     def test_push_without_session_is_refused(self):
         self.control("POST", "/control/push", {"account": ACCOUNT, "items": [{"script": "x()"}]}, expect=409)
 

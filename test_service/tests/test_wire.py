@@ -104,6 +104,11 @@ class UnitTextTest(unittest.TestCase):
         unit, text = wire.decode_checked_unit('"%s"' % wire.encode_unit_string(good))
         self.assertEqual((unit, text), (wire.DataFrame(5, "PRESENCE 2 1"), good))
 
+    def test_hash_of_a_repeat(self):
+        for head, count in (("", 0), ("", 1), ("7 X 1 ", 0), ("7 X 1 ", 1), ("7 X 1 ", 2), ("7 X 1 ", 1000), ("", 4097)):
+            with self.subTest(head=head, count=count):
+                self.assertEqual(wire.hash_code_of_repeat(head, "x", count), wire.hash_code(head + "x" * count))
+
     def test_hash_wraps_and_counts_utf16_units(self):
         self.assertEqual(wire.hash_code(""), 0)
         self.assertEqual(wire.hash_code("a" * 20), wire.hash_code("a" * 20))

@@ -4,6 +4,7 @@
 
 #include "qtaux_core_base/csvutil.h"
 #include "qtaux_core_base/scalars.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -133,5 +134,6 @@ bool Args::getInt64Array(int index, QList<qint64>* value) const
 
 QString Args::toString() const
 {
-    return QStringLiteral("Args[") + m_items.join(QStringLiteral(", ")) + u']';
+    // A log form: the items are outside text, and a huge list is cut.
+    return QStringLiteral("Args[") + StringUtil::cutForLog(m_items.join(QStringLiteral(", "))) + u']';
 }

@@ -1,6 +1,7 @@
 #include "network_core/argsstringreader.h"
 
 #include "qtaux_core_base/scalars.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -47,7 +48,7 @@ ArgsStringReader::Result ArgsStringReader::readLengthPrefixedItem(QString* item)
     const qsizetype trailingDot = m_text.indexOf(u'.', lengthStart);
     if (trailingDot < 0) {
         if (m_errorLogging == LogErrors)
-            qCritical().noquote() << "Missing trailing dot in length prefix of commandString:" << m_text;
+            qCritical().noquote() << "Missing trailing dot in length prefix of commandString:" << StringUtil::cutForLog(m_text);
         m_failed = true;
         return Error;
     }
@@ -56,7 +57,8 @@ ArgsStringReader::Result ArgsStringReader::readLengthPrefixedItem(QString* item)
     // A negative length would send the reader backwards over text it has already read.
     if (!Scalars::fromString(lengthText, &length, 10) || length < 0) {
         if (m_errorLogging == LogErrors)
-            qCritical().noquote() << "Cannot parse string as int32:" << lengthText + "; commandString:" << m_text;
+            qCritical().noquote() << "Cannot parse string as int32:" << StringUtil::cutForLog(lengthText) + "; commandString:"
+                                  << StringUtil::cutForLog(m_text);
         m_failed = true;
         return Error;
     }

@@ -2,6 +2,7 @@
 
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringtokenizer.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -12,17 +13,17 @@ bool ChatServerNetworkEventFactory::createChatServerNetworkEvent(QString network
     StringTokenizer tokenizer(networkString, QStringList { QStringLiteral(" ") }, false);
     QString name;
     if (!tokenizer.next(&name)) {
-        qCritical().noquote() << "Wrong networkString=" + networkString + ". Event name expected.";
+        qCritical().noquote() << "Wrong networkString=" + StringUtil::cutForLog(networkString) + ". Event name expected.";
         return false;
     }
     QString transactionIdText;
     if (!tokenizer.next(&transactionIdText)) {
-        qCritical().noquote() << "Wrong networkString=" + networkString + ". Transaction id expected.";
+        qCritical().noquote() << "Wrong networkString=" + StringUtil::cutForLog(networkString) + ". Transaction id expected.";
         return false;
     }
     qint64 transactionId = 0;
     if (!Scalars::fromString(transactionIdText, &transactionId, 10)) {
-        qCritical().noquote() << "Wrong networkString=" + networkString;
+        qCritical().noquote() << "Wrong networkString=" + StringUtil::cutForLog(networkString);
         return false;
     }
     // Only the blanks that separate the id from the arguments go: white space at

@@ -1,5 +1,7 @@
 #include "network_core/commandservletresponse.h"
 
+#include "qtaux_core_base/stringutil.h"
+
 namespace network_core_impl {
 
 namespace {
@@ -47,7 +49,7 @@ QString CommandServletResponse::toString() const
     } else {
         QString shown = QString::fromUtf8(m_responseData);
         shown.replace(QChar(u'\0'), u'?');
-        text += QStringLiteral(", m_responseData=") + shown;
+        text += QStringLiteral(", m_responseData=") + StringUtil::cutForLog(shown);
     }
     return text + u']';
 }

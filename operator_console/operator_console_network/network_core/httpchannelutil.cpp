@@ -14,25 +14,11 @@ namespace {
 
 const QString ScriptStart = QStringLiteral("<script>");
 const QString ScriptEnd = QStringLiteral("</script>");
-const QString LineBreak = QStringLiteral("<br>");
 const QString PingPrefix = QStringLiteral("top.ping(");
+const QString FramePrefix = QStringLiteral("top.frame(");
+const QString ConfirmationPrefix = QStringLiteral("top.conf(");
 
 } // namespace
-
-void HttpChannelUtil::extractJsCommandsIfAny(QString* buffer, QStringList* commands)
-{
-    buffer->remove(LineBreak, Qt::CaseSensitive);
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = buffer->indexOf(ScriptEnd, start, Qt::CaseSensitive);
-        if (end < 0)
-            break;
-        const qsizetype pieceEnd = end + ScriptEnd.size();
-        extractJavaScriptCommands(buffer->mid(start, pieceEnd - start), *commands);
-        start = pieceEnd;
-    }
-    buffer->remove(0, start);
-}
 
 void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList& commands)
 {
@@ -54,7 +40,7 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
         QString code;
         if (!tokenizer.next(&code, &isDelimiter) || isDelimiter || !tokenizer.next(&token, &isDelimiter) || !isDelimiter
             || token != ScriptEnd) {
-            qCritical() << "Cannot extract JavaScript code from:" << text;
+            qCritical() << "Cannot extract JavaScript code from:" << StringUtil::cutForLog(text);
             return;
         }
         commands.append(StringUtil::trimmedRight(code.trimmed(), QStringLiteral(";")));
@@ -66,7 +52,7 @@ bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList
     const qsizetype open = jsCommand.indexOf(u'(');
     const qsizetype close = jsCommand.indexOf(u')');
     if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << jsCommand;
+        qCritical() << "Cannot extract command arguments from jsCommand=" << StringUtil::cutForLog(jsCommand);
         return false;
     }
     args->clear();
@@ -79,16 +65,17 @@ bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList
 bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId)
 {
     if (!pingJsCommand.startsWith(PingPrefix)) {
-        qCritical() << "Cannot extract pingId from pingJSComand=" << pingJsCommand << "top.ping(...) expected.";
+        qCritical() << "Cannot extract pingId from pingJSComand=" << StringUtil::cutForLog(pingJsCommand) << "top.ping(...) expected.";
         return false;
     }
     QStringList args;
     if (!extractJSCommandArgs(pingJsCommand, &args)) {
-        qCritical() << "Error happen while ChannelUtil::ExtractJSCommandArgs(" << pingJsCommand << ", &args)";
+        qCritical() << "Error happen while ChannelUtil::ExtractJSCommandArgs(" << StringUtil::cutForLog(pingJsCommand) << ", &args)";
         return false;
     }
     if (args.isEmpty()) {
-        qCritical() << "Cannot extract pingId from pingJSComand=" << pingJsCommand << ". The pingId argument expected.";
+        qCritical() << "Cannot extract pingId from pingJSComand=" << StringUtil::cutForLog(pingJsCommand)
+                    << ". The pingId argument expected.";
         return false;
     }
     return Scalars::fromString(args.first(), pingId, 10);
@@ -98,22 +85,21 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
 {
     QStringList args;
     if (!extractJSCommandArgs(jsCommand, &args)) {
-        qCritical() << "Error happen while ChannelUtil::extractJSCommandArgs(" << jsCommand << ", &args)";
+        qCritical() << "Error happen while ChannelUtil::extractJSCommandArgs(" << StringUtil::cutForLog(jsCommand) << ", &args)";
         return false;
     }
     if (args.isEmpty()) {
-        qCritical() << "Cannot extract js command args jsCommand=" << jsCommand;
+        qCritical() << "Cannot extract js command args jsCommand=" << StringUtil::cutForLog(jsCommand);
         return false;
     }
     const QString encoded = StringUtil::trimmed(args.first(), QStringLiteral("\""));
-    qDebug() << "encodedNetworkUnitString=" << encoded;
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
-        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << encoded << ", &networkUnitString)";
+        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << StringUtil::cutForLog(encoded) << ", &networkUnitString)";
         return false;
     }
     if (!isChecksumOk(decoded)) {
-        qCritical() << "Wrong checksum of networkUnitString=" << decoded;
+        qCritical() << "Wrong checksum of networkUnitString=" << StringUtil::cutForLog(decoded);
         return false;
     }
     *networkUnitString = decoded;
@@ -124,23 +110,42 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
 {
     const qsizetype blank = networkUnitString.lastIndexOf(u' ');
     if (blank < 0) {
-        qCritical() << "Cannot extract checksum from networkUnitString" << networkUnitString << "; Space character expected.";
+        qCritical() << "Cannot extract checksum from networkUnitString" << StringUtil::cutForLog(networkUnitString)
+                    << "; Space character expected.";
         return false;
     }
     const QString body = networkUnitString.left(blank);
     const QString checksumText = networkUnitString.mid(blank + 1);
     qint32 checksum = 0;
     if (!Scalars::fromString(checksumText, &checksum, 10)) {
-        qCritical() << "Cannot parse checksumStr=" << checksumText << ". int32 expected.";
+        qCritical() << "Cannot parse checksumStr=" << StringUtil::cutForLog(checksumText) << ". int32 expected.";
         return false;
     }
     const qint32 expected = StringUtil::hashCode(body);
     if (checksum != expected) {
-        qCritical() << "Wrong checksum of networkUnitString=" << networkUnitString << ":" << checksum << ". Expected checksum is"
-                    << expected << ".";
+        qCritical() << "Wrong checksum of networkUnitString=" << StringUtil::cutForLog(networkUnitString) << ":" << checksum
+                    << ". Expected checksum is" << expected << ".";
         return false;
     }
     return true;
+}
+
+QString HttpChannelUtil::commandsForLog(const QStringList& commands)
+{
+    QString text;
+    for (const QString& command : commands) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        if (command.startsWith(FramePrefix))
+            text += FramePrefix + QStringLiteral("...)");
+        else if (command.startsWith(ConfirmationPrefix))
+            text += ConfirmationPrefix + QStringLiteral("...)");
+        else
+            text += command;
+        if (text.size() > StringUtil::LogTextMaxLength)
+            break;
+    }
+    return StringUtil::cutForLog(text);
 }
 
 } // namespace network_core_impl

@@ -11,14 +11,17 @@ namespace network_core_impl {
 class HttpChannelUtil
 {
 public:
-    /// Consumes every complete block of `buffer`; an incomplete rest stays.
-    static void extractJsCommandsIfAny(QString* buffer, QStringList* commands);
+    /// The commands of the blocks in `text`; a body that arrives in pieces is
+    /// cut into blocks by `ScriptBlockReader`.
     static void extractJavaScriptCommands(const QString& text, QStringList& commands);
     static bool extractJSCommandArgs(const QString& jsCommand, QStringList* args);
     static bool extractPingId(const QString& pingJsCommand, qint64* pingId);
     /// The decoded unit text, checksum field included.
     static bool extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString);
     static bool isChecksumOk(const QString& networkUnitString);
+    /// The commands of one read for the log: a unit command shows only its
+    /// function, as its unit is logged once, decoded, where it is handled.
+    static QString commandsForLog(const QStringList& commands);
 };
 
 } // namespace network_core_impl

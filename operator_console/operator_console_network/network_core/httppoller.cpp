@@ -4,6 +4,7 @@
 #include "network_core/networkimpl.h"
 #include "network_core/networkintervals.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networkutil.h"
 
@@ -40,18 +41,24 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
     request.setUrl(url);
     NetworkUtil::setNetworkRequestId(&request);
     connect(this, &NetworkReplyHandler::finished, this, &HttpPoller::onFinished);
-    startAndDeleteLater(m_network->networkAccessManager()->get(request), NetworkIntervals::RequestTimeoutMillis);
+    QNetworkReply* reply = m_network->networkAccessManager()->get(request);
+    startAndDeleteLater(reply, NetworkIntervals::RequestTimeoutMillis);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpPoller::onReadyRead);
+}
+
+void HttpPoller::onReadyRead()
+{
+    if (QNetworkReply* reply = networkReply(); reply && reply->isOpen())
+        m_scriptBlockReader.append(reply->readAll(), &m_commands);
 }
 
 void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError error)
 {
     if (error != QNetworkReply::NoError)
         return;
-    QString buffer = QString::fromUtf8(data);
-    QStringList commands;
-    HttpChannelUtil::extractJsCommandsIfAny(&buffer, &commands);
-    qDebug() << "Received: jsCommands=" << commands.join(QStringLiteral(", "));
-    Q_EMIT jsCommands(filterJsCommands(commands));
+    m_scriptBlockReader.append(data, &m_commands);
+    qDebug().noquote() << "Received: jsCommands=" + HttpChannelUtil::commandsForLog(m_commands);
+    Q_EMIT jsCommands(filterJsCommands(m_commands));
 }
 
 QStringList HttpPoller::filterJsCommands(const QStringList& commands)
@@ -63,7 +70,8 @@ QStringList HttpPoller::filterJsCommands(const QStringList& commands)
             continue;
         }
         if (i + 1 < commands.size()) {
-            qCritical().noquote() << "The jsCommand encountered after \"top.pollComplete(\":" << commands.at(i + 1) << ".";
+            qCritical().noquote() << "The jsCommand encountered after \"top.pollComplete(\":" << StringUtil::cutForLog(commands.at(i + 1))
+                                  << ".";
         }
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network_core/scriptblockreader.h"
+
 #include "qtaux_network/networkreplyhandler.h"
 
 #include <QStringList>
@@ -30,7 +32,12 @@ public Q_SLOTS:
     void onFinished(const QByteArray& data, QNetworkReply::NetworkError error);
 
 private:
+    void onReadyRead();
+
     const NetworkImpl* m_network; // Not owned.
+    /// The reply is cut into blocks as it arrives, so that it is never held whole.
+    ScriptBlockReader m_scriptBlockReader;
+    QStringList m_commands;
 };
 
 } // namespace network_core_impl

@@ -5,6 +5,7 @@
 #include "network_core/networkimpl.h"
 #include "network_core/networkintervals.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networktostringhelper.h"
 #include "qtaux_network/networkutil.h"
@@ -69,6 +70,7 @@ void JsStream::sendRequest()
     request.setUrl(url);
     NetworkUtil::setNetworkRequestId(&request);
     m_networkReply = m_network->networkAccessManager()->get(request);
+    m_networkReply->setReadBufferSize(ReplyBufferBytes);
     connect(m_networkReply.data(), &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
     connect(m_networkReply.data(), &QNetworkReply::finished, this, &JsStream::onNetworkReplyFinished);
 }
@@ -81,15 +83,15 @@ void JsStream::onNetworkReplyReadyRead()
 
 void JsStream::readBody(qint64 maxBytes)
 {
-    if (!m_networkReply)
+    // An aborted reply is closed: reading it again would only warn.
+    if (!m_networkReply || !m_networkReply->isOpen())
         return;
-    m_buffer += m_decoder.decode(maxBytes < 0 ? m_networkReply->readAll() : m_networkReply->read(maxBytes));
     QStringList commands;
-    HttpChannelUtil::extractJsCommandsIfAny(&m_buffer, &commands);
+    m_scriptBlockReader.append(maxBytes < 0 ? m_networkReply->readAll() : m_networkReply->read(maxBytes), &commands);
     if (!commands.isEmpty())
         onJsCommands(commands);
     // The reply announces only new data: what is left is taken at the next turn.
-    if (m_networkReply && m_networkReply->bytesAvailable() > 0 && !m_isReadScheduled) {
+    if (m_networkReply && m_networkReply->isOpen() && m_networkReply->bytesAvailable() > 0 && !m_isReadScheduled) {
         m_isReadScheduled = true;
         QTimer::singleShot(0, this, &JsStream::onNetworkReplyReadyRead);
     }
@@ -97,7 +99,7 @@ void JsStream::readBody(qint64 maxBytes)
 
 void JsStream::onJsCommands(const QStringList& commands)
 {
-    qDebug() << "Received: jsCommands=" << commands.join(QStringLiteral(", "));
+    qDebug().noquote() << "Received: jsCommands=" + HttpChannelUtil::commandsForLog(commands);
     QStringList kept;
     for (const QString& command : commands) {
         if (!command.startsWith(PingPrefix)) {
@@ -110,7 +112,7 @@ void JsStream::onJsCommands(const QStringList& commands)
             startPingWatchdog(NetworkIntervals::NextPingMillis);
             Q_EMIT pingFromServer();
         } else {
-            qCritical() << "Error happen while ChannelUtil::ExtractPingId(" << command << ", &ackId)";
+            qCritical() << "Error happen while ChannelUtil::ExtractPingId(" << StringUtil::cutForLog(command) << ", &ackId)";
         }
     }
     if (!kept.isEmpty())

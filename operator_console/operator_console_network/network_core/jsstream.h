@@ -3,10 +3,10 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-#include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QTimer>
+
+#include "network_core/scriptblockreader.h"
 
 namespace network_core_impl {
 
@@ -23,6 +23,9 @@ public:
     /// Most bytes of the body taken in one turn of the event loop: a backlog of
     /// megabytes is cut into turns, so that the window stays responsive.
     static constexpr qint64 ReadSliceBytes = 256 * 1024;
+    /// Most bytes the reply holds for the stream: a server that writes faster
+    /// than the stream reads waits, instead of piling up in memory.
+    static constexpr qint64 ReplyBufferBytes = 4 * ReadSliceBytes;
 
     JsStream(NetworkImpl* network, QObject* parent);
     ~JsStream() override;
@@ -56,9 +59,7 @@ private:
     QPointer<QNetworkReply> m_networkReply; // Owned.
     QTimer m_pingWatchdog;
     int m_pingWatchdogIntervalMillis = 0;
-    QString m_buffer;
-    /// Keeps a character whose bytes straddle two reads.
-    QStringDecoder m_decoder { QStringDecoder::Utf8 };
+    ScriptBlockReader m_scriptBlockReader;
     bool m_isReadScheduled = false;
 };
 

@@ -19,6 +19,7 @@
 
 #include "network_profile/networkprofile.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 
 #include <QDebug>
@@ -37,6 +38,8 @@ namespace {
 
 const QString SessionRequiredPrefix = QStringLiteral("top.sessionRequired(");
 const QString SessionRequiredHttpsPrefix = QStringLiteral("top.sessionRequired(true");
+const QString FramePrefix = QStringLiteral("top.frame(");
+const QString ConfirmationPrefix = QStringLiteral("top.conf(");
 
 NetworkClock scheduleClockOr(NetworkClock clock)
 {
@@ -392,19 +395,22 @@ void NetworkImpl::onChatWebUnavailableError(const ChatWebUnavailableError& error
 
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
-    qDebug() << "onJsCommand(" << jsCommand << ")";
+    // A unit is logged once, decoded, on its own path.
+    const bool isUnitCommand = jsCommand.startsWith(FramePrefix) || jsCommand.startsWith(ConfirmationPrefix);
+    if (!isUnitCommand)
+        qDebug() << "onJsCommand(" << StringUtil::cutForLog(jsCommand) << ")";
     if (networkState() == NetworkState::SteadyOffline)
         return;
     if (jsCommand.startsWith(SessionRequiredPrefix)) {
         onSessionRequired(jsCommand);
     } else if (jsCommand.startsWith(QLatin1String("top.connect("))) {
         m_httpChannel->restart();
-    } else if (jsCommand.startsWith(QLatin1String("top.frame(")) || jsCommand.startsWith(QLatin1String("top.conf("))) {
+    } else if (isUnitCommand) {
         onNetworkUnitCommand(jsCommand);
     } else if (jsCommand.startsWith(QLatin1String("document.domain =")) || jsCommand.startsWith(QLatin1String("top.ping("))) {
-        qDebug().noquote() << "Ignored: jsCommand=\"" + jsCommand + u'"';
+        qDebug().noquote() << "Ignored: jsCommand=\"" + StringUtil::cutForLog(jsCommand) + u'"';
     } else {
-        qCritical() << "Unexpected jsCommand:" << jsCommand;
+        qCritical() << "Unexpected jsCommand:" << StringUtil::cutForLog(jsCommand);
     }
 }
 
@@ -413,7 +419,7 @@ void NetworkImpl::onSessionRequired(const QString& jsCommand)
     // The login must never travel over plain HTTP: a request for a plain
     // session is logged and answered on HTTPS.
     if (!jsCommand.startsWith(SessionRequiredHttpsPrefix))
-        qCritical() << "The server asked for a plain-HTTP session; staying on HTTPS:" << jsCommand;
+        qCritical() << "The server asked for a plain-HTTP session; staying on HTTPS:" << StringUtil::cutForLog(jsCommand);
     if (isSsl()) {
         m_stateMachine->setState(NetworkState::Authenticating);
         return;
@@ -427,13 +433,13 @@ void NetworkImpl::onNetworkUnitCommand(const QString& jsCommand)
 {
     QString unitText;
     if (!HttpChannelUtil::extractNetworkUnitString(jsCommand, &unitText)) {
-        qCritical() << "Cannot extract network unit string from" << jsCommand;
+        qCritical() << "Cannot extract network unit string from" << StringUtil::cutForLog(jsCommand);
         return;
     }
-    qDebug() << "Decoded:" << unitText;
+    qDebug() << "Decoded:" << StringUtil::cutForLog(unitText);
     const std::unique_ptr<NetworkUnit> unit = NetworkUnitStringPraser::prase(unitText);
     if (!unit) {
-        qCritical() << "Error happen while NetworkUnitStringPraser::Prase(" << unitText << ", unit)";
+        qCritical() << "Error happen while NetworkUnitStringPraser::Prase(" << StringUtil::cutForLog(unitText) << ", unit)";
         return;
     }
     handleNetworkUnit(unit.get());
@@ -456,14 +462,13 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         m_dataFrameConfirmationPool.forseSendTimeout();
     m_dataFrameConfirmationPool.put(dataFrame->dataFrameId());
     if (m_receivedDataFrameIdSet.contains(dataFrame->dataFrameId())) {
-        qWarning() << "Server re-sent:" << dataFrame->networkString();
+        qWarning() << "Server re-sent:" << StringUtil::cutForLog(dataFrame->networkString());
         return;
     }
     m_receivedDataFrameIdSet.add(dataFrame->dataFrameId());
-    qDebug() << dataFrame->networkString();
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(), &event)) {
-        qCritical() << "Cannot create ChatServerNetworkEvent from: " << dataFrame->networkString();
+        qCritical() << "Cannot create ChatServerNetworkEvent from: " << StringUtil::cutForLog(dataFrame->networkString());
         return;
     }
     onBeforeHandleEvent(&event);
@@ -477,7 +482,7 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
         QString message = QStringLiteral("Unknown Error");
         Args args;
         if (!args.loadFromArgsString(event->argsString)) {
-            qCritical() << "Invalid argsString=" << event->argsString;
+            qCritical() << "Invalid argsString=" << StringUtil::cutForLog(event->argsString);
         } else {
             QString text;
             if (args.getString(0, &text))
@@ -496,7 +501,7 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
         m_stateMachine->setState(NetworkState::TemporaryFailureOffline);
         Q_EMIT networkEvent(FailToConnectNetworkEvent());
     } else {
-        qCritical() << "Unexpected ChatServerNetworkEvent:" << event->name << ". Ignored.";
+        qCritical() << "Unexpected ChatServerNetworkEvent:" << StringUtil::cutForLog(event->name) << ". Ignored.";
     }
 }
 

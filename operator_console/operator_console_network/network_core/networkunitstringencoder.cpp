@@ -1,6 +1,7 @@
 #include "network_core/networkunitstringencoder.h"
 
 #include "qtaux_core_base/scalars.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -87,7 +88,7 @@ bool NetworkUnitStringEncoder::decode(const QString& text, QString* out)
         qint64 value = 0;
         if (!parseHexGroup(group, &value)) {
             qCritical().noquote() << "Error happen while Int64::ParseInt64(" + group + ", 16, &digit);"
-                                  << "str=" + text;
+                                  << "str=" + StringUtil::cutForLog(text);
             return false;
         }
         result.append(QChar(char16_t(value)));

@@ -4,6 +4,7 @@
 #include "network_core/dataframeconfirmation.h"
 
 #include "qtaux_core_base/scalars.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -24,7 +25,7 @@ QStringView trimmedLeft(QStringView text)
 
 void logUnparsable(const QString& unitText, const QString& reason)
 {
-    qCritical().noquote() << "Unable to parse networkUnitString=" + unitText + ";" << reason;
+    qCritical().noquote() << "Unable to parse networkUnitString=" + StringUtil::cutForLog(unitText) + ";" << reason;
 }
 
 } // namespace
@@ -48,7 +49,7 @@ std::unique_ptr<NetworkUnit> NetworkUnitStringPraser::prase(const QString& unitT
     const QString dataFrameIdStr = head.left(firstBlank).toString();
     qint64 dataFrameId = 0;
     if (!Scalars::fromString(dataFrameIdStr, &dataFrameId, 10)) {
-        logUnparsable(unitText, "An error happen during parsing of dataFrameIdStr=" + dataFrameIdStr + ".");
+        logUnparsable(unitText, "An error happen during parsing of dataFrameIdStr=" + StringUtil::cutForLog(dataFrameIdStr) + ".");
         return nullptr;
     }
     QStringView body = trimmedLeft(head.mid(firstBlank));

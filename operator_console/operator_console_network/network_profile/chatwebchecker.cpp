@@ -3,6 +3,7 @@
 #include "network_profile/networkprofileintervals.h"
 #include "network_profile/networkprofileneeds.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/networkutil.h"
 
 #include <QDateTime>
@@ -77,7 +78,8 @@ void ChatWebChecker::onFinished(const QByteArray& data, QNetworkReply::NetworkEr
     }
     if (data.startsWith(Gif89a))
         return;
-    qCritical().noquote() << QStringLiteral("Invalid response: [pre]") + QString::fromUtf8(data) + QStringLiteral("[/pre]");
+    qCritical().noquote() << QStringLiteral("Invalid response: [pre]") + StringUtil::cutForLog(QString::fromUtf8(data))
+            + QStringLiteral("[/pre]");
 }
 
 } // namespace network_profile_impl

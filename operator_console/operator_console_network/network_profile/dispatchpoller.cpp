@@ -4,6 +4,7 @@
 #include "network_profile/dispatchresponsedepot.h"
 #include "network_profile/networkprofileintervals.h"
 #include "network_profile/networkprofileneeds.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -70,7 +71,7 @@ void DispatchPoller::onDispatchInfoGetterFinished(const QByteArray& data, QNetwo
         return;
     }
     const QString text = QString::fromUtf8(data);
-    qDebug().noquote() << QStringLiteral("Received Dispatch Response:\r\n[pre]") + text + QStringLiteral("[/pre]");
+    qDebug().noquote() << QStringLiteral("Received Dispatch Response:\r\n[pre]") + StringUtil::cutForLog(text) + QStringLiteral("[/pre]");
     m_dispatchResponseDepot->onDispatchResponseXml(text, m_needs->accountName());
 }
 

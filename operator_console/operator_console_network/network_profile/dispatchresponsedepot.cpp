@@ -2,6 +2,7 @@
 
 #include "network_profile/dispatchresponsefactory.h"
 #include "network_profile/networkprofileintervals.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
 
@@ -21,7 +22,7 @@ void DispatchResponseDepot::onDispatchResponseXml(const QString& dispatchRespons
     std::unique_ptr<DispatchResponse> response = DispatchResponseFactory::createDispatchResponse(dispatchResponseXml, accountName);
     if (!response) {
         qCritical().noquote() << QStringLiteral("DispatchResponseFactory::createDispatchResponse(..) failed;")
-                + QStringLiteral(" dispatchResponseXmlStr=[pre]") + dispatchResponseXml + QStringLiteral("[/pre]");
+                + QStringLiteral(" dispatchResponseXmlStr=[pre]") + StringUtil::cutForLog(dispatchResponseXml) + QStringLiteral("[/pre]");
         return;
     }
     qDebug() << "serialVersionId=" << response->m_serialVersionId;

@@ -28,7 +28,8 @@ std::unique_ptr<DispatchResponse> DispatchResponseFactory::createDispatchRespons
     }
     const XmlConfig root = XmlConfig::fromXmlString(dispatchResponseXml);
     if (root.isNull()) {
-        qCritical().noquote() << QStringLiteral("Cannot parse as xml config: [pre]") + dispatchResponseXml + QStringLiteral("[/pre]");
+        qCritical().noquote() << QStringLiteral("Cannot parse as xml config: [pre]") + StringUtil::cutForLog(dispatchResponseXml)
+                + QStringLiteral("[/pre]");
         return nullptr;
     }
     if (root.name() == NetworkProfileName) {
@@ -50,7 +51,7 @@ std::unique_ptr<DispatchResponse> DispatchResponseFactory::createDispatchRespons
             return nullptr;
         return std::make_unique<ServerUnavailableErrorConfig>(config);
     }
-    qCritical().noquote() << "Unexpected XmlConfig:" << dispatchResponseXml;
+    qCritical().noquote() << "Unexpected XmlConfig:" << StringUtil::cutForLog(dispatchResponseXml);
     return nullptr;
 }
 

@@ -42,6 +42,18 @@ QString StringUtil::trimmedRight(const QString& text, const QString& chars)
     return text.left(end);
 }
 
+QString StringUtil::cutForLog(const QString& text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype kept = qMax<qsizetype>(maxLength, 0);
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate() && text.at(kept).isLowSurrogate())
+        --kept;
+    const qsizetype leftOut = text.size() - kept;
+    return text.left(kept)
+        + (leftOut == 1 ? QStringLiteral("... (1 more character)") : QStringLiteral("... (%1 more characters)").arg(leftOut));
+}
+
 QString StringUtil::reversed(const QString& text)
 {
     QString result = text;

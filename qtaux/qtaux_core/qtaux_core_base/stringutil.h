@@ -18,6 +18,14 @@ public:
     static qint32 hashCode(const QString& text);
     static qint64 int64HashCode(const QString& text);
 
+    /// Longest piece of outside text (from the server, a visitor, a file) that a
+    /// log line quotes.
+    static constexpr qsizetype LogTextMaxLength = 4096;
+    /// The text itself when it is at most `maxLength` units long; otherwise its
+    /// first units (a surrogate pair is not split) and the count of those left
+    /// out, so that a huge text cannot flood the log.
+    static QString cutForLog(const QString& text, qsizetype maxLength = LogTextMaxLength);
+
     /// Decodes &lt; &gt; &amp; &quot; &nbsp; (in that order) and nothing else.
     static QString fromHtmlEscaped(const QString& text);
 

@@ -36,6 +36,8 @@
 #include "chat_server_event_handler/impl/visitorupdateevent.h"
 #include "network_core/args.h"
 
+#include "qtaux_core_base/stringutil.h"
+
 #include <QDebug>
 #include <QHash>
 
@@ -100,12 +102,12 @@ ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEv
 {
     Args args;
     if (!args.loadFromArgsString(argsString)) {
-        qCritical().noquote().nospace() << "Invalid argsString=" << argsString;
+        qCritical().noquote().nospace() << "Invalid argsString=" << StringUtil::cutForLog(argsString);
         return nullptr;
     }
     ChatServerEvent* event = newEvent(chatServerEventName);
     if (event == nullptr) {
-        qCritical().noquote() << "Unexpected chatServerEventName:" << chatServerEventName;
+        qCritical().noquote() << "Unexpected chatServerEventName:" << StringUtil::cutForLog(chatServerEventName);
         return nullptr;
     }
     event->create(args, model, controller, network);

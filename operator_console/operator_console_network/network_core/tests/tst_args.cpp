@@ -287,6 +287,9 @@ void tst_Args::toStringShowsItemsUnescaped()
 {
     QCOMPARE(argsOf({ "1", "a b" }).toString(), QStringLiteral("Args[1, a b]"));
     QCOMPARE(Args().toString(), QStringLiteral("Args[]"));
+    // A huge list is cut for the log, with the count of what is left out.
+    const QString huge = argsOf({ QString(5000, u'a'), "b" }).toString();
+    QCOMPARE(huge, "Args[" + QString(4096, u'a') + "... (907 more characters)]");
 }
 
 TALVORA_TEST_CLASS(tst_Args)

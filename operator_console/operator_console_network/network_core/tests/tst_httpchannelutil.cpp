@@ -31,16 +31,13 @@ QByteArray gif(const char* version, quint16 width, quint16 height, int extra = 3
 
 } // namespace
 
-/// The text side of the event stream and the command path: script blocks,
+/// The text side of the event stream and the command path: commands,
 /// arguments, ping ids, unit checksums, the GIF reply and the shape of a post.
 class tst_HttpChannelUtil : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void extractJsCommandsIfAny_data();
-    void extractJsCommandsIfAny();
-    void blockSplitOverTwoReads();
     void extractJSCommandArgs_data();
     void extractJSCommandArgs();
     void extractPingId_data();
@@ -54,64 +51,6 @@ private Q_SLOTS:
     void commandPostShape_data();
     void commandPostShape();
 };
-
-void tst_HttpChannelUtil::extractJsCommandsIfAny_data()
-{
-    QTest::addColumn<QString>("buffer");
-    QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<QString>("rest");
-    QTest::addColumn<QString>("critical");
-
-    QTest::newRow("empty") << "" << QStringList() << ""
-                           << "";
-    QTest::newRow("garbage") << "<html><body>" << QStringList() << "<html><body>"
-                             << "";
-    QTest::newRow("one block, trailing ;") << "<script>top.ping(42);</script>" << QStringList { "top.ping(42)" } << ""
-                                           << "";
-    QTest::newRow("blanks and several ;") << "<script>  top.connect();; </script>" << QStringList { "top.connect()" } << ""
-                                          << "";
-    QTest::newRow("two blocks and rest") << "x<script>a()</script>y<script>b()</script><scr" << QStringList { "a()", "b()" } << "<scr"
-                                         << "";
-    QTest::newRow("br inside the start tag") << "<scr<br>ipt>a()</script>" << QStringList { "a()" } << ""
-                                             << "";
-    QTest::newRow("br in the code") << "<script>a(<br>1)</script>" << QStringList { "a(1)" } << ""
-                                    << "";
-    QTest::newRow("empty block") << "<script></script>" << QStringList() << ""
-                                 << "Cannot extract JavaScript code from: \"<script></script>\"";
-    QTest::newRow("end without start") << "a()</script>" << QStringList() << ""
-                                       << "";
-    QTest::newRow("nested start") << "<script>a()<script>b()</script>" << QStringList() << ""
-                                  << "Cannot extract JavaScript code from: \"<script>a()<script>b()</script>\"";
-    QTest::newRow("upper-case tags are text") << "<SCRIPT>a()</SCRIPT>" << QStringList() << "<SCRIPT>a()</SCRIPT>"
-                                              << "";
-}
-
-void tst_HttpChannelUtil::extractJsCommandsIfAny()
-{
-    QFETCH(QString, buffer);
-    QFETCH(QStringList, commands);
-    QFETCH(QString, rest);
-    QFETCH(QString, critical);
-
-    LogCapture log;
-    QStringList found;
-    HttpChannelUtil::extractJsCommandsIfAny(&buffer, &found);
-    QCOMPARE(found, commands);
-    QCOMPARE(buffer, rest);
-    QCOMPARE(log.texts(QtCriticalMsg), critical.isEmpty() ? QStringList() : QStringList { critical });
-}
-
-void tst_HttpChannelUtil::blockSplitOverTwoReads()
-{
-    QString buffer = QStringLiteral("<script>top.frame(\"1-A");
-    QStringList found;
-    HttpChannelUtil::extractJsCommandsIfAny(&buffer, &found);
-    QVERIFY(found.isEmpty());
-    buffer += QStringLiteral("\")</script><script>b");
-    HttpChannelUtil::extractJsCommandsIfAny(&buffer, &found);
-    QCOMPARE(found, QStringList { "top.frame(\"1-A\")" });
-    QCOMPARE(buffer, QStringLiteral("<script>b"));
-}
 
 void tst_HttpChannelUtil::extractJSCommandArgs_data()
 {

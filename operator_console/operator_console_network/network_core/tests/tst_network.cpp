@@ -1,4 +1,5 @@
 #include "network_core/args.h"
+#include "network_core/dataframe.h"
 #include "network_core/dataframepool.h"
 #include "network_core/httpchannel.h"
 #include "network_core/jsstream.h"
@@ -8,8 +9,11 @@
 #include "network_core/networkevent.h"
 #include "network_core/networkimpl.h"
 #include "network_core/networkintervals.h"
+#include "network_core/networkunitstringencoder.h"
 
 #include "network_profile/networkprofileintervals.h"
+
+#include "qtaux_core_base/stringutil.h"
 
 #include "fakenetworkneeds.h"
 
@@ -18,11 +22,15 @@
 #include "test_support/testservice.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTest>
 
+#include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace network_core_impl;
@@ -195,6 +203,50 @@ QJsonObject serverEvent(const QString& name, const QJsonArray& args = {}, bool s
     return QJsonObject { { "name", name }, { "args", args }, { "sync", sync } };
 }
 
+/// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"), -1 when unknown.
+qint64 memoryStatusBytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+/// Processor time of the calling thread.
+qint64 threadCpuMicros()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+/// Starts the peak memory (VmHWM) anew from the current one.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+/// Runs a real event loop (not QTest::qWait, which sleeps between rounds)
+/// until `done` holds; false on time-out.
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(10);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
 } // namespace
 
 /// A whole connection against the local test service: sign-in, server events,
@@ -214,6 +266,11 @@ private Q_SLOTS:
     void eventsKeepTheirOrderWhenReceiversSendCommands();
     void backlogOfMegabytesIsPublishedWholeAndInOrder();
     void itemsKeepTheirEdgeWhiteSpaceBothWays();
+    void oversizedInputIsDroppedAndTheStreamGoesOn_data();
+    void oversizedInputIsDroppedAndTheStreamGoesOn();
+    void badByteBeforeABlockInAReadOfItsOwn();
+    void abortedStreamIsNotReadAgain();
+    void unitsAreLoggedOnceAndCut();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
@@ -421,6 +478,164 @@ void tst_Network::itemsKeepTheirEdgeWhiteSpaceBothWays()
         ++i;
     }
     QCOMPARE(violations(), QJsonArray());
+}
+
+void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<qint64>("bytes");
+
+    // Sizes that CI runs in seconds, all well over the limit. Set
+    // TALVORA_FULL_SIZE_CHECKS for the sizes of the field reports (a 200 MB
+    // line, a 50 MB unit): a few seconds more.
+    const bool fullSize = qEnvironmentVariableIsSet("TALVORA_FULL_SIZE_CHECKS");
+    const qint64 MiB = 1024 * 1024;
+    QTest::newRow("endless line") << QStringLiteral("line") << (fullSize ? Q_INT64_C(200000000) : 40 * MiB);
+    QTest::newRow("endless block") << QStringLiteral("block") << (fullSize ? Q_INT64_C(200000000) : 40 * MiB);
+    QTest::newRow("well-formed unit") << QStringLiteral("frame") << (fullSize ? Q_INT64_C(50000000) : 20 * MiB);
+}
+
+void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn()
+{
+    QFETCH(QString, shape);
+    QFETCH(qint64, bytes);
+
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_COMPARE(harness.network->httpChannelState(), HttpChannelState::Stream);
+    const QList<HttpChannelState> channelStatesBefore = harness.channelStates();
+
+    // The longest turn of the event loop, from a timer that fires whenever it
+    // can: in time on the clock and in the thread's own processor time, which
+    // a loaded machine does not stretch.
+    qint64 longestBlockMs = 0;
+    qint64 longestBlockCpuMs = 0;
+    QElapsedTimer sinceTick;
+    qint64 cpuAtTick = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longestBlockMs = qMax(longestBlockMs, sinceTick.restart());
+        const qint64 cpu = threadCpuMicros();
+        longestBlockCpuMs = qMax(longestBlockCpuMs, (cpu - cpuAtTick) / 1000);
+        cpuAtTick = cpu;
+    });
+
+    LogCapture log;
+    const qint64 idleBytes = memoryStatusBytes("VmRSS");
+    QVERIFY(resetPeakMemory());
+    sinceTick.start();
+    cpuAtTick = threadCpuMicros();
+    ticker.start();
+    QVERIFY(push({ QJsonObject { { "flood", QJsonObject { { "bytes", bytes }, { "as", shape } } } },
+        serverEvent(QStringLiteral("AfterFloodEvent")) }));
+    QVERIFY(runEventLoopUntil([&] { return harness.count(QStringLiteral("AfterFloodEvent")) == 1; }, 120000));
+    ticker.stop();
+    const qint64 peakAboveIdle = memoryStatusBytes("VmHWM") - idleBytes;
+    // The figures, for a look without load; the log capture would swallow them.
+    std::fprintf(stderr, "%s of %lld bytes: peak memory %lld MB above idle, longest event-loop block %lld ms (%lld ms of processor time)\n",
+        qPrintable(shape), bytes, peakAboveIdle / 1000000, longestBlockMs, longestBlockCpuMs);
+
+    QCOMPARE(harness.count(QStringLiteral("FloodEvent")), 0);
+    QVERIFY2(peakAboveIdle < 100 * 1000 * 1000, qPrintable(QString::number(peakAboveIdle)));
+    // No turn of the event loop works for long; on the clock a loaded machine
+    // may stretch a turn, so only the figures above show that.
+    QVERIFY2(longestBlockCpuMs < 50, qPrintable(QString::number(longestBlockCpuMs)));
+    QCOMPARE(harness.channelStates(), channelStatesBefore);
+    QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+
+    // Text outside blocks is dropped quietly; a block over the limit with one
+    // critical line that names its size, never its text. The log stays small.
+    QStringList dropped;
+    qsizetype logged = 0;
+    for (const LogCapture::Line& line : log.all()) {
+        logged += line.text.size();
+        if (line.text.startsWith(QStringLiteral("Dropping a script block of")))
+            dropped.append(line.text);
+    }
+    QCOMPARE(dropped.size(), shape == QLatin1String("line") ? 0 : 1);
+    QVERIFY2(logged < 64 * 1024, qPrintable(QString::number(logged)));
+    QVERIFY(!log.anyLineContains(QStringLiteral("xxxxxxxxxx")));
+    QCOMPARE(violations(), QJsonArray());
+}
+
+void tst_Network::badByteBeforeABlockInAReadOfItsOwn()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    // A lone lead byte in a read of its own, right before a block's start tag.
+    const DataFrame frame(Q_INT64_C(900000000001), QStringLiteral("RawEvent 1 .3.a b"), false);
+    const QByteArray block
+        = "<script>top.frame(\"" + NetworkUnitStringEncoder::encode(frame.toDataFrameString()).toLatin1() + "\");</script>\r\n";
+    QVERIFY(push({ QJsonObject { { "raw_hex", QJsonArray { "c6", QString::fromLatin1(block.toHex()) } }, { "pause_ms", 200 } } }));
+    QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("RawEvent")), 1, 10000);
+    const auto event = std::find_if(
+        harness.published.cbegin(), harness.published.cend(), [](const Published& p) { return p.name == QLatin1String("RawEvent"); });
+    QCOMPARE(event->argsString, QStringLiteral(".3.a b"));
+}
+
+void tst_Network::abortedStreamIsNotReadAgain()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_VERIFY(harness.network->httpChannel()->jsStream());
+    QPointer<JsStream> stream = harness.network->httpChannel()->jsStream();
+
+    // The stream holds more than one turn takes when the watchdog aborts it.
+    QVERIFY(push({ QJsonObject { { "flood", QJsonObject { { "bytes", 4 * JsStream::ReadSliceBytes }, { "as", "line" } } } } }));
+    QTest::qSleep(300);
+    QCoreApplication::processEvents();
+    LogCapture log;
+    QVERIFY(stream);
+    stream->onPingTimeout();
+    QTest::qWait(300);
+    QVERIFY(!log.anyLineContains(QStringLiteral("device not open")));
+    QTRY_COMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+}
+
+void tst_Network::unitsAreLoggedOnceAndCut()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    const QString text(100000, u'y');
+    auto linesWithText = [](const LogCapture& log) {
+        QStringList lines;
+        for (const LogCapture::Line& line : log.all()) {
+            if (line.text.contains(QStringLiteral("yyyyyyyyyy")))
+                lines.append(line.text);
+        }
+        return lines;
+    };
+
+    // A unit at the debug level once, its text cut.
+    {
+        LogCapture log;
+        QVERIFY(push({ serverEvent(QStringLiteral("LongTextEvent"), { text }) }));
+        QTRY_COMPARE(harness.count(QStringLiteral("LongTextEvent")), 1);
+        QVERIFY(harness.published.last().argsString.contains(text));
+        const QStringList lines = linesWithText(log);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("Decoded: \"")), qPrintable(lines.first().left(100)));
+        QVERIFY2(lines.first().size() < StringUtil::LogTextMaxLength + 100, qPrintable(QString::number(lines.first().size())));
+        QVERIFY(lines.first().contains(QStringLiteral(" more characters)")));
+    }
+    // A unit refused: the error lines quote it cut as well.
+    {
+        LogCapture log;
+        QVERIFY(control().setFaults(QJsonObject { { "corrupt_checksum", 1 } }));
+        QVERIFY(push({ serverEvent(QStringLiteral("BadTextEvent"), { text }) }));
+        QTRY_VERIFY(log.anyLineContains(QStringLiteral("Wrong checksum of networkUnitString=")));
+        const QStringList lines = linesWithText(log);
+        QVERIFY(!lines.isEmpty());
+        for (const QString& line : lines)
+            QVERIFY2(line.size() < StringUtil::LogTextMaxLength + 200, qPrintable(line.left(100)));
+    }
 }
 
 void tst_Network::eventsKeepTheirOrderWhenReceiversSendCommands()

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void trimmedRight();
     void reversed_data();
     void reversed();
+    void cutForLog_data();
+    void cutForLog();
     void hashCode_data();
     void hashCode();
     void hashCodeCountsUtf16Units();
@@ -195,6 +197,29 @@ void tst_StringUtil::reversed()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(StringUtil::reversed(text), expected);
+}
+
+void tst_StringUtil::cutForLog_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("short: unchanged") << "abc" << 3 << "abc";
+    QTest::newRow("empty") << "" << 0 << "";
+    QTest::newRow("long: prefix and count") << "abcdef" << 4 << "abcd... (2 more characters)";
+    QTest::newRow("pair not split") << QString::fromUtf16(u"abc\U0001F600z") << 4 << "abc... (3 more characters)";
+    QTest::newRow("pair kept whole") << QString::fromUtf16(u"ab\U0001F600z") << 4 << QString::fromUtf16(u"ab\U0001F600... (1 more character)");
+    // clang-format on
+}
+
+void tst_StringUtil::cutForLog()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(QString, expected);
+    QCOMPARE(StringUtil::cutForLog(text, maxLength), expected);
 }
 
 void tst_StringUtil::hashCode_data()
