@@ -48,14 +48,18 @@ public:
     }
 };
 
-// Times each service tick of the scene by dispatching the tick's timer event
-// itself. Lives on the scene thread.
-class TickTimer : public QObject
+// Times each event of one type by dispatching it itself: the scene's service
+// ticks (on the scene thread) and the page's paints (on the GUI thread).
+class EventTimer : public QObject
 {
 public:
+    explicit EventTimer(QEvent::Type type)
+        : m_type(type)
+    { }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Timer)
+        if (event->type() != m_type)
             return false;
         QElapsedTimer timer;
         timer.start();
@@ -68,6 +72,9 @@ public:
 
     QMutex mutex;
     QList<qint64> ticks;
+
+private:
+    const QEvent::Type m_type;
 };
 
 // The longest time the GUI thread's event loop did not get round to a 1 ms timer.
@@ -147,8 +154,10 @@ int main(int argc, char** argv)
     page->resize(1400, 700);
     window.show();
 
-    TickTimer tickTimer;
+    EventTimer tickTimer(QEvent::Timer);
     tickTimer.moveToThread(page->scene()->thread());
+    EventTimer paintTimer(QEvent::Paint);
+    page->installEventFilter(&paintTimer);
     runFor(200);
     QMetaObject::invokeMethod(
         page->scene(), [&] { page->scene()->findChild<QTimer*>()->installEventFilter(&tickTimer); }, Qt::BlockingQueuedConnection);
@@ -158,6 +167,7 @@ int main(int argc, char** argv)
 
     LoopWatch loop;
     loop.start();
+    paintTimer.ticks.clear();
     QElapsedTimer clock;
     clock.start();
     int arrived = 0;
@@ -217,6 +227,8 @@ int main(int argc, char** argv)
     out << "longest GUI event-loop block: " << loop.longestGapNanos / 1e6 << " ms\n";
     out << "scene ticks: " << ticks.size() << ", p50 " << percentileMillis(ticks, 0.5) << " ms, p99 " << percentileMillis(ticks, 0.99)
         << " ms, longest " << percentileMillis(ticks, 1.0) << " ms\n";
+    out << "page paints: " << paintTimer.ticks.size() << ", p50 " << percentileMillis(paintTimer.ticks, 0.5) << " ms, longest "
+        << percentileMillis(paintTimer.ticks, 1.0) << " ms\n";
     out << "background documents built: " << buildsAtStart << " at start, " << buildsAfterVisitors - buildsAtStart
         << " during the visitor run\n";
 
