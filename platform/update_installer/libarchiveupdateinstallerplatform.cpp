@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,7 +58,8 @@ ReadArchive openArchive(const QString& path, QString* error)
     archive_read_support_filter_gzip(reader.get());
     archive_read_support_format_tar(reader.get());
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), ReadBlockSize) != ARCHIVE_OK) {
-        *error = QStringLiteral("cannot open the archive: %1").arg(QString::fromUtf8(archive_error_string(reader.get())));
+        *error = QStringLiteral("expected a gzip-compressed tar archive, found: %1")
+                     .arg(QString::fromUtf8(archive_error_string(reader.get())));
         return nullptr;
     }
     return reader;
@@ -128,18 +130,21 @@ Result checkEntry(archive_entry* entry, const UpdateInstallerPlatform::Request& 
     const QByteArray path = archive_entry_pathname(entry);
     const QByteArray folder = request.folderName.toUtf8();
     if (!pathInsideFolder(path, folder, relative))
-        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 does not lie inside %2").arg(quoted(path), quoted(folder + '/')));
+        return failure(
+            Problem::UnsafeEntry, QStringLiteral("expected entries inside %1, found %2").arg(quoted(folder + '/'), quoted(path)));
     if (archive_entry_hardlink(entry))
-        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is a hard link").arg(quoted(path)));
+        return failure(Problem::UnsafeEntry, QStringLiteral("expected no hard link, found %1").arg(quoted(path)));
     const mode_t type = archive_entry_filetype(entry);
     if (type == AE_IFLNK) {
         const QByteArray target = archive_entry_symlink(entry);
         if (relative->isEmpty() || !linkStaysInside(*relative, target))
-            return failure(Problem::UnsafeEntry, QStringLiteral("symbolic link %1 points outside: %2").arg(quoted(path), quoted(target)));
+            return failure(Problem::UnsafeEntry,
+                QStringLiteral("expected links that stay inside, found %1 pointing at %2").arg(quoted(path), quoted(target)));
     } else if (type != AE_IFREG && type != AE_IFDIR) {
-        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is a %2").arg(quoted(path), entryTypeName(type)));
+        return failure(Problem::UnsafeEntry,
+            QStringLiteral("expected folders, files and links, found %1, a %2").arg(quoted(path), entryTypeName(type)));
     } else if (relative->isEmpty() && type != AE_IFDIR) {
-        return failure(Problem::UnsafeEntry, QStringLiteral("entry %1 is no folder").arg(quoted(path)));
+        return failure(Problem::UnsafeEntry, QStringLiteral("expected %1 to be a folder, found another entry").arg(quoted(path)));
     }
     return Result();
 }
@@ -163,7 +168,8 @@ Result checkUnpackedLinks(const QString& folder)
         const QString resolved
             = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + info.symLinkTarget());
         if (!isInside(resolved, root))
-            return failure(Problem::UnsafeEntry, QStringLiteral("symbolic link \"%1\" leads to \"%2\"").arg(info.filePath(), resolved));
+            return failure(Problem::UnsafeEntry,
+                QStringLiteral("expected links that stay inside, found \"%1\" leading to \"%2\"").arg(info.filePath(), resolved));
     }
     return Result();
 }
@@ -179,7 +185,8 @@ Result copyData(archive* reader, archive* writer, const QByteArray& path, qint64
         if (r == ARCHIVE_EOF)
             return Result();
         if (r != ARCHIVE_OK)
-            return failure(Problem::UnreadableArchive, QStringLiteral("cannot read %1: %2").arg(quoted(path), archiveError(reader)));
+            return failure(Problem::UnreadableArchive,
+                QStringLiteral("expected a readable archive, found %1 unreadable: %2").arg(quoted(path), archiveError(reader)));
         *budget -= qint64(size);
         if (*budget < 0)
             return failure(Problem::TooLarge, QStringLiteral("expected at most %1 bytes unpacked, found more").arg(limit));
@@ -188,27 +195,43 @@ Result copyData(archive* reader, archive* writer, const QByteArray& path, qint64
     }
 }
 
-Result unpackInto(const UpdateInstallerPlatform::Request& request, const QString& hiddenFolder)
+using EntryVisitor = std::function<Result(archive* reader, archive_entry* entry, const QByteArray& relative)>;
+
+// Reads the archive entry by entry, checks each and hands it to `visit`; the
+// first failure ends the walk.
+Result walkArchive(const UpdateInstallerPlatform::Request& request, const EntryVisitor& visit)
 {
     QString error;
     ReadArchive reader = openArchive(request.archivePath, &error);
     if (!reader)
         return failure(Problem::UnreadableArchive, error);
+    archive_entry* entry = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        QByteArray relative;
+        Result result = checkEntry(entry, request, &relative);
+        if (result.ok())
+            result = visit(reader.get(), entry, relative);
+        if (!result.ok())
+            return result;
+    }
+    if (r != ARCHIVE_EOF)
+        return failure(
+            Problem::UnreadableArchive, QStringLiteral("expected a readable archive, found: %1").arg(archiveError(reader.get())));
+    return Result();
+}
+
+Result unpackInto(const UpdateInstallerPlatform::Request& request, const QString& hiddenFolder)
+{
     WriteArchive writer(archive_write_disk_new());
     archive_write_disk_set_options(
         writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     const QByteArray hidden = QFile::encodeName(hiddenFolder);
     qint64 budget = request.maxUnpackedBytes;
-    archive_entry* entry = nullptr;
-    int r = ARCHIVE_OK;
-    while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        // The same rules once more, as the entries are written.
-        QByteArray relative;
-        Result checked = checkEntry(entry, request, &relative);
-        if (!checked.ok())
-            return checked;
+    // The same rules once more, as the entries are written.
+    Result result = walkArchive(request, [&](archive* reader, archive_entry* entry, const QByteArray& relative) {
         if (relative.isEmpty())
-            continue; // the hidden folder stands in for the archive's folder
+            return Result(); // the hidden folder stands in for the archive's folder
         const QByteArray path = archive_entry_pathname(entry);
         archive_entry_set_pathname(entry, (hidden + '/' + relative).constData());
         // No set-user-id, set-group-id or world-writable files; the owner may always write.
@@ -217,54 +240,41 @@ Result unpackInto(const UpdateInstallerPlatform::Request& request, const QString
         if (archive_write_header(writer.get(), entry) != ARCHIVE_OK)
             return failure(Problem::UnpackFailed, QStringLiteral("cannot create %1: %2").arg(quoted(path), archiveError(writer.get())));
         if (archive_entry_filetype(entry) == AE_IFREG) {
-            Result copied = copyData(reader.get(), writer.get(), path, &budget, request.maxUnpackedBytes);
+            Result copied = copyData(reader, writer.get(), path, &budget, request.maxUnpackedBytes);
             if (!copied.ok())
                 return copied;
         }
         if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK)
             return failure(Problem::UnpackFailed, QStringLiteral("cannot finish %1: %2").arg(quoted(path), archiveError(writer.get())));
-    }
-    if (r != ARCHIVE_EOF)
-        return failure(Problem::UnreadableArchive, QStringLiteral("cannot read the archive: %1").arg(archiveError(reader.get())));
-    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        return Result();
+    });
+    if (result.ok() && archive_write_close(writer.get()) != ARCHIVE_OK)
         return failure(Problem::UnpackFailed, QStringLiteral("cannot finish unpacking: %1").arg(archiveError(writer.get())));
-    return Result();
+    return result;
 }
 
 } // namespace
 
 UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::checkArchive(const Request& request)
 {
-    QString error;
-    ReadArchive reader = openArchive(request.archivePath, &error);
-    if (!reader)
-        return failure(Problem::UnreadableArchive, error);
     const QByteArray executable = "bin/" + request.executableName.toUtf8();
     bool executableFound = false;
     qint64 total = 0;
-    archive_entry* entry = nullptr;
-    int r = ARCHIVE_OK;
-    while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        QByteArray relative;
-        Result checked = checkEntry(entry, request, &relative);
-        if (!checked.ok())
-            return checked;
-        if (archive_entry_filetype(entry) == AE_IFREG) {
-            total += archive_entry_size(entry);
-            if (total > request.maxUnpackedBytes)
-                return failure(Problem::TooLarge,
-                    QStringLiteral("expected at most %1 bytes unpacked, found at least %2").arg(request.maxUnpackedBytes).arg(total));
-            if (relative == executable && (archive_entry_perm(entry) & 0100))
-                executableFound = true;
-        }
-        archive_read_data_skip(reader.get());
-    }
-    if (r != ARCHIVE_EOF)
-        return failure(Problem::UnreadableArchive, QStringLiteral("cannot read the archive: %1").arg(archiveError(reader.get())));
-    if (!executableFound)
+    const Result result = walkArchive(request, [&](archive*, archive_entry* entry, const QByteArray& relative) {
+        if (archive_entry_filetype(entry) != AE_IFREG)
+            return Result();
+        total += archive_entry_size(entry);
+        if (total > request.maxUnpackedBytes)
+            return failure(Problem::TooLarge,
+                QStringLiteral("expected at most %1 bytes unpacked, found at least %2").arg(request.maxUnpackedBytes).arg(total));
+        if (relative == executable && (archive_entry_perm(entry) & 0100))
+            executableFound = true;
+        return Result();
+    });
+    if (result.ok() && !executableFound)
         return failure(Problem::NoExecutable,
             QStringLiteral("expected an executable regular file %1/%2, found none").arg(request.folderName, QString::fromUtf8(executable)));
-    return Result();
+    return result;
 }
 
 UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const Request& request)
