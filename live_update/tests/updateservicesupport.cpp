@@ -2,8 +2,10 @@
 
 #include "test_support/testservice.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QMessageBox>
 #include <QRandomGenerator>
 
 namespace live_update_test {
@@ -67,6 +69,17 @@ QStringList queryItems(const QJsonObject& request)
     for (const QJsonValue& pair : request.value(QStringLiteral("query")).toArray())
         items.append(pair.toArray().at(0).toString() + QLatin1Char('=') + pair.toArray().at(1).toString());
     return items;
+}
+
+QList<QMessageBox*> visibleMessageBoxes(const QString& objectName)
+{
+    QList<QMessageBox*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->objectName() == objectName && box->isVisible())
+            found.append(box);
+    }
+    return found;
 }
 
 QByteArray sampleContent(int size, int seed)

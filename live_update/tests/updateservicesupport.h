@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QMessageBox;
 class TestService;
 
 // The live update against the local test service's update listener.
@@ -29,6 +30,9 @@ bool clearFaults();
 QList<QJsonObject> updateRequests();
 // Query items of a recorded request as "key=value" texts.
 QStringList queryItems(const QJsonObject& request);
+
+// The visible message boxes of that object name.
+QList<QMessageBox*> visibleMessageBoxes(const QString& objectName);
 
 // Deterministic bytes that are no text.
 QByteArray sampleContent(int size, int seed = 1);

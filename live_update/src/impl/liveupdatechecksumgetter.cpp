@@ -1,5 +1,6 @@
 #include "live_update/src/impl/liveupdatechecksumgetter.h"
 
+#include "live_update/src/impl/outsidetext.h"
 #include "live_update/src/impl/util.h"
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
@@ -53,7 +54,8 @@ void LiveUpdateChecksumGetter::onNetworkReplyFinished()
         Q_EMIT done(checksum, false, QString());
         return;
     }
-    const QString message = QStringLiteral("Cannot parse checksum returned by live update server: \"") + text + QStringLiteral("\".");
+    const QString message
+        = QStringLiteral("Cannot parse checksum returned by live update server: \"") + OutsideText::sealed(text) + QStringLiteral("\".");
     qCritical().noquote() << message;
     Q_EMIT done(0, true, message);
 }
