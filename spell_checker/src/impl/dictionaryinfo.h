@@ -9,7 +9,9 @@ namespace spell_checker_impl {
 class DictionaryInfo
 {
 public:
-    enum DictionaryType
+    /// A fixed underlying type: a stored or passed number outside the two
+    /// names is a value of its own, handled where the type is read.
+    enum DictionaryType : int
     {
         Ssce = 0,
         Hunspell = 1,
