@@ -1,10 +1,7 @@
 #include "spell_checker/src/impl/spellcheckerconfig.h"
 
-#include "application_config_core/configsections.h"
 #include "application_config_core/profile.h"
 #include "qtaux_core_base/csvutil.h"
-
-#include <QDebug>
 
 namespace spell_checker_impl {
 
@@ -45,12 +42,10 @@ const QString SpellCheckerConfig::NotSelected = QStringLiteral("NOTSELECTED");
 const QString SpellCheckerConfig::DefaultDictionaryName = QStringLiteral("English (USA)");
 
 SpellCheckerConfig::SpellCheckerConfig()
-    : ConfigSection(QStringLiteral("spellchecker"))
+    : ConfigSectionTemplate(QStringLiteral("spellchecker"))
 {
     fromOpts(Opts());
 }
-
-SpellCheckerConfig::~SpellCheckerConfig() = default;
 
 Opts SpellCheckerConfig::toOpts() const
 {
@@ -77,21 +72,6 @@ void SpellCheckerConfig::fromOpts(const Opts& opts)
         m_dictionaries.append(DefaultDictionaryName);
 }
 
-const QString& SpellCheckerConfig::className() const
-{
-    return ClassName;
-}
-
-ConfigSection* SpellCheckerConfig::clone() const
-{
-    return new SpellCheckerConfig(*this);
-}
-
-void SpellCheckerConfig::onSubclassAssign(const ConfigSection& other)
-{
-    *this = static_cast<const SpellCheckerConfig&>(other);
-}
-
 bool SpellCheckerConfig::onSubclassEquals(const ConfigSection& other) const
 {
     return *this == static_cast<const SpellCheckerConfig&>(other);
@@ -105,21 +85,6 @@ bool SpellCheckerConfig::operator==(const SpellCheckerConfig& other) const
     }
     return m_maxSuggestCount == other.m_maxSuggestCount
         && m_dictionaries.join(QLatin1Char(',')) == other.m_dictionaries.join(QLatin1Char(','));
-}
-
-const SpellCheckerConfig& SpellCheckerConfig::getDefault()
-{
-    static const SpellCheckerConfig defaultConfig;
-    return defaultConfig;
-}
-
-const SpellCheckerConfig& SpellCheckerConfig::getFrom(const ConfigSections& sections)
-{
-    if (const ConfigSection* section = sections.findConfigSectionByClassName(ClassName))
-        return static_cast<const SpellCheckerConfig&>(*section);
-    qCritical().noquote() << "ConfigSection not found by configSectionClassName=" + ClassName;
-    static const SpellCheckerConfig fallback;
-    return fallback;
 }
 
 const SpellCheckerConfig& SpellCheckerConfig::getFrom(const Profile* profile)

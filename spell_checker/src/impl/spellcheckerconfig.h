@@ -1,11 +1,10 @@
 #pragma once
 
-#include "application_config_core/configsection.h"
+#include "application_config_core/configsectiontemplate.h"
 
 #include <QList>
 #include <QString>
 
-class ConfigSections;
 class Profile;
 
 namespace spell_checker_impl {
@@ -13,7 +12,7 @@ namespace spell_checker_impl {
 /// Per profile: whether and how words are checked, and the selected
 /// dictionaries (names of folders of the dictionaries folder). Stored under
 /// the profile's "spellchecker" group.
-class SpellCheckerConfig : public ConfigSection
+class SpellCheckerConfig : public ConfigSectionTemplate<SpellCheckerConfig>
 {
 public:
     static const QString ClassName;
@@ -23,24 +22,16 @@ public:
     static const QString DefaultDictionaryName;
 
     SpellCheckerConfig();
-    SpellCheckerConfig(const SpellCheckerConfig& other) = default;
-    SpellCheckerConfig& operator=(const SpellCheckerConfig& other) = default;
-    ~SpellCheckerConfig() override;
 
     Opts toOpts() const override;
     void fromOpts(const Opts& opts) override;
-    const QString& className() const override;
-    ConfigSection* clone() const override;
-    void onSubclassAssign(const ConfigSection& other) override;
     bool onSubclassEquals(const ConfigSection& other) const override;
 
     /// The dictionary lists compare as their names joined with ",".
     bool operator==(const SpellCheckerConfig& other) const;
     bool operator!=(const SpellCheckerConfig& other) const { return !(*this == other); }
 
-    static const SpellCheckerConfig& getDefault();
-    /// The set's section of this class; without one, a logged default.
-    static const SpellCheckerConfig& getFrom(const ConfigSections& sections);
+    using ConfigSectionTemplate::getFrom;
     static const SpellCheckerConfig& getFrom(const Profile* profile);
 
     // In the stored order.
