@@ -52,6 +52,8 @@ void DictionaryPool::deleteOffThread(const QList<Dictionary*>& dictionaries)
 {
     // Freeing a large engine takes tens of milliseconds: not on the GUI
     // thread. Nothing refers to a dictionary once it has left the pool.
+    if (dictionaries.isEmpty())
+        return;
     QThreadPool::globalInstance()->start([dictionaries] { ExecutionMonitor::execute([&dictionaries] { qDeleteAll(dictionaries); }); });
 }
 

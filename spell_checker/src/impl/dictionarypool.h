@@ -23,9 +23,8 @@ public:
     /// the pool: use it at once, do not keep it.
     Dictionary* find(const DictionaryKey& key);
     /// Drops every dictionary (freed off the GUI thread); `changed` follows on
-    /// a later event-loop turn.
-    /// Running loads are not stopped: their dictionaries are stored when they
-    /// arrive.
+    /// a later event-loop turn. Running loads are not stopped: their
+    /// dictionaries are stored when they arrive.
     void clear();
 
 Q_SIGNALS:
