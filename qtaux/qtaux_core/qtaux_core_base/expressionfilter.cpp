@@ -74,14 +74,25 @@ private:
         }
         if (branches.size() == 1)
             return branches.first();
-        // One branch matches: the most telling set of one of them holds.
-        QStringList anyOf;
+        // One branch matches, so for every choice of one set from each branch
+        // the union of the chosen sets holds; past a few choices, only the most
+        // telling set of each branch is taken.
+        constexpr qsizetype MaxChoices = 16;
+        qsizetype choices = 1;
         for (const Requirement& branch : std::as_const(branches)) {
             if (branch.isEmpty())
                 return {};
-            anyOf += branch.first();
+            choices = std::min(choices * branch.size(), MaxChoices + 1);
         }
-        Requirement requirement { anyOf };
+        Requirement requirement { QStringList() };
+        for (const Requirement& branch : std::as_const(branches)) {
+            Requirement combined;
+            for (const QStringList& chosen : std::as_const(requirement)) {
+                for (const QStringList& set : choices <= MaxChoices ? branch : Requirement { branch.first() })
+                    combined.append(chosen + set);
+            }
+            requirement = combined;
+        }
         normalise(requirement);
         return requirement;
     }

@@ -30,6 +30,9 @@ public:
     /// others. A cleared bit is certain: that expression matches nowhere in the
     /// text. `bits` holds wordCount() words.
     void candidates(QStringView text, quint64* bits) const;
+    /// True for an expression without any fixed text: it is a candidate for
+    /// every text.
+    bool alwaysCandidate(qsizetype index) const { return m_alwaysTried[size_t(index / 64)] & (quint64(1) << (index % 64)); }
 
     /// What every match of the expression holds, read from the pattern (the
     /// syntax common to QRegExp and QRegularExpression): each inner list is a

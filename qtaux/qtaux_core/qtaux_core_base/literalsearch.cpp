@@ -30,16 +30,12 @@ void LiteralSearch::add(QStringView literal, int tag)
     m_literals.append({ text, tag });
 }
 
-int LiteralSearch::classOf(char16_t c) const
+int LiteralSearch::classOfFolded(char16_t c) const
 {
-    if (c < 128)
-        return m_classOfAscii[c];
-    if (m_caseSensitivity == Qt::CaseInsensitive) {
-        if (c == KelvinSign)
-            return m_classOfAscii[u'k'];
-        if (c == LongS)
-            return m_classOfAscii[u's'];
-    }
+    if (c == KelvinSign)
+        return m_classOfAscii[u'k'];
+    if (c == LongS)
+        return m_classOfAscii[u's'];
     return 0;
 }
 
@@ -113,17 +109,33 @@ void LiteralSearch::build()
         m_outputs.insert(m_outputs.end(), tags.begin(), tags.end());
     }
     m_outputStart.push_back(int(m_outputs.size()));
+
+    // Small steps keep the table in the cache: the next state times 2, plus 1
+    // when it ends a literal. An automaton too large for them finds every tag.
+    m_allTags = tagsOf.size() > MaxStates;
+    m_steps.clear();
+    if (!m_allTags) {
+        m_steps.reserve(m_next.size());
+        for (int next : m_next)
+            m_steps.push_back(quint16(next * 2 + (tagsOf[size_t(next)].empty() ? 0 : 1)));
+    }
+    m_next = std::vector<int>();
 }
 
 void LiteralSearch::search(QStringView text, quint64* tags) const
 {
-    std::fill(tags, tags + m_tagWordCount, quint64(0));
-    if (m_outputs.empty())
+    std::fill(tags, tags + m_tagWordCount, m_allTags ? ~quint64(0) : quint64(0));
+    if (m_outputs.empty() || m_allTags)
         return;
+    const quint16* const steps = m_steps.data();
+    const int classCount = m_classCount;
     int state = 0;
     for (QChar c : text) {
-        state = m_next[size_t(state * m_classCount + classOf(c.unicode()))];
-        for (int i = m_outputStart[size_t(state)]; i < m_outputStart[size_t(state) + 1]; ++i)
-            tags[m_outputs[size_t(i)] >> 6] |= quint64(1) << (m_outputs[size_t(i)] & 63);
+        const int step = steps[state * classCount + classOf(c.unicode())];
+        state = step >> 1;
+        if (step & 1) {
+            for (int i = m_outputStart[size_t(state)]; i < m_outputStart[size_t(state) + 1]; ++i)
+                tags[m_outputs[size_t(i)] >> 6] |= quint64(1) << (m_outputs[size_t(i)] & 63);
+        }
     }
 }

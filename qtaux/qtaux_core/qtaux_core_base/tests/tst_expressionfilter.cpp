@@ -36,7 +36,9 @@ void tst_ExpressionFilter::requiredLiterals_data()
     QTest::newRow("alternatives in a group") << "^(www\\.)?(\\S+\\.)?(vk\\.com|vkontakte\\.ru)" << Sets { { "vk.com", "vkontakte.ru" } };
     QTest::newRow("alternatives and a label") << "^(m|maps|images)\\.google\\." << Sets { { ".google." }, { "images", "m", "maps" } };
     QTest::newRow("top-level alternatives") << "abc|def" << Sets { { "abc", "def" } };
-    QTest::newRow("alternatives give their most telling set") << "ab(cdef)|xyz" << Sets { { "cdef", "xyz" } };
+    QTest::newRow("alternatives combine their sets") << "ab(cdef)|xyz" << Sets { { "cdef", "xyz" }, { "ab", "xyz" } };
+    QTest::newRow("many alternatives take their most telling sets")
+        << "a.b.c|d.e.f|g.h.i" << Sets { { "a", "d", "g" } };
     QTest::newRow("alternative with nothing fixed") << "abc|\\d+" << Sets {};
     QTest::newRow("empty alternative") << "(|abc)x" << Sets { { "x" } };
     QTest::newRow("optional group only") << "(abc)?" << Sets {};
@@ -49,7 +51,7 @@ void tst_ExpressionFilter::requiredLiterals_data()
     QTest::newRow("brace that is no quantifier") << "a{b}" << Sets { { "b}" }, { "a" } };
     QTest::newRow("class with a bracket first") << "[]a]bcd" << Sets { { "bcd" } };
     QTest::newRow("escaped punctuation") << "os\\/2\\(x\\)" << Sets { { "os/2(x)" } };
-    QTest::newRow("blanks count") << "opera\\s+mini|opera mobi" << Sets { { "opera", "opera mobi" } };
+    QTest::newRow("blanks count") << "opera\\s+mini|opera mobi" << Sets { { "opera", "opera mobi" }, { "mini", "opera mobi" } };
     QTest::newRow("non-ASCII character cuts") << u"caf\u00e9s"_qs << Sets { { "caf" }, { "s" } };
     QTest::newRow("same set once") << "(abc|abc)abc" << Sets { { "abc" } };
     QTest::newRow("empty pattern") << "" << Sets {};

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void manyTagsAndSharedLiterals();
+    void tooManyStatesFindEveryTag();
 };
 
 void tst_LiteralSearch::search_data()
@@ -78,6 +79,18 @@ void tst_LiteralSearch::manyTagsAndSharedLiterals()
     empty.build();
     QCOMPARE(empty.tagWordCount(), 0);
     QCOMPARE(foundTags(empty, u"anything"), QList<int> {});
+}
+
+void tst_LiteralSearch::tooManyStatesFindEveryTag()
+{
+    // Past the size of its small steps the automaton is not built; a search
+    // then claims every tag, which only makes the callers try more.
+    LiteralSearch search;
+    for (int tag = 0; tag < 1100; ++tag)
+        search.add(QStringLiteral("%1-a-literal-long-enough-to-need-many-states").arg(tag, 5, 10, QLatin1Char('0')), tag);
+    search.build();
+    const QList<int> tags = foundTags(search, u"nothing here");
+    QCOMPARE(tags.size(), search.tagWordCount() * 64);
 }
 
 TALVORA_TEST_CLASS(tst_LiteralSearch)
