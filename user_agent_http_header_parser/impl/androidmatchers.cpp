@@ -50,13 +50,12 @@ QString AndroidMatcher::detectAndroidReleaseName(QString const& version) const
 QString AndroidMatcher::extractVersion(QString const& userAgent) const
 {
     static VersionRule const android(u"android"_s);
-    static QRegularExpression const regExp = compiled(uR"([\s\W_/()])"_s);
-    static QRegularExpression const regExpMajor = compiled(uR"(android\s(\d{1,2}))"_s);
+    static SharedExpression const regExpMajor(uR"(android\s(\d{1,2}))"_s);
 
     QString version = android.apply(userAgent);
     bool majorOnly = false;
     if (version.isEmpty()) {
-        version = helpers::firstDeviceVersion(userAgent, regExp, devices());
+        version = helpers::firstDeviceVersion(userAgent, devices());
         QRegularExpressionMatch const major = regExpMajor.match(userAgent);
         if (major.hasMatch()) {
             version = major.captured(1);
@@ -113,16 +112,15 @@ QHash<QString, QString> const& BrewMatcher::devices()
 
 QString BrewMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const brewVersion = compiled(uR"(brew[^\d]{0,5}\d{1,2}\.{0,1}\d{1,2})"_s);
-    static QRegularExpression const brewPrefix = compiled(uR"(brew[^\d]{0,5})"_s);
-    static QRegularExpression const separators = compiled(uR"([\s\W\_\/\(\)])"_s);
+    static SharedExpression const brewVersion(uR"(brew[^\d]{0,5}\d{1,2}\.{0,1}\d{1,2})"_s);
+    static SharedExpression const brewPrefix(uR"(brew[^\d]{0,5})"_s);
     QRegularExpressionMatch const match = brewVersion.match(userAgent);
     if (match.hasMatch()) {
-        QString const version = match.captured(0).remove(brewPrefix);
+        QString const version = match.captured(0).remove(brewPrefix.local());
         if (!version.isEmpty())
             return version;
     }
-    return helpers::firstDeviceVersion(userAgent, separators, devices());
+    return helpers::firstDeviceVersion(userAgent, devices());
 }
 
 LimoMatcher::LimoMatcher()
@@ -148,7 +146,7 @@ QHash<QString, QString> const& LimoMatcher::devices()
 
 QString LimoMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const model = compiled(createPositivePattern());
+    static SharedExpression const model(createPositivePattern());
     QString const version = OsMatcher::extractVersion(userAgent);
     if (!version.isEmpty())
         return version;
@@ -186,7 +184,7 @@ QList<QString> const& MobileMatcher::devices()
 
 bool MobileMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const excluded = compiled(u"symbian|symb|android"_s, lazyCaseInsensitive);
+    static SharedExpression const excluded(u"symbian|symb|android"_s, lazyCaseInsensitive);
     return OsMatcher::isMatch(userAgent) && !excluded.match(userAgent).hasMatch();
 }
 
@@ -211,7 +209,7 @@ SmartTVMatcher::Vendors SmartTVMatcher::createDevices()
 {
     Vendors vendors;
     for (tables::KeyValueRow const& row : tables::smartTvVendors)
-        vendors.append({ tables::text(row.key), compiled(tables::text(row.value)) });
+        vendors.emplace_back(tables::text(row.key), SharedExpression(tables::text(row.value)));
     return vendors;
 }
 

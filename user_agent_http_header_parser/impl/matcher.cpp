@@ -22,13 +22,6 @@ QString iconPathOf(QString const& folder, QString const& name)
 
 } // namespace
 
-QRegularExpression compiled(QString const& pattern, QRegularExpression::PatternOptions options)
-{
-    QRegularExpression expression(pattern, options);
-    expression.optimize();
-    return expression;
-}
-
 double toNumber(QString const& text)
 {
     bool ok = false;
@@ -36,9 +29,22 @@ double toNumber(QString const& text)
     return ok ? value : 0.0;
 }
 
+bool asciiLowered(QStringView text, QString& into)
+{
+    into.resize(text.size());
+    QChar* out = into.data();
+    for (QChar c : text) {
+        char16_t const u = c.unicode();
+        if (u >= 128)
+            return false;
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return true;
+}
+
 VersionRule::VersionRule(QString const& pattern)
-    : m_full(compiled(pattern + uR"([^\d]{0,4}\d{1,3}[.\s_,]\d{1,2})"_s))
-    , m_prefix(compiled(pattern + uR"([^\d]{0,4})"_s))
+    : m_full(pattern + uR"([^\d]{0,4}\d{1,3}[.\s_,]\d{1,2})"_s)
+    , m_prefix(pattern + uR"([^\d]{0,4})"_s)
 { }
 
 QString VersionRule::apply(QString const& userAgent) const
@@ -47,7 +53,7 @@ QString VersionRule::apply(QString const& userAgent) const
     if (!match.hasMatch())
         return QString();
     QString version = match.captured(0);
-    version.remove(m_prefix);
+    version.remove(m_prefix.local());
     version.replace(u'_', u'.').replace(u',', u'.');
     return version;
 }
@@ -59,12 +65,14 @@ Matcher::Matcher(QString const& name, QString const& iconPath, QString const& po
     : m_isNull(false)
     , m_name(name)
     , m_iconPath(iconPath)
-    , m_positivePattern(compiled(positivePattern, matcherOptions))
+    // The lists look for the fixed texts of all their positive patterns at once.
+    , m_positivePattern(positivePattern, matcherOptions, SharedExpression::Prefilter::None)
+    , m_negativePattern(negativePattern.isNull() ? QString() : negativePattern,
+          negativePattern.isNull() ? QRegularExpression::NoPatternOption : matcherOptions)
+    , m_hasNegativePattern(!negativePattern.isEmpty())
     , m_fixedVersion(fixedVersion)
     , m_versionRule(std::make_unique<VersionRule const>(positivePattern))
 {
-    if (!negativePattern.isNull())
-        m_negativePattern = compiled(negativePattern, matcherOptions);
     m_icon = Resources::global().loadIcon(m_iconPath);
 }
 
@@ -72,11 +80,9 @@ Matcher::~Matcher() = default;
 
 bool Matcher::isMatch(QString const& userAgent) const
 {
-    if (!m_positivePattern.match(userAgent).hasMatch())
+    if (!m_positivePattern.occursIn(userAgent))
         return false;
-    if (m_negativePattern.pattern().isEmpty())
-        return true;
-    return !m_negativePattern.match(userAgent).hasMatch();
+    return !m_hasNegativePattern || !m_negativePattern.occursIn(userAgent);
 }
 
 QString Matcher::extractVersion(QString const& userAgent) const

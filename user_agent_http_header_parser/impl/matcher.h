@@ -1,5 +1,7 @@
 #pragma once
 
+#include "user_agent_http_header_parser/impl/sharedexpression.h"
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
@@ -19,15 +21,16 @@ public:
     QString apply(QString const& userAgent) const;
 
 private:
-    QRegularExpression m_full;
-    QRegularExpression m_prefix;
+    SharedExpression m_full;
+    SharedExpression m_prefix;
 };
-
-// Compiled at once rather than on first match, so that threads only ever read it.
-QRegularExpression compiled(QString const& pattern, QRegularExpression::PatternOptions options = QRegularExpression::CaseInsensitiveOption);
 
 // "Reads as a number": the whole text in the C locale; a failed conversion counts as 0.
 double toNumber(QString const& text);
+
+// The text lower-cased into `into` (whose memory is reused) when it is all ASCII;
+// false, with `into` undefined, otherwise.
+bool asciiLowered(QStringView text, QString& into);
 
 /// One recognition rule: does a User-Agent text name this browser, robot or
 /// operating system, and which version does it name.
@@ -42,6 +45,8 @@ public:
     Matcher& operator=(Matcher const&) = delete;
 
     virtual QString extractVersion(QString const& userAgent) const;
+    // An override accepts only texts in which the positive pattern occurs: the
+    // lists ask a matcher only when the pattern's fixed texts are in the text.
     virtual bool isMatch(QString const& userAgent) const;
 
     // The version rule with any pattern. It compiles its expressions on each call:
@@ -53,8 +58,8 @@ public:
     QString const& name() const { return m_name; }
     QImage const& icon() const { return m_icon; }
     QString const& iconPath() const { return m_iconPath; }
-    QRegularExpression const& positivePattern() const { return m_positivePattern; }
-    QRegularExpression const& negativePattern() const { return m_negativePattern; }
+    QRegularExpression const& positivePattern() const { return m_positivePattern.expression(); }
+    QRegularExpression const& negativePattern() const { return m_negativePattern.expression(); }
     QString const& fixedVersion() const { return m_fixedVersion; }
 
 protected:
@@ -66,8 +71,9 @@ private:
     QString m_name;
     QImage m_icon;
     QString m_iconPath;
-    QRegularExpression m_positivePattern;
-    QRegularExpression m_negativePattern;
+    SharedExpression m_positivePattern;
+    SharedExpression m_negativePattern;
+    bool m_hasNegativePattern = false;
     QString m_fixedVersion;
     std::unique_ptr<VersionRule const> m_versionRule; // Null for the null matcher.
 };

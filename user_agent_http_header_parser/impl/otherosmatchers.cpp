@@ -19,10 +19,10 @@ ALTLinuxMatcher::ALTLinuxMatcher()
 
 QString ALTLinuxMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"(altlinux[^\d\;]{10}\s{0,1}\d{1,2}[\.\_\s]{1}\d{1,2})"_s);
-    static QRegularExpression const releasePrefix = compiled(uR"(altlinux[^\d\;]{10}\s{0,1})"_s);
+    static SharedExpression const release(uR"(altlinux[^\d\;]{10}\s{0,1}\d{1,2}[\.\_\s]{1}\d{1,2})"_s);
+    static SharedExpression const releasePrefix(uR"(altlinux[^\d\;]{10}\s{0,1})"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
-    return match.hasMatch() ? match.captured(0).remove(releasePrefix) : QString(u""_s);
+    return match.hasMatch() ? match.captured(0).remove(releasePrefix.local()) : QString(u""_s);
 }
 
 IOsMatcher::IOsMatcher()
@@ -32,7 +32,7 @@ IOsMatcher::IOsMatcher()
 
 QString IOsMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"(OS[^\d]{0,5}(\d{1,2})([._]\d)?)"_s);
+    static SharedExpression const release(uR"(OS[^\d]{0,5}(\d{1,2})([._]\d)?)"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
     if (!match.hasMatch())
         return QString(u""_s);
@@ -46,7 +46,7 @@ MandrivaMatcher::MandrivaMatcher()
 
 QString MandrivaMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"((mdv|mib)[^\d]*(\d{4}(\.\d)?))"_s);
+    static SharedExpression const release(uR"((mdv|mib)[^\d]*(\d{4}(\.\d)?))"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
     return match.hasMatch() ? match.captured(2) : QString(u""_s);
 }
@@ -57,11 +57,11 @@ NintendoMatcher::NintendoMatcher()
 
 QString NintendoMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const model = compiled(uR"(nintendo\s[\.\w]+)"_s);
-    static QRegularExpression const modelPrefix = compiled(uR"(nintendo\s)"_s);
+    static SharedExpression const model(uR"(nintendo\s[\.\w]+)"_s);
+    static SharedExpression const modelPrefix(uR"(nintendo\s)"_s);
     QRegularExpressionMatch const match = model.match(userAgent);
     if (match.hasMatch())
-        return match.captured(0).remove(modelPrefix);
+        return match.captured(0).remove(modelPrefix.local());
     if (userAgent.contains(u"nitro"_s, Qt::CaseInsensitive))
         return u"DS"_s;
     return QString(u""_s);
@@ -73,7 +73,7 @@ OS2Matcher::OS2Matcher()
 
 QString OS2Matcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const shortRelease = compiled(uR"((Warp|OS/2)[^\d]{0,1}(\d{1,2}(\.\d)?))"_s);
+    static SharedExpression const shortRelease(uR"((Warp|OS/2)[^\d]{0,1}(\d{1,2}(\.\d)?))"_s);
     QString version = OsMatcher::extractVersion(userAgent);
     if (version.isEmpty()) {
         QRegularExpressionMatch const match = shortRelease.match(userAgent);
@@ -93,12 +93,12 @@ PlaystationMatcher::PlaystationMatcher()
 
 QString PlaystationMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const model = compiled(uR"(playstation\s[\s\.\w]+([;)\s\d\.]+\d)?)"_s);
-    static QRegularExpression const modelPrefix = compiled(uR"(playstation\s)"_s);
+    static SharedExpression const model(uR"(playstation\s[\s\.\w]+([;)\s\d\.]+\d)?)"_s);
+    static SharedExpression const modelPrefix(uR"(playstation\s)"_s);
     QRegularExpressionMatch const match = model.match(userAgent);
     if (!match.hasMatch())
         return QString(u""_s);
-    return removeSemicolonsAndParentheses(match.captured(0).remove(modelPrefix)).replace(u" "_s, u" v."_s);
+    return removeSemicolonsAndParentheses(match.captured(0).remove(modelPrefix.local())).replace(u" "_s, u" v."_s);
 }
 
 RedHatMatcher::RedHatMatcher()
@@ -107,7 +107,7 @@ RedHatMatcher::RedHatMatcher()
 
 QString RedHatMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"(el[^\d]{0,1}(\d{1,2}([._]\d)?))"_s);
+    static SharedExpression const release(uR"(el[^\d]{0,1}(\d{1,2}([._]\d)?))"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
     return match.hasMatch() ? match.captured(1) : QString(u""_s);
 }
@@ -131,12 +131,12 @@ XboxMatcher::XboxMatcher()
 
 QString XboxMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const model = compiled(uR"(xbox\s[\s\.\w]+([;)\s\d\.]+\d)?)"_s);
-    static QRegularExpression const modelPrefix = compiled(uR"(xbox\s)"_s);
+    static SharedExpression const model(uR"(xbox\s[\s\.\w]+([;)\s\d\.]+\d)?)"_s);
+    static SharedExpression const modelPrefix(uR"(xbox\s)"_s);
     QRegularExpressionMatch const match = model.match(userAgent);
     if (!match.hasMatch())
         return u"360"_s;
-    return removeSemicolonsAndParentheses(match.captured(0).remove(modelPrefix));
+    return removeSemicolonsAndParentheses(match.captured(0).remove(modelPrefix.local()));
 }
 
 } // namespace user_agent_http_header_parser

@@ -12,15 +12,15 @@ BlackBerryMatcher::BlackBerryMatcher()
 
 QString BlackBerryMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const model = compiled(uR"(BlackBerry[^\d]*\d\d\d\d)"_s);
-    static QRegularExpression const modelPrefix = compiled(uR"(BlackBerry[^\d]*)"_s);
+    static SharedExpression const model(uR"(BlackBerry[^\d]*\d\d\d\d)"_s);
+    static SharedExpression const modelPrefix(uR"(BlackBerry[^\d]*)"_s);
     QString const version = OsMatcher::extractVersion(userAgent);
     if (!version.isEmpty())
         return version;
     QRegularExpressionMatch const match = model.match(userAgent);
     if (!match.hasMatch())
         return QString(u""_s);
-    return m_modelVersions.value(match.captured(0).remove(modelPrefix), u""_s);
+    return m_modelVersions.value(match.captured(0).remove(modelPrefix.local()), u""_s);
 }
 
 DebianMatcher::DebianMatcher()
@@ -40,7 +40,7 @@ FedoraMatcher::FedoraMatcher()
 
 QString FedoraMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"(Fedora/(\d{1,2}))"_s);
+    static SharedExpression const release(uR"(Fedora/(\d{1,2}))"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
     return helpers::withReleaseName(match.hasMatch() ? match.captured(1) : QString(), m_releaseNames);
 }
@@ -77,7 +77,7 @@ MintMatcher::MintMatcher()
 
 QString MintMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const release = compiled(uR"(mint[^\d]{0,5}(\d{1,2})(\.\d)?)"_s);
+    static SharedExpression const release(uR"(mint[^\d]{0,5}(\d{1,2})(\.\d)?)"_s);
     QRegularExpressionMatch const match = release.match(userAgent);
     QString version;
     if (match.hasMatch()) {

@@ -11,9 +11,9 @@ namespace {
 QRegularExpression::PatternOptions const lazyCaseInsensitive
     = QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
 
-bool contains(QRegularExpression const& expression, QString const& text)
+bool contains(SharedExpression const& expression, QString const& text)
 {
-    return expression.match(text).hasMatch();
+    return expression.occursIn(text);
 }
 
 // A version that does not read as a positive number is no version.
@@ -31,7 +31,7 @@ QString normaliseSeparators(QString version)
 // time: the same result as the rule's own expressions, without compiling any.
 QString versionAfterWord(QString const& word, QString const& userAgent)
 {
-    static QRegularExpression const number = compiled(uR"([^\d]{0,4}(\d{1,3}[.\s_,]\d{1,2}))"_s);
+    static SharedExpression const number(uR"([^\d]{0,4}(\d{1,3}[.\s_,]\d{1,2}))"_s);
     for (qsizetype at = userAgent.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
          at = userAgent.indexOf(word, at + 1, Qt::CaseInsensitive)) {
         QRegularExpressionMatch const match
@@ -79,7 +79,7 @@ ChromiumWebViewMatcher::ChromiumWebViewMatcher()
 
 bool ChromiumWebViewMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const re = compiled(uR"(version[\d\.\/]+)"_s);
+    static SharedExpression const re(uR"(version[\d\.\/]+)"_s);
     return BrowserMatcher::isMatch(userAgent) && contains(re, userAgent);
 }
 
@@ -87,12 +87,12 @@ QString ChromiumWebViewMatcher::extractVersion(QString const& userAgent) const
 {
     static VersionRule const chromeVersion(u"chrome"_s);
     static VersionRule const versionVersion(u"version"_s);
-    static QRegularExpression const regExpSafariLast = compiled(uR"(safari[\d\.\/]+)"_s);
-    static QRegularExpression const regExpBrowser = compiled(uR"([\w]+[a-z])"_s);
+    static SharedExpression const regExpSafariLast(uR"(safari[\d\.\/]+)"_s);
+    static SharedExpression const regExpBrowser(uR"([\w]+[a-z])"_s);
 
     QString const version = chromeVersion.apply(userAgent);
     qsizetype safariEnd = -1;
-    for (QRegularExpressionMatchIterator it = regExpSafariLast.globalMatch(userAgent); it.hasNext();)
+    for (QRegularExpressionMatchIterator it = regExpSafariLast.local().globalMatch(userAgent); it.hasNext();)
         safariEnd = it.next().capturedEnd(0);
     if (safariEnd < 0)
         return version;
@@ -130,8 +130,8 @@ MobileChromeMatcher::MobileChromeMatcher()
 
 bool MobileChromeMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const mobile = compiled(uR"(android|iOS|iPod|iPad|iPhone|like\s+Mac\s+OS\s+X)"_s, lazyCaseInsensitive);
-    static QRegularExpression const androidStock = compiled(uR"(Version/\s{0,3}\d{1,2}\.\d{1,2})"_s, lazyCaseInsensitive);
+    static SharedExpression const mobile(uR"(android|iOS|iPod|iPad|iPhone|like\s+Mac\s+OS\s+X)"_s, lazyCaseInsensitive);
+    static SharedExpression const androidStock(uR"(Version/\s{0,3}\d{1,2}\.\d{1,2})"_s, lazyCaseInsensitive);
     if (!BrowserMatcher::isMatch(userAgent) || !contains(mobile, userAgent))
         return false;
     return !userAgent.contains(u"android"_s, Qt::CaseInsensitive) || !contains(androidStock, userAgent);
@@ -150,21 +150,21 @@ MobileMSIEMatcher::MobileMSIEMatcher()
 
 bool MobileMSIEMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const mobile = compiled(uR"(Win\w*\s*Phone|ARM|Win\w*\s*Mobile|MSIEMobile|IEMobile)"_s, lazyCaseInsensitive);
+    static SharedExpression const mobile(uR"(Win\w*\s*Phone|ARM|Win\w*\s*Mobile|MSIEMobile|IEMobile)"_s, lazyCaseInsensitive);
     return BrowserMatcher::isMatch(userAgent) && contains(mobile, userAgent);
 }
 
 QString MobileMSIEMatcher::extractVersion(QString const& userAgent) const
 {
     static VersionRule const rv(uR"(\s+rv:)"_s);
-    static QRegularExpression const shortRv = compiled(uR"(\s+rv:[^\d]{0,4}\d{1,2}[\.\s\_\,]{0,1}\d{0,1})"_s);
-    static QRegularExpression const shortRvPrefix = compiled(uR"(\s+rv:[^\d]{0,4})"_s);
+    static SharedExpression const shortRv(uR"(\s+rv:[^\d]{0,4}\d{1,2}[\.\s\_\,]{0,1}\d{0,1})"_s);
+    static SharedExpression const shortRvPrefix(uR"(\s+rv:[^\d]{0,4})"_s);
     QString version = rv.apply(userAgent);
     if (!version.isEmpty())
         return version;
     QRegularExpressionMatch const match = shortRv.match(userAgent);
     if (match.hasMatch()) {
-        version = normaliseSeparators(match.captured(0).remove(shortRvPrefix));
+        version = normaliseSeparators(match.captured(0).remove(shortRvPrefix.local()));
         if (!version.contains(u'.'))
             version += u".0"_s;
     }
@@ -183,7 +183,7 @@ MobileSafariMatcher::MobileSafariMatcher()
 
 bool MobileSafariMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const appleMobile = compiled(u"iOS|iPod|iPad|iPhone"_s, lazyCaseInsensitive);
+    static SharedExpression const appleMobile(u"iOS|iPod|iPad|iPhone"_s, lazyCaseInsensitive);
     return BrowserMatcher::isMatch(userAgent) && contains(appleMobile, userAgent);
 }
 
@@ -206,13 +206,13 @@ ObigoMatcher::ObigoMatcher()
 
 QString ObigoMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const shortVersion = compiled(uR"((obigo|teleca)[^\d]{0,4}\d{1,2})"_s);
-    static QRegularExpression const shortVersionPrefix = compiled(uR"((obigo|teleca)[^\d]{0,4})"_s);
+    static SharedExpression const shortVersion(uR"((obigo|teleca)[^\d]{0,4}\d{1,2})"_s);
+    static SharedExpression const shortVersionPrefix(uR"((obigo|teleca)[^\d]{0,4})"_s);
     QString version = BrowserMatcher::extractVersion(userAgent);
     if (version.isEmpty()) {
         QRegularExpressionMatch const match = shortVersion.match(userAgent);
         if (match.hasMatch())
-            version = match.captured(0).remove(shortVersionPrefix);
+            version = match.captured(0).remove(shortVersionPrefix.local());
         if (version.isEmpty())
             return version;
     }
@@ -249,7 +249,7 @@ OperaMobileMatcher::OperaMobileMatcher()
 
 bool OperaMobileMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const mobile = compiled(uR"(android|iOS|iPod|iPad|iPhone|MTK|PPC|like\s+Mac\s+OS\s+X)"_s);
+    static SharedExpression const mobile(uR"(android|iOS|iPod|iPad|iPhone|MTK|PPC|like\s+Mac\s+OS\s+X)"_s);
     return BrowserMatcher::isMatch(userAgent) && contains(mobile, userAgent);
 }
 
@@ -266,15 +266,15 @@ QQBrowserMatcher::QQBrowserMatcher()
 
 QString QQBrowserMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const twoDigits = compiled(uR"(m?qq(browser)?\s{0,2}[^\d]{0,2}\d{2})"_s);
-    static QRegularExpression const twoDigitsPrefix = compiled(uR"(m?qq(browser)?\s{0,2}[^\d]{0,2})"_s);
+    static SharedExpression const twoDigits(uR"(m?qq(browser)?\s{0,2}[^\d]{0,2}\d{2})"_s);
+    static SharedExpression const twoDigitsPrefix(uR"(m?qq(browser)?\s{0,2}[^\d]{0,2})"_s);
     QString version = BrowserMatcher::extractVersion(userAgent);
     if (!version.isEmpty())
         return version;
     QRegularExpressionMatch const match = twoDigits.match(userAgent);
     if (!match.hasMatch())
         return QString();
-    version = normaliseSeparators(match.captured(0).remove(twoDigitsPrefix));
+    version = normaliseSeparators(match.captured(0).remove(twoDigitsPrefix.local()));
     if (!version.contains(u'.') && !version.isEmpty())
         version.insert(version.size() - 1, u'.');
     return version;
@@ -287,8 +287,8 @@ SafariMatcher::SafariMatcher()
 
 bool SafariMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const mobile = compiled(u"Mobile.*Safari|Safari.*Mobile"_s);
-    static QRegularExpression const otherBrowser = compiled(
+    static SharedExpression const mobile(u"Mobile.*Safari|Safari.*Mobile"_s);
+    static SharedExpression const otherBrowser(
         uR"(chrome|chromium|cobrowser|android|vivaldi|talvora|SymbianOS|WebPositive|Shiira|maxton|obigo|coolnovo|chromeplus|iron|qttestbrowser|qt|ucweb|webpositive|phantomjs|surf|yabrowser|shiira|arora|epiphany|flock|icab|rekonq|googleearth|puffin|dolphin|qqbrowser|dolfin|iris|nichrome|netnewswire|omniweb|rockmelt|Polaris|browserng|nokia.{0,1}browser|comodo.{0,1}dragon|tao.{0,1}browser|maxthon)"_s);
     if (contains(mobile, userAgent))
         return false;

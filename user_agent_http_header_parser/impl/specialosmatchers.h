@@ -6,6 +6,9 @@
 #include <QList>
 #include <QPair>
 
+#include <utility>
+#include <vector>
+
 namespace user_agent_http_header_parser {
 
 // Operating systems whose texts do not follow "name, then version": device tables,
@@ -70,7 +73,7 @@ class SmartTVMatcher : public OsMatcher
 public:
     // Vendor name and its pattern, in table order: the first vendor that matches names
     // the set, so that a text two patterns accept always gets the same name.
-    using Vendors = QList<QPair<QString, QRegularExpression>>;
+    using Vendors = std::vector<std::pair<QString, SharedExpression>>;
 
     SmartTVMatcher();
     QString extractVersion(QString const& userAgent) const override;

@@ -43,12 +43,8 @@ void UserAgentHttpHeaderParserImpl::startPreloading()
 
 void UserAgentHttpHeaderParserImpl::postprocessArch64Detection(QString const& userAgent, QString& version)
 {
-    static QRegularExpression const arch64 = [] {
-        QRegularExpression expression(u"x64|WOW64|Win64|IA64|amd64|x86_64|IRIX64"_s);
-        expression.optimize();
-        return expression;
-    }();
-    if (!arch64.match(userAgent).hasMatch())
+    static SharedExpression const arch64(u"x64|WOW64|Win64|IA64|amd64|x86_64|IRIX64"_s, QRegularExpression::NoPatternOption);
+    if (!arch64.occursIn(userAgent))
         return;
     if (!version.isEmpty())
         version += u' ';
@@ -58,6 +54,7 @@ void UserAgentHttpHeaderParserImpl::postprocessArch64Detection(QString const& us
 UserAgentHttpHeader UserAgentHttpHeaderParserImpl::parse(QString const& fullUserAgent) const
 {
     QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
+    SharedExpression::CheckedText const checked(userAgent);
     Resources const& resources = Resources::global();
 
     QString osName, osVersion, osDisplayName;

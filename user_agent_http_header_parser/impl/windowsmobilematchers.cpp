@@ -14,11 +14,10 @@ QString const windowsPhoneCore = uR"(Win\w*\s*Phone)"_s;
 // The version after the core, else the version of the first known device named.
 QString windowsFamilyVersion(VersionRule const& core, QString const& userAgent, QHash<QString, QString> const& devices)
 {
-    static QRegularExpression const separators = compiled(uR"([\s\W\_\/\(\)])"_s);
     QString const version = core.apply(userAgent);
     if (!version.isEmpty())
         return version;
-    return helpers::firstDeviceVersion(userAgent, separators, devices);
+    return helpers::firstDeviceVersion(userAgent, devices);
 }
 
 } // namespace
@@ -40,12 +39,11 @@ QHash<QString, QString> const& SymbianMatcher::devices()
 
 QString SymbianMatcher::extractVersion(QString const& userAgent) const
 {
-    static QRegularExpression const version = compiled(uR"((SymbOS|SymbianOS|Symbian)[^\d]{0,1}(\d{1,2}(\.\d{1,2})?))"_s);
-    static QRegularExpression const separators = compiled(uR"([\s\W_/()-])"_s);
+    static SharedExpression const version(uR"((SymbOS|SymbianOS|Symbian)[^\d]{0,1}(\d{1,2}(\.\d{1,2})?))"_s);
     QRegularExpressionMatch const match = version.match(userAgent);
     if (match.hasMatch())
         return match.captured(2);
-    return helpers::firstDeviceVersion(userAgent, separators, devices());
+    return helpers::firstDeviceVersion(userAgent, devices());
 }
 
 WindowsCEMatcher::WindowsCEMatcher()
@@ -98,7 +96,7 @@ QHash<QString, QString> const& WindowsMobileMatcher::devices()
 
 bool WindowsMobileMatcher::isMatch(QString const& userAgent) const
 {
-    static QRegularExpression const linuxText = compiled(u"Linux"_s);
+    static SharedExpression const linuxText(u"Linux"_s);
     if (linuxText.match(userAgent).hasMatch())
         return false;
     return OsMatcher::isMatch(userAgent);
@@ -135,9 +133,9 @@ bool WindowsPhoneMatcher::isMatch(QString const& userAgent) const
 {
     // "ARM" alone would claim every ARM Linux text ("Linux armv7l"): the processor
     // counts only in a text that names Windows.
-    static QRegularExpression const withoutArm = compiled(helpers::alternation(windowsPhoneCore, tables::windowsPhoneDevices),
+    static SharedExpression const withoutArm(helpers::alternation(windowsPhoneCore, tables::windowsPhoneDevices),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption);
-    static QRegularExpression const windows = compiled(u"windows"_s);
+    static SharedExpression const windows(u"windows"_s);
     if (!OsMatcher::isMatch(userAgent))
         return false;
     return withoutArm.match(userAgent).hasMatch() || windows.match(userAgent).hasMatch();

@@ -1,6 +1,7 @@
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
 #include "user_agent_http_header_parser/impl/matcherlist.h"
+#include "user_agent_http_header_parser/impl/osmatcherhelpers.h"
 #include "user_agent_http_header_parser/impl/resources.h"
 #include "user_agent_http_header_parser/impl/specialbrowsermatchers.h"
 #include "user_agent_http_header_parser/impl/specialosmatchers.h"
@@ -10,6 +11,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <optional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,14 @@ private slots:
     void icons();
     void parallelParsesAgree();
     void corpusGivesTheRecordedResults();
+
+    void sharedExpressionAgreesWithItsExpression_data();
+    void sharedExpressionAgreesWithItsExpression();
+    void sharedExpressionSlotsAreReused();
+    void mozillaMarksRemovedAsTheExpressionDoes_data();
+    void mozillaMarksRemovedAsTheExpressionDoes();
+    void devicePiecesCutAsTheExpressionDoes_data();
+    void devicePiecesCutAsTheExpressionDoes();
 };
 
 void tst_UserAgentHttpHeaderParser::preloadingBuildsTheTablesOnce()
@@ -800,6 +810,125 @@ void tst_UserAgentHttpHeaderParser::corpusGivesTheRecordedResults()
     }
     QCOMPARE(rows, 2406);
     QVERIFY2(differences.isEmpty(), qPrintable(QString::number(differences.size()) + u" differ:\n"_s + differences.mid(0, 10).join(u'\n')));
+}
+
+void tst_UserAgentHttpHeaderParser::sharedExpressionAgreesWithItsExpression_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("text");
+    // Inside a parse, texts without surrogates skip the engine's UTF-16 check.
+    QTest::addColumn<bool>("withinParse");
+
+    int const caseless = QRegularExpression::CaseInsensitiveOption;
+    int const lazyCaseless = caseless | QRegularExpression::InvertedGreedinessOption;
+    QTest::newRow("fixed text present") << u"chrome[^\\d]{0,4}\\d"_s << caseless << u"Chrome/120"_s << false;
+    QTest::newRow("fixed text absent") << u"chrome[^\\d]{0,4}\\d"_s << caseless << u"Firefox/120"_s << false;
+    QTest::newRow("other case") << u"iPhone|iPad"_s << lazyCaseless << u"IPHONE"_s << true;
+    QTest::newRow("case counts") << u"x64|WOW64"_s << 0 << u"wow64"_s << true;
+    QTest::newRow("kelvin sign is a k without regard to case") << u"applewebkit"_s << caseless << u"AppleWeb\u212Ait"_s << true;
+    QTest::newRow("long s is an s without regard to case") << u"safari"_s << caseless << u"\u017Fafari"_s << true;
+    QTest::newRow("kelvin sign with regard to case") << u"webkit"_s << 0 << u"web\u212Ait"_s << false;
+    QTest::newRow("blanks ignored by the pattern syntax")
+        << u"fire fox"_s << int(caseless | QRegularExpression::ExtendedPatternSyntaxOption) << u"firefox"_s << true;
+    QTest::newRow("pattern without fixed text") << uR"(\d+\.\d+)"_s << caseless << u"v1.2"_s << true;
+    QTest::newRow("surrogate pair") << u"a.b"_s << caseless << u"a\U0001F600b"_s << true;
+    QTest::newRow("broken UTF-16 never matches") << u"safari"_s << caseless << u"Safari \xD800"_s << true;
+}
+
+void tst_UserAgentHttpHeaderParser::sharedExpressionAgreesWithItsExpression()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, options);
+    QFETCH(QString, text);
+    QFETCH(bool, withinParse);
+
+    auto const patternOptions = QRegularExpression::PatternOptions(options);
+    bool const expected = QRegularExpression(pattern, patternOptions).match(text).hasMatch();
+    SharedExpression const shared(pattern, patternOptions);
+    std::optional<SharedExpression::CheckedText> checked;
+    if (withinParse)
+        checked.emplace(text);
+    QCOMPARE(shared.occursIn(text), expected);
+    QCOMPARE(shared.match(text).captured(0), QRegularExpression(pattern, patternOptions).match(text).captured(0));
+    bool onOtherThread = !expected;
+    std::thread([&] { onOtherThread = shared.occursIn(text); }).join();
+    QCOMPARE(onOtherThread, expected);
+}
+
+void tst_UserAgentHttpHeaderParser::sharedExpressionSlotsAreReused()
+{
+    // A thread keeps a copy per expression; an expression made after another
+    // went away must not match with the copy of the one before.
+    std::optional<SharedExpression> first(std::in_place, u"first"_s);
+    QVERIFY(first->occursIn(u"the first text"_s));
+    first.reset();
+    SharedExpression const second(u"second"_s);
+    QVERIFY(!second.occursIn(u"the first text"_s));
+    QVERIFY(second.occursIn(u"the second text"_s));
+    SharedExpression const copy(second);
+    QCOMPARE(copy.pattern(), u"second"_s);
+    QVERIFY(copy.occursIn(u"a Second text"_s));
+}
+
+void tst_UserAgentHttpHeaderParser::mozillaMarksRemovedAsTheExpressionDoes_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one mark") << u"Mozilla/5.0 (X11) Gecko"_s;
+    QTest::newRow("two marks, both versions") << u"Mozilla/4.0 (compatible) Mozilla/5.0"_s;
+    QTest::newRow("any case") << u"mOZILLA/5.0 MOZILLA/4.0"_s;
+    QTest::newRow("any character for the point") << u"Mozilla/5x0 Mozilla/4\u00e90"_s;
+    QTest::newRow("other versions stay") << u"Mozilla/3.0 Mozilla/5.1 Mozilla/6.0"_s;
+    QTest::newRow("cut short at the end") << u"Gecko Mozilla/5."_s;
+    QTest::newRow("mark at the very end") << u"Gecko Mozilla/5.0"_s;
+    QTest::newRow("overlapping start") << u"MozMozilla/5.0illa/5.0"_s;
+    QTest::newRow("line break for the point") << u"Mozilla/5\n0 Mozilla/5\r0 Mozilla/4\u20280"_s;
+    QTest::newRow("surrogate pair for the point") << u"Mozilla/5\U0001F6000 (X11)"_s;
+    QTest::newRow("broken UTF-16") << u"Mozilla/5.0 \xDC00"_s;
+    QTest::newRow("no mark") << u"Opera/9.80"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void tst_UserAgentHttpHeaderParser::mozillaMarksRemovedAsTheExpressionDoes()
+{
+    QFETCH(QString, text);
+
+    QString expected = text;
+    expected.remove(QRegularExpression(u"Mozilla/5.0|Mozilla/4.0"_s, QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(BrowserMatcherList::withoutMozillaMarks(text), expected);
+}
+
+void tst_UserAgentHttpHeaderParser::devicePiecesCutAsTheExpressionDoes_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("device after others") << u"Mozilla/5.0 (Linux; U; SCH-I500 Build/FROYO)"_s;
+    QTest::newRow("underscore and hyphen cut") << u"x_SGH-T959_y"_s;
+    QTest::newRow("letters beyond ASCII cut") << u"caf\u00e9SCH\u00e9I500"_s;
+    QTest::newRow("leading and doubled separators") << u"  ;;MB300"_s;
+    QTest::newRow("no device") << u"Mozilla/5.0 (X11)"_s;
+    QTest::newRow("surrogate pair") << u"\U0001F600SCH I500"_s;
+    QTest::newRow("broken UTF-16") << u"\xD800 SCH I500"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void tst_UserAgentHttpHeaderParser::devicePiecesCutAsTheExpressionDoes()
+{
+    QFETCH(QString, text);
+
+    // An empty key shows where empty pieces are looked up.
+    for (QHash<QString, QString> const& devices :
+        { QHash<QString, QString> { { u"SGH"_s, u"1.0"_s }, { u"I500"_s, u"2.2"_s }, { u"MB300"_s, u"1.5"_s } },
+            QHash<QString, QString> { { QString(), u"empty"_s }, { u"I500"_s, u"2.2"_s } } }) {
+        QString expected;
+        for (QString const& piece : text.split(QRegularExpression(uR"([\s\W_/()])"_s, QRegularExpression::CaseInsensitiveOption))) {
+            expected = devices.value(piece);
+            if (!expected.isEmpty())
+                break;
+        }
+        QCOMPARE(helpers::firstDeviceVersion(text, devices), expected);
+    }
 }
 
 QTEST_MAIN(tst_UserAgentHttpHeaderParser)
