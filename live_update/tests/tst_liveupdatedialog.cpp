@@ -1,11 +1,14 @@
 #include "live_update/src/impl/liveupdatedialog.h"
 #include "live_update/src/impl/liveupdateimpl.h"
+#include "live_update/src/impl/liveupdateinstallerstarter.h"
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "live_update/src/impl/util.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "update_installer/fakeupdateinstallerplatform.h"
 #include "updateservicesupport.h"
+
+#include "testpackage.h"
 
 #include "test_support/htmlinjection.h"
 #include "test_support/logcapture.h"
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void readyDialog_data();
     void readyDialog();
     void readyDialogParent();
+    void offeredPackageIsInstalled();
     void hostileUpdateInformation_data();
     void hostileUpdateInformation();
 
@@ -398,6 +402,31 @@ void tst_LiveUpdateDialog::readyDialogParent()
     QCOMPARE(m_dialog->currentMainWindow(), &shown);
     QVERIFY(clickAndWait());
     QCOMPARE(m_dialog->updateIsReadyToInstallDialog()->parentWidget(), &shown);
+}
+
+void tst_LiveUpdateDialog::offeredPackageIsInstalled()
+{
+    // From the offer to the unpacked console, with the service's own package.
+    const QString installed = m_home->filePath(QStringLiteral("opt/TalvoraConsole-7.2.6"));
+    QVERIFY(QDir().mkpath(installed + QStringLiteral("/bin")));
+    LiveUpdateInstallerStarter::setInstalledConsole(installed, QStringLiteral("TalvoraConsole"));
+    const QString packagePath = m_home->filePath(QStringLiteral("package.tar.gz"));
+    QVERIFY(
+        update_installer_test::writePackage(packagePath, update_installer_test::consolePackage("TalvoraConsole-7.3.1", "TalvoraConsole")));
+    m_content = readFile(packagePath);
+    QVERIFY(offer(m_content));
+    QSignalSpy quit(m_impl, &LiveUpdateImpl::applicationQuitRequired);
+    m_impl->manualCheckForUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(m_impl->operatorConsoleUpdateDialog(), 20000);
+    m_dialog = m_impl->operatorConsoleUpdateDialog();
+    QVERIFY(clickAndWait());
+    QVERIFY(m_dialog->updateIsReadyToInstallDialog());
+    m_dialog->updateIsReadyToInstallDialog()->findChild<MButton*>(QStringLiteral("continueButton"))->click();
+    QVERIFY(quit.wait(20000));
+    LiveUpdateInstallerStarter::setInstalledConsole(QString(), QString());
+    QCOMPARE(quit.size(), 1);
+    QCOMPARE(m_impl->installedUpdateExecutable(), m_home->filePath(QStringLiteral("opt/TalvoraConsole-7.3.1/bin/TalvoraConsole")));
+    QVERIFY(QFileInfo(m_impl->installedUpdateExecutable()).isExecutable());
 }
 
 void tst_LiveUpdateDialog::hostileUpdateInformation_data()
