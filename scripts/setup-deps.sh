@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev
     libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev
     xvfb xauth clang-format-14
+    libpulse-dev pulseaudio
     fonts-noto-color-emoji dbus-daemon
     hunspell-en-us
 )
