@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -8,7 +10,7 @@
 // Records the log messages emitted while it lives, instead of printing them, so
 // a test can check the level and text of what the code logged, that nothing was
 // logged at all (QTest::ignoreMessage only proves that something is), and that a
-// secret never reached the log.
+// secret never reached the log. Other threads may log while it records.
 class LogCapture
 {
 public:
@@ -20,6 +22,7 @@ public:
 
     LogCapture()
     {
+        QMutexLocker locker(&lock());
         lines().clear();
         m_previousHandler = qInstallMessageHandler(&LogCapture::record);
     }
@@ -27,11 +30,20 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const QList<Line>& all() const { return lines(); }
-    int count() const { return int(lines().size()); }
+    QList<Line> all() const
+    {
+        QMutexLocker locker(&lock());
+        return lines();
+    }
+    int count() const
+    {
+        QMutexLocker locker(&lock());
+        return int(lines().size());
+    }
 
     QStringList texts(QtMsgType type) const
     {
+        QMutexLocker locker(&lock());
         QStringList result;
         for (const Line& line : lines()) {
             if (line.type == type)
@@ -42,6 +54,7 @@ public:
 
     bool anyLineContains(const QString& text) const
     {
+        QMutexLocker locker(&lock());
         for (const Line& line : lines()) {
             if (line.text.contains(text))
                 return true;
@@ -56,7 +69,17 @@ private:
         return captured;
     }
 
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& text) { lines().append(Line { type, text }); }
+    static QMutex& lock()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        QMutexLocker locker(&lock());
+        lines().append(Line { type, text });
+    }
 
     QtMessageHandler m_previousHandler = nullptr;
 };
