@@ -16,6 +16,25 @@ const QString PasswordMask = QStringLiteral(" ******");
 // may be shown; the password and whatever follows it may not.
 constexpr int LoginItemsShown = 4;
 
+// Writes `value` in decimal (a minus sign when negative) to `out`, which holds
+// 20 units; returns the count written.
+qsizetype writeDecimal(qint64 value, char16_t* out)
+{
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    char16_t digits[20];
+    qsizetype count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    qsizetype length = 0;
+    if (value < 0)
+        out[length++] = u'-';
+    while (count > 0)
+        out[length++] = digits[--count];
+    return length;
+}
+
 } // namespace
 
 DataFrame::DataFrame(const QString& networkString)
@@ -38,8 +57,19 @@ int DataFrame::checksum() const
 
 QString DataFrame::toDataFrameString() const
 {
-    const QString core = toCoreString();
-    return core + u' ' + QString::number(StringUtil::hashCode(core));
+    // Built in one piece: a frame's text is made at every send.
+    char16_t id[24];
+    const qsizetype idLength = writeDecimal(m_dataFrameId, id);
+    QString text;
+    text.reserve(idLength + 1 + m_networkString.size() + 12);
+    text.append(QStringView(id, idLength));
+    text.append(u' ');
+    text.append(m_networkString);
+    char16_t checksum[24];
+    const qsizetype checksumLength = writeDecimal(StringUtil::hashCode(text), checksum);
+    text.append(u' ');
+    text.append(QStringView(checksum, checksumLength));
+    return text;
 }
 
 QString DataFrame::toString() const

@@ -47,18 +47,31 @@ void HttpChannelUtil::extractJavaScriptCommands(const QString& text, QStringList
     }
 }
 
-bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
+namespace {
+
+// The text between a command's first "(" and its first ")".
+bool argumentText(QStringView jsCommand, QStringView* text)
 {
     const qsizetype open = jsCommand.indexOf(u'(');
     const qsizetype close = jsCommand.indexOf(u')');
     if (open < 0 || close < 0 || close < open) {
-        qCritical() << "Cannot extract command arguments from jsCommand=" << StringUtil::cutForLog(jsCommand);
+        qCritical() << "Cannot extract command arguments from jsCommand=" << StringUtil::cutForLog(jsCommand.toString());
         return false;
     }
+    *text = jsCommand.sliced(open + 1, close - open - 1);
+    return true;
+}
+
+} // namespace
+
+bool HttpChannelUtil::extractJSCommandArgs(const QString& jsCommand, QStringList* args)
+{
+    QStringView text;
+    if (!argumentText(jsCommand, &text))
+        return false;
     args->clear();
-    const QStringList pieces = jsCommand.mid(open + 1, close - open - 1).split(u',', Qt::SkipEmptyParts);
-    for (const QString& piece : pieces)
-        args->append(piece.trimmed());
+    for (const QStringView piece : text.split(u',', Qt::SkipEmptyParts))
+        args->append(piece.trimmed().toString());
     return true;
 }
 
@@ -83,19 +96,35 @@ bool HttpChannelUtil::extractPingId(const QString& pingJsCommand, qint64* pingId
 
 bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString)
 {
-    QStringList args;
-    if (!extractJSCommandArgs(jsCommand, &args)) {
+    // Only the first argument counts: it is taken as a view, without the list.
+    QStringView text;
+    if (!argumentText(jsCommand, &text)) {
         qCritical() << "Error happen while ChannelUtil::extractJSCommandArgs(" << StringUtil::cutForLog(jsCommand) << ", &args)";
         return false;
     }
-    if (args.isEmpty()) {
+    QStringView first;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype comma = text.indexOf(u',', start);
+        if (comma < 0)
+            comma = text.size();
+        if (comma > start) {
+            first = text.sliced(start, comma - start).trimmed();
+            break;
+        }
+        start = comma + 1;
+    }
+    if (first.isNull()) {
         qCritical() << "Cannot extract js command args jsCommand=" << StringUtil::cutForLog(jsCommand);
         return false;
     }
-    const QString encoded = StringUtil::trimmed(args.first(), QStringLiteral("\""));
+    while (!first.isEmpty() && first.front() == u'"')
+        first = first.sliced(1);
+    while (!first.isEmpty() && first.back() == u'"')
+        first.chop(1);
     QString decoded;
-    if (!NetworkUnitStringEncoder::decode(encoded, &decoded)) {
-        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << StringUtil::cutForLog(encoded) << ", &networkUnitString)";
+    if (!NetworkUnitStringEncoder::decode(first, &decoded)) {
+        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << StringUtil::cutForLog(first.toString())
+                    << ", &networkUnitString)";
         return false;
     }
     if (!isChecksumOk(decoded)) {
@@ -114,14 +143,15 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
                     << "; Space character expected.";
         return false;
     }
-    const QString body = networkUnitString.left(blank);
-    const QString checksumText = networkUnitString.mid(blank + 1);
-    qint32 checksum = 0;
-    if (!Scalars::fromString(checksumText, &checksum, 10)) {
-        qCritical() << "Cannot parse checksumStr=" << StringUtil::cutForLog(checksumText) << ". int32 expected.";
+    // The toolkit's number conversion, on views (as Scalars::fromString does on copies).
+    const QStringView checksumText = QStringView(networkUnitString).sliced(blank + 1);
+    bool isNumber = false;
+    const qint32 checksum = checksumText.toInt(&isNumber, 10);
+    if (!isNumber) {
+        qCritical() << "Cannot parse checksumStr=" << StringUtil::cutForLog(checksumText.toString()) << ". int32 expected.";
         return false;
     }
-    const qint32 expected = StringUtil::hashCode(body);
+    const qint32 expected = StringUtil::hashCode(QStringView(networkUnitString).first(blank));
     if (checksum != expected) {
         qCritical() << "Wrong checksum of networkUnitString=" << StringUtil::cutForLog(networkUnitString) << ":" << checksum
                     << ". Expected checksum is" << expected << ".";

@@ -10,9 +10,11 @@ namespace network_core_impl {
 class NetworkUnitStringEncoder
 {
 public:
-    static QString encode(const QString& text);
+    static QString encode(QStringView text);
+    static QString encode(const QString& text) { return encode(QStringView(text)); }
     /// Fails (logged, `*out` untouched) on an escape group that is not hexadecimal.
-    static bool decode(const QString& text, QString* out);
+    static bool decode(QStringView text, QString* out);
+    static bool decode(const QString& text, QString* out) { return decode(QStringView(text), out); }
 };
 
 } // namespace network_core_impl

@@ -3,7 +3,6 @@
 #include "network_core/dataframe.h"
 #include "network_core/dataframeconfirmation.h"
 
-#include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
@@ -46,10 +45,13 @@ std::unique_ptr<NetworkUnit> NetworkUnitStringPraser::prase(const QString& unitT
         logUnparsable(unitText, TwoBlanksExpected + u' ' + TwoBlanksExplained);
         return nullptr;
     }
-    const QString dataFrameIdStr = head.left(firstBlank).toString();
-    qint64 dataFrameId = 0;
-    if (!Scalars::fromString(dataFrameIdStr, &dataFrameId, 10)) {
-        logUnparsable(unitText, "An error happen during parsing of dataFrameIdStr=" + StringUtil::cutForLog(dataFrameIdStr) + ".");
+    // The toolkit's number conversion, on the view (as Scalars::fromString does on a copy).
+    const QStringView dataFrameIdStr = head.left(firstBlank);
+    bool isNumber = false;
+    const qint64 dataFrameId = dataFrameIdStr.toLongLong(&isNumber, 10);
+    if (!isNumber) {
+        logUnparsable(
+            unitText, "An error happen during parsing of dataFrameIdStr=" + StringUtil::cutForLog(dataFrameIdStr.toString()) + ".");
         return nullptr;
     }
     QStringView body = trimmedLeft(head.mid(firstBlank));

@@ -61,12 +61,18 @@ QString StringUtil::reversed(const QString& text)
     return result;
 }
 
-qint32 StringUtil::hashCode(const QString& text)
+qint32 StringUtil::hashCode(QStringView text)
 {
-    // Unsigned arithmetic: the wrap-around is part of the checksum.
+    // Unsigned arithmetic: the wrap-around is part of the checksum. Four units
+    // at a time (h * 31^4 + a * 31^3 + b * 31^2 + c * 31 + d gives the same
+    // value), so that each step does not wait for the one before.
     quint32 h = 0;
-    for (const QChar ch : text)
-        h = 31u * h + ch.unicode();
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    for (; end - unit >= 4; unit += 4)
+        h = 923521u * h + 29791u * unit[0] + 961u * unit[1] + 31u * unit[2] + unit[3];
+    for (; unit != end; ++unit)
+        h = 31u * h + *unit;
     return qint32(h);
 }
 

@@ -15,7 +15,8 @@ public:
     static QString reversed(const QString& text);
 
     /// h = 31 * h + unit, wrapping; the chat server checksums units with it.
-    static qint32 hashCode(const QString& text);
+    static qint32 hashCode(const QString& text) { return hashCode(QStringView(text)); }
+    static qint32 hashCode(QStringView text);
     static qint64 int64HashCode(const QString& text);
 
     /// Longest piece of outside text (from the server, a visitor, a file) that a
