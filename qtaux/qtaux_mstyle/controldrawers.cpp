@@ -56,6 +56,15 @@ void fillTriangle(QPainter* painter, const QPointF& apex, const QPointF& a, cons
     painter->fillPath(path, color);
 }
 
+// The check mark and the radio dot: highlighted text on a selected row, else
+// full-strength or faint text by enabled state.
+QColor markColor(const QStyleOption* option, const MPalette* palette)
+{
+    if (option->state.testFlag(QStyle::State_Selected))
+        return palette->qpalette().color(QPalette::Current, QPalette::HighlightedText);
+    return option->state.testFlag(QStyle::State_Enabled) ? palette->text(0) : palette->text(2);
+}
+
 struct Inset
 {
     int left;
@@ -107,11 +116,7 @@ void CheckBoxDrawer::drawPrimitive(
     }
     if (!option->state.testFlag(QStyle::State_On))
         return;
-    QColor color;
-    if (option->state.testFlag(QStyle::State_Selected))
-        color = palette->qpalette().color(QPalette::Current, QPalette::HighlightedText);
-    else
-        color = option->state.testFlag(QStyle::State_Enabled) ? palette->text(0) : palette->text(2);
+    const QColor color = markColor(option, palette);
     const double ratio = dpiInfoOf(widget).devicePixelRatio;
     const QSize deviceSize(roundHalfAwayFromZero(r.width() * ratio), roundHalfAwayFromZero(r.height() * ratio));
     painter->drawImage(r.topLeft(), Resources::global()->tintedCheckMark(deviceSize, ratio, color, Resources::Tint::Recolour));

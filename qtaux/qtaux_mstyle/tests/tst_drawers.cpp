@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 bool isBlank(const QImage& image, const QRect& area)
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void checkBoxLayout();
     void checkBoxIndicator_data();
     void checkBoxIndicator();
+    void markColourFollowsTheState_data();
+    void markColourFollowsTheState();
     void menuLabelsAlign();
     void menuSeparatorIsOneDevicePixel();
     void scrollBarThumb_data();
@@ -145,6 +149,50 @@ void tst_Drawers::checkBoxIndicator()
     const QColor middle = image.pixelColor(14, 18);
     const QColor blank = boxDrawn ? image.pixelColor(2, 2) : QColor(Qt::transparent);
     QCOMPARE(middle != blank, markDrawn);
+}
+
+void tst_Drawers::markColourFollowsTheState_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("colour");
+    // A point well inside the mark of a 28-px check box and inside the dot of a radio button.
+    const QPoint checkMark(14, 18);
+    const QPoint dot(14, 14);
+    const int on = QStyle::State_On;
+    const int enabled = QStyle::State_Enabled | on;
+    const int selected = QStyle::State_Selected | enabled;
+    for (const auto& [name, element, inside] : { std::tuple { "check box", QStyle::PE_IndicatorCheckBox, checkMark },
+             std::tuple { "radio button", QStyle::PE_IndicatorRadioButton, dot } }) {
+        QTest::addRow("%s, enabled", name) << int(element) << inside << enabled << "text 0";
+        QTest::addRow("%s, disabled", name) << int(element) << inside << on << "text 2";
+        QTest::addRow("%s, selected", name) << int(element) << inside << selected << "highlighted text";
+        QTest::addRow("%s, selected and disabled", name)
+            << int(element) << inside << int(QStyle::State_Selected | on) << "highlighted text";
+    }
+}
+
+void tst_Drawers::markColourFollowsTheState()
+{
+    QFETCH(int, element);
+    QFETCH(QPoint, inside);
+    QFETCH(int, state);
+    QFETCH(QString, colour);
+    // In a menu only the mark is drawn, so its pixels are its own colour.
+    QMenu menu;
+    const MPalette* palette = MPalette::instance(&menu);
+    QColor expected = palette->text(0);
+    if (colour == QLatin1String("text 2"))
+        expected = palette->text(2);
+    else if (colour == QLatin1String("highlighted text"))
+        expected = palette->qpalette().color(QPalette::Current, QPalette::HighlightedText);
+    QStyleOption option;
+    option.rect = QRect(0, 0, 28, 28);
+    option.state = QStyle::State(state);
+    const QColor painted = paintPrimitive(QStyle::PrimitiveElement(element), option, &menu, QSize(28, 28)).pixelColor(inside);
+    QVERIFY2(sameRgb(painted, expected, 3) && std::abs(painted.alpha() - expected.alpha()) <= 3,
+        qPrintable(painted.name(QColor::HexArgb) + QLatin1String(" instead of ") + expected.name(QColor::HexArgb)));
 }
 
 void tst_Drawers::menuLabelsAlign()
