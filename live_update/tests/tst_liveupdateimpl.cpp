@@ -11,6 +11,7 @@
 #include "test_support/testservice.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -213,6 +214,10 @@ void tst_LiveUpdateImpl::manualCheckWithoutNotifyIsUpToDate()
             "For more information please visit the <a style=\"color:#168acd\" href=\"https://www.talvora.com/live-chat-apps\">download "
             "page</a> "
             "on our website.</body></html>"));
+    // Its link goes through the one link opener, not the box's own label.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QVERIFY(!label->openExternalLinks());
     QCOMPARE(box->icon(), QMessageBox::Information);
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(box->windowFlags().testFlags(Qt::Sheet | Qt::WindowStaysOnTopHint));
