@@ -52,6 +52,7 @@ AudioEndpoint::AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device
         auto* monitor = new AudioDevicesMonitor(this);
         connect(monitor, &AudioDevicesMonitor::systemDefaultAudioDeviceChanged, this, &AudioEndpoint::onSystemDefaultAudioDeviceChanged);
     }
+    QCoreApplication::postEvent(this, new QEvent(QueueWarmUpEventType));
     recreateAudioContext();
 }
 
@@ -220,6 +221,8 @@ bool AudioEndpoint::event(QEvent* event)
         }
         return true;
     }
+    if (event->type() == QueueWarmUpEventType)
+        return true;
     return QObject::event(event);
 }
 

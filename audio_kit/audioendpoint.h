@@ -33,6 +33,10 @@ public:
     static constexpr QEvent::Type RefillEventType = QEvent::User;
     /// Posted by the error callback: the device failed.
     static constexpr QEvent::Type DeviceFailureEventType = QEvent::Type(QEvent::User + 1);
+    /// Posted once to itself when created, and ignored: the sound thread's
+    /// event queue then has room, and the render callback's first post does
+    /// not allocate it.
+    static constexpr QEvent::Type QueueWarmUpEventType = QEvent::Type(QEvent::User + 2);
 
     /// Takes the source as its child. Opens the device at once; starts paused.
     AudioEndpoint(audio_kit::Mode mode, const MediaDeviceInfo& device, AudioFrameSource* source, QObject* parent = nullptr);
