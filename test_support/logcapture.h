@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 // Records the log messages emitted while it lives, instead of printing them, so
 // a test can check the level and text of what the code logged, that nothing was
 // logged at all (QTest::ignoreMessage only proves that something is), and that a
@@ -50,6 +52,12 @@ public:
                 result.append(line.text);
         }
         return result;
+    }
+
+    int countLinesContaining(const QString& text) const
+    {
+        QMutexLocker locker(&lock());
+        return int(std::count_if(lines().cbegin(), lines().cend(), [&text](const Line& line) { return line.text.contains(text); }));
     }
 
     bool anyLineContains(const QString& text) const

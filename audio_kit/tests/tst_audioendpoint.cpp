@@ -2,7 +2,7 @@
 #include "audio_kit/audiooutput.h"
 #include "audio_kit/soundintervals.h"
 #include "audio_kit/waveformframesource.h"
-#include "audio_output/fakeaudiobackend.h"
+#include "fakeaudio.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "wavfixture.h"
@@ -94,25 +94,14 @@ private:
     QObject m_context;
 };
 
-int countLines(const LogCapture& log, const QString& text)
-{
-    int count = 0;
-    for (const LogCapture::Line& line : log.all())
-        count += line.text.contains(text) ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
-// The endpoint on the fake back end, whose devices render in real time. The
-// intervals of the schedule run ten times faster.
+// The endpoint on the fake back end, whose devices render in real time.
 class tst_AudioEndpoint : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void ringCapacity_data();
@@ -129,44 +118,23 @@ private Q_SLOTS:
     void capturesTenMillisecondFrames();
 
 private:
-    QString writeSine(int milliseconds, double amplitude = 0.5);
+    QString writeSine(int milliseconds) { return wav_fixture::writeSineFile(m_dir.path(), milliseconds); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<FakeAudioBackend> m_backend;
     std::unique_ptr<RenderRecorder> m_recorder;
+    std::unique_ptr<FakeAudio> m_audio;
 };
-
-void tst_AudioEndpoint::initTestCase()
-{
-    SoundIntervals::setTimeScale(0.1);
-}
-
-void tst_AudioEndpoint::cleanupTestCase()
-{
-    SoundIntervals::setTimeScale(1.0);
-}
 
 void tst_AudioEndpoint::init()
 {
-    m_backend = std::make_unique<FakeAudioBackend>();
     m_recorder = std::make_unique<RenderRecorder>();
-    m_backend->setRenderObserver(m_recorder.get());
-    AudioBackend::setInstance(m_backend.get());
+    m_audio = std::make_unique<FakeAudio>(m_recorder.get());
 }
 
 void tst_AudioEndpoint::cleanup()
 {
-    AudioBackend::setInstance(nullptr);
-    m_backend.reset();
+    m_audio.reset();
     m_recorder.reset();
-}
-
-QString tst_AudioEndpoint::writeSine(int milliseconds, double amplitude)
-{
-    const int frames = 44100 * milliseconds / 1000;
-    const QString name = QStringLiteral("sine-%1-%2.wav").arg(milliseconds).arg(amplitude);
-    return wav_fixture::writeFile(
-        m_dir.filePath(name), wav_fixture::wav(wav_fixture::Fmt(), wav_fixture::sineInt16(frames, 2, 44100, 441, amplitude)));
 }
 
 void tst_AudioEndpoint::ringCapacity_data()
@@ -191,9 +159,9 @@ void tst_AudioEndpoint::ringCapacity()
     QFETCH(Mode, mode);
     QFETCH(int, ringFrames);
 
-    m_backend->setDevices(
+    m_audio->backend().setDevices(
         false, { FakeDevice { QStringLiteral("a"), QStringLiteral("Speakers"), { SampleType::Float, 32, rate, 2 }, bufferFrameSize } });
-    m_backend->setDefaultDeviceId(false, QStringLiteral("a"));
+    m_audio->backend().setDefaultDeviceId(false, QStringLiteral("a"));
     LogCapture log;
     AudioEndpoint endpoint(mode, MediaDeviceInfo(), new WaveformFrameSource(writeSine(100)));
     const QString expected = QStringLiteral("Initialized output audio device: ") + MediaDeviceInfo().toString()
@@ -244,19 +212,19 @@ void tst_AudioEndpoint::rebuildsAfterDeviceFailure()
     LogCapture log;
     AudioEndpoint endpoint(Mode::Regular, MediaDeviceInfo(), new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
-    QTRY_VERIFY(m_backend->renderCallCount() > 3);
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 3);
 
     QElapsedTimer timer;
     timer.start();
-    m_backend->failDevice(FakeAudioBackend::OutputId);
+    m_audio->backend().failDevice(FakeAudioBackend::OutputId);
     // The device is released at once, and opened again after the delay.
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList());
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList());
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
     QVERIFY2(timer.elapsed() >= SoundIntervals::toTimerMillis(SoundIntervals::ReconfigurationMillis) - 5,
         qPrintable(QString::number(timer.elapsed())));
-    const int calls = m_backend->renderCallCount();
-    QTRY_VERIFY(m_backend->renderCallCount() > calls + 3);
-    QCOMPARE(countLines(log, QStringLiteral("Initialized output")), 2);
+    const int calls = m_audio->backend().renderCallCount();
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > calls + 3);
+    QCOMPARE(log.countLinesContaining(QStringLiteral("Initialized output")), 2);
 }
 
 void tst_AudioEndpoint::retriesMissingDevice()
@@ -266,14 +234,14 @@ void tst_AudioEndpoint::retriesMissingDevice()
     AudioEndpoint endpoint(Mode::Regular, headset, new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
     const QString failure = QStringLiteral("Failed to find audio device, device: ") + headset.toString();
-    QTRY_VERIFY(countLines(log, failure) >= 4);
-    QCOMPARE(m_backend->renderCallCount(), 0);
+    QTRY_VERIFY(log.countLinesContaining(failure) >= 4);
+    QCOMPARE(m_audio->backend().renderCallCount(), 0);
 
     // Plugged in: the next retry plays on it.
-    m_backend->setDevices(
+    m_audio->backend().setDevices(
         false, { FakeDevice { FakeAudioBackend::OutputId, QStringLiteral("Fake Output") }, FakeDevice { headset.id(), headset.name() } });
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList { headset.id() });
-    QTRY_VERIFY(m_backend->renderCallCount() > 0);
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { headset.id() });
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 0);
 }
 
 void tst_AudioEndpoint::followsTheSystemDefault_data()
@@ -293,20 +261,20 @@ void tst_AudioEndpoint::followsTheSystemDefault()
     QFETCH(bool, isInputChange);
     QFETCH(QString, playsOn);
 
-    m_backend->setDevices(false,
+    m_audio->backend().setDevices(false,
         { FakeDevice { QStringLiteral("a"), QStringLiteral("Speakers") },
             FakeDevice { QStringLiteral("b"), QStringLiteral("Headphones") } });
-    m_backend->setDefaultDeviceId(false, QStringLiteral("a"));
+    m_audio->backend().setDefaultDeviceId(false, QStringLiteral("a"));
     AudioEndpoint endpoint(Mode::Regular, device, new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
-    QCOMPARE(m_backend->openStreamDeviceIds(), QStringList { QStringLiteral("a") });
+    QCOMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { QStringLiteral("a") });
 
-    m_backend->setDefaultDeviceId(false, QStringLiteral("b"));
-    m_backend->announceDevicesChanged(isInputChange, true);
+    m_audio->backend().setDefaultDeviceId(false, QStringLiteral("b"));
+    m_audio->backend().announceDevicesChanged(isInputChange, true);
     QTest::qWait(SoundIntervals::toTimerMillis(SoundIntervals::ReconfigurationMillis) * 3);
-    QCOMPARE(m_backend->openStreamDeviceIds(), QStringList { playsOn });
-    const int calls = m_backend->renderCallCount();
-    QTRY_VERIFY(m_backend->renderCallCount() > calls);
+    QCOMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { playsOn });
+    const int calls = m_audio->backend().renderCallCount();
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > calls);
 }
 
 void tst_AudioEndpoint::pausedEndpointStaysPausedAfterRebuild()
@@ -314,26 +282,26 @@ void tst_AudioEndpoint::pausedEndpointStaysPausedAfterRebuild()
     LogCapture log;
     AudioEndpoint endpoint(Mode::Regular, MediaDeviceInfo(), new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
-    QTRY_VERIFY(m_backend->renderCallCount() > 0);
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 0);
     endpoint.pause();
-    m_backend->failDevice(FakeAudioBackend::OutputId);
-    QTRY_COMPARE(countLines(log, QStringLiteral("Initialized output")), 2);
-    const int calls = m_backend->renderCallCount();
+    m_audio->backend().failDevice(FakeAudioBackend::OutputId);
+    QTRY_COMPARE(log.countLinesContaining(QStringLiteral("Initialized output")), 2);
+    const int calls = m_audio->backend().renderCallCount();
     QTest::qWait(100);
-    QCOMPARE(m_backend->renderCallCount(), calls);
-    QCOMPARE(m_backend->openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
+    QCOMPARE(m_audio->backend().renderCallCount(), calls);
+    QCOMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
 }
 
 void tst_AudioEndpoint::retriesFailedStart()
 {
-    m_backend->setStartFails(true);
+    m_audio->backend().setStartFails(true);
     LogCapture log;
     AudioEndpoint endpoint(Mode::Regular, MediaDeviceInfo(), new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
-    QTRY_VERIFY(countLines(log, QStringLiteral("Failed to start audio stream")) >= 2);
-    QCOMPARE(m_backend->renderCallCount(), 0);
-    m_backend->setStartFails(false);
-    QTRY_VERIFY(m_backend->renderCallCount() > 0);
+    QTRY_VERIFY(log.countLinesContaining(QStringLiteral("Failed to start audio stream")) >= 2);
+    QCOMPARE(m_audio->backend().renderCallCount(), 0);
+    m_audio->backend().setStartFails(false);
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 0);
 }
 
 void tst_AudioEndpoint::keepsPlayingWhenTheSourceFormatTurnsInvalid()
@@ -341,13 +309,13 @@ void tst_AudioEndpoint::keepsPlayingWhenTheSourceFormatTurnsInvalid()
     auto* source = new SwitchingFrameSource;
     AudioEndpoint endpoint(Mode::Regular, MediaDeviceInfo(), source);
     endpoint.start();
-    QTRY_VERIFY(m_backend->renderCallCount() > 0);
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 0);
     LogCapture log;
     source->m_format = AudioFrameFormat();
     QTRY_VERIFY(log.anyLineContains(QStringLiteral("Failed to write to RingBuffer, invalid source audio frame format")));
-    const int calls = m_backend->renderCallCount();
-    QTRY_VERIFY(m_backend->renderCallCount() > calls + 2);
-    QCOMPARE(m_backend->openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
+    const int calls = m_audio->backend().renderCallCount();
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > calls + 2);
+    QCOMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
 }
 
 void tst_AudioEndpoint::reportsLatency()

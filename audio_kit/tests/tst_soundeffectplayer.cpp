@@ -1,6 +1,6 @@
 #include "audio_kit/soundeffectplayer.h"
 #include "audio_kit/soundintervals.h"
-#include "audio_output/fakeaudiobackend.h"
+#include "fakeaudio.h"
 #include "test_support/logcapture.h"
 #include "test_support/pulseaudioserver.h"
 #include "test_support/testrunner.h"
@@ -44,32 +44,14 @@ private:
     int m_peak = 0;
 };
 
-int countLines(const LogCapture& log, const QString& text)
-{
-    int count = 0;
-    for (const LogCapture::Line& line : log.all())
-        count += line.text.contains(text) ? 1 : 0;
-    return count;
-}
-
-QString writeSine(const QTemporaryDir& dir, int milliseconds)
-{
-    const int frames = 44100 * milliseconds / 1000;
-    return wav_fixture::writeFile(dir.filePath(QStringLiteral("sine-%1.wav").arg(milliseconds)),
-        wav_fixture::wav(wav_fixture::Fmt(), wav_fixture::sineInt16(frames, 2, 44100, 441, 0.5)));
-}
-
 } // namespace
 
-// The player on the fake back end, with the intervals of the schedule ten
-// times faster.
+// The player on the fake back end.
 class tst_SoundEffectPlayer : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void playsAndGoesAfterTheSound();
@@ -80,33 +62,22 @@ private Q_SLOTS:
     void slowDeviceStopDoesNotEndTheProcess();
 
 private:
+    QString writeSine(int milliseconds) { return wav_fixture::writeSineFile(m_dir.path(), milliseconds); }
+
     QTemporaryDir m_dir;
-    std::unique_ptr<FakeAudioBackend> m_backend;
     std::unique_ptr<PeakRecorder> m_recorder;
+    std::unique_ptr<FakeAudio> m_audio;
 };
-
-void tst_SoundEffectPlayer::initTestCase()
-{
-    SoundIntervals::setTimeScale(0.1);
-}
-
-void tst_SoundEffectPlayer::cleanupTestCase()
-{
-    SoundIntervals::setTimeScale(1.0);
-}
 
 void tst_SoundEffectPlayer::init()
 {
-    m_backend = std::make_unique<FakeAudioBackend>();
     m_recorder = std::make_unique<PeakRecorder>();
-    m_backend->setRenderObserver(m_recorder.get());
-    AudioBackend::setInstance(m_backend.get());
+    m_audio = std::make_unique<FakeAudio>(m_recorder.get());
 }
 
 void tst_SoundEffectPlayer::cleanup()
 {
-    AudioBackend::setInstance(nullptr);
-    m_backend.reset();
+    m_audio.reset();
     m_recorder.reset();
 }
 
@@ -115,26 +86,26 @@ void tst_SoundEffectPlayer::playsAndGoesAfterTheSound()
     LogCapture log;
     QElapsedTimer timer;
     timer.start();
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(m_dir, 200), MediaDeviceInfo(), 1.0);
+    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(200), MediaDeviceInfo(), 1.0);
     QCOMPARE(player->objectName(), QStringLiteral("SoundEffectPlayerThread"));
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
     QTRY_VERIFY(player.isNull());
     // Duration plus the time after the sound.
     QVERIFY2(timer.elapsed() >= 200 + SoundIntervals::toTimerMillis(SoundIntervals::AfterSoundMillis),
         qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(m_backend->openStreamDeviceIds(), QStringList());
-    QCOMPARE(countLines(log, QStringLiteral("Initialized output audio device: ")), 1);
-    QCOMPARE(countLines(log, QStringLiteral("Destroyed output audio device: ") + MediaDeviceInfo().toString()), 1);
+    QCOMPARE(m_audio->backend().openStreamDeviceIds(), QStringList());
+    QCOMPARE(log.countLinesContaining(QStringLiteral("Initialized output audio device: ")), 1);
+    QCOMPARE(log.countLinesContaining(QStringLiteral("Destroyed output audio device: ") + MediaDeviceInfo().toString()), 1);
 }
 
 void tst_SoundEffectPlayer::playsAtTheVolume()
 {
     // An event's volume of 50 % reaches the player as 0.5.
-    SoundEffectPlayer::play(writeSine(m_dir, 200), MediaDeviceInfo(), 50 / 100.0);
-    QTRY_VERIFY(m_backend->renderCallCount() > 10);
+    SoundEffectPlayer::play(writeSine(200), MediaDeviceInfo(), 50 / 100.0);
+    QTRY_VERIFY(m_audio->backend().renderCallCount() > 10);
     const int expected = 16383 / 2;
     QTRY_VERIFY2(qAbs(m_recorder->peak() - expected) <= 50, qPrintable(QString::number(m_recorder->peak())));
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList());
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList());
 }
 
 void tst_SoundEffectPlayer::unplayableFileEndsTheThread_data()
@@ -160,7 +131,7 @@ void tst_SoundEffectPlayer::unplayableFileEndsTheThread()
     LogCapture log;
     QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(path, MediaDeviceInfo(), 1.0);
     QTRY_VERIFY(player.isNull());
-    QCOMPARE(m_backend->renderCallCount(), 0);
+    QCOMPARE(m_audio->backend().renderCallCount(), 0);
     QCOMPARE(log.anyLineContains(QStringLiteral("Initialized")), false);
     if (!logged.isEmpty())
         QVERIFY(log.anyLineContains(logged + path));
@@ -169,21 +140,21 @@ void tst_SoundEffectPlayer::unplayableFileEndsTheThread()
 void tst_SoundEffectPlayer::twoPlaysOverlap()
 {
     LogCapture log;
-    const QString path = writeSine(m_dir, 300);
+    const QString path = writeSine(300);
     SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
     SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList({ FakeAudioBackend::OutputId, FakeAudioBackend::OutputId }));
-    QTRY_COMPARE(m_backend->openStreamDeviceIds(), QStringList());
-    QTRY_COMPARE(countLines(log, QStringLiteral("Destroyed output")), 2);
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList({ FakeAudioBackend::OutputId, FakeAudioBackend::OutputId }));
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList());
+    QTRY_COMPARE(log.countLinesContaining(QStringLiteral("Destroyed output")), 2);
 }
 
 void tst_SoundEffectPlayer::slowDeviceStopDoesNotEndTheProcess()
 {
     // The device takes longer to stop than the player waits for its thread.
     const int closeDelay = SoundIntervals::toTimerMillis(SoundIntervals::ThreadQuitWaitMillis) + 300;
-    m_backend->setCloseDelayMillis(closeDelay);
+    m_audio->backend().setCloseDelayMillis(closeDelay);
     LogCapture log;
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(m_dir, 100), MediaDeviceInfo(), 1.0);
+    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(100), MediaDeviceInfo(), 1.0);
     QTRY_VERIFY(log.anyLineContains(QStringLiteral("Failed to gracefully wait for thread quit...")));
     QVERIFY(player);
     QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), closeDelay + 5000);
@@ -220,7 +191,7 @@ void tst_SoundEffectPlayerOnPulseAudio::playsOneSecondOnTheNullSink()
     LogCapture log;
     QElapsedTimer timer;
     timer.start();
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(m_dir, 1000), MediaDeviceInfo(), 1.0);
+    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(wav_fixture::writeSineFile(m_dir.path(), 1000), MediaDeviceInfo(), 1.0);
     QTRY_VERIFY_WITH_TIMEOUT(log.anyLineContains(QStringLiteral("Initialized output audio device: ")), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 10000);
     // One second of sound and half a second after it; a loaded machine adds some.
@@ -232,10 +203,10 @@ void tst_SoundEffectPlayerOnPulseAudio::playsOneSecondOnTheNullSink()
 void tst_SoundEffectPlayerOnPulseAudio::twoPlaysOverlap()
 {
     LogCapture log;
-    const QString path = writeSine(m_dir, 1000);
+    const QString path = wav_fixture::writeSineFile(m_dir.path(), 1000);
     SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
     SoundEffectPlayer::play(path, MediaDeviceInfo(), 1.0);
-    QTRY_VERIFY_WITH_TIMEOUT(countLines(log, QStringLiteral("Destroyed output")) == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.countLinesContaining(QStringLiteral("Destroyed output")) == 2, 10000);
     // Both opened their device before either closed it.
     QStringList order;
     for (const LogCapture::Line& line : log.all()) {

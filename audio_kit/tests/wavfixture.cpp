@@ -92,4 +92,11 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     return path;
 }
 
+QString writeSineFile(const QString& folder, int milliseconds, double amplitude)
+{
+    const int frames = 44100 * milliseconds / 1000;
+    return writeFile(QStringLiteral("%1/sine-%2-%3.wav").arg(folder).arg(milliseconds).arg(amplitude),
+        wav(Fmt(), sineInt16(frames, 2, 44100, 441, amplitude)));
+}
+
 } // namespace wav_fixture

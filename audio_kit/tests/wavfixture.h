@@ -34,5 +34,7 @@ QByteArray countingBytes(int size);
 QByteArray sineInt16(int frames, int channels, int rate, double frequency, double amplitude = 0.5);
 /// Writes the bytes to the file and returns its path; an empty string on failure.
 QString writeFile(const QString& path, const QByteArray& bytes);
+/// A 16-bit stereo file at 44100 Hz in the folder: a 441 Hz sine lasting that long.
+QString writeSineFile(const QString& folder, int milliseconds, double amplitude = 0.5);
 
 } // namespace wav_fixture
