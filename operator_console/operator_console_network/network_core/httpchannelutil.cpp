@@ -160,16 +160,19 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     return true;
 }
 
+bool HttpChannelUtil::isNetworkUnitCommand(const QString& jsCommand)
+{
+    return jsCommand.startsWith(FramePrefix) || jsCommand.startsWith(ConfirmationPrefix);
+}
+
 QString HttpChannelUtil::commandsForLog(const QStringList& commands)
 {
     QString text;
     for (const QString& command : commands) {
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        if (command.startsWith(FramePrefix))
-            text += FramePrefix + QStringLiteral("...)");
-        else if (command.startsWith(ConfirmationPrefix))
-            text += ConfirmationPrefix + QStringLiteral("...)");
+        if (isNetworkUnitCommand(command))
+            text += command.left(command.indexOf(u'(') + 1) + QStringLiteral("...)");
         else
             text += command;
         if (text.size() > StringUtil::LogTextMaxLength)

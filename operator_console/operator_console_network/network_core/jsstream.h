@@ -1,12 +1,12 @@
 #pragma once
 
+#include "network_core/scriptblockreader.h"
+
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
-
-#include "network_core/scriptblockreader.h"
 
 namespace network_core_impl {
 

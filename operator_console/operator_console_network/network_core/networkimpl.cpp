@@ -38,8 +38,6 @@ namespace {
 
 const QString SessionRequiredPrefix = QStringLiteral("top.sessionRequired(");
 const QString SessionRequiredHttpsPrefix = QStringLiteral("top.sessionRequired(true");
-const QString FramePrefix = QStringLiteral("top.frame(");
-const QString ConfirmationPrefix = QStringLiteral("top.conf(");
 
 NetworkClock scheduleClockOr(NetworkClock clock)
 {
@@ -396,7 +394,7 @@ void NetworkImpl::onChatWebUnavailableError(const ChatWebUnavailableError& error
 void NetworkImpl::onJsCommand(const QString& jsCommand)
 {
     // A unit is logged once, decoded, on its own path.
-    const bool isUnitCommand = jsCommand.startsWith(FramePrefix) || jsCommand.startsWith(ConfirmationPrefix);
+    const bool isUnitCommand = HttpChannelUtil::isNetworkUnitCommand(jsCommand);
     if (!isUnitCommand)
         qDebug() << "onJsCommand(" << StringUtil::cutForLog(jsCommand) << ")";
     if (networkState() == NetworkState::SteadyOffline)
