@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -93,7 +94,16 @@ double FontUtil::pxToPt(int px, double dpi)
 
 QFont FontUtil::combineFontFamilies(const QFont& first, const QFont& second)
 {
+    // A family such as "Sans Serif" is an alias that the platform resolves
+    // only for a font that names nothing else: in a list, any later family
+    // that exists wins over it, and the second font's family would draw every
+    // character, spaces and punctuation included. The family the first font really draws with
+    // therefore follows its own list.
+    QStringList families = familiesOf(first);
+    const QString resolved = QFontInfo(first).family();
+    if (!resolved.isEmpty() && !families.contains(resolved, Qt::CaseInsensitive))
+        families.append(resolved);
     QFont result = first;
-    result.setFamilies(familiesOf(first) + familiesOf(second));
+    result.setFamilies(families + familiesOf(second));
     return result;
 }

@@ -13,5 +13,7 @@ public:
     static void stepFontSize(int steps, QWidget* widget);
     static double fontSizePointF(const QFont& font);
     static double pxToPt(int px, double dpi);
+    /// The first font with the second's families after its own, so that the second
+    /// font draws only what the first cannot (emoji after a text font).
     static QFont combineFontFamilies(const QFont& first, const QFont& second);
 };

@@ -1,13 +1,18 @@
 #include "qtaux_gui/fontutil.h"
+#include "qtaux_gui/typography.h"
 
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace {
@@ -43,6 +48,8 @@ private Q_SLOTS:
     void stepFontSizeNeedsPoints();
     void stepFontSizeOfWidget();
     void combineFontFamilies();
+    void combinedFontDrawsTextInTheFirst_data();
+    void combinedFontDrawsTextInTheFirst();
 };
 
 void tst_FontUtil::scaleFontSize_data()
@@ -173,15 +180,48 @@ void tst_FontUtil::stepFontSizeOfWidget()
 void tst_FontUtil::combineFontFamilies()
 {
     QFont first;
-    first.setFamilies({ QStringLiteral("Alpha"), QStringLiteral("Beta") });
+    first.setFamilies({ QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans") });
     first.setPointSize(17);
-    const QFont second(QStringLiteral("Gamma"));
+    const QFont second(QStringLiteral("DejaVu Sans Mono"));
 
     const QFont combined = FontUtil::combineFontFamilies(first, second);
-    QCOMPARE(combined.families(), QStringList({ QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") }));
+    QCOMPARE(combined.families(),
+        QStringList({ QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono") }));
     QCOMPARE(combined.pointSize(), 17);
     QCOMPARE(FontUtil::combineFontFamilies(second, first).families(),
-        QStringList({ QStringLiteral("Gamma"), QStringLiteral("Alpha"), QStringLiteral("Beta") }));
+        QStringList({ QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans") }));
+}
+
+void tst_FontUtil::combinedFontDrawsTextInTheFirst_data()
+{
+    QTest::addColumn<QString>("family");
+    // The platform's aliases, which only the platform resolves, and a real family.
+    QTest::newRow("the application font") << QGuiApplication::font().family();
+    QTest::newRow("sans-serif") << "sans-serif";
+    QTest::newRow("monospace") << "monospace";
+    QTest::newRow("a real family") << "DejaVu Sans";
+}
+
+void tst_FontUtil::combinedFontDrawsTextInTheFirst()
+{
+    QFETCH(QString, family);
+    QFont first = QGuiApplication::font();
+    first.setFamily(family);
+    const QFont combined = FontUtil::combineFontFamilies(first, Typography::global()->emojiFont());
+    QCOMPARE(QFontInfo(combined).family(), QFontInfo(first).family());
+    const QFontMetricsF plain(first);
+    const QFontMetricsF mixed(combined);
+    for (const QString& text : { QStringLiteral(" "), QStringLiteral("*"), QStringLiteral("Wide spaces * here") })
+        QCOMPARE(mixed.horizontalAdvance(text), plain.horizontalAdvance(text));
+    // An emoji the text font lacks still comes from the second font.
+    QTextLayout layout(QStringLiteral("a\U0001F680"), combined);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList drawnWith;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawnWith << run.rawFont().familyName();
+    QVERIFY2(drawnWith.contains(Typography::global()->emojiFont().family()), qPrintable(drawnWith.join(QLatin1String(", "))));
 }
 
 TALVORA_TEST_CLASS(tst_FontUtil)
