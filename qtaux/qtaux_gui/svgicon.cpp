@@ -6,17 +6,47 @@
 #include "qtaux_gui/svgiconengine.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+
+// An icon is usually drawn at a few sizes (a button, a menu row, a second
+// screen's pixel ratio); more renderings would only hold memory.
+constexpr int MaxRenderingsPerIcon = 8;
+
+} // namespace
+
+struct SvgIcon::Shared
+{
+    struct Rendering
+    {
+        QSize size;
+        Qt::AspectRatioMode mode;
+        QImage image;
+    };
+
+    QByteArray data;
+    // Icons are values that may travel to another thread; the renderer and
+    // the renderings are used under this lock.
+    QMutex mutex;
+    std::unique_ptr<QSvgRenderer> renderer;
+    // Most recently used first.
+    QList<Rendering> renderings;
+};
+
 SvgIcon SvgIcon::fromData(const QByteArray& data)
 {
-    if (!QSvgRenderer(data).isValid()) {
+    auto renderer = std::make_unique<QSvgRenderer>(data);
+    if (!renderer->isValid()) {
         qCritical() << "Invaid svg data";
         return SvgIcon();
     }
     SvgIcon icon;
-    icon.m_data = data;
+    icon.m_shared = std::make_shared<Shared>();
+    icon.m_shared->data = data;
+    icon.m_shared->renderer = std::move(renderer);
     return icon;
 }
 
@@ -35,22 +65,43 @@ bool SvgIcon::load(const QString& path)
     const SvgIcon loaded = fromFile(path);
     if (loaded.isNull())
         return false;
-    m_data = loaded.m_data;
+    m_shared = loaded.m_shared;
     return true;
+}
+
+const QByteArray& SvgIcon::data() const
+{
+    static const QByteArray none;
+    return m_shared ? m_shared->data : none;
 }
 
 QImage SvgIcon::toImage(const QSize& size, Qt::AspectRatioMode mode) const
 {
+    if (!m_shared) {
+        qCritical() << "Cannot render svg. Blank QImage will be returned.";
+        QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(0);
+        return blank;
+    }
+    const QMutexLocker locker(&m_shared->mutex);
+    QList<Shared::Rendering>& renderings = m_shared->renderings;
+    for (qsizetype i = 0; i < renderings.size(); ++i) {
+        if (renderings.at(i).size == size && renderings.at(i).mode == mode) {
+            if (i > 0)
+                renderings.move(i, 0);
+            return renderings.constFirst().image;
+        }
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    QSvgRenderer renderer(m_data);
-    if (!renderer.isValid()) {
-        qCritical() << "Cannot render svg. Blank QImage will be returned.";
-        return image;
+    m_shared->renderer->setAspectRatioMode(mode);
+    {
+        QPainter painter(&image);
+        m_shared->renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    renderer.setAspectRatioMode(mode);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    if (renderings.size() == MaxRenderingsPerIcon)
+        renderings.removeLast();
+    renderings.prepend({ size, mode, image });
     return image;
 }
 
@@ -68,10 +119,12 @@ QIcon SvgIcon::toIcon(MPalette* palette) const
 {
     if (isNull())
         return QIcon();
-    return QIcon(new SvgIconEngine(m_data, palette));
+    return QIcon(new SvgIconEngine(m_shared->data, palette));
 }
 
 bool SvgIcon::operator!=(const SvgIcon& other) const
 {
-    return m_data.size() != other.m_data.size() || m_data != other.m_data;
+    if (m_shared == other.m_shared)
+        return false;
+    return data().size() != other.data().size() || data() != other.data();
 }

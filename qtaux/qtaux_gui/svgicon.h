@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImage>
 
+#include <memory>
+
 class DpiInfo;
 class MPalette;
 
@@ -18,8 +20,8 @@ public:
     static SvgIcon fromFile(const QString& path);
 
     bool load(const QString& path);
-    bool isNull() const { return m_data.isEmpty(); }
-    const QByteArray& data() const { return m_data; }
+    bool isNull() const { return !m_shared; }
+    const QByteArray& data() const;
 
     /// Exactly `size` pixels, transparent, the SVG in its own colours.
     QImage toImage(const QSize& size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
@@ -32,5 +34,10 @@ public:
     bool operator==(const SvgIcon& other) const { return !(*this != other); }
 
 private:
-    QByteArray m_data;
+    struct Shared;
+
+    // Shared by every copy: the bytes, the parsed document and the latest
+    // renderings, so that drawing an icon again neither parses nor renders.
+    // Null for a null icon.
+    std::shared_ptr<Shared> m_shared;
 };

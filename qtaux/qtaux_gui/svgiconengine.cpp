@@ -10,6 +10,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+
+// Sizes times the modes' colours times the palettes of a light and a dark window.
+constexpr int MaxPixmapsPerIcon = 16;
+
+} // namespace
+
 struct SvgIconEngine::IconData
 {
     enum class Grey
@@ -19,10 +26,22 @@ struct SvgIconEngine::IconData
         Yes,
     };
 
+    // The pixels depend on nothing else: the colour is that of a grey icon's
+    // mode in its palette, and none for coloured artwork.
+    struct Pixmap
+    {
+        QSize size;
+        qreal scale;
+        QRgb colour;
+        QPixmap pixmap;
+    };
+
     std::unique_ptr<QSvgRenderer> renderer;
     QPointer<MPalette> palette;
     QString key;
     Grey grey = Grey::Unknown;
+    // Most recently used first.
+    QList<Pixmap> pixmaps;
 };
 
 SvgIconEngine::SvgIconEngine(const QByteArray& data, MPalette* palette)
@@ -115,6 +134,32 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
     if (!m_data->renderer->isValid())
         return QPixmap();
     const MPalette* palette = m_data->palette ? m_data->palette.data() : MPalette::instance(QCoreApplication::instance());
+    QColor color;
+    switch (mode) {
+    case QIcon::Disabled:
+        color = palette->text(2);
+        break;
+    case QIcon::Selected:
+        color = palette->qpalette().color(QPalette::HighlightedText);
+        break;
+    case QIcon::Normal:
+    case QIcon::Active:
+        color = palette->text(0);
+        break;
+    }
+
+    QList<IconData::Pixmap>& pixmaps = m_data->pixmaps;
+    if (m_data->grey != IconData::Grey::Unknown) {
+        const QRgb colour = m_data->grey == IconData::Grey::Yes ? color.rgba() : 0;
+        for (qsizetype i = 0; i < pixmaps.size(); ++i) {
+            const IconData::Pixmap& cached = pixmaps.at(i);
+            if (cached.size == size && cached.scale == scale && cached.colour == colour) {
+                if (i > 0)
+                    pixmaps.move(i, 0);
+                return pixmaps.constFirst().pixmap;
+            }
+        }
+    }
 
     QImage image(qtaux_gui_impl::roundHalfAwayFromZero(size.width() * scale), qtaux_gui_impl::roundHalfAwayFromZero(size.height() * scale),
         QImage::Format_ARGB32_Premultiplied);
@@ -127,23 +172,14 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
 
     if (m_data->grey == IconData::Grey::Unknown)
         m_data->grey = image.isGrayscale() ? IconData::Grey::Yes : IconData::Grey::No;
-    if (m_data->grey == IconData::Grey::Yes) {
-        QColor color;
-        switch (mode) {
-        case QIcon::Disabled:
-            color = palette->text(2);
-            break;
-        case QIcon::Selected:
-            color = palette->qpalette().color(QPalette::HighlightedText);
-            break;
-        case QIcon::Normal:
-        case QIcon::Active:
-            color = palette->text(0);
-            break;
-        }
+    const bool grey = m_data->grey == IconData::Grey::Yes;
+    if (grey)
         image = HslFilter(0, 0, 0, color).apply(image);
-    }
-    return QPixmap::fromImage(image);
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmaps.size() == MaxPixmapsPerIcon)
+        pixmaps.removeLast();
+    pixmaps.prepend({ size, scale, grey ? color.rgba() : 0, pixmap });
+    return pixmap;
 }
 
 void SvgIconEngine::virtual_hook(int id, void* data)

@@ -40,10 +40,12 @@ private Q_SLOTS:
     void fileAndLoad();
     void toImageSizesAndAspect();
     void toImageInDip();
+    void renderingsAreReusedUnchanged();
     void greyIconTakesThePaletteColourByMode_data();
     void greyIconTakesThePaletteColourByMode();
     void colouredIconIsTheSameInEveryMode();
     void iconFollowsAPaletteUntilItIsGone();
+    void pixmapsMatchAFreshEngine();
     void keysAndEngineDetails();
     void comparison();
 };
@@ -114,6 +116,22 @@ void tst_SvgIcon::toImageInDip()
     QCOMPARE(image.devicePixelRatio(), 2.0);
 }
 
+void tst_SvgIcon::renderingsAreReusedUnchanged()
+{
+    const SvgIcon icon = SvgIcon::fromData(WideSvg);
+    const QImage fresh = SvgIcon::fromData(WideSvg).toImage(QSize(20, 20), Qt::KeepAspectRatio);
+    // A caller that paints over its image does not paint over the next caller's.
+    QImage first = icon.toImage(QSize(20, 20), Qt::KeepAspectRatio);
+    first.fill(Qt::red);
+    const SvgIcon copy = icon;
+    QCOMPARE(copy.toImage(QSize(20, 20), Qt::KeepAspectRatio), fresh);
+    // More sizes than are kept, then the first again.
+    for (int side = 1; side <= 20; ++side)
+        QCOMPARE(icon.toImage(QSize(side, side), Qt::IgnoreAspectRatio).size(), QSize(side, side));
+    QCOMPARE(icon.toImage(QSize(20, 20), Qt::KeepAspectRatio), fresh);
+    QVERIFY(icon.toImage(QSize(20, 20), Qt::IgnoreAspectRatio) != fresh);
+}
+
 void tst_SvgIcon::greyIconTakesThePaletteColourByMode_data()
 {
     QTest::addColumn<int>("mode");
@@ -170,6 +188,42 @@ void tst_SvgIcon::iconFollowsAPaletteUntilItIsGone()
     delete palette;
     // The application-wide palette is light.
     QCOMPARE(centrePixelImage(icon, QIcon::Normal).pixelColor(8, 8).red(), 0);
+}
+
+void tst_SvgIcon::pixmapsMatchAFreshEngine()
+{
+    struct Request
+    {
+        int side;
+        QIcon::Mode mode;
+        qreal scale;
+        bool dark;
+    };
+    MPalette palette;
+    SvgIconEngine grey(BlackSvg, &palette);
+    SvgIconEngine coloured(ColouredSvg, &palette);
+    QList<Request> requests = { { 16, QIcon::Normal, 1.0, false }, { 16, QIcon::Disabled, 1.0, false }, { 16, QIcon::Normal, 2.0, false },
+        { 16, QIcon::Normal, 1.5, false }, { 24, QIcon::Selected, 1.0, false }, { 16, QIcon::Normal, 1.0, true },
+        { 16, QIcon::Disabled, 1.0, true }, { 16, QIcon::Normal, 1.0, false } };
+    // More than are kept, then the first again.
+    for (int side = 1; side <= 20; ++side)
+        requests.append({ side, QIcon::Active, 1.0, false });
+    requests.append({ 16, QIcon::Normal, 1.0, false });
+
+    for (const Request& request : std::as_const(requests)) {
+        if (request.dark != palette.isDark()) {
+            if (request.dark)
+                palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+            else
+                palette.setLightColors(QColor(0x80, 0x80, 0x80));
+        }
+        for (const auto& [used, data] : { std::pair { &grey, BlackSvg }, std::pair { &coloured, ColouredSvg } }) {
+            SvgIconEngine fresh(data, &palette);
+            const QSize size(request.side, request.side);
+            const QImage expected = fresh.scaledPixmap(size, request.mode, QIcon::Off, request.scale).toImage();
+            QCOMPARE(used->scaledPixmap(size, request.mode, QIcon::On, request.scale).toImage(), expected);
+        }
+    }
 }
 
 void tst_SvgIcon::keysAndEngineDetails()
