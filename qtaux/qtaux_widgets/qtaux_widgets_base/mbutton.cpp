@@ -261,7 +261,7 @@ void MButton::mouseLeftButtonPressedChanged(const MouseClickWatcherEvent& event)
         Q_EMIT pressed();
     else
         Q_EMIT released();
-    dropImage();
+    dropImageForNewLook();
 }
 
 void MButton::onActionDestroyed()
@@ -288,17 +288,47 @@ void MButton::onClicked()
 void MButton::onMouseHoverChanged(const MouseClickWatcherEvent& event)
 {
     setAttribute(Qt::WA_UnderMouse, event.isMouseOverTarget);
-    dropImage();
+    dropImageForNewLook();
+}
+
+namespace {
+
+// Every hover and press shows one of very few looks: at rest, hovered, pressed.
+constexpr int MaxLookImages = 4;
+
+} // namespace
+
+MButton::Look MButton::currentLook() const
+{
+    return { testAttribute(Qt::WA_UnderMouse), isDown(), devicePixelRatioF(), m_style->textColor(this).rgba(),
+        m_style->iconColor(this).rgba(), m_style->borderColor(this).rgba(), m_style->bgColor(this).rgba() };
 }
 
 const QImage& MButton::readyToPaintImage() const
 {
-    if (m_readyToPaintImage.isNull())
-        m_readyToPaintImage = MButtonDrawer(this).createReadyToPaintImage();
+    if (!m_readyToPaintImage.isNull())
+        return m_readyToPaintImage;
+    const Look look = currentLook();
+    for (const LookImage& shown : std::as_const(m_lookImages)) {
+        if (shown.look == look) {
+            m_readyToPaintImage = shown.image;
+            return m_readyToPaintImage;
+        }
+    }
+    m_readyToPaintImage = MButtonDrawer(this).createReadyToPaintImage();
+    if (m_lookImages.size() == MaxLookImages)
+        m_lookImages.removeLast();
+    m_lookImages.prepend({ look, m_readyToPaintImage });
     return m_readyToPaintImage;
 }
 
 void MButton::dropImage()
+{
+    m_lookImages.clear();
+    dropImageForNewLook();
+}
+
+void MButton::dropImageForNewLook()
 {
     m_readyToPaintImage = QImage();
     update();

@@ -2,7 +2,9 @@
 
 #include "qtaux_gui/svgicon.h"
 
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 
@@ -69,12 +71,36 @@ private Q_SLOTS:
     void onMouseHoverChanged(const MouseClickWatcherEvent& event);
 
 private:
+    // What hover and press change in the image; everything else drops all images.
+    struct Look
+    {
+        bool hovered;
+        bool down;
+        qreal ratio;
+        QRgb text;
+        QRgb icon;
+        QRgb border;
+        QRgb background;
+        bool operator==(const Look&) const = default;
+    };
+    struct LookImage
+    {
+        Look look;
+        QImage image;
+    };
+
     const QImage& readyToPaintImage() const;
+    Look currentLook() const;
     void dropImage();
+    /// Hover and press: the image of a look shown before comes back without
+    /// being built again.
+    void dropImageForNewLook();
 
     MouseClickWatcher* m_watcher; // Owned through the parent chain.
     const MButtonStyleBase* m_style; // Not owned.
     mutable QImage m_readyToPaintImage;
+    // The images of the looks shown since the last drop, most recent first.
+    mutable QList<LookImage> m_lookImages;
     SvgIcon m_icon;
     QPointer<QAction> m_action;
     bool m_useActionText = false;

@@ -29,6 +29,18 @@ void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButtons buttons)
     QCoreApplication::sendEvent(target, &event);
 }
 
+void moveMouse(QWidget* target, const QPoint& local)
+{
+    QMouseEvent event(
+        QEvent::MouseMove, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void hover(QWidget* target, bool over)
+{
+    moveMouse(target, over ? QPoint(3, 3) : QPoint(-50, -50));
+}
+
 void click(QWidget* target)
 {
     sendMouse(target, QEvent::MouseMove, Qt::NoButton);
@@ -58,6 +70,8 @@ private Q_SLOTS:
     void actionTextAndUnbinding();
     void hiddenButtonQuietsItsOwnAction();
     void stretchedWhenLaidOutLarger();
+    void earlierLooksComeBackAsIfBuiltAfresh_data();
+    void earlierLooksComeBackAsIfBuiltAfresh();
 
 private:
     QWidget* m_window = nullptr;
@@ -349,6 +363,71 @@ void tst_MButton::stretchedWhenLaidOutLarger()
     const int middle = stretched.height() / 2;
     QCOMPARE(stretched.pixelColor(stretched.width() - 12, middle), stretched.pixelColor(12, middle));
     QCOMPARE(natural.size(), hint * button->devicePixelRatioF());
+}
+
+void tst_MButton::earlierLooksComeBackAsIfBuiltAfresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("no change") << "";
+    QTest::newRow("palette turns dark") << "dark";
+    QTest::newRow("text") << "text";
+    QTest::newRow("icon") << "icon";
+    QTest::newRow("checked") << "checked";
+    QTest::newRow("light style") << "style";
+    QTest::newRow("disabled") << "disabled";
+}
+
+void tst_MButton::earlierLooksComeBackAsIfBuiltAfresh()
+{
+    QFETCH(QString, change);
+    MPalette palette;
+    palette.setInstanceOn(m_window);
+    const auto makeButton = [this] {
+        auto* button = new MButton(SvgIcon::fromData(SquareSvg), QStringLiteral("Ok"), m_window);
+        button->show();
+        return button;
+    };
+    const auto makeChange = [&](MButton* button) {
+        if (change == QLatin1String("dark"))
+            palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+        else if (change == QLatin1String("text"))
+            button->setText(QStringLiteral("Cancel"));
+        else if (change == QLatin1String("icon"))
+            button->setIcon(SvgIcon());
+        else if (change == QLatin1String("checked")) {
+            button->setCheckable(true);
+            button->setChecked(true);
+        } else if (change == QLatin1String("style"))
+            button->setStyle(MButtonStyleLight::global());
+        else if (change == QLatin1String("disabled"))
+            button->setEnabled(false);
+    };
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    // Every look once: at rest, hovered, pressed, hovered again, at rest.
+    MButton* used = makeButton();
+    used->grab();
+    hover(used, true);
+    used->grab();
+    sendMouse(used, QEvent::MouseButtonPress, Qt::LeftButton);
+    used->grab();
+    sendMouse(used, QEvent::MouseButtonRelease, Qt::NoButton);
+    used->grab();
+    hover(used, false);
+    used->grab();
+    makeChange(used);
+    MButton* fresh = makeButton();
+    makeChange(fresh);
+
+    for (const bool over : { true, false, true }) {
+        hover(used, over);
+        hover(fresh, over);
+        QCOMPARE(used->grab().toImage(), fresh->grab().toImage());
+    }
+    sendMouse(used, QEvent::MouseButtonPress, Qt::LeftButton);
+    sendMouse(fresh, QEvent::MouseButtonPress, Qt::LeftButton);
+    QCOMPARE(used->grab().toImage(), fresh->grab().toImage());
 }
 
 TALVORA_TEST_CLASS(tst_MButton)
