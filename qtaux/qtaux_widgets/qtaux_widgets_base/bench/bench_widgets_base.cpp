@@ -2,6 +2,7 @@
 //   MPalette::instance at depth 12 (objective >= 5 M/s), a 16-px SvgIconEngine
 //   pixmap (<= 50 us), an MButton hover cycle (<= 0.3 ms), 1000 wrapped MLabels
 //   relaid (<= 16 ms) and a UiPrefs write in a 2000-key store (<= 2 ms).
+// Arguments name the sections to run (palette, icon, button, labels, prefs); none runs all.
 
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/svgicon.h"
@@ -47,8 +48,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    const auto wanted = [&only](const char* section) { return only.isEmpty() || only.contains(QLatin1String(section)); };
 
-    {
+    if (wanted("palette")) {
         QObject root;
         MPalette palette;
         palette.setInstanceOn(&root);
@@ -63,12 +66,16 @@ int main(int argc, char** argv)
         if (found != &palette)
             return 1;
     }
-    {
+    if (wanted("icon")) {
         const QIcon icon = Glyphs::settings().toIcon(MPalette::global());
         const double micros = microsPerCall(20'000, [&](int i) { icon.pixmap(QSize(16, 16), i % 2 ? QIcon::Normal : QIcon::Disabled); });
         report("SvgIconEngine 16-px pixmap", micros, "us", "<= 50 us");
+        const double firstMicros = microsPerCall(2'000, [&](int i) {
+            Glyphs::settings().toIcon(MPalette::global()).pixmap(QSize(16, 16), i % 2 ? QIcon::Normal : QIcon::Disabled);
+        });
+        report("  the first pixmap of a new icon", firstMicros, "us", "-");
     }
-    {
+    if (wanted("button")) {
         QWidget window;
         auto* button = new MButton(Glyphs::settings(), QStringLiteral("Settings"), &window);
         window.show();
@@ -86,7 +93,7 @@ int main(int argc, char** argv)
         });
         report("MButton hover cycle (enter, paint, leave, paint)", micros / 1000.0, "ms", "<= 0.3 ms");
     }
-    {
+    if (wanted("labels")) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         QList<MLabel*> labels;
@@ -109,7 +116,7 @@ int main(int argc, char** argv)
         });
         report("1000 wrapped MLabels relaid", micros / 1000.0, "ms", "<= 16 ms");
     }
-    {
+    if (wanted("prefs")) {
         QSettings settings;
         for (int i = 0; i < 2000; ++i)
             settings.setValue(QStringLiteral("profile/p/UiPrefs/Group%1/key%2").arg(i / 20).arg(i), i);
