@@ -31,6 +31,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void changedConfigChecksSoonAndThenPeriodically();
+    void checkIntervalOfNothingChecksOnce();
     void manualCheckWithoutNotifyIsUpToDate_data();
     void manualCheckWithoutNotifyIsUpToDate();
     void failedManualCheckShowsTheErrorBox_data();
@@ -167,6 +168,22 @@ void tst_LiveUpdateImpl::changedConfigChecksSoonAndThenPeriodically()
     // A null configuration stops the automatic checks.
     m_impl->setConfig(LiveUpdateConfig());
     QVERIFY(m_impl->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+void tst_LiveUpdateImpl::checkIntervalOfNothingChecksOnce()
+{
+    // A timer of no interval would send checks without pause.
+    QVERIFY(offer(sampleContent(10), { { QStringLiteral("is_notify"), false } }));
+    LiveUpdateConfig noInterval = config();
+    noInterval.m_checkIntervalSecs = 0;
+    LogCapture log;
+    m_impl->setConfig(noInterval);
+    QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
+    QVERIFY(log.texts(QtCriticalMsg).first().startsWith(QStringLiteral("Invalid checkIntervalSecs: 0")));
+    QVERIFY(m_impl->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(waitForAnswers(1));
+    QTest::qWait(200);
+    QCOMPARE(updateRequests().size(), 1);
 }
 
 void tst_LiveUpdateImpl::manualCheckWithoutNotifyIsUpToDate_data()
