@@ -23,6 +23,9 @@ void PulseAudioServer::stop()
 
 bool PulseAudioServer::start(QString* why)
 {
+    // A server whose test process died without ending it ends by itself once
+    // no client has been connected for this long.
+    constexpr int IdleExitSeconds = 30;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
         *why = QStringLiteral("pulseaudio or pactl is not installed");
@@ -43,7 +46,7 @@ bool PulseAudioServer::start(QString* why)
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
     m_server.start(program,
-        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=%1").arg(IdleExitSeconds),
             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=stderr"),
             QStringLiteral("-L"),
             QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=TalvoraNull").arg(QLatin1String(NullSinkName)),
