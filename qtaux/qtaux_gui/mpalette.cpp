@@ -5,7 +5,9 @@
 #include "qtaux_gui/rounding.h"
 
 #include <QDebug>
+#include <QHash>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -247,16 +249,79 @@ void MPalette::updateDerivatives()
     m_qpalette = p;
 }
 
+namespace {
+
+// The objects with pointers among their direct children, and how many each
+// has. The lookup walks a deep chain of parents and reads the children only of
+// the objects found here; a one-word filter over the objects' addresses turns
+// most levels away before the table is probed.
+class PointerHosts
+{
+public:
+    void add(const QObject* host)
+    {
+        if (m_counts[host]++ == 0 && m_hostsByBit[bitOf(host)]++ == 0)
+            m_filter |= quint64(1) << bitOf(host);
+    }
+
+    void remove(const QObject* host)
+    {
+        const auto found = m_counts.find(host);
+        if (found == m_counts.end() || --found.value() > 0)
+            return;
+        m_counts.erase(found);
+        if (--m_hostsByBit[bitOf(host)] == 0)
+            m_filter &= ~(quint64(1) << bitOf(host));
+    }
+
+    bool isEmpty() const { return m_filter == 0; }
+    bool contains(const QObject* object) const { return (m_filter & (quint64(1) << bitOf(object))) != 0 && m_counts.contains(object); }
+
+private:
+    static int bitOf(const QObject* object)
+    {
+        const quintptr address = reinterpret_cast<quintptr>(object);
+        // Heap blocks are 16-byte aligned: the low four bits say nothing.
+        return int(((address >> 4) ^ (address >> 10) ^ (address >> 16)) & 63);
+    }
+
+    QHash<const QObject*, int> m_counts;
+    std::array<int, 64> m_hostsByBit {};
+    quint64 m_filter = 0;
+};
+
+PointerHosts& pointerHosts()
+{
+    static PointerHosts hosts;
+    return hosts;
+}
+
+} // namespace
+
 MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
     : QObject(parent)
     , m_palette(palette)
+    , m_host(parent)
 {
     setObjectName(PointerName);
+    if (m_host != nullptr)
+        pointerHosts().add(m_host);
+}
+
+MPalettePointer::~MPalettePointer()
+{
+    if (m_host != nullptr)
+        pointerHosts().remove(m_host);
 }
 
 MPalettePointer* MPalettePointer::findFirstInParentChain(const QObject* object)
 {
+    const PointerHosts& hosts = pointerHosts();
+    if (hosts.isEmpty())
+        return nullptr;
     for (; object != nullptr; object = object->parent()) {
+        if (!hosts.contains(object))
+            continue;
         for (QObject* child : object->children()) {
             auto* pointer = qobject_cast<MPalettePointer*>(child);
             if (pointer != nullptr && pointer->objectName() == PointerName)

@@ -81,13 +81,15 @@ private:
     QPalette m_qpalette;
 };
 
-/// Attaches a palette to the subtree of its parent object.
+/// Attaches a palette to the subtree of its parent object, for as long as
+/// both live; it is never moved to another parent.
 class MPalettePointer : public QObject
 {
     Q_OBJECT
 
 public:
     MPalettePointer(MPalette* palette, QObject* parent);
+    ~MPalettePointer() override;
 
     MPalette* palette() const { return m_palette; }
 
@@ -95,5 +97,9 @@ public:
     static MPalettePointer* findFirstInParentChain(const QObject* object);
 
 private:
+    // The lookup knows an attachment by the object it was made for.
+    using QObject::setParent;
+
     MPalette* m_palette; // Not owned: the palette outlives the subtree.
+    const QObject* m_host; // Not owned: the parent, which owns this pointer.
 };

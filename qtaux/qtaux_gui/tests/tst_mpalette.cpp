@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 class tst_MPalette : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void settersAlwaysAnnounce();
     void derivedQPalette();
     void instanceFindsTheNearestAttachment();
+    void attachmentsComeAndGo();
     void highlightClickable_data();
     void highlightClickable();
     void combineColors_data();
@@ -187,6 +191,45 @@ void tst_MPalette::instanceFindsTheNearestAttachment()
     auto* pointer = new MPalettePointer(&renamed, parent);
     pointer->setObjectName(QStringLiteral("other"));
     QCOMPARE(MPalette::instance(child), &rootPalette);
+}
+
+void tst_MPalette::attachmentsComeAndGo()
+{
+    QObject root;
+    MPalette rootPalette;
+    rootPalette.setInstanceOn(&root);
+
+    // Many attachments, each found from below its own object only.
+    std::vector<std::unique_ptr<MPalette>> palettes;
+    QList<QObject*> leaves;
+    QList<MPalettePointer*> pointers;
+    for (int i = 0; i < 200; ++i) {
+        auto* host = new QObject(&root);
+        leaves.append(new QObject(new QObject(host)));
+        palettes.push_back(std::make_unique<MPalette>());
+        pointers.append(new MPalettePointer(palettes.back().get(), host));
+    }
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(MPalette::instance(leaves.at(i)), palettes.at(i).get());
+
+    // Removed attachments give way to the one above; the others stay.
+    for (int i = 0; i < 200; i += 2)
+        delete pointers.at(i);
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(MPalette::instance(leaves.at(i)), i % 2 == 0 ? &rootPalette : palettes.at(i).get());
+
+    // Of two attachments on one object, the other is found once the first is gone.
+    QObject* host = leaves.at(1)->parent()->parent();
+    MPalette second;
+    second.setInstanceOn(host);
+    QCOMPARE(MPalette::instance(leaves.at(1)), palettes.at(1).get());
+    delete pointers.at(1);
+    QCOMPARE(MPalette::instance(leaves.at(1)), &second);
+
+    // An object destroyed with its attachment leaves nothing behind.
+    delete host;
+    auto* newcomer = new QObject(new QObject(&root));
+    QCOMPARE(MPalette::instance(newcomer), &rootPalette);
 }
 
 void tst_MPalette::highlightClickable_data()
