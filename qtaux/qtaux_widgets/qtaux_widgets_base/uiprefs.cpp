@@ -3,6 +3,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/widgetutil.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,30 +14,84 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-/// The settings store, entered into the preferences' group for one access.
-class Store
+int s_storeSyncDelayMillis = UiPrefs::StoreSyncDelayMillis;
+
+/// The settings store, kept open for the preferences. A store written through
+/// rewrites its whole file when it is synced, so the writes stay in memory,
+/// where every settings object of the process reads them (the profile's
+/// removal included), and reach the file once a burst of them is over, or
+/// when the application ends. Any other settings object that opens the store
+/// before then writes them too.
+class KeptStore
 {
 public:
-    Store(const QString& profileName, const QString& subGroup)
+    static QSettings* settings()
     {
-        if (profileName.isEmpty()) {
-            m_settings.beginGroup(QStringLiteral("common"));
-        } else {
-            m_settings.beginGroup(QStringLiteral("profile"));
-            m_settings.beginGroup(profileName);
+        KeptStore& store = instance();
+        // A store opened under other names is another file.
+        if (store.m_settings
+            && (store.m_organization != QCoreApplication::organizationName() || store.m_application != QCoreApplication::applicationName()))
+            store.close();
+        if (!store.m_settings) {
+            store.m_settings = std::make_unique<QSettings>();
+            store.m_organization = QCoreApplication::organizationName();
+            store.m_application = QCoreApplication::applicationName();
         }
-        m_settings.beginGroup(QStringLiteral("UiPrefs"));
-        if (!subGroup.isEmpty())
-            m_settings.beginGroup(subGroup);
+        return store.m_settings.get();
     }
 
-    QSettings* operator->() { return &m_settings; }
+    static void written()
+    {
+        KeptStore& store = instance();
+        // No event loop to sync later.
+        if (QCoreApplication::instance() == nullptr) {
+            store.sync();
+            return;
+        }
+        if (!store.m_syncTimer) {
+            store.m_syncTimer = std::make_unique<QTimer>();
+            store.m_syncTimer->setSingleShot(true);
+            QObject::connect(store.m_syncTimer.get(), &QTimer::timeout, [] { instance().sync(); });
+        }
+        store.m_syncTimer->start(s_storeSyncDelayMillis);
+    }
 
 private:
-    QSettings m_settings;
+    static KeptStore& instance()
+    {
+        static KeptStore* store = [] {
+            auto* created = new KeptStore;
+            // Before the application object goes, while the store's folder is still there.
+            qAddPostRoutine([] {
+                instance().close();
+                instance().m_syncTimer.reset();
+            });
+            return created;
+        }();
+        return *store;
+    }
+
+    void sync()
+    {
+        if (m_settings)
+            m_settings->sync();
+    }
+
+    void close()
+    {
+        if (m_syncTimer)
+            m_syncTimer->stop();
+        m_settings.reset();
+    }
+
+    std::unique_ptr<QSettings> m_settings;
+    QString m_organization;
+    QString m_application;
+    std::unique_ptr<QTimer> m_syncTimer;
 };
 
 const QString GeometryKey = QStringLiteral("geometry");
@@ -65,12 +120,18 @@ QString UiPrefs::keyPath(const QString& key) const
 
 void UiPrefs::setValue(const QString& key, const QVariant& value)
 {
-    Store(m_profileName, m_subGroup)->setValue(key, value);
+    KeptStore::settings()->setValue(keyPath(key), value);
+    KeptStore::written();
 }
 
 QVariant UiPrefs::getValue(const QString& key, const QVariant& defaultValue)
 {
-    return Store(m_profileName, m_subGroup)->value(key, defaultValue);
+    return KeptStore::settings()->value(keyPath(key), defaultValue);
+}
+
+void UiPrefs::setStoreSyncDelayMillis(int millis)
+{
+    s_storeSyncDelayMillis = millis;
 }
 
 void UiPrefs::setBool(const QString& key, bool value)

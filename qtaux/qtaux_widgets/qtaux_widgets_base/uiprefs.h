@@ -11,10 +11,14 @@ class QWidget;
 
 /// Persisted user-interface state of one widget or component: keys under
 /// profile/<name>/UiPrefs/<sub-group>, or common/UiPrefs/<sub-group> for an
-/// empty profile name. Each read or write opens the settings store anew.
+/// empty profile name. The settings store stays open: a value written is read
+/// at once by every settings object of the process and reaches the file
+/// StoreSyncDelayMillis after the last write, or when the application ends.
 class UiPrefs
 {
 public:
+    static constexpr int StoreSyncDelayMillis = 1000;
+
     UiPrefs(const QString& profileName, const QString& subGroup);
 
     void setValue(const QString& key, const QVariant& value);
@@ -32,6 +36,9 @@ public:
 
     /// The store path of the key.
     QString keyPath(const QString& key) const;
+
+    /// For tests that cannot wait a second for the file.
+    static void setStoreSyncDelayMillis(int millis);
 
 private:
     QString m_profileName;

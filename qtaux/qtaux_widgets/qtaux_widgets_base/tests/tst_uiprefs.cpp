@@ -6,6 +6,7 @@
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -17,6 +18,14 @@ namespace {
 
 // Short, so the tests need not wait half a second for each save.
 constexpr int TestSaveDelayMillis = 100;
+
+// The store's file as it is on disk. (Opening the store with a settings
+// object would write what is pending first.)
+QByteArray fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class HintedWindow : public QWidget
 {
@@ -44,6 +53,8 @@ private Q_SLOTS:
     void keyPaths();
     void typedValuesAndDefaults();
     void profileDeletionTakesItsPrefs();
+    void writesReachTheFileAfterABurst();
+    void aDeletedProfileStaysOutOfTheFile();
     void nonWindowsAreRefused();
     void storedGeometryIsFitted_data();
     void storedGeometryIsFitted();
@@ -57,6 +68,7 @@ private Q_SLOTS:
 void tst_UiPrefs::init()
 {
     QSettings().clear();
+    UiPrefs::setStoreSyncDelayMillis(TestSaveDelayMillis);
 }
 
 void tst_UiPrefs::keyPaths_data()
@@ -121,6 +133,34 @@ void tst_UiPrefs::profileDeletionTakesItsPrefs()
     QCOMPARE(UiPrefs(QStringLiteral("p"), QStringLiteral("X")).getInt32(QStringLiteral("k"), -1), -1);
     QCOMPARE(UiPrefs(QStringLiteral("q"), QStringLiteral("X")).getInt32(QStringLiteral("k"), -1), 2);
     QCOMPARE(UiPrefs(QString(), QStringLiteral("X")).getInt32(QStringLiteral("k"), -1), 3);
+}
+
+void tst_UiPrefs::writesReachTheFileAfterABurst()
+{
+    const QString path = QSettings().fileName();
+    UiPrefs prefs(QString(), QStringLiteral("X"));
+    for (int i = 0; i <= 50; ++i)
+        prefs.setInt32(QStringLiteral("k"), i);
+    // Read at once, from this object and any other settings object.
+    QCOMPARE(prefs.getInt32(QStringLiteral("k"), -1), 50);
+    QTRY_VERIFY(fileText(path).contains("UiPrefs\\X\\k=50"));
+}
+
+void tst_UiPrefs::aDeletedProfileStaysOutOfTheFile()
+{
+    const QString path = QSettings().fileName();
+    MemoryCredentialStore credentials;
+    CredentialStore::setGlobal(&credentials);
+    {
+        ApplicationConfig config(nullptr);
+        UiPrefs(QStringLiteral("p"), QStringLiteral("X")).setInt32(QStringLiteral("k"), 1);
+        UiPrefs(QStringLiteral("q"), QStringLiteral("X")).setInt32(QStringLiteral("k"), 2);
+        config.deleteProfile(QStringLiteral("p"));
+    }
+    CredentialStore::setGlobal(nullptr);
+    UiPrefs(QStringLiteral("q"), QStringLiteral("X")).setInt32(QStringLiteral("k"), 3);
+    QTRY_VERIFY(fileText(path).contains("q\\UiPrefs\\X\\k=3"));
+    QVERIFY(!fileText(path).contains("p\\UiPrefs"));
 }
 
 void tst_UiPrefs::nonWindowsAreRefused()
