@@ -116,6 +116,8 @@ void MLabel::invalidate()
     m_minimumSizeHint = QSize();
     m_heightsForWidths.fill({ -1, -1 });
     m_elisionAdvance = 0;
+    m_naturalTextSize = QSizeF(-1, -1);
+    m_naturalLineWidth = -1;
 }
 
 void MLabel::rebuildFormatRanges()
@@ -166,9 +168,13 @@ int MLabel::lineHeight() const
 
 QSizeF MLabel::naturalTextSize() const
 {
-    QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
-    MLabelTextLayouter(&layout, false, false, 0, -1, m_formatRanges).layout();
-    return layout.boundingRect().size();
+    if (m_naturalLineWidth < 0) {
+        QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+        MLabelTextLayouter(&layout, false, false, 0, -1, m_formatRanges).layout();
+        m_naturalTextSize = layout.boundingRect().size();
+        m_naturalLineWidth = layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+    }
+    return m_naturalTextSize;
 }
 
 QSize MLabel::sizeHint() const
@@ -226,9 +232,17 @@ int MLabel::heightForWidth(int width) const
         if (cachedWidth == width && cachedHeight >= 0)
             return cachedHeight;
     }
-    QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
-    MLabelTextLayouter(&layout, false, m_wordWrap, 0, std::max(0, width - margins.left() - margins.right()), m_formatRanges).layout();
-    const int height = margins.top() + margins.bottom() + std::max(lineHeight(), ceilOf(layout.boundingRect().height()));
+    const int available = std::max(0, width - margins.left() - margins.right());
+    // Text that fits is never narrowed: it stays on the one line measured for
+    // the size hint, which layouts ask about at the hint's width on every pass.
+    const QSizeF natural = naturalTextSize();
+    qreal textHeight = natural.height();
+    if (m_wordWrap && available > 0 && m_naturalLineWidth > available) {
+        QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+        MLabelTextLayouter(&layout, false, true, 0, available, m_formatRanges).layout();
+        textHeight = layout.boundingRect().height();
+    }
+    const int height = margins.top() + margins.bottom() + std::max(lineHeight(), ceilOf(textHeight));
     m_heightsForWidths[2] = m_heightsForWidths[1];
     m_heightsForWidths[1] = m_heightsForWidths[0];
     m_heightsForWidths[0] = { width, height };

@@ -68,6 +68,10 @@ private:
     mutable QSize m_minimumSizeHint;
     mutable std::array<QPair<int, int>, 3> m_heightsForWidths;
     mutable int m_elisionAdvance = 0;
+    // The text on one line: its bounding size and its line's natural width;
+    // negative when not measured.
+    mutable QSizeF m_naturalTextSize { -1, -1 };
+    mutable qreal m_naturalLineWidth = -1;
 };
 
 /// Fills a QTextLayout with lines: split at line breaks or not, narrowed to a

@@ -1,5 +1,6 @@
 #include "qtaux_widgets_base/mlabel.h"
 
+#include "qtaux_gui/emojiutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "test_support/testrunner.h"
 
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void emptyLabelSizes();
     void wrappedMinimumIsTheWidestWord();
     void heightForWidthKeepsThreeWidths();
+    void heightForWidthIsThatOfTheLaidOutText_data();
+    void heightForWidthIsThatOfTheLaidOutText();
     void elidedLinesEndInsideTheContents();
     void markupIsShownLiterally();
     void colours();
@@ -97,6 +101,44 @@ void tst_MLabel::heightForWidthKeepsThreeWidths()
     // The fourth width pushed out the first; it is computed again, equally.
     QCOMPARE(label.heightForWidth(60), narrow);
     QCOMPARE(label.heightForWidth(1000), wide);
+}
+
+void tst_MLabel::heightForWidthIsThatOfTheLaidOutText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fromTextWidth");
+    QTest::addColumn<bool>("zeroWidth");
+    const QString plain = QStringLiteral("one two three four five six seven eight nine ten");
+    const QString emoji = QStringLiteral("one two \U0001F600 three four \U0001F680 five");
+    for (const auto& [name, text] : { std::pair { "plain", plain }, std::pair { "emoji", emoji } }) {
+        QTest::addRow("%s, one pixel narrower than the text", name) << text << -1 << false;
+        QTest::addRow("%s, as wide as the text", name) << text << 0 << false;
+        QTest::addRow("%s, wider than the text", name) << text << 40 << false;
+        QTest::addRow("%s, a third of the text", name) << text << -1000 << false;
+        QTest::addRow("%s, no width", name) << text << 0 << true;
+    }
+}
+
+void tst_MLabel::heightForWidthIsThatOfTheLaidOutText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, fromTextWidth);
+    QFETCH(bool, zeroWidth);
+    MLabel label(text, nullptr);
+    label.setWordWrapEnabled(true);
+    label.setContentsMargins(3, 2, 5, 4);
+    QTextLayout natural(text, label.font());
+    MLabelTextLayouter(&natural, false, false, 0, -1, EmojiUtil::createFormatRanges(&natural)).layout();
+    const int textWidth = int(std::ceil(natural.lineAt(0).naturalTextWidth()));
+    int available = fromTextWidth == -1000 ? textWidth / 3 : textWidth + fromTextWidth;
+    if (zeroWidth)
+        available = 0;
+
+    QTextLayout expected(text, label.font());
+    MLabelTextLayouter(&expected, false, true, 0, available, EmojiUtil::createFormatRanges(&expected)).layout();
+    const int lineHeight = int(std::ceil(QFontMetricsF(label.font()).height()));
+    QCOMPARE(label.heightForWidth(available + 3 + 5), 2 + 4 + std::max(lineHeight, int(std::ceil(expected.boundingRect().height()))));
+    QCOMPARE(expected.lineCount() > 1, fromTextWidth < 0 && !zeroWidth);
 }
 
 void tst_MLabel::elidedLinesEndInsideTheContents()
