@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -70,9 +71,8 @@ int main(int argc, char** argv)
         const QIcon icon = Glyphs::settings().toIcon(MPalette::global());
         const double micros = microsPerCall(20'000, [&](int i) { icon.pixmap(QSize(16, 16), i % 2 ? QIcon::Normal : QIcon::Disabled); });
         report("SvgIconEngine 16-px pixmap", micros, "us", "<= 50 us");
-        const double firstMicros = microsPerCall(2'000, [&](int i) {
-            Glyphs::settings().toIcon(MPalette::global()).pixmap(QSize(16, 16), i % 2 ? QIcon::Normal : QIcon::Disabled);
-        });
+        const double firstMicros = microsPerCall(2'000,
+            [&](int i) { Glyphs::settings().toIcon(MPalette::global()).pixmap(QSize(16, 16), i % 2 ? QIcon::Normal : QIcon::Disabled); });
         report("  the first pixmap of a new icon", firstMicros, "us", "-");
     }
     if (wanted("button")) {
@@ -94,27 +94,31 @@ int main(int argc, char** argv)
         report("MButton hover cycle (enter, paint, leave, paint)", micros / 1000.0, "ms", "<= 0.3 ms");
     }
     if (wanted("labels")) {
+        // A scrolled column of word-wrapped labels laid out again at a width it
+        // has not had, as while the user drags the window's edge: every label is
+        // asked its height at the new width. (In a window as tall as the whole
+        // column, Qt's own bookkeeping of the dirty areas of 1000 visible
+        // widgets would be most of what is timed.)
         QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        QList<MLabel*> labels;
+        auto* area = new QScrollArea(&window);
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
         for (int i = 0; i < 1000; ++i) {
-            auto* label = new MLabel(QStringLiteral("Visitor %1 wrote a message that wraps over a few lines of the panel").arg(i), &window);
+            auto* label = new MLabel(QStringLiteral("Visitor %1 wrote a message that wraps over a few lines of the panel").arg(i), column);
             label->setWordWrapEnabled(true);
             layout->addWidget(label);
-            labels.append(label);
         }
-        window.resize(300, 800);
+        area->setWidgetResizable(true);
+        area->setWidget(column);
+        area->setGeometry(0, 0, 300, 800);
+        window.resize(400, 800);
         window.show();
         QCoreApplication::processEvents();
-        int width = 300;
-        const double micros = microsPerCall(20, [&](int) {
-            width = width == 300 ? 260 : 300;
-            for (MLabel* label : labels)
-                label->heightForWidth(width + 1000);
-            window.resize(width, 800);
-            layout->activate();
-        });
-        report("1000 wrapped MLabels relaid", micros / 1000.0, "ms", "<= 16 ms");
+        // Forty widths in turn: none is among a label's last three.
+        const double micros = microsPerCall(40, [&](int i) { area->resize(300 - 1 - i % 40, 800); });
+        report("1000 wrapped MLabels relaid at a new width", micros / 1000.0, "ms", "<= 16 ms");
+        const double again = microsPerCall(40, [&](int i) { area->resize(i % 2 ? 300 : 260, 800); });
+        report("  at one of their last widths", again / 1000.0, "ms", "-");
     }
     if (wanted("prefs")) {
         QSettings settings;
@@ -124,6 +128,11 @@ int main(int argc, char** argv)
         UiPrefs prefs(QStringLiteral("p"), QStringLiteral("Splitter"));
         const double micros = microsPerCall(200, [&](int i) { prefs.setInt32(QStringLiteral("PreferableMasterExtent"), i); });
         report("UiPrefs write in a 2000-key store", micros / 1000.0, "ms", "<= 2 ms");
+        // The file, written once after the burst: opening the store writes what is pending.
+        QElapsedTimer timer;
+        timer.start();
+        QSettings().sync();
+        report("  the file written after them", double(timer.nsecsElapsed()) / 1e6, "ms", "-");
     }
     return 0;
 }
