@@ -1,0 +1,5 @@
+#include "text_message_editor_core/src/textcompleter.h"
+
+TextCompleter::TextCompleter(QObject* parent)
+    : QObject(parent)
+{ }

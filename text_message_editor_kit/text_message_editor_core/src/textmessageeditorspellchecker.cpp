@@ -1,0 +1,16 @@
+#include "text_message_editor_core/src/textmessageeditorspellchecker.h"
+
+TextMessageEditorSpellChecker::TextMessageEditorSpellChecker(QObject* parent)
+    : QObject(parent)
+{ }
+
+TextToken TextMessageEditorSpellChecker::tokenAtPosition(const QString& text, int position) const
+{
+    const QList<TextToken> tokens = splitTextIntoTokens(text);
+    for (const TextToken& token : tokens) {
+        if (token.startPos() > position || token.endPos() < position)
+            continue;
+        return token;
+    }
+    return TextToken();
+}

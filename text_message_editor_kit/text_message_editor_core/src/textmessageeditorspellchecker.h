@@ -1,0 +1,36 @@
+#pragma once
+
+#include "text_message_editor_core/src/texttoken.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+/// The spell checker as the message editor uses it: the highlighter marks the
+/// words it rejects and the context menu offers its suggestions. The host
+/// emits `configured()` when the dictionaries or the user dictionary change.
+class TextMessageEditorSpellChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TextMessageEditorSpellChecker(QObject* parent);
+
+    /// Spelling is only marked and offered while this is true.
+    virtual bool isEnabled() const = 0;
+    virtual bool isWordCorrect(const QString& word) const = 0;
+    virtual QList<QString> suggestionList(const QString& word) const = 0;
+    virtual void addWordToUserDictionary(const QString& word) = 0;
+    /// The whole text in order, words, links and separators.
+    virtual QList<TextToken> splitTextIntoTokens(const QString& text) const = 0;
+    /// The first token that touches the position (at its first character or
+    /// just after its last); at the border of two tokens the earlier one wins.
+    /// The null token when none does.
+    virtual TextToken tokenAtPosition(const QString& text, int position) const;
+    virtual void showSpellCheckerOptions() const = 0;
+    virtual void setWordIgnored(const QString& word) = 0;
+    virtual bool isSeparator(unsigned short character) const = 0;
+
+Q_SIGNALS:
+    void configured();
+};
