@@ -119,7 +119,11 @@ struct EditorFixture
         layout->addWidget(editor);
         layout->addStretch(1);
         host->resize(400, 600);
+        host->setFocusPolicy(Qt::StrongFocus);
         host->show();
+        host->activateWindow();
+        if (!QTest::qWaitForWindowActive(host.get()))
+            qWarning("The editor's window did not become active");
         textEditor = editor->findChild<text_message_editor_gui_impl::TextEditor*>();
     }
 

@@ -1,0 +1,145 @@
+#include "text_message_editor_gui/src/impl/spellcheckhighlighter.h"
+#include "text_message_editor_gui/src/impl/undo_stack/undostack.h"
+
+#include "editortesthelpers.h"
+#include "test_support/testrunner.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace text_message_editor_tests;
+
+class tst_SpellCheckHighlighter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void marksOnlyRejectedWords_data();
+    void marksOnlyRejectedWords();
+    void switchingOnMarksTheWholeText();
+    void typingMarksAndClearsAtOnce();
+    void sameCheckerConnectsOnce();
+    void newCheckerReplacesTheOld();
+    void destroyedCheckerIsGone();
+};
+
+namespace {
+
+/// The marked stretches of the whole document as "text@start" entries; a
+/// mark of another look is "text@start?".
+QStringList marks(const QTextDocument* document)
+{
+    QStringList result;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            const bool redDashDot
+                = range.format.underlineStyle() == QTextCharFormat::DashDotLine && range.format.underlineColor() == QColor(Qt::red);
+            result.append(block.text().mid(range.start, range.length) + QLatin1Char('@') + QString::number(block.position() + range.start)
+                + (redDashDot ? QString() : QStringLiteral("?")));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void tst_SpellCheckHighlighter::marksOnlyRejectedWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("rejected words") << "a helo and wrld" << QStringList { "helo@2", "wrld@11" };
+    QTest::newRow("correct words") << "hello world" << QStringList();
+    QTest::newRow("inside a link") << "see http://helo.example/wrld helo" << QStringList { "helo@29" };
+    QTest::newRow("second paragraph") << "fine\nhelo" << QStringList { "helo@5" };
+    QTest::newRow("beside an emoticon") << "helo:)" << QStringList { "helo@0" };
+}
+
+void tst_SpellCheckHighlighter::marksOnlyRejectedWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo"), QStringLiteral("wrld") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(text);
+    QCOMPARE(marks(fixture.textEditor->document()), expected);
+}
+
+void tst_SpellCheckHighlighter::switchingOnMarksTheWholeText()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_enabled = false;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("helo\nthere helo"));
+    QCOMPARE(marks(fixture.textEditor->document()), QStringList());
+    checker.m_enabled = true;
+    checker.announce();
+    QCOMPARE(marks(fixture.textEditor->document()), (QStringList { "helo@0", "helo@11" }));
+}
+
+void tst_SpellCheckHighlighter::typingMarksAndClearsAtOnce()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    play(fixture, QStringLiteral("type:say helo"));
+    QCOMPARE(marks(fixture.textEditor->document()), QStringList { "helo@4" });
+    play(fixture, QStringLiteral("key:Left|key:Left|type:l"));
+    QCOMPARE(marks(fixture.textEditor->document()), QStringList());
+    // Marks are formats of the layout, not of the text: no step in the history.
+    QCOMPARE(fixture.textEditor->undoStack()->count(), 2);
+}
+
+void tst_SpellCheckHighlighter::sameCheckerConnectsOnce()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    fixture.editor->setText(QStringLiteral("one"));
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setSpellChecker(&checker);
+    checker.m_checks = 0;
+    checker.announce();
+    QCOMPARE(checker.m_checks, 1);
+}
+
+void tst_SpellCheckHighlighter::newCheckerReplacesTheOld()
+{
+    EditorFixture fixture;
+    FakeSpellChecker old;
+    FakeSpellChecker current;
+    fixture.editor->setText(QStringLiteral("one"));
+    fixture.editor->setSpellChecker(&old);
+    fixture.editor->setSpellChecker(&current);
+    QCOMPARE(fixture.textEditor->spellChecker(), &current);
+    old.m_checks = 0;
+    current.m_checks = 0;
+    old.announce();
+    QCOMPARE(old.m_checks + current.m_checks, 0);
+    current.announce();
+    QCOMPARE(current.m_checks, 1);
+}
+
+void tst_SpellCheckHighlighter::destroyedCheckerIsGone()
+{
+    EditorFixture fixture;
+    auto checker = std::make_unique<FakeSpellChecker>();
+    checker->m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(checker.get());
+    fixture.editor->setText(QStringLiteral("helo"));
+    QCOMPARE(marks(fixture.textEditor->document()), QStringList { "helo@0" });
+    checker.reset();
+    QCOMPARE(fixture.textEditor->spellChecker(), nullptr);
+    fixture.textEditor->rehighlight();
+    QCOMPARE(marks(fixture.textEditor->document()), QStringList());
+    play(fixture, QStringLiteral("type: more"));
+}
+
+TALVORA_TEST_CLASS(tst_SpellCheckHighlighter)
+
+#include "tst_spellcheckhighlighter.moc"
