@@ -7,7 +7,7 @@ packages=(
     libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev
     xvfb xauth clang-format-14
     libpulse-dev pulseaudio
-    fonts-noto-color-emoji fonts-dejavu-core dbus-daemon
+    fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk dbus-daemon
     hunspell-en-us
 )
 missing=()

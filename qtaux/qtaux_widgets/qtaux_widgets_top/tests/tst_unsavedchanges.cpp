@@ -7,6 +7,7 @@
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_base/mtextfield.h"
+#include "qtaux_widgets_middle/mmenu/impl/mmenuimpl.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -306,8 +307,8 @@ void tst_UnsavedChanges::boxTexts()
     Tr::setDisplayLanguage(Tr::LanguageId(language));
     QWidget window;
     auto* box = new UnsavedChangesBox(&window);
-    QCOMPARE(box->findChild<MLabel*>(QStringLiteral("titleLabel"))->text(), title);
-    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("textLabel"))->text().trimmed(), text);
+    QCOMPARE(box->findChild<mmenu_impl::MMenuTitleWidget*>(QStringLiteral("MMenuTitleWidget"))->label()->text(), title);
+    QCOMPARE(box->findChild<mmenu_impl::MMenuTextWidget*>()->label()->text(), QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
     QCOMPARE(box->saveAction()->text(), save);
     QCOMPARE(box->dontSaveAction()->text(), dontSave);
 }

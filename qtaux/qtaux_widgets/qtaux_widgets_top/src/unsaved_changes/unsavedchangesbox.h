@@ -1,12 +1,12 @@
 #pragma once
 
-#include "qtaux_widgets_base/popupbox.h"
+#include "qtaux_widgets_middle/mmenu/mmenu.h"
 
 class MAction;
 
 /// Asks whether to save unsaved changes, with Save and Don't Save, as a
-/// centred box inside the window. Shown with popup(); answers with done().
-class UnsavedChangesBox : public PopupBox
+/// centred menu box inside the window. Shown with popup(); answers with done().
+class UnsavedChangesBox : public MMenu
 {
     Q_OBJECT
 
