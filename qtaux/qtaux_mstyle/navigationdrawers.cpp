@@ -372,18 +372,15 @@ void ViewItemDrawer::drawPrimitive(
         return;
     // Unchecked and partly checked items show no indicator at all.
     const QRect& r = option->rect;
-    const double ratio = DpiInfo(painter->device()).devicePixelRatio;
+    const double ratio = painter->device()->devicePixelRatio();
     const int s = r.height();
     const int side = roundHalfAwayFromZero(s * ratio);
     const QColor color
         = option->palette.color(QPalette::Current, state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
     const QImage image = Resources::global()->tintedCheckMark(QSize(side, side), ratio, color, Resources::Tint::SourceIn);
-    const QRegion clip = painter->clipRegion();
-    const bool clipping = painter->hasClipping();
-    painter->setClipRect(r, clipping ? Qt::IntersectClip : Qt::ReplaceClip);
+    // The proxy restores the painter's clip afterwards.
+    painter->setClipRect(r, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter->drawImage(QRectF(r.x(), r.y(), r.width(), s), image);
-    painter->setClipRegion(clip);
-    painter->setClipping(clipping);
 }
 
 } // namespace mstyle_impl

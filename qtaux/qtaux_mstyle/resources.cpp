@@ -34,12 +34,7 @@ Resources* Resources::global()
 
 QImage Resources::tintedCheckMark(const QSize& deviceSize, double devicePixelRatio, const QColor& color, Tint tint)
 {
-    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
-                            .arg(deviceSize.width())
-                            .arg(deviceSize.height())
-                            .arg(devicePixelRatio)
-                            .arg(color.rgba(), 0, 16)
-                            .arg(int(tint));
+    const TintKey key { deviceSize, devicePixelRatio, color.rgba(), tint };
     auto found = m_tintedCheckMarks.constFind(key);
     if (found != m_tintedCheckMarks.constEnd())
         return found.value();
@@ -56,6 +51,11 @@ QImage Resources::tintedCheckMark(const QSize& deviceSize, double devicePixelRat
         m_tintedCheckMarks.clear();
     m_tintedCheckMarks.insert(key, image);
     return image;
+}
+
+size_t qHash(const Resources::TintKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.devicePixelRatio, key.color, int(key.tint));
 }
 
 } // namespace mstyle_impl

@@ -28,11 +28,22 @@ public:
     /// each size, ratio, colour and tint is rendered once.
     QImage tintedCheckMark(const QSize& deviceSize, double devicePixelRatio, const QColor& color, Tint tint);
 
+    struct TintKey
+    {
+        QSize size;
+        double devicePixelRatio;
+        QRgb color;
+        Tint tint;
+        bool operator==(const TintKey&) const = default;
+    };
+
 private:
     Resources();
 
     SvgIcon m_checkMark;
-    QHash<QString, QImage> m_tintedCheckMarks;
+    QHash<TintKey, QImage> m_tintedCheckMarks;
 };
+
+size_t qHash(const Resources::TintKey& key, size_t seed = 0);
 
 } // namespace mstyle_impl
