@@ -10,8 +10,10 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -118,6 +120,9 @@ void MLabel::invalidate()
     m_elisionAdvance = 0;
     m_naturalTextSize = QSizeF(-1, -1);
     m_naturalLineWidth = -1;
+    m_naturalLineCount = 0;
+    m_wrapRange = WrapRange();
+    m_wrapsPredictably = -1;
 }
 
 void MLabel::rebuildFormatRanges()
@@ -173,6 +178,7 @@ QSizeF MLabel::naturalTextSize() const
         MLabelTextLayouter(&layout, false, false, 0, -1, m_formatRanges).layout();
         m_naturalTextSize = layout.boundingRect().size();
         m_naturalLineWidth = layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+        m_naturalLineCount = layout.lineCount();
     }
     return m_naturalTextSize;
 }
@@ -233,20 +239,113 @@ int MLabel::heightForWidth(int width) const
             return cachedHeight;
     }
     const int available = std::max(0, width - margins.left() - margins.right());
-    // Text that fits is never narrowed: it stays on the one line measured for
-    // the size hint, which layouts ask about at the hint's width on every pass.
     const QSizeF natural = naturalTextSize();
     qreal textHeight = natural.height();
-    if (m_wordWrap && available > 0 && m_naturalLineWidth > available) {
-        QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
-        MLabelTextLayouter(&layout, false, true, 0, available, m_formatRanges).layout();
-        textHeight = layout.boundingRect().height();
+    // Without wrapping the lines are those measured for the size hint. So are
+    // they for predictable text on one line that fits, which layouts ask about
+    // at the hint's width on every pass: a line that fits is never narrowed.
+    const bool asMeasured
+        = !m_wordWrap || (wrapsPredictably() && m_naturalLineCount == 1 && (available == 0 || m_naturalLineWidth <= available));
+    if (!asMeasured) {
+        if (m_wrapRange.low <= available && available <= m_wrapRange.high) {
+            textHeight = m_wrapRange.height;
+        } else {
+            QTextLayout layout(text(), font(), const_cast<MLabel*>(this));
+            MLabelTextLayouter(&layout, false, true, 0, available, m_formatRanges).layout();
+            textHeight = layout.boundingRect().height();
+            // The count of lines only falls as the width grows: between two
+            // ranges of as many lines, every width has as many too.
+            const WrapRange range = wrapRangeOf(layout, available);
+            if (range.low <= range.high && m_wrapRange.low <= m_wrapRange.high && range.height == m_wrapRange.height)
+                m_wrapRange = { std::min(range.low, m_wrapRange.low), std::max(range.high, m_wrapRange.high), range.height };
+            else
+                m_wrapRange = range;
+        }
     }
     const int height = margins.top() + margins.bottom() + std::max(lineHeight(), ceilOf(textHeight));
     m_heightsForWidths[2] = m_heightsForWidths[1];
     m_heightsForWidths[1] = m_heightsForWidths[0];
     m_heightsForWidths[0] = { width, height };
     return height;
+}
+
+// Wrapping takes whole words while their advances, and the overhang of the
+// last glyph, fit the width. Over a range of widths it therefore keeps the
+// same lines: from the widest line plus the largest overhang up to just below
+// the narrowest width that would pull the next line's first word up. Layouts
+// ask about a new width on every step of a resize; inside the range the lines
+// need not be laid out again. This holds for text whose widths simply add up:
+// left to right, all in the widget's font, no blanks but plain spaces (no
+// tabs, no line separators), no soft hyphens.
+bool MLabel::wrapsPredictably() const
+{
+    if (m_wrapsPredictably >= 0)
+        return m_wrapsPredictably == 1;
+    bool possible = m_formatRanges.isEmpty();
+    const QFontMetricsF metrics(font());
+    qreal overhang = 0;
+    for (const QChar c : text()) {
+        if (!possible)
+            break;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            possible = false;
+            break;
+        default:
+            possible = (c == QLatin1Char(' ') || !c.isSpace()) && c != QChar(0x00AD) && !c.isSurrogate() && metrics.inFont(c);
+            if (possible)
+                overhang = std::max(overhang, -metrics.rightBearing(c));
+        }
+    }
+    m_wrapsPredictably = possible ? 1 : 0;
+    // A pixel more for glyphs that join two letters.
+    m_textOverhang = overhang + 1;
+    return possible;
+}
+
+MLabel::WrapRange MLabel::wrapRangeOf(const QTextLayout& layout, int width) const
+{
+    if (!wrapsPredictably())
+        return WrapRange();
+    const QString& text = layout.text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qreal widest = 0;
+    qreal pullUp = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        widest = std::max(widest, line.naturalTextWidth());
+        if (i + 1 == layout.lineCount())
+            break;
+        // The blanks that end the line and the next line's first word (without
+        // the blanks after it) come up together.
+        const int lineEnd = line.textStart() + line.textLength();
+        int wordsEnd = lineEnd;
+        while (wordsEnd > line.textStart() && text.at(wordsEnd - 1) == QLatin1Char(' '))
+            --wordsEnd;
+        const qreal blanks = line.cursorToX(lineEnd) - line.cursorToX(wordsEnd);
+        const QTextLine next = layout.lineAt(i + 1);
+        const int start = next.textStart();
+        const int end = start + next.textLength();
+        breaks.setPosition(start);
+        int wordEnd = int(breaks.toNextBoundary());
+        if (wordEnd < 0 || wordEnd > end)
+            return WrapRange();
+        while (wordEnd > start && text.at(wordEnd - 1) == QLatin1Char(' '))
+            --wordEnd;
+        pullUp = std::min(pullUp, line.naturalTextWidth() + blanks + next.cursorToX(wordEnd) - next.cursorToX(start));
+    }
+    // The width laid out belongs to the range even where the cautious bounds
+    // above fall short of it.
+    WrapRange range;
+    range.low = std::min(int(std::ceil(widest + m_textOverhang)), width);
+    range.high = std::max(int(std::ceil(pullUp)) - 1, width);
+    range.height = layout.boundingRect().height();
+    return range;
 }
 
 QColor MLabel::adjustedTextColor() const

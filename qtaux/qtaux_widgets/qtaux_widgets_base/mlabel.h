@@ -48,12 +48,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The text widths over which the lines of the last wrapped layout stay as
+    // they are, and the height of those lines; empty when low > high.
+    struct WrapRange
+    {
+        int low = 1;
+        int high = 0;
+        qreal height = 0;
+    };
+
     void invalidate();
     void rebuildFormatRanges();
     void ensureLayoutValid();
     int elisionAdvance() const;
     int lineHeight() const;
     QSizeF naturalTextSize() const;
+    bool wrapsPredictably() const;
+    WrapRange wrapRangeOf(const QTextLayout& layout, int width) const;
     QColor adjustedTextColor() const;
 
     QTextLayout m_layout;
@@ -68,10 +79,17 @@ private:
     mutable QSize m_minimumSizeHint;
     mutable std::array<QPair<int, int>, 3> m_heightsForWidths;
     mutable int m_elisionAdvance = 0;
-    // The text on one line: its bounding size and its line's natural width;
-    // negative when not measured.
+    // The text laid out without wrapping: its bounding size, its first line's
+    // natural width (negative when not measured) and its count of lines.
     mutable QSizeF m_naturalTextSize { -1, -1 };
     mutable qreal m_naturalLineWidth = -1;
+    mutable int m_naturalLineCount = 0;
+    // The range of the last wrapped layout.
+    mutable WrapRange m_wrapRange;
+    // Whether the text wraps predictably (-1: not yet known), and how far
+    // the glyphs of the text may reach past their advances.
+    mutable int m_wrapsPredictably = -1;
+    mutable qreal m_textOverhang = 0;
 };
 
 /// Fills a QTextLayout with lines: split at line breaks or not, narrowed to a

@@ -114,9 +114,14 @@ int main(int argc, char** argv)
         window.resize(400, 800);
         window.show();
         QCoreApplication::processEvents();
-        // Forty widths in turn: none is among a label's last three.
-        const double micros = microsPerCall(40, [&](int i) { area->resize(300 - 1 - i % 40, 800); });
-        report("1000 wrapped MLabels relaid at a new width", micros / 1000.0, "ms", "<= 16 ms");
+        // A pixel at a time, narrower and then wider: no width is among a
+        // label's last three.
+        const double narrowing = microsPerCall(40, [&](int i) { area->resize(299 - i, 800); });
+        report("1000 wrapped MLabels relaid at a new width", narrowing / 1000.0, "ms", "<= 16 ms");
+        const double widening = microsPerCall(40, [&](int i) { area->resize(261 + i, 800); });
+        report("  the same, widening", widening / 1000.0, "ms", "-");
+        const double jumping = microsPerCall(40, [&](int i) { area->resize(220 + (i * 37) % 100, 800); });
+        report("  the same, jumping to widths far apart", jumping / 1000.0, "ms", "-");
         const double again = microsPerCall(40, [&](int i) { area->resize(i % 2 ? 300 : 260, 800); });
         report("  at one of their last widths", again / 1000.0, "ms", "-");
     }

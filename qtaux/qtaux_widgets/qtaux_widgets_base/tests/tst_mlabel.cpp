@@ -47,6 +47,8 @@ private Q_SLOTS:
     void heightForWidthKeepsThreeWidths();
     void heightForWidthIsThatOfTheLaidOutText_data();
     void heightForWidthIsThatOfTheLaidOutText();
+    void heightForWidthWhileResizing_data();
+    void heightForWidthWhileResizing();
     void elidedLinesEndInsideTheContents();
     void markupIsShownLiterally();
     void colours();
@@ -139,6 +141,58 @@ void tst_MLabel::heightForWidthIsThatOfTheLaidOutText()
     const int lineHeight = int(std::ceil(QFontMetricsF(label.font()).height()));
     QCOMPARE(label.heightForWidth(available + 3 + 5), 2 + 4 + std::max(lineHeight, int(std::ceil(expected.boundingRect().height()))));
     QCOMPARE(expected.lineCount() > 1, fromTextWidth < 0 && !zeroWidth);
+}
+
+void tst_MLabel::heightForWidthWhileResizing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
+    const QString punctuation
+        = QStringLiteral("Visitor 42 wrote: a message, with punctuation; (brackets) \u2014 dashes \u2013 and hyphen-ated words! Fin.");
+    QTest::newRow("words") << QStringLiteral("one two three four five six seven eight nine ten eleven twelve") << false;
+    QTest::newRow("joined letters") << QStringLiteral("the office staff affirm fluffy waffles fill first floors of fjords") << false;
+    QTest::newRow("joined letters, italic") << QStringLiteral("the office staff affirm fluffy waffles fill first floors of fjords") << true;
+    QTest::newRow("punctuation") << punctuation << false;
+    QTest::newRow("punctuation, italic") << punctuation << true;
+    QTest::newRow("a word wider than the label") << QStringLiteral("averyveryverylongwordthatcannotbreak and then short ones") << false;
+    QTest::newRow("runs of blanks") << QStringLiteral("double  spaces   and   more     blanks between the words") << false;
+    QTest::newRow("no-break spaces") << QStringLiteral("distances of 10\u00A0km and 20\u00A0\u00A0 km or 300\u00A0m away") << false;
+    QTest::newRow("right to left") << QStringLiteral("shalom \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD and more words") << false;
+    QTest::newRow("emoji") << QStringLiteral("one two \U0001F600 three four \U0001F680 five six seven") << false;
+    QTest::newRow("tabs") << QStringLiteral("one\ttwo\tthree four\tfive six seven") << false;
+    QTest::newRow("line separator") << QStringLiteral("one two three\u2028four five six seven eight") << false;
+}
+
+// Layouts ask a label for its height at every width of a resize, narrowing,
+// widening and jumping: each answer is that of the text laid out afresh.
+void tst_MLabel::heightForWidthWhileResizing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
+    MLabel label(text, nullptr);
+    QFont font = label.font();
+    font.setItalic(italic);
+    label.setFont(font);
+    label.setWordWrapEnabled(true);
+    label.setContentsMargins(3, 2, 5, 4);
+    const int lineHeight = int(std::ceil(QFontMetricsF(font).height()));
+    const auto laidOut = [&](int width) {
+        QTextLayout layout(text, font);
+        const int available = std::max(0, width - 8);
+        MLabelTextLayouter(&layout, false, true, 0, available, EmojiUtil::createFormatRanges(&layout)).layout();
+        return 6 + std::max(lineHeight, int(std::ceil(layout.boundingRect().height())));
+    };
+    QList<int> widths;
+    for (int width = 250; width >= 20; --width)
+        widths.append(width);
+    for (int width = 20; width <= 250; ++width)
+        widths.append(width);
+    for (int i = 0; i < 120; ++i)
+        widths.append(20 + (i * 97) % 231);
+    for (const int width : std::as_const(widths)) {
+        const int expected = laidOut(width);
+        QVERIFY2(label.heightForWidth(width) == expected, qPrintable(QStringLiteral("width %1").arg(width)));
+    }
 }
 
 void tst_MLabel::elidedLinesEndInsideTheContents()
