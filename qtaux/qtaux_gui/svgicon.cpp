@@ -2,6 +2,7 @@
 
 #include "qtaux_core_middle/fileutil.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/recentvalues.h"
 #include "qtaux_gui/rounding.h"
 #include "qtaux_gui/svgiconengine.h"
 
@@ -20,11 +21,11 @@ constexpr int MaxRenderingsPerIcon = 8;
 
 struct SvgIcon::Shared
 {
-    struct Rendering
+    struct Request
     {
         QSize size;
         Qt::AspectRatioMode mode;
-        QImage image;
+        bool operator==(const Request&) const = default;
     };
 
     QByteArray data;
@@ -32,8 +33,7 @@ struct SvgIcon::Shared
     // the renderings are used under this lock.
     QMutex mutex;
     std::unique_ptr<QSvgRenderer> renderer;
-    // Most recently used first.
-    QList<Rendering> renderings;
+    RecentValues<Request, QImage, MaxRenderingsPerIcon> renderings;
 };
 
 SvgIcon SvgIcon::fromData(const QByteArray& data)
@@ -84,14 +84,9 @@ QImage SvgIcon::toImage(const QSize& size, Qt::AspectRatioMode mode) const
         return blank;
     }
     const QMutexLocker locker(&m_shared->mutex);
-    QList<Shared::Rendering>& renderings = m_shared->renderings;
-    for (qsizetype i = 0; i < renderings.size(); ++i) {
-        if (renderings.at(i).size == size && renderings.at(i).mode == mode) {
-            if (i > 0)
-                renderings.move(i, 0);
-            return renderings.constFirst().image;
-        }
-    }
+    const Shared::Request request { size, mode };
+    if (const QImage* rendered = m_shared->renderings.find(request))
+        return *rendered;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     m_shared->renderer->setAspectRatioMode(mode);
@@ -99,9 +94,7 @@ QImage SvgIcon::toImage(const QSize& size, Qt::AspectRatioMode mode) const
         QPainter painter(&image);
         m_shared->renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    if (renderings.size() == MaxRenderingsPerIcon)
-        renderings.removeLast();
-    renderings.prepend({ size, mode, image });
+    m_shared->renderings.insert(request, image);
     return image;
 }
 

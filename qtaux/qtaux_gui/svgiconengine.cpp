@@ -2,6 +2,7 @@
 
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/recentvalues.h"
 #include "qtaux_gui/rounding.h"
 
 #include <QCoreApplication>
@@ -28,20 +29,19 @@ struct SvgIconEngine::IconData
 
     // The pixels depend on nothing else: the colour is that of a grey icon's
     // mode in its palette, and none for coloured artwork.
-    struct Pixmap
+    struct Request
     {
         QSize size;
         qreal scale;
         QRgb colour;
-        QPixmap pixmap;
+        bool operator==(const Request&) const = default;
     };
 
     std::unique_ptr<QSvgRenderer> renderer;
     QPointer<MPalette> palette;
     QString key;
     Grey grey = Grey::Unknown;
-    // Most recently used first.
-    QList<Pixmap> pixmaps;
+    RecentValues<Request, QPixmap, MaxPixmapsPerIcon> pixmaps;
 };
 
 SvgIconEngine::SvgIconEngine(const QByteArray& data, MPalette* palette)
@@ -148,17 +148,10 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
         break;
     }
 
-    QList<IconData::Pixmap>& pixmaps = m_data->pixmaps;
     if (m_data->grey != IconData::Grey::Unknown) {
-        const QRgb colour = m_data->grey == IconData::Grey::Yes ? color.rgba() : 0;
-        for (qsizetype i = 0; i < pixmaps.size(); ++i) {
-            const IconData::Pixmap& cached = pixmaps.at(i);
-            if (cached.size == size && cached.scale == scale && cached.colour == colour) {
-                if (i > 0)
-                    pixmaps.move(i, 0);
-                return pixmaps.constFirst().pixmap;
-            }
-        }
+        const IconData::Request request { size, scale, m_data->grey == IconData::Grey::Yes ? color.rgba() : 0 };
+        if (const QPixmap* rendered = m_data->pixmaps.find(request))
+            return *rendered;
     }
 
     QImage image(qtaux_gui_impl::roundHalfAwayFromZero(size.width() * scale), qtaux_gui_impl::roundHalfAwayFromZero(size.height() * scale),
@@ -176,9 +169,7 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
     if (grey)
         image = HslFilter(0, 0, 0, color).apply(image);
     const QPixmap pixmap = QPixmap::fromImage(image);
-    if (pixmaps.size() == MaxPixmapsPerIcon)
-        pixmaps.removeLast();
-    pixmaps.prepend({ size, scale, grey ? color.rgba() : 0, pixmap });
+    m_data->pixmaps.insert({ size, scale, grey ? color.rgba() : 0 }, pixmap);
     return pixmap;
 }
 

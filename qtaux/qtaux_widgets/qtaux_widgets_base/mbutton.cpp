@@ -291,13 +291,6 @@ void MButton::onMouseHoverChanged(const MouseClickWatcherEvent& event)
     dropImageForNewLook();
 }
 
-namespace {
-
-// Every hover and press shows one of very few looks: at rest, hovered, pressed.
-constexpr int MaxLookImages = 4;
-
-} // namespace
-
 MButton::Look MButton::currentLook() const
 {
     return { testAttribute(Qt::WA_UnderMouse), isDown(), devicePixelRatioF(), m_style->textColor(this).rgba(),
@@ -309,16 +302,12 @@ const QImage& MButton::readyToPaintImage() const
     if (!m_readyToPaintImage.isNull())
         return m_readyToPaintImage;
     const Look look = currentLook();
-    for (const LookImage& shown : std::as_const(m_lookImages)) {
-        if (shown.look == look) {
-            m_readyToPaintImage = shown.image;
-            return m_readyToPaintImage;
-        }
+    if (const QImage* shown = m_lookImages.find(look)) {
+        m_readyToPaintImage = *shown;
+        return m_readyToPaintImage;
     }
     m_readyToPaintImage = MButtonDrawer(this).createReadyToPaintImage();
-    if (m_lookImages.size() == MaxLookImages)
-        m_lookImages.removeLast();
-    m_lookImages.prepend({ look, m_readyToPaintImage });
+    m_lookImages.insert(look, m_readyToPaintImage);
     return m_readyToPaintImage;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "qtaux_gui/recentvalues.h"
 #include "qtaux_gui/svgicon.h"
 
 #include <QColor>
 #include <QImage>
-#include <QList>
 #include <QPointer>
 #include <QPushButton>
 
@@ -83,11 +83,8 @@ private:
         QRgb background;
         bool operator==(const Look&) const = default;
     };
-    struct LookImage
-    {
-        Look look;
-        QImage image;
-    };
+    // Every hover and press shows one of very few looks: at rest, hovered, pressed.
+    static constexpr int MaxLookImages = 4;
 
     const QImage& readyToPaintImage() const;
     Look currentLook() const;
@@ -99,8 +96,8 @@ private:
     MouseClickWatcher* m_watcher; // Owned through the parent chain.
     const MButtonStyleBase* m_style; // Not owned.
     mutable QImage m_readyToPaintImage;
-    // The images of the looks shown since the last drop, most recent first.
-    mutable QList<LookImage> m_lookImages;
+    // The images of the looks shown since the last drop.
+    mutable RecentValues<Look, QImage, MaxLookImages> m_lookImages;
     SvgIcon m_icon;
     QPointer<QAction> m_action;
     bool m_useActionText = false;
