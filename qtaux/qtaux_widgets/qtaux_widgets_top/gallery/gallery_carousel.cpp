@@ -59,7 +59,7 @@ CarouselWidget* carouselIn(QWidget* host)
     carousel->slideForward();
     for (QObject* child : carousel->children()) {
         if (auto* animator = dynamic_cast<CarouselWidgetTransitionAnimator*>(child))
-            animator->freezeAt(CarouselWidgetTransitionAnimator::FrameCount / 2);
+            animator->freezeAt(CarouselWidgetTransitionAnimator::FrameCount * 2 / 5);
     }
     return host;
 });

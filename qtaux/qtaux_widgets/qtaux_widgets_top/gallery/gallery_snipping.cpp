@@ -4,7 +4,6 @@
 #include "screenshot_gallery/gallery.h"
 
 #include "qtaux_widgets_base/mlabel.h"
-#include "qtaux_widgets_top/src/impl/msg.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingdisabledmessagebox.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingwidget.h"
 
@@ -58,9 +57,7 @@ QPixmap fixedDesktop(const QSize& size)
     host->setMinimumSize(640, 300);
     layoutOf(host)->addWidget(new MLabel(QStringLiteral("Chat with Ana Lima"), host));
     layoutOf(host)->addStretch(1);
-    const QString html = qtaux_widgets_top_impl::Msg::screenRecordingPermissionNotGranted().toHtmlEscaped().replace(
-        QLatin1Char('\n'), QStringLiteral("<br>"));
-    ScreenSnippingDisabledMessageBox::popup(html, host);
+    ScreenSnippingDisabledMessageBox::popup(ScreenSnippingDisabledMessageBox::permissionNotGrantedHtml(), host);
     return host;
 });
 

@@ -8,6 +8,8 @@
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_base/mtextfield.h"
 #include "qtaux_widgets_middle/mmenu/impl/mmenuimpl.h"
+#include "qtaux_widgets_middle/mspin_box/mspinbox.h"
+#include "qtaux_widgets_top/src/date_input/mdateedit.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -83,6 +85,15 @@ std::pair<QWidget*, std::function<void()>> controlOfKind(const QString& kind, QW
         button->setCheckable(true);
         return { button, [button] { button->setChecked(true); } };
     }
+    if (kind == QLatin1String("MSpinBox")) {
+        auto* box = new MSpinBox(parent);
+        return { box, [box] { box->stepUp(); } };
+    }
+    if (kind == QLatin1String("MDateEdit")) {
+        auto* edit = new MDateEdit(parent);
+        edit->setDate(QDate(2020, 1, 1));
+        return { edit, [edit] { edit->onDateInputDialogAccepted(QDate(2021, 1, 1)); } };
+    }
     if (kind == QLatin1String("MTextField")) {
         auto* field = new MTextField(parent);
         return { field, [field] { field->setText(QStringLiteral("x")); } };
@@ -144,7 +155,7 @@ void tst_UnsavedChanges::watcherConnectsEachKindOnce_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char* kind : { "QCheckBox", "QGroupBox", "MCheckBox", "QLineEdit", "QTextEdit", "QRadioButton", "QSpinBox", "QComboBox",
-             "QListWidget", "QSlider", "checkable QPushButton", "MTextField" })
+             "QListWidget", "QSlider", "checkable QPushButton", "MSpinBox", "MDateEdit", "MTextField" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 

@@ -36,6 +36,9 @@ CarouselWidgetTransitionAnimator::CarouselWidgetTransitionAnimator(QWidget* outg
     , m_forward(carousel->indexOf(outgoing) < carousel->indexOf(incoming))
 {
     setAutoFillBackground(true);
+    // The two pictures cover the layer: it fills its background itself only
+    // where a page went before its picture was taken.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(carousel->widgetGeometry());
     raise();
     show();
@@ -67,15 +70,30 @@ void CarouselWidgetTransitionAnimator::freezeAt(int frame)
     repaint();
 }
 
+QPixmap CarouselWidgetTransitionAnimator::snapshotOf(QWidget* page) const
+{
+    // Laid once over the background the layer fills anyway: an opaque
+    // picture is copied, not blended, in each of the thirty frames.
+    const QPixmap rendered = WidgetUtil::render(page);
+    QPixmap opaque(rendered.size());
+    opaque.setDevicePixelRatio(rendered.devicePixelRatio());
+    opaque.fill(palette().color(backgroundRole()));
+    QPainter painter(&opaque);
+    painter.drawPixmap(0, 0, rendered);
+    return opaque;
+}
+
 void CarouselWidgetTransitionAnimator::paintEvent(QPaintEvent*)
 {
     if (m_outgoingSnapshot.isNull() && m_outgoing != nullptr)
-        m_outgoingSnapshot = WidgetUtil::render(m_outgoing);
+        m_outgoingSnapshot = snapshotOf(m_outgoing);
     if (m_incomingSnapshot.isNull() && m_incoming != nullptr)
-        m_incomingSnapshot = WidgetUtil::render(m_incoming);
+        m_incomingSnapshot = snapshotOf(m_incoming);
     const int width = m_carousel != nullptr ? m_carousel->widgetGeometry().width() : this->width();
     const int offset = slideOffset(m_frame, width);
     QPainter painter(this);
+    if (m_outgoingSnapshot.isNull() || m_incomingSnapshot.isNull())
+        painter.fillRect(rect(), palette().color(backgroundRole()));
     if (m_forward) {
         painter.drawPixmap(-offset, 0, m_outgoingSnapshot);
         painter.drawPixmap(width - offset, 0, m_incomingSnapshot);

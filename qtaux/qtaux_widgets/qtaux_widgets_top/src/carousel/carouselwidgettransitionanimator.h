@@ -33,6 +33,7 @@ private:
     CarouselWidgetTransitionAnimator(QWidget* outgoing, QWidget* incoming, CarouselWidget* carousel);
 
     void startAndDeleteLater();
+    QPixmap snapshotOf(QWidget* page) const;
     void onAnimationTimerTick();
 
     QPointer<QWidget> m_outgoing; // Not owned.

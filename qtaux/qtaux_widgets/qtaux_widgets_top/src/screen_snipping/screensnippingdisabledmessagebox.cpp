@@ -18,6 +18,12 @@ void ScreenSnippingDisabledMessageBox::popup(const QString& html, QWidget* paren
         ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO))));
 }
 
+QString ScreenSnippingDisabledMessageBox::permissionNotGrantedHtml()
+{
+    return qtaux_widgets_top_impl::Msg::screenRecordingPermissionNotGranted().toHtmlEscaped().replace(
+        QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 ScreenSnippingDisabledMessageBox::ScreenSnippingDisabledMessageBox(const QString& html, QWidget* parent)
     : MMessageBox(parent)
     , m_html(html)

@@ -8,6 +8,8 @@ class ScreenSnippingDisabledMessageBox : public MMessageBox
 public:
     /// At most one is open: a second call brings the open one forward.
     static void popup(const QString& html, QWidget* parent);
+    /// The notice that the screen recording permission is missing, as HTML.
+    static QString permissionNotGrantedHtml();
 
     ScreenSnippingDisabledMessageBox(const QString& html, QWidget* parent);
 

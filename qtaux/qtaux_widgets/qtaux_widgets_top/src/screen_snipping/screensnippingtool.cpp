@@ -1,7 +1,6 @@
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingtool.h"
 
 #include "qtaux_core_top/applicationpermissions.h"
-#include "qtaux_widgets_top/src/impl/msg.h"
 #include "qtaux_widgets_top/src/screen_snipping/apppresentationoptionshandler.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingcomposition.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingdisabledmessagebox.h"
@@ -53,9 +52,7 @@ void ScreenSnippingTool::requestPermission(QObject* context, std::function<void(
             QWidget* window = QApplication::activeWindow();
             if (window == nullptr)
                 return;
-            const QString html = qtaux_widgets_top_impl::Msg::screenRecordingPermissionNotGranted().toHtmlEscaped().replace(
-                QLatin1Char('\n'), QStringLiteral("<br>"));
-            ScreenSnippingDisabledMessageBox::popup(html, window);
+            ScreenSnippingDisabledMessageBox::popup(ScreenSnippingDisabledMessageBox::permissionNotGrantedHtml(), window);
             onDone();
         });
 }

@@ -2,6 +2,8 @@
 
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mtextfield.h"
+#include "qtaux_widgets_middle/mspin_box/mspinbox.h"
+#include "qtaux_widgets_top/src/date_input/mdateedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +42,8 @@ void UiControlChangeWatcher::watch(QWidget* control)
         connect(radioButton, &QRadioButton::toggled, this, &UiControlChangeWatcher::changed);
     else if (auto* spinBox = qobject_cast<QSpinBox*>(control))
         connect(spinBox, &QSpinBox::valueChanged, this, &UiControlChangeWatcher::changed);
+    else if (auto* mSpinBox = qobject_cast<MSpinBox*>(control))
+        connect(mSpinBox, &MSpinBox::valueChanged, this, &UiControlChangeWatcher::changed);
     else if (auto* comboBox = qobject_cast<QComboBox*>(control))
         connect(comboBox, &QComboBox::currentIndexChanged, this, &UiControlChangeWatcher::changed);
     else if (auto* listWidget = qobject_cast<QListWidget*>(control))
@@ -48,6 +52,8 @@ void UiControlChangeWatcher::watch(QWidget* control)
         connect(slider, &QSlider::valueChanged, this, &UiControlChangeWatcher::changed);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         connect(button, &QAbstractButton::toggled, this, &UiControlChangeWatcher::changed);
+    else if (auto* dateEdit = qobject_cast<MDateEdit*>(control))
+        connect(dateEdit, &MDateEdit::dateChanged, this, &UiControlChangeWatcher::changed);
     else if (auto* textField = qobject_cast<MTextField*>(control))
         connect(textField, &MTextField::textChanged, this, &UiControlChangeWatcher::changed);
     else
