@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fakenetwork.h"
+#include "test_support/fakenetwork.h"
 
 #include "controller/controllerneeds.h"
 #include "qtaux_core_middle/timeout.h"

@@ -7,8 +7,9 @@
 #include <QList>
 #include <QStringList>
 
-/// Records the commands handed to it instead of sending them; its state is
-/// whatever the test sets, announced as the real connection does.
+/// Records the commands handed to it instead of sending them, and counts the
+/// connection requests; its state is whatever the test sets, announced as the
+/// real connection does.
 class FakeNetwork : public Network
 {
     Q_OBJECT
@@ -27,11 +28,11 @@ public:
     QNetworkRequest fileTransferRequestTemplate() const override { return QNetworkRequest(); }
     int remainingNetworkStateTimeMillis() const override { return -1; }
 
-    void connectToChatServer() override { }
+    void connectToChatServer() override { ++connectCount; }
     void reconnectToChatServer() override { ++reconnectCount; }
-    void disconnectFromChatServer() override { }
-    void logout() override { }
-    void forceLogout() override { }
+    void disconnectFromChatServer() override { ++disconnectCount; }
+    void logout() override { ++logoutCount; }
+    void forceLogout() override { ++forceLogoutCount; }
 
     /// Changes the state and announces it, as every state change is.
     void setState(NetworkState::Value state)
@@ -70,7 +71,11 @@ public:
     }
 
     QList<NetworkCommand> commands;
+    int connectCount = 0;
     int reconnectCount = 0;
+    int disconnectCount = 0;
+    int logoutCount = 0;
+    int forceLogoutCount = 0;
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
