@@ -292,8 +292,9 @@ private:
 
 PointerHosts& pointerHosts()
 {
-    static PointerHosts hosts;
-    return hosts;
+    // Never destroyed: attachments to objects that live until exit outlast every static.
+    static auto* hosts = new PointerHosts;
+    return *hosts;
 }
 
 } // namespace
