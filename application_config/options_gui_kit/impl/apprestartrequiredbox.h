@@ -1,15 +1,15 @@
 #pragma once
 
-#include "qtaux_widgets_base/popupbox.h"
+#include "qtaux_widgets_middle/mmenu/mmenu.h"
 
 class MAction;
 
 namespace options_widget_impl {
 
 /// Tells the operator that an applied option takes effect only after a
-/// restart. "Got it" deletes the box; its end clears the application's
-/// restart-required flag.
-class AppRestartRequiredBox : public PopupBox
+/// restart, centred in the window. "Got it" deletes the box; its end clears
+/// the application's restart-required flag.
+class AppRestartRequiredBox : public MMenu
 {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/glyphs.h"
+#include "qtaux_widgets_base/hspaceritem.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
@@ -125,17 +126,16 @@ OptionsPageView::OptionsPageView(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, dpi.dipToLogicalY(8), 0, dpi.dipToLogicalY(8));
     row->setSpacing(0);
-    // With the buttons hidden the row holds only spacers: empty, it takes no room.
     const int spacing = dpi.dipToLogicalX(12);
-    row->addSpacing(spacing);
+    row->addItem(new HSpacerItem(spacing, row));
     row->addWidget(m_revertButton);
     row->addStretch(1);
     row->addWidget(m_okButton);
-    row->addSpacing(spacing);
+    row->addItem(new HSpacerItem(spacing, row));
     row->addWidget(m_cancelButton);
-    row->addSpacing(spacing);
+    row->addItem(new HSpacerItem(spacing, row));
     row->addWidget(m_applyButton);
-    row->addSpacing(spacing);
+    row->addItem(new HSpacerItem(spacing, row));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

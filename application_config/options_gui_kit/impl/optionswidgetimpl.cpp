@@ -10,6 +10,8 @@
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/widgetutil.h"
+#include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "qtaux_widgets_middle/misc/toolwidgetframe.h"
 #include "qtaux_widgets_top/src/carousel/carouselwidget.h"
 #include "qtaux_widgets_top/src/carousel/carouselwidgettitlebar.h"
 #include "qtaux_widgets_top/src/unsaved_changes/unsavedchangesbox.h"
@@ -291,6 +293,8 @@ void OptionsWidgetImpl::setCarouselModeEnabled(bool enabled)
         auto* titleBar = new CarouselWidgetTitleBar(m_carousel);
         titleBar->setSlideForwardButtonVisible(false);
         m_carousel->setTitleBar(titleBar);
+        // The carousel's bar takes over from the hosting panel's.
+        setHostTitleBarVisible(false);
         connect(m_carousel, &CarouselWidget::leaveCurrentEvent, this, &OptionsWidgetImpl::onCarouselWidgetLeaveCurrentEvent);
         connect(m_carousel, &CarouselWidget::currentChanged, this, &OptionsWidgetImpl::updateWindowTitle);
         connect(this, &QWidget::windowTitleChanged, m_carousel, &QWidget::setWindowTitle);
@@ -304,11 +308,22 @@ void OptionsWidgetImpl::setCarouselModeEnabled(bool enabled)
         m_pageView->setParent(this);
         m_tabList->tabBar()->setCurrentTabHighlightEnabled(true);
         delete m_carousel.data();
+        setHostTitleBarVisible(true);
         adjustControls();
         relayout();
         m_tabList->show();
         m_pageView->show();
         updateWindowTitle();
+    }
+}
+
+void OptionsWidgetImpl::setHostTitleBarVisible(bool visible)
+{
+    for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        if (auto* frame = qobject_cast<ToolWidgetFrame*>(ancestor)) {
+            frame->titleBar()->setVisible(visible);
+            return;
+        }
     }
 }
 

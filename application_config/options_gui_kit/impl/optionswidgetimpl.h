@@ -75,6 +75,8 @@ private:
     void finishLoad(bool clearMark);
     void adjustControls();
     void relayout();
+    /// The title bar of the tool panel that hosts the widget, if one does.
+    void setHostTitleBarVisible(bool visible);
     bool isFocusCandidateAccepted(QWidget* candidate) const;
 
     Profile* m_profile; // Not owned; null once the profile was deleted.

@@ -11,10 +11,10 @@
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_top/src/unsaved_changes/unsavedchangesbox.h"
+#include "test_support/widgetinput.h"
 #include "testpages.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -86,16 +86,7 @@ public:
     {
         return widget->findChild<MButton*>(QString::fromLatin1(objectName));
     }
-    static void clickTab(OptionsWidget* widget, const OptionsPage* page) { click(tab(widget, page)); }
-    /// The pointer arrives, then the left button goes down and up: the toolkit's
-    /// widgets take clicks only from a pointer that is over them.
-    static void click(QWidget* target)
-    {
-        const QPoint local = target->rect().center();
-        sendMouse(target, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, local);
-        sendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, local);
-        sendMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, local);
-    }
+    static void clickTab(OptionsWidget* widget, const OptionsPage* page) { widget_input::click(tab(widget, page)); }
     static QList<UnsavedChangesBox*> boxes(QWidget* widget) { return widget->window()->findChildren<UnsavedChangesBox*>(); }
 
     ApplicationConfig* config = nullptr; // Owned.
@@ -105,12 +96,6 @@ public:
     SwitchPage* switches = nullptr;
 
 private:
-    static void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& local)
-    {
-        QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
-    }
-
     MemoryCredentialStore m_credentials;
     QList<QPointer<QWidget>> m_windows;
 };

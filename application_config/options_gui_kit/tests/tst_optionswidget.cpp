@@ -189,7 +189,7 @@ void tst_OptionsWidget::saveOnApplyMarksAndAppliesOnlyThatPage()
     QVERIFY(apply->isEnabled());
     QVERIFY(revert->isEnabled());
 
-    OptionsFixture::click(apply);
+    widget_input::click(apply);
     QCOMPARE(fixture.text->saveCount, 1);
     QCOMPARE(fixture.number->saveCount, 0);
     QCOMPARE(fixture.switches->saveCount, 0);
@@ -233,7 +233,7 @@ void tst_OptionsWidget::revertReadsEveryPageAgain()
     QCoreApplication::processEvents();
     QVERIFY(fixture.switches->box->isChecked());
 
-    OptionsFixture::click(OptionsFixture::button(widget, "revertButton"));
+    widget_input::click(OptionsFixture::button(widget, "revertButton"));
     QCOMPARE(fixture.text->edit->text(), QStringLiteral("hello"));
     QVERIFY(!fixture.switches->box->isChecked());
     QVERIFY(!fixture.text->hasUnsavedChanges());
@@ -248,7 +248,7 @@ void tst_OptionsWidget::cancelDropsEditsAndCloses()
     OptionsFixture fixture;
     QPointer<OptionsWidget> widget = fixture.widgetWithPages(OptionsPage::SaveOnApply);
     QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
-    OptionsFixture::click(OptionsFixture::button(widget, "cancelButton"));
+    widget_input::click(OptionsFixture::button(widget, "cancelButton"));
     QVERIFY(OptionsFixture::boxes(widget).isEmpty());
     QTRY_VERIFY(widget.isNull());
     QCOMPARE(TextSection::stored().m_text, QStringLiteral("hello"));
@@ -268,7 +268,7 @@ void tst_OptionsWidget::okSavesOnlyWhenMarked()
     QPointer<OptionsWidget> widget = fixture.widgetWithPages(OptionsPage::SaveOnApply);
     if (edit)
         QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
-    OptionsFixture::click(OptionsFixture::button(widget, "okButton"));
+    widget_input::click(OptionsFixture::button(widget, "okButton"));
     QTRY_VERIFY(widget.isNull());
     QCOMPARE(fixture.text->saveCount, edit ? 1 : 0);
     QCOMPARE(TextSection::stored().m_text, edit ? QStringLiteral("helloabc") : QStringLiteral("hello"));
@@ -413,7 +413,7 @@ void tst_OptionsWidget::defaultLabelCountsAsAnEdit()
     RestoreDefaultsLabel* label = fixture.text->restoreDefaultsLabel();
     QCOMPARE(label->text(), QStringLiteral("Default"));
     QCOMPARE(label->toolTip(), QStringLiteral("Restore Defaults"));
-    OptionsFixture::click(label);
+    widget_input::click(label);
     QCOMPARE(fixture.text->loads.last(), true);
     QCOMPARE(fixture.text->edit->text(), QStringLiteral("hello"));
     QCOMPARE(TextSection::stored().m_text, storedAfterClick);
@@ -465,7 +465,7 @@ void tst_OptionsWidget::restartBoxHoldsOkUntilGotIt()
     QPointer<OptionsWidget> widget = fixture.widgetWithPages(OptionsPage::SaveOnApply);
     QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
     fixture.config->setAppRestartRequired(true);
-    OptionsFixture::click(OptionsFixture::button(widget, "okButton"));
+    widget_input::click(OptionsFixture::button(widget, "okButton"));
     QCOMPARE(TextSection::stored().m_text, QStringLiteral("helloabc"));
     QPointer<options_widget_impl::AppRestartRequiredBox> box = widget->impl()->appRestartRequiredBox();
     QVERIFY(box != nullptr);

@@ -3,6 +3,7 @@
 // pinned time, the same with every switch off, and a page wider than the map.
 
 #include "screenshot_gallery/gallery.h"
+#include "screenshot_gallery/galleryconfig.h"
 
 #include "application_config_core/applicationconfig.h"
 #include "geo_location_map_view/geolocationmapconfig.h"
@@ -59,9 +60,8 @@ void wait(int millis)
 
 Profile* galleryProfile(const QString& name, bool allSwitchesOff)
 {
-    // The page reads its settings from the application's; the gallery has none of its own.
-    static ApplicationConfig* config = new ApplicationConfig(QCoreApplication::instance());
-    Profile* profile = config->getOrCreateProfile(name);
+    // The page reads its settings from the application's, which the gallery shares.
+    Profile* profile = gallery::applicationConfig()->getOrCreateProfile(name);
     GeoLocationMapViewImpl::registerConfigSection();
     GeoLocationMapConfig section;
     if (allSwitchesOff)
