@@ -37,8 +37,11 @@ namespace {
 std::pair<QWidget*, std::function<void()>> controlOfKind(const QString& kind, QWidget* parent)
 {
     if (kind == QLatin1String("QCheckBox")) {
+        // Checked to partly checked changes the state but not `checked`:
+        // only the state's signal tells.
         auto* box = new QCheckBox(parent);
         box->setTristate(true);
+        box->setChecked(true);
         return { box, [box] { box->setCheckState(Qt::PartiallyChecked); } };
     }
     if (kind == QLatin1String("QGroupBox")) {
