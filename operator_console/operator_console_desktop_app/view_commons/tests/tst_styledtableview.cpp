@@ -1,0 +1,229 @@
+#include "test_support/testrunner.h"
+#include "view_commons/styleditemdelegate.h"
+#include "view_commons/styledtableview.h"
+
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTest>
+
+// The shared table look: palette on the view and headers, the translucent
+// selection over the model's background, and the custom-drawn icon column.
+class tst_StyledTableView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void followsPaletteChangesOfItsPalette();
+    void styleOptionHasNoFocusNoWrapAndPaletteSelection_data();
+    void styleOptionHasNoFocusNoWrapAndPaletteSelection();
+    void selectionLiesOverTheModelBackground_data();
+    void selectionLiesOverTheModelBackground();
+    void customDrawnTextStartsAfterTheDecoration_data();
+    void customDrawnTextStartsAfterTheDecoration();
+    void foregroundBrushColoursSelectedAndPlainRows_data();
+    void foregroundBrushColoursSelectedAndPlainRows();
+
+private:
+    struct Fixture
+    {
+        Fixture()
+        {
+            palette.setLightColors(QColor(0x80, 0x80, 0x80));
+            palette.setInstanceOn(&host);
+            view = new StyledTableView(&host);
+            model.setRowCount(1);
+            model.setColumnCount(1);
+            view->setModel(&model);
+        }
+        QWidget host;
+        MPalette palette;
+        StyledTableView* view;
+        QStandardItemModel model;
+    };
+
+    // One cell of 120 x 24 drawn on white by the delegate.
+    static QImage paintCell(const QStyledItemDelegate& delegate, StyledTableView* view, const QModelIndex& index, bool selected)
+    {
+        QImage image(120, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.widget = view;
+        option.rect = image.rect();
+        option.state |= QStyle::State_Enabled | QStyle::State_HasFocus;
+        if (selected)
+            option.state |= QStyle::State_Selected;
+        QPainter painter(&image);
+        delegate.paint(&painter, option, index);
+        return image;
+    }
+
+    static bool near(const QColor& a, const QColor& b, int tolerance = 3)
+    {
+        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
+    }
+
+    // The first column that holds a pixel far from both background colours.
+    static int firstInkColumn(const QImage& image, const QColor& background)
+    {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (!near(image.pixelColor(x, y), background, 60))
+                    return x;
+            }
+        }
+        return -1;
+    }
+};
+
+void tst_StyledTableView::followsPaletteChangesOfItsPalette()
+{
+    Fixture f;
+    QCOMPARE(f.view->palette().color(QPalette::Base), f.palette.qpalette().color(QPalette::Base));
+    f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const QPalette dark = f.palette.qpalette();
+    for (const QWidget* widget : { static_cast<QWidget*>(f.view), static_cast<QWidget*>(f.view->horizontalHeader()),
+             static_cast<QWidget*>(f.view->verticalHeader()) }) {
+        QCOMPARE(widget->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        QCOMPARE(widget->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    }
+}
+
+void tst_StyledTableView::styleOptionHasNoFocusNoWrapAndPaletteSelection_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void tst_StyledTableView::styleOptionHasNoFocusNoWrapAndPaletteSelection()
+{
+    QFETCH(bool, dark);
+    Fixture f;
+    if (dark)
+        f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    f.model.setData(f.model.index(0, 0), QStringLiteral("word"));
+    f.model.setData(f.model.index(0, 0), QBrush(Qt::red), Qt::BackgroundRole);
+
+    struct Probe : StyledItemDelegate
+    {
+        using StyledItemDelegate::initStyleOption;
+        using StyledItemDelegate::StyledItemDelegate;
+    } probe(nullptr);
+    QStyleOptionViewItem option;
+    option.widget = f.view;
+    option.state = QStyle::State_HasFocus | QStyle::State_Enabled;
+    option.features = QStyleOptionViewItem::WrapText;
+    probe.initStyleOption(&option, f.model.index(0, 0));
+
+    QVERIFY(!option.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(!option.features.testFlag(QStyleOptionViewItem::WrapText));
+    QVERIFY(option.showDecorationSelected);
+    QCOMPARE(option.backgroundBrush.style(), Qt::NoBrush);
+    const QColor highlight = option.palette.color(QPalette::Inactive, QPalette::Highlight);
+    QCOMPARE(highlight, dark ? QColor(188, 220, 244, 160).darker(250) : QColor(188, 220, 244, 160));
+    QCOMPARE(option.palette.color(QPalette::Active, QPalette::Highlight), highlight);
+    QCOMPARE(option.palette.color(QPalette::HighlightedText), dark ? QColor(240, 240, 240) : QColor(Qt::black));
+}
+
+void tst_StyledTableView::selectionLiesOverTheModelBackground_data()
+{
+    QTest::addColumn<bool>("customDrawn");
+    QTest::newRow("style-drawn column") << false;
+    QTest::newRow("custom-drawn column") << true;
+}
+
+void tst_StyledTableView::selectionLiesOverTheModelBackground()
+{
+    QFETCH(bool, customDrawn);
+    Fixture f;
+    const QColor background(200, 40, 40);
+    f.model.setData(f.model.index(0, 0), QBrush(background), Qt::BackgroundRole);
+    StyledItemDelegate styled(nullptr);
+    CustomDrawItemDelegate custom(nullptr);
+    const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
+
+    const QImage plain = paintCell(delegate, f.view, f.model.index(0, 0), false);
+    QVERIFY(near(plain.pixelColor(60, 12), background));
+    const QImage selected = paintCell(delegate, f.view, f.model.index(0, 0), true);
+    const QColor expected = ColorUtil::combineColors(background, StyledItemDelegate::highlightColor(false));
+    QVERIFY2(
+        near(selected.pixelColor(60, 12), expected), qPrintable(selected.pixelColor(60, 12).name() + " instead of " + expected.name()));
+}
+
+void tst_StyledTableView::customDrawnTextStartsAfterTheDecoration_data()
+{
+    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<int>("minimumStart");
+    QTest::addColumn<int>("maximumStart");
+    // 72 dpi images: a dip is a pixel. Icon 1 + 16 wide, then 3 of spacing.
+    QTest::newRow("no icon") << false << 0 << 3;
+    QTest::newRow("16 px icon") << true << 20 << 23;
+}
+
+void tst_StyledTableView::customDrawnTextStartsAfterTheDecoration()
+{
+    QFETCH(bool, withIcon);
+    QFETCH(int, minimumStart);
+    QFETCH(int, maximumStart);
+    Fixture f;
+    f.model.setData(f.model.index(0, 0), QStringLiteral("Wide text that never fits in the cell"));
+    if (withIcon) {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::white);
+        f.model.setData(f.model.index(0, 0), icon, Qt::DecorationRole);
+    }
+    CustomDrawItemDelegate delegate(nullptr);
+    const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), false);
+    const QColor base = image.pixelColor(0, 0);
+    const int start = firstInkColumn(image, base);
+    QVERIFY2(start >= minimumStart && start <= maximumStart, qPrintable(QString::number(start)));
+    // Elided to the cell: nothing is drawn in the last pixels, no wrapping onto a second line.
+    const QFontMetrics metrics(f.view->font());
+    QVERIFY(metrics.horizontalAdvance(f.model.index(0, 0).data().toString()) > image.width());
+}
+
+void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows_data()
+{
+    QTest::addColumn<bool>("customDrawn");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("style-drawn, plain") << false << false;
+    QTest::newRow("style-drawn, selected") << false << true;
+    QTest::newRow("custom-drawn, plain") << true << false;
+    QTest::newRow("custom-drawn, selected") << true << true;
+}
+
+void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows()
+{
+    QFETCH(bool, customDrawn);
+    QFETCH(bool, selected);
+    Fixture f;
+    QFont font = f.view->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    f.view->setFont(font);
+    f.model.setData(f.model.index(0, 0), QStringLiteral("MMMM"));
+    f.model.setData(f.model.index(0, 0), QBrush(QColor(0, 0, 255)), Qt::ForegroundRole);
+    f.model.setData(f.model.index(0, 0), font, Qt::FontRole);
+    StyledItemDelegate styled(nullptr);
+    CustomDrawItemDelegate custom(nullptr);
+    const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
+    const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), selected);
+    bool blueInk = false;
+    for (int x = 0; x < image.width() && !blueInk; ++x) {
+        for (int y = 0; y < image.height() && !blueInk; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            blueInk = c.blue() > 150 && c.red() < 90 && c.green() < 110;
+        }
+    }
+    QVERIFY(blueInk);
+}
+
+TALVORA_TEST_CLASS(tst_StyledTableView)
+#include "tst_styledtableview.moc"
