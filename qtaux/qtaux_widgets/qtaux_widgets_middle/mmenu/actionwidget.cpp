@@ -58,8 +58,9 @@ void ActionWidget::layOut()
     layout->setAlignment(m_alignment);
     layout->setContentsMargins(dpi.dipToLogicalMargins(10, 10, 16, 10));
     layout->setSpacing(dpi.dipToLogicalX(8));
-    layout->addWidget(m_icon);
-    layout->addWidget(m_label);
+    // Each centred on the row's middle line, so that text and icon line up.
+    layout->addWidget(m_icon, 0, Qt::AlignVCenter);
+    layout->addWidget(m_label, 0, Qt::AlignVCenter);
 }
 
 void ActionWidget::adjust()

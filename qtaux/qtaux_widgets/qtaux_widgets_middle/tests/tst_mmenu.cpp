@@ -50,11 +50,6 @@ QList<MMenuSection*> sectionsOf(const MMenu* menu)
     return menu->findChildren<MMenuSection*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void deliverDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 /// How many pixels of the widget's picture have exactly this colour.
 int pixelsOfColor(QWidget* widget, const QColor& color)
 {
@@ -113,7 +108,7 @@ void tst_MMenu::init()
 void tst_MMenu::cleanup()
 {
     m_window.reset();
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     m_palette.reset();
 }
 
@@ -183,10 +178,10 @@ void tst_MMenu::clickHidesTheMenuThenTriggersAndDeletesIt()
     QCOMPARE(triggered.size(), 1);
     QVERIFY(hiddenWhenTriggered);
     QVERIFY(!menu.isNull());
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(menu.isNull());
     // The overlay goes with the menu.
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(m_window->findChildren<OverlayWidget*>().isEmpty());
 }
 
@@ -198,7 +193,7 @@ void tst_MMenu::cancelledClickKeepsTheMenuOpen()
     QSignalSpy triggered(remove, &QAction::triggered);
     shownMenu(menu);
     widget_input::click(rowOf(menu, remove));
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QCOMPARE(triggered.size(), 0);
     QVERIFY(!menu.isNull());
     QVERIFY(menu->isVisible());
@@ -317,7 +312,7 @@ void tst_MMenu::deletedActionsRowGoesOnTheNextTurn()
     QVERIFY(!row.isNull());
     // A click before the row goes is ignored.
     widget_input::click(row);
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(row.isNull());
 }
 
@@ -383,7 +378,7 @@ void tst_MMenu::subMenuOpensInTheParentMenusWindow()
 
     QPointer<MMenu> guard = subMenu;
     widget_input::click(row);
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(parentMenu.isNull());
     QVERIFY(!guard.isNull());
     QCOMPARE(subMenu->window(), m_window.get());

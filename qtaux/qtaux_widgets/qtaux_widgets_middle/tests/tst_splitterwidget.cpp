@@ -178,7 +178,7 @@ void tst_SplitterWidget::aDeletedPaneTakesTheBoundaryWithIt()
     QCOMPARE(m_splitter->secondWidget(), nullptr);
     QCOMPARE(m_first->geometry(), m_splitter->rect());
     QCOMPARE(m_splitter->boundaryWidget(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    widget_input::deliverDeferredDeletes();
     QVERIFY(boundary.isNull());
 
     auto* replacement = new QWidget;

@@ -79,12 +79,6 @@ protected:
     }
 };
 
-void deliverDeferredDeletes()
-{
-    for (int i = 0; i < 6; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QList<ToolWindow*> toolWindows()
 {
     QList<ToolWindow*> windows;
@@ -156,7 +150,7 @@ void tst_ToolWidget::cleanup()
 {
     m_window.reset();
     qDeleteAll(toolWindows());
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(toolWindows().isEmpty());
 }
 
@@ -368,7 +362,7 @@ void tst_ToolWidget::titleBarDrag()
     sendMouse(titleBar, QEvent::MouseButtonRelease, press + drag);
     QVERIFY(undocker->outline().isNull());
 
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QCOMPARE(frame.isNull(), undocks);
     QCOMPARE(toolWindows().size(), undocks ? 1 : 0);
     if (!undocks)
@@ -397,7 +391,7 @@ void tst_ToolWidget::undockButtonKeepsThePlaceOnePixelLower()
     undocked.undocked = true;
     QWidget* placed = open(ToolWidgetKey(QStringLiteral("Undocked")), undocked)->window();
     QCOMPARE(window->geometry(), placed->geometry().translated(0, 1));
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(m_window->findChildren<OverlayWidget*>().isEmpty());
     // Found again under its key in its window.
     QCOMPARE(ToolWidget::find(ToolWidgetKey(QStringLiteral("Undock"))), panel);
@@ -422,7 +416,7 @@ void tst_ToolWidget::escapeDeletesADockedClosablePanelWithoutACloseEvent()
     content->closeLog = &closeEvents;
     QTRY_COMPARE(QApplication::focusWidget(), content->edit);
     QTest::keyClick(content->edit, Qt::Key_Escape);
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QCOMPARE(guard.isNull(), closable);
     QCOMPARE(closeEvents, 0);
     if (guard)
@@ -438,13 +432,13 @@ void tst_ToolWidget::closeButtonClosesTheContentWhichMayRefuse()
     QPointer<Content> guard = content;
     content->refuseClose = true;
     widget_input::click(frame->titleBar()->closeButton());
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(!guard.isNull());
     QCOMPARE(content->closeEvents, 1);
 
     content->refuseClose = false;
     widget_input::click(frame->titleBar()->closeButton());
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(guard.isNull());
     QVERIFY(m_window->findChildren<OverlayWidget*>().isEmpty());
 }
@@ -461,13 +455,13 @@ void tst_ToolWidget::escapeInAToolWindowClosesTheContentWhichMayRefuse()
 
     content->refuseClose = true;
     QTest::keyClick(window, Qt::Key_Escape);
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QCOMPARE(content->closeEvents, 1);
     QVERIFY(!window.isNull());
 
     content->refuseClose = false;
     window->close();
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(guard.isNull());
     QVERIFY(window.isNull());
 }
@@ -483,7 +477,7 @@ void tst_ToolWidget::focusReturnsOneTurnLater()
     QTRY_COMPARE(QApplication::focusWidget(), content->edit);
 
     content->close();
-    deliverDeferredDeletes();
+    widget_input::deliverDeferredDeletes();
     QVERIFY(QApplication::focusWidget() != before);
     QTRY_COMPARE(QApplication::focusWidget(), before);
 }
