@@ -26,11 +26,12 @@ QStringList& problems()
     return lines;
 }
 
-// Not faults of the widgets: the offscreen platform cannot pass size limits
-// to a window system, and the build tree ships no fonts of its own yet.
+// Not faults of the widgets: the offscreen platform cannot pass size limits,
+// raise, opacity or a keyboard grab to a window system, and the build tree
+// ships no fonts of its own yet.
 bool isExpected(const QString& text)
 {
-    return text == QLatin1String("This plugin does not support propagateSizeHints()")
+    return text.startsWith(QLatin1String("This plugin does not support "))
         || text.startsWith(QLatin1String("No *.ttf files found in "));
 }
 
