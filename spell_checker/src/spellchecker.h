@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class OptionsPage;
+class OptionsWidget;
 class Profile;
 
 namespace spell_checker_impl {
@@ -34,6 +36,13 @@ public:
 
     /// The tokens of the text from the one that holds `startPos` on.
     static SpellCheckerTextTokenizer tokenizer(const QString& text, int startPos);
+
+    // The "Spelling" options page; both live in the spell_checker_gui library.
+    /// A new page for the options widget, which the caller adds to it; the
+    /// settings section is registered first.
+    static OptionsPage* createOptionsPage(OptionsWidget* widget);
+    /// Asks for the profile's options opened on the "Spelling" page.
+    static void showOptionsPage(Profile* profile);
 
 Q_SIGNALS:
     /// Words may be judged differently now (settings applied, a dictionary
