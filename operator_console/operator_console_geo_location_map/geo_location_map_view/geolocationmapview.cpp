@@ -11,3 +11,8 @@ GeoLocationMapView* GeoLocationMapView::createImpl(
 {
     return new geo_location_map_view_impl::GeoLocationMapViewImpl(profile, viewModel, parent);
 }
+
+OptionsPage* GeoLocationMapView::createOptionsPage(OptionsWidget* widget)
+{
+    return geo_location_map_view_impl::GeoLocationMapViewImpl::createOptionsPage(widget);
+}

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class OptionsPage;
+class OptionsWidget;
 class Profile;
 
 namespace geo_location_map_view_model {
@@ -20,4 +22,7 @@ public:
     /// simply stop emitting; the page belongs to `parent`.
     static GeoLocationMapView* createImpl(
         Profile* profile, geo_location_map_view_model::GeoLocationMapViewModel* viewModel, QWidget* parent);
+    /// The map's "Geo-Location" page for an options widget, which the caller
+    /// adds to it.
+    static OptionsPage* createOptionsPage(OptionsWidget* widget);
 };

@@ -1,6 +1,7 @@
 // The world map in the screenshot gallery: the Location page with a fixed set
 // of visitors (dots, the three chat marks, an arrival pin and a page pulse) at a
-// pinned time, the same with every switch off, and a page wider than the map.
+// pinned time, the same with every switch off, a page wider than the map, the
+// map's options page and its menu.
 
 #include "screenshot_gallery/gallery.h"
 #include "screenshot_gallery/galleryconfig.h"
@@ -8,13 +9,22 @@
 #include "application_config_core/applicationconfig.h"
 #include "geo_location_map_view/geolocationmapconfig.h"
 #include "geo_location_map_view/geolocationmapviewmodel.h"
+#include "geo_location_map_view/src/impl/contextmenu.h"
 #include "geo_location_map_view/src/impl/geolocationmapviewimpl.h"
 #include "geo_map_renderer/geomaprenderer.h"
+#include "options_gui_kit/impl/optionspagetabbar.h"
+#include "options_gui_kit/optionspage.h"
+#include "options_gui_kit/optionswidget.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLayout>
+#include <QSettings>
 #include <QTimer>
 
 using geo_location_map_view_impl::GeoLocationMapConfig;
@@ -101,5 +111,33 @@ const bool registeredSwitchesOff = gallery::registerState(
 
 const bool registeredWide = gallery::registerState(
     "geo_location_map_view", "page-wider-than-the-map", [](QWidget* host) { return mapPage(host, QSize(1200, 300), false); });
+
+const bool registeredOptionsPage = gallery::registerState("geo_location_map_view", "options_page", [](QWidget* host) {
+    QSettings().remove(options_widget_impl::OptionsPageTabBar::CurrentOptionsPageKey);
+    auto* widget = new OptionsWidget(galleryProfile(QStringLiteral("gallery-map-options"), false), host);
+    widget->addOptionsPage(GeoLocationMapView::createOptionsPage(widget));
+    const DpiInfo dpi(host);
+    widget->setFixedSize(dpi.dipToLogicalX(620), dpi.dipToLogicalY(360));
+    host->layout()->addWidget(widget);
+    // The widget loads its pages on the next turn.
+    QCoreApplication::processEvents();
+    return host;
+});
+
+// The menu is a top-level window: its picture, in the host's colours.
+const bool registeredMenu = gallery::registerState("geo_location_map_view", "menu", [](QWidget* host) {
+    auto* viewModel = new FixedViewModel(host);
+    auto* page = new GeoLocationMapViewImpl(galleryProfile(QStringLiteral("gallery-map-menu"), false), viewModel, host);
+    page->hide();
+    auto* menu = new geo_location_map_view_impl::ContextMenu(page);
+    new MPaletteWatcher(MPalette::instance(host), menu);
+    menu->resize(menu->sizeHint());
+    menu->ensurePolished();
+    auto* picture = new QLabel(host);
+    picture->setPixmap(menu->grab());
+    delete menu;
+    host->layout()->addWidget(picture);
+    return host;
+});
 
 } // namespace

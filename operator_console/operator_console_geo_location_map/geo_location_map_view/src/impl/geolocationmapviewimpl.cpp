@@ -3,10 +3,13 @@
 #include "application_config_core/applicationconfig.h"
 #include "execution_monitor/monitoredthread.h"
 #include "geo_location_map_view/geolocationmapconfig.h"
+#include "geo_location_map_view/src/impl/contextmenu.h"
+#include "geo_location_map_view/src/impl/geolocationmapoptionspage.h"
 #include "geo_location_map_view/src/impl/scene.h"
 #include "geo_map_renderer/geomaprenderer.h"
 #include "qtaux_gui/mpalette.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -49,6 +52,12 @@ GeoLocationMapViewImpl::~GeoLocationMapViewImpl()
 void GeoLocationMapViewImpl::registerConfigSection()
 {
     ApplicationConfig::global()->registerProfileConfigSection(GeoLocationMapConfig());
+}
+
+OptionsPage* GeoLocationMapViewImpl::createOptionsPage(OptionsWidget* widget)
+{
+    registerConfigSection();
+    return new GeoLocationMapOptionsPage(widget);
 }
 
 QSize GeoLocationMapViewImpl::mapAreaSize(const QSize& widgetSize, qreal devicePixelRatio)
@@ -99,6 +108,12 @@ void GeoLocationMapViewImpl::resizeEvent(QResizeEvent* event)
 {
     GeoLocationMapView::resizeEvent(event);
     requestGeoMapImage();
+}
+
+void GeoLocationMapViewImpl::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    (new ContextMenu(this))->popup();
 }
 
 } // namespace geo_location_map_view_impl

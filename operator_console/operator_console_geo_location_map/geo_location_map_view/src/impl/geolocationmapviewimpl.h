@@ -6,6 +6,8 @@
 
 class GeoMapRenderer;
 class MonitoredThread;
+class OptionsPage;
+class OptionsWidget;
 
 namespace geo_location_map_view_impl {
 
@@ -22,6 +24,9 @@ public:
 
     /// Registers the "geolocation" section with the application's settings.
     static void registerConfigSection();
+    /// A new "Geo-Location" page for the options widget, which the caller adds
+    /// to it; the section is registered first.
+    static OptionsPage* createOptionsPage(OptionsWidget* widget);
 
     /// The map area for a widget of `widgetSize` logical pixels, in device
     /// pixels: the whole width or the whole height, 1.43 to 2.8 times as wide as high.
@@ -40,6 +45,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// The map's menu, at the cursor.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void requestGeoMapImage();
