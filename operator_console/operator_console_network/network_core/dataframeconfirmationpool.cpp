@@ -23,14 +23,16 @@ void DataFrameConfirmationPool::forseSendTimeout()
     m_timeoutStartMillis = m_clock() - SendTimeoutMillis - 1;
 }
 
-QList<QString> DataFrameConfirmationPool::createNetworkStringListAndClear()
+QList<QString> DataFrameConfirmationPool::takeNetworkStringList(qsizetype maxCount)
 {
-    restartTimeout();
+    const qsizetype count = qMin(maxCount, m_confirmations.size());
     QList<QString> result;
-    result.reserve(m_confirmations.size());
-    for (const DataFrameConfirmation& confirmation : std::as_const(m_confirmations))
-        result.append(confirmation.toNetworkString());
-    m_confirmations.clear();
+    result.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        result.append(m_confirmations.at(i).toNetworkString());
+    m_confirmations.remove(0, count);
+    if (m_confirmations.isEmpty())
+        restartTimeout();
     return result;
 }
 

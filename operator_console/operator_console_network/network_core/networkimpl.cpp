@@ -190,8 +190,9 @@ void NetworkImpl::onJsCommands(const QStringList& commands)
     m_jsCommandQueue.append(commands);
     if (networkState() == NetworkState::Reconnecting)
         m_stateMachine->setState(NetworkState::LoggedIn);
-    else
-        service();
+    // However many reads a turn of the event loop brings, their units are
+    // handled in one slice, at the next turn.
+    scheduleNextSlice();
 }
 
 void NetworkImpl::service()
@@ -202,21 +203,37 @@ void NetworkImpl::service()
     // outermost call hands units on, so that no later event overtakes the one
     // still being published (the state-loading start would otherwise arrive
     // after the state it starts, and wipe it).
-    // A burst of thousands of units is handled in slices, so that the window
-    // stays responsive; the order of the units does not change.
-    if (!m_isDrainingJsCommandQueue) {
+    // A burst of thousands of units is handled in slices, one per turn of the
+    // event loop, so that the window stays responsive; the order of the units
+    // does not change. While the next slice is due, the other callers (a
+    // command the operator sends, the service tick) leave the units to it.
+    if (!m_isDrainingJsCommandQueue && !m_isNextSliceScheduled) {
         const QScopedValueRollback<bool> draining(m_isDrainingJsCommandQueue, true);
         QElapsedTimer slice;
         slice.start();
         while (!m_jsCommandQueue.isEmpty()) {
             onJsCommand(m_jsCommandQueue.takeFirst());
             if (!m_jsCommandQueue.isEmpty() && slice.elapsed() >= NetworkIntervals::UnitHandlingSliceMillis) {
-                QTimer::singleShot(0, this, &NetworkImpl::service);
+                scheduleNextSlice();
                 break;
             }
         }
     }
     sendCommandsAndConfirmationsToChatServerIfAny();
+    // The rest of a large batch of confirmations goes at the next turn.
+    if (m_dataFrameConfirmationPool.isSendRequired())
+        scheduleNextSlice();
+}
+
+void NetworkImpl::scheduleNextSlice()
+{
+    if (m_isNextSliceScheduled)
+        return;
+    m_isNextSliceScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_isNextSliceScheduled = false;
+        service();
+    });
 }
 
 void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
@@ -228,7 +245,7 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
     if (m_dataFramePool.isSendRequired())
         units.append(m_dataFramePool.createNetworkStringList(&dataFrameIds));
     if (m_dataFrameConfirmationPool.isSendRequired())
-        units.append(m_dataFrameConfirmationPool.createNetworkStringListAndClear());
+        units.append(m_dataFrameConfirmationPool.takeNetworkStringList());
     if (units.isEmpty())
         return;
     // Which frames a post may have brought to the server decides what is kept

@@ -85,6 +85,8 @@ private:
     void cleanupForOffline();
     void resendUndeliveredDataFrames();
     void sendCommandsAndConfirmationsToChatServerIfAny();
+    /// Runs service() at the next turn of the event loop, once however often asked.
+    void scheduleNextSlice();
     void onSessionRequired(const QString& jsCommand);
     void onNetworkUnitCommand(const QString& jsCommand);
     void sendLogoutCommand(const NetworkCommand& command);
@@ -100,6 +102,8 @@ private:
     QStringList m_jsCommandQueue;
     /// Set while service() hands the queued units on, one by one.
     bool m_isDrainingJsCommandQueue = false;
+    /// Set while a call of service() waits for the next turn.
+    bool m_isNextSliceScheduled = false;
     DataFramePool m_dataFramePool;
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;

@@ -23,7 +23,7 @@ public:
     static constexpr int RequestTimeoutMillis = 15000;
     /// Longest stretch of handling received units before the event loop gets
     /// a turn; the rest follow at once after it. Real time, not scaled.
-    static constexpr int UnitHandlingSliceMillis = 50;
+    static constexpr int UnitHandlingSliceMillis = 8;
 
     /// Real milliseconds for an interval of the schedule (at least 1).
     static int toTimerMillis(qint64 scheduleMillis);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void clearDropsFramesSilently();
     void confirmationsLeaveInBatchesAfterTheTimeout();
     void forcedTimeoutSendsConfirmationsAtOnce();
+    void largeBatchLeavesInPostsInOrder();
     void confirmationAfterAQuietSpellLeavesAtOnce();
     void receivedIdSetRemembersTheLastIds();
 };
@@ -170,7 +171,7 @@ void tst_DataFramePool::confirmationsLeaveInBatchesAfterTheTimeout()
     QVERIFY(!pool.isSendRequired());
     fake.now += 1;
     QVERIFY(pool.isSendRequired());
-    QCOMPARE(pool.createNetworkStringListAndClear(), (QList<QString> { "7 OK 1671781", DataFrameConfirmation(8).toNetworkString() }));
+    QCOMPARE(pool.takeNetworkStringList(), (QList<QString> { "7 OK 1671781", DataFrameConfirmation(8).toNetworkString() }));
     QCOMPARE(pool.count(), 0);
     QVERIFY(!pool.isSendRequired());
 
@@ -192,7 +193,7 @@ void tst_DataFramePool::forcedTimeoutSendsConfirmationsAtOnce()
     QVERIFY(!pool.isSendRequired());
     pool.forseSendTimeout();
     QVERIFY(pool.isSendRequired());
-    QCOMPARE(pool.createNetworkStringListAndClear().size(), 2);
+    QCOMPARE(pool.takeNetworkStringList().size(), 2);
 
     // clear() restarts the time-out as a flush does.
     pool.put(9);
@@ -200,6 +201,35 @@ void tst_DataFramePool::forcedTimeoutSendsConfirmationsAtOnce()
     pool.clear();
     pool.put(10);
     QVERIFY(!pool.isSendRequired());
+}
+
+void tst_DataFramePool::largeBatchLeavesInPostsInOrder()
+{
+    FakeClock fake;
+    DataFrameConfirmationPool pool(fake.clock());
+    const qsizetype total = 2 * DataFrameConfirmationPool::MaxPerPost + 3;
+    for (qsizetype id = 1; id <= total; ++id)
+        pool.put(id);
+    pool.forseSendTimeout();
+
+    // Each take is a post of its own; the rest stay due, with no new wait.
+    QList<QString> sent;
+    QList<qsizetype> postSizes;
+    while (pool.isSendRequired()) {
+        const QList<QString> post = pool.takeNetworkStringList();
+        postSizes.append(post.size());
+        sent.append(post);
+    }
+    QCOMPARE(postSizes, (QList<qsizetype> { DataFrameConfirmationPool::MaxPerPost, DataFrameConfirmationPool::MaxPerPost, 3 }));
+    QCOMPARE(sent.size(), total);
+    for (qsizetype id = 1; id <= total; ++id)
+        QCOMPARE(sent.at(id - 1), DataFrameConfirmation(id).toNetworkString());
+
+    // Once the pool is empty the next batch waits a full time-out.
+    pool.put(total + 1);
+    QVERIFY(!pool.isSendRequired());
+    fake.now += DataFrameConfirmationPool::SendTimeoutMillis;
+    QVERIFY(pool.isSendRequired());
 }
 
 void tst_DataFramePool::confirmationAfterAQuietSpellLeavesAtOnce()

@@ -27,7 +27,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <ctime>
@@ -265,6 +267,7 @@ private Q_SLOTS:
     void serverFramesAreAcknowledgedAndPublishedOnce();
     void eventsKeepTheirOrderWhenReceiversSendCommands();
     void backlogOfMegabytesIsPublishedWholeAndInOrder();
+    void backlogIsHandledOneSliceATurn();
     void itemsKeepTheirEdgeWhiteSpaceBothWays();
     void oversizedInputIsDroppedAndTheStreamGoesOn_data();
     void oversizedInputIsDroppedAndTheStreamGoesOn();
@@ -401,12 +404,17 @@ void tst_Network::backlogOfMegabytesIsPublishedWholeAndInOrder()
     // the turns cut it anywhere, also inside a unit.
     const QString filler = QStringLiteral("é€😀 %1").arg(QString(300, u'x'));
     constexpr int Count = 6000;
+    QList<qint64> frameIds;
     for (int first = 0; first < Count; first += 1000) {
         QJsonArray items;
         for (int i = first; i < first + 1000; ++i)
             items.append(serverEvent(QStringLiteral("BacklogEvent"), { i, filler }));
-        QVERIFY(push(items));
+        QVERIFY(push(items, false, &frameIds));
     }
+    // A "!" frame sends every confirmation due at once, more than one post
+    // can carry.
+    QVERIFY(push({ serverEvent(QStringLiteral("BacklogEndEvent"), {}, true) }, false, &frameIds));
+    QCOMPARE(frameIds.size(), Count + 1);
     QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("BacklogEvent")), Count, 30000);
     int next = 0;
     for (const Published& p : std::as_const(harness.published)) {
@@ -420,6 +428,23 @@ void tst_Network::backlogOfMegabytesIsPublishedWholeAndInOrder()
         QCOMPARE(index, next++);
         QCOMPARE(text, filler);
     }
+    // Every confirmation has left the console; the service has them all once
+    // their posts are through. (A frame the service sent again is confirmed
+    // again, so "at least once".)
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->dataFrameConfirmationPool().count(), 0, 10000);
+    const auto allConfirmed = [&frameIds] {
+        QSet<qint64> confirmed;
+        for (const QJsonObject& ack : sent(QStringLiteral("ack")))
+            confirmed.insert(ack.value(QStringLiteral("frame_id")).toInteger());
+        return std::all_of(frameIds.cbegin(), frameIds.cend(), [&confirmed](qint64 id) { return confirmed.contains(id); });
+    };
+    // Each look at the service's record stops the console's loop: look seldom.
+    bool confirmed = false;
+    for (int attempt = 0; attempt < 20 && !confirmed; ++attempt) {
+        QTest::qWait(500);
+        confirmed = allConfirmed();
+    }
+    QVERIFY(confirmed);
     QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
     QCOMPARE(violations(), QJsonArray());
 }
@@ -636,6 +661,42 @@ void tst_Network::unitsAreLoggedOnceAndCut()
         for (const QString& line : lines)
             QVERIFY2(line.size() < StringUtil::LogTextMaxLength + 200, qPrintable(line.left(100)));
     }
+}
+
+void tst_Network::backlogIsHandledOneSliceATurn()
+{
+    // The service tick comes every 20 ms, so that a backlog meets it often.
+    setTimeScale(0.1);
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    // Each event costs its receiver 2 ms: a turn's slice holds a few of them,
+    // never more, however long the backlog lasts and whoever else asks for
+    // service meanwhile. (A slower machine only makes slices shorter.)
+    constexpr int Count = 400;
+    constexpr unsigned long CostMicros = 2000;
+    const int perSlice = NetworkIntervals::UnitHandlingSliceMillis * 1000 / int(CostMicros) + 1;
+    connect(harness.network, &Network::networkEvent, &harness, [](const NetworkEvent& event) {
+        if (event.type == NetworkEventType::ChatServerNetworkEvent
+            && static_cast<const ChatServerNetworkEvent&>(event).name == QLatin1String("SliceEvent"))
+            QThread::usleep(CostMicros);
+    });
+    QJsonArray items;
+    for (int i = 0; i < Count; ++i)
+        items.append(serverEvent(QStringLiteral("SliceEvent"), { i }));
+    QVERIFY(push(items));
+
+    int maxPerTurn = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (harness.count(QStringLiteral("SliceEvent")) < Count && waited.elapsed() < 30000) {
+        const int before = harness.count(QStringLiteral("SliceEvent"));
+        QCoreApplication::processEvents();
+        maxPerTurn = qMax(maxPerTurn, harness.count(QStringLiteral("SliceEvent")) - before);
+    }
+    QCOMPARE(harness.count(QStringLiteral("SliceEvent")), Count);
+    QVERIFY2(maxPerTurn <= perSlice, qPrintable(QStringLiteral("%1 events in one turn").arg(maxPerTurn)));
 }
 
 void tst_Network::eventsKeepTheirOrderWhenReceiversSendCommands()
