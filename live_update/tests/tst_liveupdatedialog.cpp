@@ -10,7 +10,7 @@
 
 #include "testpackage.h"
 
-#include "test_support/htmlinjection.h"
+#include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
@@ -432,8 +432,8 @@ void tst_LiveUpdateDialog::offeredPackageIsInstalled()
 void tst_LiveUpdateDialog::hostileUpdateInformation_data()
 {
     QTest::addColumn<QString>("payload");
-    for (const html_injection::Payload& p : html_injection::payloads())
-        QTest::newRow(p.name) << p.text;
+    for (const auto& [name, text] : html_payloads::all() + html_payloads::linkTargets())
+        QTest::newRow(name) << text;
 }
 
 void tst_LiveUpdateDialog::hostileUpdateInformation()
