@@ -1,0 +1,20 @@
+#include "options_dialog/optionsaction.h"
+
+#include "application_config_core/applicationconfig.h"
+#include "qtaux_core_base/trcommon.h"
+#include "qtaux_widgets_base/glyphs.h"
+
+OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
+    : MAction(Glyphs::settings(), TrCommon::options() + QChar(0x2026), parent)
+    , m_profileName(profileName)
+{
+    setMenuRole(QAction::PreferencesRole);
+    setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    connect(this, &QAction::triggered, this, &OptionsAction::onTriggered);
+}
+
+void OptionsAction::onTriggered()
+{
+    if (Profile* profile = ApplicationConfig::global()->getOrCreateProfile(m_profileName))
+        profile->showOptionsWidget(QString());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class ViewContext;
+
+/// The transcript of one room.
+class TextMessagePane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static TextMessagePane* createImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+protected:
+    using QWidget::QWidget;
+};
