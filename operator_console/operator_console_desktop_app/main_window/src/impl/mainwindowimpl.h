@@ -1,0 +1,63 @@
+#pragma once
+
+#include "main_window/mainwindow.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class AccessRestrictionsDialog;
+class CannedResponsesDialog;
+class FilesTransferDialog;
+class ModelEvent;
+class Profile;
+class ProfileUpdatedEvent;
+class RoomActions;
+
+namespace main_window_impl {
+
+/// The main window: builds the profile's actions, watchers and views, answers
+/// the view context's requests and ends through the gentle deletion.
+class MainWindowImpl : public MainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindowImpl(ViewContext* viewContext);
+    ~MainWindowImpl() override;
+
+    ViewContext* viewContext() const override { return m_viewContext; }
+    void startGentleDeletion() override;
+
+    FilesTransferDialog* filesTransferDialog() const;
+    /// Made again when it was closed.
+    CannedResponsesDialog* cannedResponsesDialog();
+    /// Made on the first request, and again when it was closed.
+    AccessRestrictionsDialog* accessRestrictionsDialog();
+
+Q_SIGNALS:
+    void signalShowHide(bool show);
+
+public Q_SLOTS:
+    void onModelEvent(const ModelEvent& event);
+    void chooseAndInviteOperatorInRoom(qint64 roomId);
+    void sendFilesToRoom(qint64 roomId, QList<QString> filesList);
+    void onCreateRoomActionsRequested(qint64 roomId, RoomActions** out);
+    void onShowOptionsWidgetRequested(Profile* profile, QString optionsPageName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void showCriticalBox(const QString& title, const QString& text);
+
+    ViewContext* m_viewContext; // Owned (child), once the registry has made it so.
+    QPointer<FilesTransferDialog> m_filesTransferDialog; // Owned: a window of its own, deleted with this one.
+    QPointer<CannedResponsesDialog> m_cannedResponsesDialog; // Owned: a window of its own, deleted with this one.
+    QPointer<AccessRestrictionsDialog> m_accessRestrictionsDialog; // Owned: a window of its own, deleted with this one.
+};
+
+} // namespace main_window_impl

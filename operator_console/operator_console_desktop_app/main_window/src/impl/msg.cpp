@@ -1,0 +1,189 @@
+#include "main_window/src/impl/msg.h"
+
+#include "qtaux_core_base/tr.h"
+
+namespace main_window_impl {
+
+const QString& Msg::close()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Close") },
+        { Tr::Russian, QStringLiteral("Закрыть") },
+        { Tr::Chinese, QStringLiteral("关闭") },
+        { Tr::German, QStringLiteral("Schließen") },
+        { Tr::French, QStringLiteral("Fermer") },
+        { Tr::Vietnamese, QStringLiteral("Đóng") },
+    };
+    return m.text();
+}
+
+const QString& Msg::about_live_chat()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("About Talvora Operator Console") },
+        { Tr::Russian, QStringLiteral("О консоли оператора Talvora") },
+        { Tr::Chinese, QStringLiteral("关于 Talvora 操作员控制台") },
+        { Tr::German, QStringLiteral("Über Talvora Operator-Konsole") },
+        { Tr::French, QStringLiteral("À propos de Talvora App d'Agent") },
+        { Tr::Vietnamese, QStringLiteral("Giới thiệu Bảng điều khiển tổng đài viên Talvora") },
+    };
+    return m.text();
+}
+
+const QString& Msg::main_menu()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Main Menu") },
+        { Tr::Russian, QStringLiteral("Главное меню") },
+        { Tr::Chinese, QStringLiteral("主菜单") },
+        { Tr::German, QStringLiteral("Hauptmenü") },
+        { Tr::French, QStringLiteral("Menu principal") },
+        { Tr::Vietnamese, QStringLiteral("Menu chính") },
+    };
+    return m.text();
+}
+
+const QString& Msg::cannot_transfer_file()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Cannot transfer file") },
+        { Tr::Russian, QStringLiteral("Невозможно передать файл") },
+        { Tr::Chinese, QStringLiteral("无法传输文件") },
+        { Tr::German, QStringLiteral("Datei kann nicht übertragen werden") },
+        { Tr::French, QStringLiteral("Impossible de transférer le fichier") },
+        { Tr::Vietnamese, QStringLiteral("Không thể truyền tệp") },
+    };
+    return m.text();
+}
+
+const QString& Msg::cannot_transfer_file_invite_a_visitor_first()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Cannot transfer file. Invite a visitor first.") },
+        { Tr::Russian, QStringLiteral("Невозможно передать файл. Сначала пригласите посетителя.") },
+        { Tr::Chinese, QStringLiteral("无法传输文件。请先邀请访客。") },
+        { Tr::German, QStringLiteral("Datei kann nicht übertragen werden. Laden Sie zuerst einen Besucher ein.") },
+        { Tr::French, QStringLiteral("Impossible de transférer le fichier. Invitez d'abord un visiteur.") },
+        { Tr::Vietnamese, QStringLiteral("Không thể truyền tệp. Hãy mời khách truy cập trước.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::about_live_chat_operator_console()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("About Talvora Live Chat Operator Console") },
+        { Tr::Russian, QStringLiteral("О консоли оператора Talvora Live Chat") },
+        { Tr::Chinese, QStringLiteral("关于 Talvora 实时聊天操作员控制台") },
+        { Tr::German, QStringLiteral("Über Talvora Live Chat Operator-Konsole") },
+        { Tr::French, QStringLiteral("À propos de Talvora Live Chat App d'Agent") },
+        { Tr::Vietnamese, QStringLiteral("Giới thiệu Bảng điều khiển tổng đài viên Talvora Live Chat") },
+    };
+    return m.text();
+}
+
+const QString& Msg::ok()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Ok") },
+        { Tr::Russian, QStringLiteral("ОК") },
+        { Tr::Chinese, QStringLiteral("确定") },
+        { Tr::German, QStringLiteral("OK") },
+        { Tr::French, QStringLiteral("OK") },
+        { Tr::Vietnamese, QStringLiteral("Đồng ý") },
+    };
+    return m.text();
+}
+
+const QString& Msg::live_chat_version()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Talvora Live Chat Operator Console, Version:") },
+        { Tr::Russian, QStringLiteral("Консоль оператора Talvora Live Chat, версия:") },
+        { Tr::Chinese, QStringLiteral("Talvora 实时聊天操作员控制台，版本：") },
+        { Tr::German, QStringLiteral("Talvora Live Chat Operator-Konsole, Version:") },
+        { Tr::French, QStringLiteral("Talvora Live Chat App d'Agent, version :") },
+        { Tr::Vietnamese, QStringLiteral("Bảng điều khiển tổng đài viên Talvora Live Chat, phiên bản:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::build_number()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Build:") },
+        { Tr::Russian, QStringLiteral("Сборка:") },
+        { Tr::Chinese, QStringLiteral("内部版本：") },
+        { Tr::German, QStringLiteral("Build-Nummer:") },
+        { Tr::French, QStringLiteral("Build :") },
+        { Tr::Vietnamese, QStringLiteral("Bản dựng:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::platform()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Platform:") },
+        { Tr::Russian, QStringLiteral("Платформа:") },
+        { Tr::Chinese, QStringLiteral("平台：") },
+        { Tr::German, QStringLiteral("Plattform:") },
+        { Tr::French, QStringLiteral("Plateforme :") },
+        { Tr::Vietnamese, QStringLiteral("Nền tảng:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::distribution_channel()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Distribution channel:") },
+        { Tr::Russian, QStringLiteral("Канал распространения:") },
+        { Tr::Chinese, QStringLiteral("分发渠道：") },
+        { Tr::German, QStringLiteral("Vertriebskanal:") },
+        { Tr::French, QStringLiteral("Canal de distribution :") },
+        { Tr::Vietnamese, QStringLiteral("Kênh phân phối:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::terms_of_service()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Terms of Service") },
+        { Tr::Russian, QStringLiteral("Условия обслуживания") },
+        { Tr::Chinese, QStringLiteral("服务条款") },
+        { Tr::German, QStringLiteral("Nutzungsbedingungen") },
+        { Tr::French, QStringLiteral("Conditions d'utilisation") },
+        { Tr::Vietnamese, QStringLiteral("Điều khoản dịch vụ") },
+    };
+    return m.text();
+}
+
+const QString& Msg::all_rights_reserved()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("All rights reserved.") },
+        { Tr::Russian, QStringLiteral("Все права защищены.") },
+        { Tr::Chinese, QStringLiteral("保留所有权利。") },
+        { Tr::German, QStringLiteral("Alle Rechte vorbehalten.") },
+        { Tr::French, QStringLiteral("Tous droits réservés.") },
+        { Tr::Vietnamese, QStringLiteral("Bảo lưu mọi quyền.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::use_of_the_service_is_subject_to_placeholder()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Use of the service is subject to the %1.") },
+        { Tr::Russian, QStringLiteral("Использование сервиса регулируется документом «%1».") },
+        { Tr::Chinese, QStringLiteral("使用本服务须遵守%1。") },
+        { Tr::German, QStringLiteral("Die Nutzung des Dienstes unterliegt den %1.") },
+        { Tr::French, QStringLiteral("L'utilisation du service est soumise aux %1.") },
+        { Tr::Vietnamese, QStringLiteral("Việc sử dụng dịch vụ phải tuân theo %1.") },
+    };
+    return m.text();
+}
+
+} // namespace main_window_impl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace main_window_impl {
+
+/// The main window's own texts.
+class Msg
+{
+public:
+    static const QString& close();
+    static const QString& about_live_chat();
+    static const QString& main_menu();
+    static const QString& cannot_transfer_file();
+    static const QString& cannot_transfer_file_invite_a_visitor_first();
+    static const QString& about_live_chat_operator_console();
+    static const QString& ok();
+    static const QString& live_chat_version();
+    static const QString& build_number();
+    static const QString& platform();
+    static const QString& distribution_channel();
+    static const QString& terms_of_service();
+    static const QString& all_rights_reserved();
+    /// %1 is the link to the terms of service.
+    static const QString& use_of_the_service_is_subject_to_placeholder();
+};
+
+} // namespace main_window_impl

@@ -1,0 +1,289 @@
+#include "mainwindowfixture.h"
+
+#include "config/generalconfig.h"
+#include "config/loginconfig.h"
+#include "files_transfer_dialog/filestransferdialog.h"
+#include "main_window/src/impl/msg.h"
+#include "main_window/src/impl/networkeventhandler.h"
+#include "model_events/appealtousermodelevent.h"
+#include "network_core/networkevent.h"
+#include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "test_support/testrunner.h"
+#include "view_context/coreactions.h"
+#include "view_context/mainwindowactions.h"
+#include "view_context/roomactions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace main_window_test;
+using main_window_impl::MainWindowImpl;
+
+namespace {
+
+void saveGeneral(Profile* profile, const std::function<void(GeneralConfig&)>& edit)
+{
+    GeneralConfig general = GeneralConfig::getFrom(profile);
+    edit(general);
+    general.saveTo(profile);
+}
+
+/// The one open message box whose text is that, or null.
+QMessageBox* messageBoxWithText(const QString& text)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible() && box->text() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void constructionRegistersTheWindowAndItsActions();
+    void titleNamesTheOperatorTheAccountAndTheStatus();
+    void automaticLoginStartsTheConnectionAfterTheDelay_data();
+    void automaticLoginStartsTheConnectionAfterTheDelay();
+    void startHiddenInTheTray();
+    void closing_data();
+    void closing();
+    void deletingTheProfileDeletesTheWindowAtOnce();
+    void appealToTheOperatorIsShownAsPlainText();
+    void sendingFiles_data();
+    void sendingFiles();
+    void roomActionsAreMadeForTheContext();
+    void optionsOpenOnlyInTheProfilesOwnWindow();
+    void windowPanelsShareOneKey();
+    void serverEventsReachTheModelAndGoingOfflineEmptiesIt_data();
+    void serverEventsReachTheModelAndGoingOfflineEmptiesIt();
+};
+
+void tst_MainWindow::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(widget) != nullptr || qobject_cast<ToolWidget*>(widget) != nullptr)
+            delete widget;
+    }
+}
+
+void tst_MainWindow::constructionRegistersTheWindowAndItsActions()
+{
+    MainWindowFixture f(QStringLiteral("mwConstruct"));
+    QCOMPARE(f.viewContext->mainWindow(), f.window.data());
+    QVERIFY(f.viewContext->coreActions() != nullptr);
+    QCOMPARE(f.viewContext->coreActions()->parent(), f.viewContext);
+    QVERIFY(f.viewContext->mainWindowActions() != nullptr);
+    QCOMPARE(f.viewContext->mainWindowActions()->parent(), f.window.data());
+    QVERIFY(f.window->findChild<main_window_impl::NetworkEventHandler*>(QStringLiteral("NetworkEventHandler")) != nullptr);
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.impl()->filesTransferDialog() != nullptr);
+    QVERIFY(!f.impl()->filesTransferDialog()->isVisible());
+    QVERIFY(f.impl()->cannedResponsesDialog() != nullptr);
+
+    MainWindowActions* actions = f.viewContext->mainWindowActions();
+    QCOMPARE(actions->closeAction()->text(), main_window_impl::Msg::close());
+    QCOMPARE(actions->showAboutDialogAction()->menuRole(), QAction::AboutRole);
+    QCOMPARE(actions->showOptionsAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // The same objects on every call.
+    QCOMPARE(actions->closeAction(), actions->closeAction());
+}
+
+void tst_MainWindow::titleNamesTheOperatorTheAccountAndTheStatus()
+{
+    MainWindowFixture f(QStringLiteral("mwTitle"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Offline"));
+
+    LoginConfig login = LoginConfig::getFrom(f.profile);
+    login.setCompanyLogin(QStringLiteral("acme"));
+    login.setOperatorLogin(QStringLiteral("op"));
+    login.saveTo(f.profile);
+    QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("op - acme - Offline"));
+
+    f.network->setState(NetworkState::Connecting);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("op - acme - Connecting"));
+    f.network->setState(NetworkState::LoggedIn);
+    f.model->setMyOperatorPresenceStatus(OperatorPresenceStatus::Online);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("op - acme - Online"));
+
+    // Without an operator login only the account stands before the status.
+    login.setOperatorLogin(QString());
+    login.saveTo(f.profile);
+    QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("acme - Online"));
+}
+
+void tst_MainWindow::automaticLoginStartsTheConnectionAfterTheDelay_data()
+{
+    QTest::addColumn<bool>("autologin");
+    QTest::newRow("automatic login") << true;
+    QTest::newRow("no automatic login") << false;
+}
+
+void tst_MainWindow::automaticLoginStartsTheConnectionAfterTheDelay()
+{
+    QFETCH(bool, autologin);
+    QElapsedTimer clock;
+    clock.start();
+    MainWindowFixture f(QStringLiteral("mwAutologin"), [autologin](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bAutologin = autologin; }); });
+    QCOMPARE(f.network->connectCount, 0);
+    if (autologin) {
+        QTRY_COMPARE(f.network->connectCount, 1);
+        QVERIFY(clock.elapsed() >= main_window_impl::MainWindowIntervals::autoLoginDelayMillis);
+    }
+    QTest::qWait(3 * main_window_impl::MainWindowIntervals::autoLoginDelayMillis);
+    QCOMPARE(f.network->connectCount, autologin ? 1 : 0);
+}
+
+void tst_MainWindow::startHiddenInTheTray()
+{
+    MainWindowFixture f(QStringLiteral("mwHidden"), [](Profile* p) { saveGeneral(p, [](GeneralConfig& g) { g.m_bHideInSysTray = true; }); });
+    QVERIFY(!f.window->isVisible());
+}
+
+void tst_MainWindow::closing_data()
+{
+    QTest::addColumn<bool>("hideWhenClose");
+    QTest::newRow("hide when closed") << true;
+    QTest::newRow("close ends the window") << false;
+}
+
+void tst_MainWindow::closing()
+{
+    QFETCH(bool, hideWhenClose);
+    MainWindowFixture f(QStringLiteral("mwClose"), [=](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bHideWhenClose = hideWhenClose; }); });
+    f.network->setStateSilently(NetworkState::LoggedIn);
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
+    if (hideWhenClose) {
+        // Still signed in, still there.
+        QCOMPARE(f.network->logoutCount, 0);
+        QTest::qWait(2 * main_window_impl::MainWindowIntervals::signedInDeletionDelayMillis);
+        QVERIFY(!f.window.isNull());
+    } else {
+        QCOMPARE(f.network->logoutCount, 1);
+        QTRY_VERIFY(f.window.isNull());
+    }
+}
+
+void tst_MainWindow::deletingTheProfileDeletesTheWindowAtOnce()
+{
+    MainWindowFixture f(QStringLiteral("mwProfileGone"));
+    f.network->setStateSilently(NetworkState::LoggedIn);
+    QPointer<ViewContext> context = f.viewContext;
+    Config::global()->deleteProfile(QStringLiteral("mwProfileGone"));
+    QVERIFY(f.window.isNull());
+    QVERIFY(context.isNull());
+}
+
+void tst_MainWindow::appealToTheOperatorIsShownAsPlainText()
+{
+    MainWindowFixture f(QStringLiteral("mwAppeal"));
+    const QString text = QStringLiteral("<b>Visitor</b> is chatting\r\n\r\nChange status");
+    f.model->emitModelEvent(AppealToUserModelEvent(QStringLiteral("Cannot initiate"), text));
+    QMessageBox* box = messageBoxWithText(text);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->parentWidget(), f.window.data());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Cannot initiate"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->icon(), QMessageBox::Information);
+    QVERIFY(box->windowModality() != Qt::NonModal);
+}
+
+void tst_MainWindow::sendingFiles_data()
+{
+    QTest::addColumn<qint64>("roomId");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("unknown room") << qint64(404) << QStringLiteral("The room has not been created yet.");
+    QTest::newRow("invitation placeholder") << Room::ProactiveRoomId << main_window_impl::Msg::cannot_transfer_file_invite_a_visitor_first();
+    QTest::newRow("a room of the session") << qint64(1) << QString();
+}
+
+void tst_MainWindow::sendingFiles()
+{
+    QFETCH(qint64, roomId);
+    QFETCH(QString, refusal);
+    MainWindowFixture f(QStringLiteral("mwSendFiles"));
+    model_fixtures::addRoom(f.model, 1);
+    model_fixtures::addVisitor(f.model, 5);
+    f.model->roomPool->createProactiveRoom(5);
+    Q_EMIT f.viewContext->sendFilesToRoomRequested(roomId, { QStringLiteral("/tmp/a.txt") });
+    if (refusal.isEmpty()) {
+        QVERIFY(f.impl()->filesTransferDialog()->isVisible());
+        return;
+    }
+    QMessageBox* box = messageBoxWithText(refusal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowTitle(), main_window_impl::Msg::cannot_transfer_file());
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QVERIFY(box->parentWidget() == nullptr);
+    QVERIFY(!f.impl()->filesTransferDialog()->isVisible());
+}
+
+void tst_MainWindow::roomActionsAreMadeForTheContext()
+{
+    MainWindowFixture f(QStringLiteral("mwRoomActions"));
+    RoomActions* actions = f.viewContext->roomActions(12);
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->roomId(), 12);
+    QCOMPARE(actions->parent(), f.viewContext);
+}
+
+void tst_MainWindow::optionsOpenOnlyInTheProfilesOwnWindow()
+{
+    MainWindowFixture mine(QStringLiteral("mwOptionsMine"));
+    MainWindowFixture other(QStringLiteral("mwOptionsOther"));
+    mine.profile->showOptionsWidget(QString());
+    const QList<ToolWidget*> panels = mine.window->findChildren<ToolWidget*>();
+    QCOMPARE(panels.size(), 1);
+    QVERIFY(other.window->findChildren<ToolWidget*>().isEmpty());
+}
+
+void tst_MainWindow::windowPanelsShareOneKey()
+{
+    // The options, the invitation list and the image panel of every window
+    // are one panel in the whole application.
+    MainWindowFixture a(QStringLiteral("mwPanelA"));
+    MainWindowFixture b(QStringLiteral("mwPanelB"));
+    a.profile->showOptionsWidget(QString());
+    Q_EMIT b.viewContext->chooseAndInviteOperatorToRoom(3);
+    QCOMPARE(a.window->findChildren<ToolWidget*>().size(), 1);
+    QVERIFY(b.window->findChildren<ToolWidget*>().isEmpty());
+    const ToolWidgetKey key(QStringLiteral("void main_window_impl::MainWindowImpl"));
+    QVERIFY(ToolWidget::find(key) != nullptr);
+}
+
+void tst_MainWindow::serverEventsReachTheModelAndGoingOfflineEmptiesIt_data()
+{
+    QTest::addColumn<int>("offlineState");
+    QTest::newRow("steady offline") << int(NetworkState::SteadyOffline);
+    QTest::newRow("temporary failure") << int(NetworkState::TemporaryFailureOffline);
+}
+
+void tst_MainWindow::serverEventsReachTheModelAndGoingOfflineEmptiesIt()
+{
+    QFETCH(int, offlineState);
+    MainWindowFixture f(QStringLiteral("mwNetworkEvents"));
+    f.network->setState(NetworkState::LoggedIn);
+    Q_EMIT f.network->networkEvent(ChatServerNetworkEvent(QStringLiteral("OperatorForceLogoutEvent"), 1, QString()));
+    QCOMPARE(f.network->logoutCount, 1);
+
+    model_fixtures::addRoom(f.model, 1);
+    f.viewContext->setCurrentView(CurrentViewIndex::Visitors);
+    f.network->setState(NetworkState::Value(offlineState));
+    QVERIFY(f.model->roomPool->rooms().isEmpty());
+    QCOMPARE(f.viewContext->currentView, CurrentViewIndex(CurrentViewIndex::Chats));
+}
+
+TALVORA_TEST_CLASS(tst_MainWindow)
+
+#include "tst_mainwindow.moc"

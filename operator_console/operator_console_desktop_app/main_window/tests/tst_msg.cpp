@@ -1,0 +1,48 @@
+#include "main_window/src/impl/msg.h"
+#include "test_support/testrunner.h"
+#include "test_support/translationcheck.h"
+
+using main_window_impl::Msg;
+
+class tst_Msg : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyLanguageHasItsOwnText_data() { translation_check::addRows(texts()); }
+    void everyLanguageHasItsOwnText() { translation_check::verifyOwnText(texts()); }
+    void theTermsLinkKeepsItsPlace_data() { translation_check::addRows({ texts().last() }); }
+    void theTermsLinkKeepsItsPlace();
+
+private:
+    static QList<translation_check::Entry> texts()
+    {
+        return {
+            { "close", &Msg::close },
+            { "about_live_chat", &Msg::about_live_chat },
+            { "main_menu", &Msg::main_menu },
+            { "cannot_transfer_file", &Msg::cannot_transfer_file },
+            { "cannot_transfer_file_invite_a_visitor_first", &Msg::cannot_transfer_file_invite_a_visitor_first },
+            { "about_live_chat_operator_console", &Msg::about_live_chat_operator_console },
+            { "ok", &Msg::ok },
+            { "live_chat_version", &Msg::live_chat_version },
+            { "build_number", &Msg::build_number },
+            { "platform", &Msg::platform },
+            { "distribution_channel", &Msg::distribution_channel },
+            { "terms_of_service", &Msg::terms_of_service },
+            { "all_rights_reserved", &Msg::all_rights_reserved },
+            { "use_of_the_service_is_subject_to_placeholder", &Msg::use_of_the_service_is_subject_to_placeholder },
+        };
+    }
+};
+
+void tst_Msg::theTermsLinkKeepsItsPlace()
+{
+    QFETCH(int, language);
+    const QString text = translation_check::textIn(Tr::LanguageId(language), &Msg::use_of_the_service_is_subject_to_placeholder);
+    QCOMPARE(text.count(QStringLiteral("%1")), 1);
+}
+
+TALVORA_TEST_CLASS(tst_Msg)
+
+#include "tst_msg.moc"
