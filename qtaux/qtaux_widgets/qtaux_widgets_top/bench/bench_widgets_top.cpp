@@ -24,6 +24,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +55,16 @@ public:
     qint64 firstPaintDoneNs = -1;
 };
 
+/// Until the window is on the screen: a repaint before that paints nothing.
+void waitForExposed(QWidget* widget)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while ((widget->windowHandle() == nullptr || !widget->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
+}
+
 double msOf(qint64 ns)
 {
     return double(ns) / 1e6;
@@ -66,7 +77,7 @@ void benchFontDialog()
     window.resize(1000, 700);
     window.setLayout(new QVBoxLayout);
     window.show();
-    QApplication::processEvents();
+    waitForExposed(&window);
 
     PaintWatcher watcher;
     watcher.clock.start();
@@ -131,7 +142,7 @@ void benchCarousel()
     carousel.addWidget(optionsPage(QStringLiteral("General")));
     carousel.addWidget(optionsPage(QStringLiteral("Notifications")));
     carousel.show();
-    QApplication::processEvents();
+    waitForExposed(&carousel);
 
     carousel.slideForward();
     CarouselWidgetTransitionAnimator* animator = nullptr;
@@ -170,7 +181,7 @@ void benchSnipping()
     }
     ScreenSnippingWidget widget(picture, QRect(QPoint(0, 0), size), nullptr);
     widget.show();
-    QApplication::processEvents();
+    waitForExposed(&widget);
 
     QMouseEvent press(
         QEvent::MouseButtonPress, QPointF(100, 100), widget.mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
