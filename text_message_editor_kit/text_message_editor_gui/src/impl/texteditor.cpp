@@ -501,7 +501,10 @@ void TextEditor::ensureCursorLineVisible()
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout ? layout->lineForTextPosition(cursor.position() - block.position()) : QTextLine();
     if (!line.isValid()) {
-        qWarning() << "QTextLine is invalid";
+        // A hidden editor is not laid out yet; it shows the cursor when it
+        // is first shown.
+        if (isVisible())
+            qWarning() << "QTextLine is invalid";
         return;
     }
     const double bottom = ceilToInt(document()->documentMargin()) + layout->position().y() + line.y() + line.height();

@@ -1,0 +1,145 @@
+// The message editor in the screenshot gallery: in a host like the input
+// pane's, empty with its placeholder, with emoticons and a misspelt word,
+// grown to eleven lines and scrolled, and the Enter key options.
+
+#include "screenshot_gallery/gallery.h"
+
+#include "text_message_editor_gui/src/enterkeybehaviorwidget.h"
+#include "text_message_editor_gui/src/textmessageeditor.h"
+
+#include "qtaux_mstyle/mstyle.h"
+#include "text_message_editor_core/src/textmessageeditorspellchecker.h"
+#include "text_message_editor_core/src/textmessageeditorviewconfig.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const Component = "text_message_editor_gui";
+
+class GalleryViewConfig : public TextMessageEditorViewConfig
+{
+public:
+    explicit GalleryViewConfig(QObject* parent)
+        : TextMessageEditorViewConfig(parent)
+    { }
+
+    EnterKeyBehavior enterKeyBehavior() const override { return EnterKeyBehavior::SendByEnterNewLineByCtrlOrShiftEnter; }
+    QFont font(const QPaintDevice*) const override { return QApplication::font(); }
+    QFont monospacedFont(const QPaintDevice*) const override { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+    Qt::LayoutDirection layoutDirection() const override { return Qt::LeftToRight; }
+    void setLayoutDirection(Qt::LayoutDirection) override { }
+    bool isSymbolicEmoticonsReplaceEnabled() const override { return true; }
+    bool isSendFilesAllowed() const override { return true; }
+};
+
+/// Rejects a few misspellings; letters make words.
+class GallerySpellChecker : public TextMessageEditorSpellChecker
+{
+public:
+    explicit GallerySpellChecker(QObject* parent)
+        : TextMessageEditorSpellChecker(parent)
+    { }
+
+    bool isEnabled() const override { return true; }
+    bool isWordCorrect(const QString& word) const override { return !suggestions().contains(word); }
+    QList<QString> suggestionList(const QString& word) const override { return suggestions().value(word); }
+    void addWordToUserDictionary(const QString&) override { }
+    QList<TextToken> splitTextIntoTokens(const QString& text) const override
+    {
+        QList<TextToken> tokens;
+        for (int i = 0; i < text.size();) {
+            int end = i;
+            while (end < text.size() && (text.at(end).isLetter() || text.at(end) == QLatin1Char('\'')))
+                ++end;
+            const bool word = end > i;
+            end = word ? end : i + 1;
+            tokens.append(TextToken(word ? TextToken::Word : TextToken::Separator, text.mid(i, end - i), i));
+            i = end;
+        }
+        return tokens;
+    }
+    void showSpellCheckerOptions() const override { }
+    void setWordIgnored(const QString&) override { }
+    bool isSeparator(unsigned short character) const override { return !QChar(character).isLetter(); }
+
+    static const QHash<QString, QList<QString>>& suggestions()
+    {
+        static const QHash<QString, QList<QString>> misspelt {
+            { QStringLiteral("recieve"), { QStringLiteral("receive"), QStringLiteral("relieve"), QStringLiteral("recipe") } },
+            { QStringLiteral("adress"), { QStringLiteral("address"), QStringLiteral("dress") } },
+        };
+        return misspelt;
+    }
+};
+
+/// The console's style, on this state's widgets only.
+void applyConsoleStyle(QWidget* root)
+{
+    static QStyle* const style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
+    root->setStyle(style);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        child->setStyle(style);
+}
+
+/// An editor as the input pane holds it, on the host's background.
+TextMessageEditor* addEditor(QWidget* host, const QString& text)
+{
+    auto* config = new GalleryViewConfig(host);
+    TextMessageEditor* editor = TextMessageEditor::createInstance(config, host);
+    editor->setSpellChecker(new GallerySpellChecker(host));
+    editor->setPlaceholderText(QStringLiteral("Type a message and press Enter to send"));
+    editor->setText(text);
+    host->layout()->addWidget(editor);
+    host->setMinimumWidth(480);
+    applyConsoleStyle(editor);
+    // The editor learns its line count once it is laid out at its width; the
+    // window then takes the height it asks for, as the input pane gives it.
+    QTimer::singleShot(0, host, [host, editor] {
+        const QMargins margins = host->layout()->contentsMargins();
+        host->resize(host->width(), editor->sizeHint().height() + margins.top() + margins.bottom());
+    });
+    return editor;
+}
+
+[[maybe_unused]] const bool empty = gallery::registerState(Component, "empty", [](QWidget* host) {
+    addEditor(host, QString());
+    return host;
+});
+
+[[maybe_unused]] const bool emoticonsAndMisspelling = gallery::registerState(Component, "emoticons_and_misspelling", [](QWidget* host) {
+    addEditor(host,
+        QStringLiteral("Hello :) Thanks for waiting.\n"
+                       "Did you recieve the order confirmation ;) ?\n"
+                       "We ship tomorrow :D"));
+    return host;
+});
+
+[[maybe_unused]] const bool elevenLinesScrolled = gallery::registerState(Component, "eleven_lines_scrolled", [](QWidget* host) {
+    QStringList lines;
+    for (int i = 1; i <= 15; ++i)
+        lines.append(QStringLiteral("Line %1 of a long message :)").arg(i));
+    addEditor(host, lines.join(QLatin1Char('\n')));
+    return host;
+});
+
+QWidget* enterKeyBehavior(QWidget* host, int value)
+{
+    auto* widget = new EnterKeyBehaviorWidget(host);
+    widget->setValue(EnterKeyBehavior::fromInt(value));
+    host->layout()->addWidget(widget);
+    host->setMinimumWidth(320);
+    return host;
+}
+
+[[maybe_unused]] const bool enterKeyBehavior0
+    = gallery::registerState(Component, "enter_key_behavior_0", [](QWidget* host) { return enterKeyBehavior(host, 0); });
+
+[[maybe_unused]] const bool enterKeyBehavior3
+    = gallery::registerState(Component, "enter_key_behavior_3", [](QWidget* host) { return enterKeyBehavior(host, 3); });
+
+} // namespace
