@@ -6,7 +6,11 @@
 //    highlighting), and again with the event loop's turn after it (layout,
 //    painting). Objective: under 16 ms.
 //  - the undo history's memory after 10 000 keys, typed in runs of 20 with
-//    the cursor moved between them so that runs are steps of their own.
+//    the cursor moved between them so that runs are steps of their own, into
+//    a message of 2 000 characters (the history does not depend on the
+//    message's length, the time per key does).
+// Times are wall-clock and, apart, this thread's processor time, which other
+// programs on a shared machine do not inflate.
 // Run under the offscreen platform unless another is asked for.
 #include "text_message_editor_gui/src/impl/texteditor.h"
 #include "text_message_editor_gui/src/impl/undo_stack/undostack.h"
@@ -31,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +48,7 @@ constexpr int SignEvery = 40;
 constexpr int TimedKeys = 1000;
 constexpr int HistoryKeys = 10000;
 constexpr int KeysPerRun = 20;
+constexpr int HistoryMessageLength = 2000;
 
 /// The console's spell checker seen through the editor's interface.
 class BenchSpellChecker : public TextMessageEditorSpellChecker
@@ -108,19 +114,19 @@ public:
     bool isSendFilesAllowed() const override { return true; }
 };
 
-QString paragraph(QRandomGenerator& random)
+QString paragraph(QRandomGenerator& random, int length)
 {
     static const QStringList words { "the", "order", "was", "shipped", "today", "and", "should", "arrive", "within", "three", "business",
         "days", "please", "let", "us", "know", "if", "you", "have", "questions", "about", "delivery", "recieve", "adress" };
     QString text;
-    while (text.size() < ParagraphLength) {
+    while (text.size() < length) {
         QString chunk;
         while (chunk.size() < SignEvery - 3)
             chunk += words.at(random.bounded(int(words.size()))) + QLatin1Char(' ');
         chunk.truncate(SignEvery - 3);
         text += chunk + QStringLiteral(":) ");
     }
-    text.truncate(ParagraphLength);
+    text.truncate(length);
     return text;
 }
 
@@ -129,9 +135,17 @@ double ms(qint64 nanoseconds)
     return double(nanoseconds) / 1e6;
 }
 
+qint64 threadCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 struct Timings
 {
     QList<qint64> handled;
+    QList<qint64> handledCpu;
     QList<qint64> withEventLoop;
 };
 
@@ -139,11 +153,13 @@ void report(const char* where, Timings timings)
 {
     std::sort(timings.handled.begin(), timings.handled.end());
     std::sort(timings.withEventLoop.begin(), timings.withEventLoop.end());
+    std::sort(timings.handledCpu.begin(), timings.handledCpu.end());
     const qsizetype n = timings.handled.size();
-    std::printf("%s, %lld keys: handled median %.2f ms, 95th %.2f ms, worst %.2f ms; with the event loop's turn median %.2f ms, worst "
-                "%.2f ms (objective < 16 ms)\n",
+    std::printf("%s, %lld keys: handled median %.2f ms, 95th %.2f ms, worst %.2f ms (objective < 16 ms); processor time median %.2f "
+                "ms, worst %.2f ms; with the event loop's turn (layout, painting) median %.2f ms, worst %.2f ms\n",
         where, qlonglong(n), ms(timings.handled.at(n / 2)), ms(timings.handled.at(n * 95 / 100)), ms(timings.handled.last()),
-        ms(timings.withEventLoop.at(n / 2)), ms(timings.withEventLoop.last()));
+        ms(timings.handledCpu.at(n / 2)), ms(timings.handledCpu.last()), ms(timings.withEventLoop.at(n / 2)),
+        ms(timings.withEventLoop.last()));
 }
 
 /// Types the keys of the text one by one at the cursor, timing each.
@@ -151,9 +167,11 @@ void typeTimed(QWidget* edit, const QString& keys, Timings* timings)
 {
     QElapsedTimer clock;
     for (const QChar key : keys) {
+        const qint64 cpuStart = threadCpuNanoseconds();
         clock.start();
         QTest::keyClick(edit, key.toLatin1());
         timings->handled.append(clock.nsecsElapsed());
+        timings->handledCpu.append(threadCpuNanoseconds() - cpuStart);
         QCoreApplication::processEvents();
         timings->withEventLoop.append(clock.nsecsElapsed());
     }
@@ -220,7 +238,7 @@ int main(int argc, char** argv)
     QRandomGenerator random(20240611);
     QElapsedTimer clock;
     clock.start();
-    editor->setText(paragraph(random));
+    editor->setText(paragraph(random, ParagraphLength));
     QCoreApplication::processEvents();
     std::printf("setText of %d characters with a sign every %d: %.1f ms\n", ParagraphLength, SignEvery, ms(clock.nsecsElapsed()));
 
@@ -243,7 +261,7 @@ int main(int argc, char** argv)
     report("Typing in the middle", inMiddle);
 
     // The history after 10 000 keys in runs at different places.
-    editor->setText(paragraph(random));
+    editor->setText(paragraph(random, HistoryMessageLength));
     QCoreApplication::processEvents();
     const size_t before = heapInUse();
     for (int typed = 0; typed < HistoryKeys; typed += KeysPerRun) {

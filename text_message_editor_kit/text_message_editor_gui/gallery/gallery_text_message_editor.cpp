@@ -5,15 +5,19 @@
 #include "screenshot_gallery/gallery.h"
 
 #include "text_message_editor_gui/src/enterkeybehaviorwidget.h"
+#include "text_message_editor_gui/src/impl/contextmenu.h"
+#include "text_message_editor_gui/src/impl/texteditor.h"
 #include "text_message_editor_gui/src/textmessageeditor.h"
 
 #include "qtaux_mstyle/mstyle.h"
+#include "qtaux_widgets_middle/mmenu/contextmenubase.h"
 #include "text_message_editor_core/src/textmessageeditorspellchecker.h"
 #include "text_message_editor_core/src/textmessageeditorviewconfig.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyleFactory>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -124,6 +128,39 @@ TextMessageEditor* addEditor(QWidget* host, const QString& text)
     for (int i = 1; i <= 15; ++i)
         lines.append(QStringLiteral("Line %1 of a long message :)").arg(i));
     addEditor(host, lines.join(QLatin1Char('\n')));
+    return host;
+});
+
+// The plain menu is a pop-up window of its own; here it is drawn inside the
+// host, where it would open, so that one picture shows it over the word.
+[[maybe_unused]] const bool menuOverMisspeltWord = gallery::registerState(Component, "menu_over_misspelt_word", [](QWidget* host) {
+    const QString text = QStringLiteral("Did you recieve the order confirmation? :)");
+    TextMessageEditor* editor = addEditor(host, text);
+    static_cast<QVBoxLayout*>(host->layout())->addStretch(1);
+    host->setMinimumHeight(420);
+    auto* textEditor = editor->findChild<text_message_editor_gui_impl::TextEditor*>();
+    const int start = int(text.indexOf(QStringLiteral("recieve")));
+    auto* menu = new ContextMenuBase(textEditor);
+    new text_message_editor_gui_impl::ContextMenu(TextToken(TextToken::Word, QStringLiteral("recieve"), start), textEditor, menu);
+    // A framed panel on the base colour, as the pop-up window shows it.
+    auto* panel = new QFrame(host);
+    panel->setFrameShape(QFrame::Box);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setAutoFillBackground(true);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    menu->setParent(panel, Qt::Widget);
+    panelLayout->addWidget(menu);
+    applyConsoleStyle(panel);
+    QTimer::singleShot(0, host, [host, textEditor, panel, start] {
+        QTextCursor cursor(textEditor->document());
+        cursor.setPosition(start + 3);
+        const QRect word = textEditor->cursorRect(cursor);
+        panel->adjustSize();
+        panel->move(textEditor->viewport()->mapTo(host, word.bottomLeft() + QPoint(0, 4)));
+        panel->show();
+        panel->raise();
+    });
     return host;
 });
 

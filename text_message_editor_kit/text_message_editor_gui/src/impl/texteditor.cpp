@@ -1,6 +1,7 @@
 #include "text_message_editor_gui/src/impl/texteditor.h"
 
 #include "text_message_editor_gui/src/enterkeybehaviorexecutor.h"
+#include "text_message_editor_gui/src/impl/contextmenu.h"
 #include "text_message_editor_gui/src/impl/spellcheckhighlighter.h"
 #include "text_message_editor_gui/src/impl/textmessageeditorsnapshotimpl.h"
 #include "text_message_editor_gui/src/impl/undo_stack/undostack.h"
@@ -411,6 +412,11 @@ void TextEditor::keyPressEvent(QKeyEvent* event)
 void TextEditor::keyReleaseEvent(QKeyEvent* event)
 {
     QTextEdit::keyReleaseEvent(event);
+}
+
+void TextEditor::contextMenuEvent(QContextMenuEvent* event)
+{
+    ContextMenu::popup(textTokenAtPos(event->pos()), this, event->globalPos());
 }
 
 void TextEditor::inputMethodEvent(QInputMethodEvent* event)

@@ -1,6 +1,5 @@
 #include "text_message_editor_gui/src/impl/utils.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,33 +9,35 @@ namespace Utils {
 
 namespace {
 
-// The four expressions differ only in their flags; each is compiled once.
-const QRegularExpression& whiteSpaceExpression(bool stopAtObjects, bool stopAtLineBounds, bool leftwards)
+bool isWhiteSpace(QChar ch, bool objects)
 {
-    static const auto make = [](bool objects, bool lineBounds, bool left) {
-        QString pattern = QStringLiteral("\\s");
-        if (objects)
-            pattern += QStringLiteral("|\\x{FFFC}");
-        if (lineBounds)
-            pattern += left ? QStringLiteral("|^") : QStringLiteral("|$");
-        return QRegularExpression(pattern);
-    };
-    static const QRegularExpression expressions[2][2][2] = {
-        { { make(false, false, false), make(false, false, true) }, { make(false, true, false), make(false, true, true) } },
-        { { make(true, false, false), make(true, false, true) }, { make(true, true, false), make(true, true, true) } },
-    };
-    return expressions[stopAtObjects][stopAtLineBounds][leftwards];
+    return ch.isSpace() || (objects && ch == QChar::ObjectReplacementCharacter);
 }
 
-/// Where the backward search from `start` stops: just after the white space it
-/// finds, the document's start when there is none. A search from a
-/// paragraph's first position would look into the paragraph before it, so
-/// with line bounds the paragraph's start is the limit.
-int leftBound(const QTextDocument* document, int start, bool objects, bool lineBounds)
+/// Just after the nearest white space before `start` in its paragraph, else
+/// the paragraph's start.
+int leftBound(const QTextDocument* document, int start, bool objects)
 {
-    const QTextCursor match = document->find(whiteSpaceExpression(objects, lineBounds, true), start, QTextDocument::FindBackward);
-    const int bound = match.isNull() ? 0 : match.selectionEnd();
-    return lineBounds ? qMax(bound, document->findBlock(start).position()) : bound;
+    const QTextBlock block = document->findBlock(start);
+    const QString text = block.text();
+    for (int i = start - block.position() - 1; i >= 0; --i) {
+        if (isWhiteSpace(text.at(i), objects))
+            return block.position() + i + 1;
+    }
+    return block.position();
+}
+
+/// The nearest white space at or after `end` in its paragraph, else the
+/// paragraph's end.
+int rightBound(const QTextDocument* document, int end, bool objects)
+{
+    const QTextBlock block = document->findBlock(end);
+    const QString text = block.text();
+    for (int i = qMax(0, end - block.position()); i < text.size(); ++i) {
+        if (isWhiteSpace(text.at(i), objects))
+            return block.position() + i;
+    }
+    return block.position() + int(text.size());
 }
 
 } // namespace
@@ -49,25 +50,24 @@ void select(QTextCursor* cursor, qint64 start, qint64 end)
 
 void expandTextCursorToFirstWhiteSpaces(QTextCursor* cursor, ExpandCursorFlags flags)
 {
+    // Paragraph bounds count as white space in both combinations the editor
+    // uses; a scan of the paragraph finds what a search for "\s|^" (or
+    // "\s|$"), objects included, would, without matching every white space
+    // of a long paragraph from its start.
+    if (!flags.testFlag(StopAtLineBounds) || !flags.testFlag(ExpandToLeft))
+        return;
     const QTextDocument* document = cursor->document();
     const int start = cursor->selectionStart();
     const int end = cursor->selectionEnd();
     const bool objects = flags.testFlag(StopAtObjects);
-    const bool lineBounds = flags.testFlag(StopAtLineBounds);
-
     if (flags.testFlag(MoveOnly)) {
-        if (flags.testFlag(ExpandToLeft))
-            cursor->setPosition(leftBound(document, start, objects, lineBounds));
+        cursor->setPosition(leftBound(document, start, objects));
         return;
     }
-    if (!flags.testFlag(ExpandToLeft) || !flags.testFlag(ExpandToRight))
+    if (!flags.testFlag(ExpandToRight))
         return;
-    cursor->setPosition(leftBound(document, start, objects, lineBounds));
-    const QTextCursor rightMatch = document->find(whiteSpaceExpression(objects, lineBounds, false), end);
-    if (rightMatch.isNull())
-        cursor->movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    else
-        cursor->setPosition(rightMatch.selectionStart(), QTextCursor::KeepAnchor);
+    cursor->setPosition(leftBound(document, start, objects));
+    cursor->setPosition(rightBound(document, end, objects), QTextCursor::KeepAnchor);
 }
 
 } // namespace Utils

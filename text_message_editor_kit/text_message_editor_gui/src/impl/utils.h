@@ -27,11 +27,10 @@ Q_DECLARE_FLAGS(ExpandCursorFlags, ExpandCursorFlag)
 /// Selects from start to end, the position at end.
 void select(QTextCursor* cursor, qint64 start, qint64 end);
 
-/// Widens the cursor to the nearest white space on each side (or, with
-/// MoveOnly, moves it to the start of its word). The combinations used are
-/// ExpandToLeft | ExpandToRight | StopAtLineBounds | StopAtObjects and
-/// MoveOnly | ExpandToLeft | StopAtLineBounds | StopAtObjects; others are not
-/// supported and leave the cursor as it is.
+/// Widens the cursor to the nearest white space on each side within its
+/// paragraphs (or, with MoveOnly, moves it to the start of its word). Only
+/// combinations with ExpandToLeft and StopAtLineBounds are supported; others
+/// leave the cursor as it is.
 void expandTextCursorToFirstWhiteSpaces(QTextCursor* cursor, ExpandCursorFlags flags);
 
 } // namespace Utils

@@ -75,12 +75,18 @@ void UndoCommandBase::undo()
 
 void UndoCommandBase::redo()
 {
+    // A first redo changes the document only through its children (the
+    // substitution). Without any, an edit block would change nothing but
+    // still have the document laid out again, on every typed key.
+    const bool changesDocument = !m_firstRedo || !m_children.isEmpty();
     QTextCursor block(document());
-    block.beginEditBlock();
+    if (changesDocument)
+        block.beginEditBlock();
     doRedo();
     for (UndoCommandBase* child : std::as_const(m_children))
         child->redo();
-    block.endEditBlock();
+    if (changesDocument)
+        block.endEditBlock();
     m_firstRedo = false;
 }
 

@@ -1,0 +1,233 @@
+#include "text_message_editor_gui/src/impl/contextmenu.h"
+#include "text_message_editor_gui/src/impl/msg.h"
+
+#include "editortesthelpers.h"
+#include "qtaux_widgets_middle/mmenu/contextmenubase.h"
+#include "qtaux_widgets_middle/mmenu/mmenu.h"
+#include "test_support/testrunner.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace text_message_editor_tests;
+using text_message_editor_gui_impl::Msg;
+
+class tst_ContextMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void entries_data();
+    void entries();
+    void tokenUnderThePointer();
+    void suggestionReplacesExactlyTheWord();
+    void addingTheWordClearsItsMarks();
+    void standardEntriesFollowTheEditor();
+    void popupMenuWhenConfigured();
+};
+
+namespace {
+
+const QString Separator = QStringLiteral("-");
+
+/// A right click on the character at the position.
+QWidget* rightClickAt(EditorFixture& fixture, int position)
+{
+    QTextCursor cursor(fixture.textEditor->document());
+    cursor.setPosition(position);
+    const QPoint point = fixture.textEditor->cursorRect(cursor).center() + QPoint(2, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, fixture.textEditor->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(fixture.textEditor->viewport(), &event);
+    return fixture.textEditor->findChild<ContextMenuBase*>();
+}
+
+QStringList entriesOf(const QWidget* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->isSeparator() ? Separator : action->text());
+    return texts;
+}
+
+QAction* entry(const QWidget* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList standardEntries()
+{
+    return { Msg::undo(), Msg::redo(), Separator, Msg::cut(), Msg::copy(), Msg::paste(), Separator, Msg::selectAll() };
+}
+
+void closeMenus(const EditorFixture& fixture)
+{
+    for (ContextMenuBase* menu : fixture.textEditor->findChildren<ContextMenuBase*>())
+        delete menu;
+    for (MMenu* menu : fixture.host->findChildren<MMenu*>())
+        delete menu;
+}
+
+} // namespace
+
+void tst_ContextMenu::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ContextMenu::entries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("spellingOn");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString text = QStringLiteral("fine helo http://helo.example");
+    QTest::newRow("misspelt word") << text << 6 << true
+                                   << standardEntries()
+            + QStringList { Separator, Msg::addWordToUserDictionary(), "hello", "help", "halo" };
+    QTest::newRow("correct word") << text << 2 << true << standardEntries();
+    QTest::newRow("white space") << text << 4 << true << standardEntries();
+    QTest::newRow("link") << text << 20 << true << standardEntries();
+    QTest::newRow("spelling switched off") << text << 6 << false << standardEntries();
+    QTest::newRow("beyond the end of the text") << text << -1 << true << standardEntries();
+    QTest::newRow("misspelt word without suggestions")
+        << QStringLiteral("wrld") << 1 << true << standardEntries() + QStringList { Separator, Msg::addWordToUserDictionary() };
+}
+
+void tst_ContextMenu::entries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(bool, spellingOn);
+    QFETCH(QStringList, expected);
+
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_enabled = spellingOn;
+    checker.m_rejected = { QStringLiteral("helo"), QStringLiteral("wrld") };
+    checker.m_suggestions.insert(QStringLiteral("helo"), { QStringLiteral("hello"), QStringLiteral("help"), QStringLiteral("halo") });
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(text);
+    QWidget* menu;
+    if (position < 0) {
+        const QPoint below(5, fixture.textEditor->viewport()->height() - 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, below, fixture.textEditor->viewport()->mapToGlobal(below));
+        QCoreApplication::sendEvent(fixture.textEditor->viewport(), &event);
+        menu = fixture.textEditor->findChild<ContextMenuBase*>();
+    } else {
+        menu = rightClickAt(fixture, position);
+    }
+    QVERIFY(menu);
+    QCOMPARE(entriesOf(menu), expected);
+    closeMenus(fixture);
+}
+
+void tst_ContextMenu::tokenUnderThePointer()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("first line\nsay :) there"));
+    QTextCursor cursor(fixture.textEditor->document());
+    cursor.setPosition(19);
+    const QPoint onThere = fixture.textEditor->cursorRect(cursor).center() + QPoint(2, 0);
+    QCOMPARE(fixture.textEditor->textTokenAtPos(onThere), TextToken(TextToken::Word, QStringLiteral("there"), 17));
+    const QPoint below(5, fixture.textEditor->viewport()->height() - 2);
+    QVERIFY(fixture.textEditor->textTokenAtPos(below).isNull());
+    fixture.editor->setSpellChecker(nullptr);
+    QVERIFY(fixture.textEditor->textTokenAtPos(onThere).isNull());
+}
+
+void tst_ContextMenu::suggestionReplacesExactlyTheWord()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    checker.m_suggestions.insert(QStringLiteral("helo"), { QStringLiteral("hello") });
+    fixture.editor->setSpellChecker(&checker);
+    play(fixture, QStringLiteral("type:say helo :) now"));
+    QWidget* menu = rightClickAt(fixture, 5);
+    QVERIFY(menu);
+    entry(menu, QStringLiteral("hello"))->trigger();
+    QCOMPARE(picture(fixture.textEditor->document()), QStringLiteral("say hello <:)> now"));
+    QCOMPARE(fixture.textEditor->textCursor().position(), 9);
+    play(fixture, QStringLiteral("undo"));
+    QCOMPARE(picture(fixture.textEditor->document()), QStringLiteral("say helo <:)> now"));
+    closeMenus(fixture);
+}
+
+void tst_ContextMenu::addingTheWordClearsItsMarks()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("helo there\nhelo"));
+    const auto markCount = [&] {
+        int count = 0;
+        for (QTextBlock block = fixture.textEditor->document()->begin(); block.isValid(); block = block.next())
+            count += int(block.layout()->formats().size());
+        return count;
+    };
+    QCOMPARE(markCount(), 2);
+    QWidget* menu = rightClickAt(fixture, 1);
+    entry(menu, Msg::addWordToUserDictionary())->trigger();
+    QCOMPARE(checker.m_added, QStringList { QStringLiteral("helo") });
+    QCOMPARE(markCount(), 0);
+    QCOMPARE(fixture.editor->text(), QStringLiteral("helo there\nhelo"));
+    closeMenus(fixture);
+}
+
+void tst_ContextMenu::standardEntriesFollowTheEditor()
+{
+    EditorFixture fixture;
+    play(fixture, QStringLiteral("type:some text"));
+    QWidget* menu = rightClickAt(fixture, 2);
+    QVERIFY(menu);
+    QVERIFY(!entry(menu, Msg::cut())->isEnabled());
+    QVERIFY(!entry(menu, Msg::copy())->isEnabled());
+    QVERIFY(entry(menu, Msg::undo())->isEnabled());
+    QVERIFY(!entry(menu, Msg::redo())->isEnabled());
+    play(fixture, QStringLiteral("select:0-4"));
+    QVERIFY(entry(menu, Msg::cut())->isEnabled());
+    // The menu goes when it closes, with everything it made.
+    QPointer<QWidget> guard(menu);
+    QMetaObject::invokeMethod(menu, "popupByTimer");
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+}
+
+void tst_ContextMenu::popupMenuWhenConfigured()
+{
+    EditorFixture fixture;
+    fixture.config.m_mmenu = true;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    checker.m_suggestions.insert(QStringLiteral("helo"), { QStringLiteral("hello") });
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("helo"));
+    rightClickAt(fixture, 1);
+    QVERIFY(!fixture.textEditor->findChild<ContextMenuBase*>());
+    // The toolkit shows it in an overlay of the window.
+    const MMenu* menu = fixture.host->findChild<MMenu*>();
+    QVERIFY(menu);
+    QCOMPARE(entriesOf(menu),
+        (QStringList { Msg::undo(), Msg::redo(), Msg::cut(), Msg::copy(), Msg::paste(), Msg::selectAll(), Msg::addWordToUserDictionary(),
+            QStringLiteral("hello") }));
+    entry(menu, QStringLiteral("hello"))->trigger();
+    QCOMPARE(fixture.editor->text(), QStringLiteral("hello"));
+    closeMenus(fixture);
+}
+
+TALVORA_TEST_CLASS(tst_ContextMenu)
+
+#include "tst_contextmenu.moc"
