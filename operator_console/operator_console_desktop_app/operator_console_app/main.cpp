@@ -21,12 +21,15 @@ int main(int argc, char** argv)
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     ExecutionMonitor::setCrashReportCallbackFunction(&showCrashReport);
     int result = 0;
+    LiveUpdate* liveUpdate = nullptr;
     {
         operator_console_app_impl::Application application(argc, argv);
         result = operator_console_app_impl::runEventLoop([&application] { return application.exec(); });
+        // Made while the application exists: it connects to it.
+        liveUpdate = LiveUpdate::globalInstance();
     }
     // Now that this console and its single-instance guard are gone, an
     // installed update can start without finding it running.
-    LiveUpdate::globalInstance()->startInstalledUpdate();
+    liveUpdate->startInstalledUpdate();
     return result;
 }

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The console as a process on a real X server: its command line, the first
+# window, quitting with Ctrl+Q, and a second start while the first runs.
+# Usage: process_test.sh <TalvoraConsole>
+set -uo pipefail
+console="$1"
+work="$(mktemp -d)"
+first=""
+cleanup() {
+    [ -n "$first" ] && kill "$first" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A store, a temporary folder (the single-instance channel) and a runtime
+# folder of its own, so no other console and no developer's settings meet it.
+export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Nothing leaves the machine: every address the console may ask at start refuses at once.
+refused="127.0.0.1:9"
+export TALVORA_DISPATCH_HOSTS="$refused,$refused,127.0.0.1,$refused,$refused"
+export TALVORA_WEB_API_URL="https://$refused" TALVORA_UPDATE_URL="https://$refused"
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do [ -f "$log" ] && { echo "--- $log"; tail -20 "$log"; }; done
+    exit 1
+}
+
+# The exit code and output of the console run with the given arguments.
+expect_exit() {
+    local expected="$1"
+    shift
+    "$console" "$@" > "$work/cmdline.log" 2>&1
+    local code=$?
+    [ "$code" -eq "$expected" ] || fail "'$*' exited with $code, expected $expected"
+}
+
+window_named() {
+    local pattern="$1" id
+    for _ in $(seq 1 200); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+window_gone() {
+    for _ in $(seq 1 200); do
+        xdotool search --onlyvisible --name "$1" > /dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+expect_exit 0 --version
+grep -Eq '^TalvoraConsole [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' "$work/cmdline.log" || fail "--version printed: $(cat "$work/cmdline.log")"
+for option in --help -h --bogus; do
+    expect_exit 1 "$option"
+    grep -q "Unknown option" "$work/cmdline.log" || fail "$option printed: $(cat "$work/cmdline.log")"
+done
+
+"$console" > "$work/first.log" 2>&1 &
+first=$!
+window="$(window_named '^Offline')" || fail "no window titled Offline"
+
+# A second start hands over to the first and ends; the first says so.
+timeout 30 "$console" > "$work/second.log" 2>&1
+code=$?
+[ "$code" -eq 0 ] || fail "the second start exited with $code"
+grep -q "qt\\.core\\." "$work/second.log" && fail "the second start warned"
+box="$(window_named 'Operator Console Already Running')" || fail "the first start showed no already-running box"
+xdotool windowfocus --sync "$box"
+xdotool key --window "$box" Escape
+window_gone 'Operator Console Already Running' || fail "the already-running box did not close"
+
+# As a click would, give the window the keyboard again: no window manager does it here.
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+q
+for _ in $(seq 1 150); do
+    kill -0 "$first" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$first" 2>/dev/null && fail "Ctrl+Q did not end the console"
+wait "$first"
+code=$?
+first=""
+[ "$code" -eq 0 ] || fail "the console ended with $code after Ctrl+Q"
+echo "PASS"
