@@ -1,6 +1,7 @@
 #include "palette_settings/paletteconfig.h"
 
 #include "application_config_core/configsections.h"
+#include "application_config_core/opts.h"
 #include "application_config_core/profile.h"
 
 #include <QDebug>
@@ -15,12 +16,57 @@ PaletteConfig::PaletteConfig()
 
 PaletteConfig::~PaletteConfig() = default;
 
-Opts PaletteConfig::toOpts() const
+namespace {
+
+const QString UseSystemModeKey = QStringLiteral("m_useSystemMode");
+const QString IsDarkModeKey = QStringLiteral("m_isDarkMode");
+const QString TintColorLightKey = QStringLiteral("m_tintColorLight");
+const QString TintColorDarkKey = QStringLiteral("m_tintColorDark");
+const QString SaturationDarkKey = QStringLiteral("m_saturationDark");
+const QString SaturationLightKey = QStringLiteral("m_saturationLight");
+const QString LightnessDarkKey = QStringLiteral("m_lightnessDark");
+const QString LightnessLightKey = QStringLiteral("m_lightnessLight");
+
+// A stored colour, or the first predefined tint when it is missing or no colour.
+QColor tintFrom(const Opts& opts, const QString& key)
 {
-    return Opts();
+    const QColor color(opts.getString(key, QString()));
+    return color.isValid() ? color : PaletteConfig::predefinedTints().first();
 }
 
-void PaletteConfig::fromOpts(const Opts&) { }
+} // namespace
+
+const QList<QColor>& PaletteConfig::predefinedTints()
+{
+    static const QList<QColor> tints { QColor(0x0A, 0x73, 0xFF) };
+    return tints;
+}
+
+Opts PaletteConfig::toOpts() const
+{
+    Opts opts;
+    opts.putBool(UseSystemModeKey, m_useSystemMode);
+    opts.putBool(IsDarkModeKey, m_isDarkMode);
+    opts.putString(TintColorLightKey, m_tintColorLight.name(QColor::HexRgb));
+    opts.putString(TintColorDarkKey, m_tintColorDark.name(QColor::HexRgb));
+    opts.putInt32(SaturationDarkKey, m_saturationDark);
+    opts.putInt32(SaturationLightKey, m_saturationLight);
+    opts.putInt32(LightnessDarkKey, m_lightnessDark);
+    opts.putInt32(LightnessLightKey, m_lightnessLight);
+    return opts;
+}
+
+void PaletteConfig::fromOpts(const Opts& opts)
+{
+    m_useSystemMode = opts.getBool(UseSystemModeKey, false);
+    m_isDarkMode = opts.getBool(IsDarkModeKey, true);
+    m_tintColorLight = tintFrom(opts, TintColorLightKey);
+    m_tintColorDark = tintFrom(opts, TintColorDarkKey);
+    m_saturationDark = opts.getInt32(SaturationDarkKey, -85);
+    m_saturationLight = opts.getInt32(SaturationLightKey, -95);
+    m_lightnessDark = opts.getInt32(LightnessDarkKey, 0);
+    m_lightnessLight = opts.getInt32(LightnessLightKey, 0);
+}
 
 const QString& PaletteConfig::className() const
 {
@@ -42,9 +88,12 @@ bool PaletteConfig::onSubclassEquals(const ConfigSection& other) const
     return *this == static_cast<const PaletteConfig&>(other);
 }
 
-bool PaletteConfig::operator==(const PaletteConfig&) const
+bool PaletteConfig::operator==(const PaletteConfig& that) const
 {
-    return true;
+    return m_useSystemMode == that.m_useSystemMode && m_isDarkMode == that.m_isDarkMode && m_tintColorLight == that.m_tintColorLight
+        && m_tintColorDark == that.m_tintColorDark && m_saturationDark == that.m_saturationDark
+        && m_saturationLight == that.m_saturationLight && m_lightnessDark == that.m_lightnessDark
+        && m_lightnessLight == that.m_lightnessLight;
 }
 
 const PaletteConfig& PaletteConfig::getDefault()

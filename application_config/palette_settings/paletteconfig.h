@@ -2,13 +2,16 @@
 
 #include "application_config_core/configsection.h"
 
+#include <QColor>
+#include <QList>
 #include <QString>
 
 class ConfigSections;
 class Profile;
 
 /// The per-profile palette settings, stored under the profile's "palette"
-/// group. It holds no values yet: the options that edit the palette bring them.
+/// group: light or dark, following the system or not, and each mode's tint
+/// with its saturation and lightness shifts in percent.
 class PaletteConfig : public ConfigSection
 {
 public:
@@ -29,7 +32,19 @@ public:
     bool operator==(const PaletteConfig& other) const;
     bool operator!=(const PaletteConfig& other) const { return !(*this == other); }
 
+    /// The tints offered for the palettes; the first is the default of both.
+    static const QList<QColor>& predefinedTints();
+
     static const PaletteConfig& getDefault();
     static const PaletteConfig& getFrom(const ConfigSections& sections);
     static const PaletteConfig& getFrom(const Profile* profile);
+
+    bool m_useSystemMode = false;
+    bool m_isDarkMode = true;
+    QColor m_tintColorLight;
+    QColor m_tintColorDark;
+    int m_saturationDark = -85;
+    int m_saturationLight = -95;
+    int m_lightnessDark = 0;
+    int m_lightnessLight = 0;
 };

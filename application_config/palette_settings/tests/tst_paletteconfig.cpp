@@ -16,6 +16,9 @@ private Q_SLOTS:
     void identity();
     void defaultsAndCopies();
     void foundInASetByClassName();
+    void storedForm();
+    void readingStoredValues_data();
+    void readingStoredValues();
 };
 
 void tst_PaletteConfig::identity()
@@ -36,8 +39,57 @@ void tst_PaletteConfig::defaultsAndCopies()
     QCOMPARE(copy->className(), PaletteConfig::ClassName);
     QCOMPARE(copy->subKey(), QStringLiteral("palette"));
     QVERIFY(copy->onSubclassEquals(PaletteConfig::getDefault()));
-    // Nothing to store yet: a saved profile gets no "palette" group.
-    QVERIFY(PaletteConfig::getDefault().toOpts().isEmpty());
+    // A fresh profile is dark, does not follow the system, and both tints are the first offered one.
+    const PaletteConfig& fresh = PaletteConfig::getDefault();
+    QVERIFY(!fresh.m_useSystemMode);
+    QVERIFY(fresh.m_isDarkMode);
+    QCOMPARE(fresh.m_tintColorLight, QColor(QStringLiteral("#0A73FF")));
+    QCOMPARE(fresh.m_tintColorDark, QColor(QStringLiteral("#0A73FF")));
+    QCOMPARE(fresh.m_saturationLight, -95);
+    QCOMPARE(fresh.m_saturationDark, -85);
+    QCOMPARE(fresh.m_lightnessLight, 0);
+    QCOMPARE(fresh.m_lightnessDark, 0);
+}
+
+void tst_PaletteConfig::storedForm()
+{
+    PaletteConfig config;
+    config.m_tintColorDark = QColor(0x12, 0xAB, 0xCD, 0x80);
+    config.m_saturationDark = -7;
+    const Opts opts = config.toOpts();
+    QCOMPARE(opts.getString(QStringLiteral("m_tintColorLight"), QString()), QStringLiteral("#0a73ff"));
+    // Six lower-case hex digits, the alpha left out.
+    QCOMPARE(opts.getString(QStringLiteral("m_tintColorDark"), QString()), QStringLiteral("#12abcd"));
+    QCOMPARE(opts.getInt32(QStringLiteral("m_saturationDark"), 0), -7);
+    PaletteConfig read;
+    read.fromOpts(opts);
+    config.m_tintColorDark.setAlpha(255);
+    QVERIFY(read == config);
+}
+
+void tst_PaletteConfig::readingStoredValues_data()
+{
+    QTest::addColumn<QString>("storedTint");
+    QTest::addColumn<QColor>("tint");
+    QTest::newRow("six digits") << "#102030" << QColor(0x10, 0x20, 0x30);
+    QTest::newRow("three digits") << "#fa0" << QColor(0xFF, 0xAA, 0x00);
+    QTest::newRow("a colour name") << "red" << QColor(Qt::red);
+    QTest::newRow("no colour: the first tint") << "#12345" << QColor(0x0A, 0x73, 0xFF);
+    QTest::newRow("empty: the first tint") << "" << QColor(0x0A, 0x73, 0xFF);
+}
+
+void tst_PaletteConfig::readingStoredValues()
+{
+    QFETCH(QString, storedTint);
+    QFETCH(QColor, tint);
+    Opts opts;
+    opts.putString(QStringLiteral("m_tintColorLight"), storedTint);
+    opts.putBool(QStringLiteral("m_isDarkMode"), false);
+    PaletteConfig read;
+    read.fromOpts(opts);
+    QCOMPARE(read.m_tintColorLight, tint);
+    QVERIFY(!read.m_isDarkMode);
+    QCOMPARE(read.m_tintColorDark, PaletteConfig::predefinedTints().first());
 }
 
 void tst_PaletteConfig::foundInASetByClassName()
