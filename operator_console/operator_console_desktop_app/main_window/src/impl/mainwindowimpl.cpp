@@ -11,6 +11,7 @@
 #include "main_window/src/impl/mainwindowdeleter.h"
 #include "main_window/src/impl/mainwindowintervals.h"
 #include "main_window/src/impl/mainwindowtitle.h"
+#include "main_window/src/impl/mainwindowwatchers.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
 #include "main_window/src/impl/resources.h"
@@ -21,6 +22,7 @@
 #include "network_core/network.h"
 #include "operator_invitation_widget/operatorinvitationwidget.h"
 #include "options_dialog/optionsdialog.h"
+#include "palette_settings/paletteconfig.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/macdockpanel.h"
@@ -28,6 +30,7 @@
 #include "qtaux_widgets_base/uiprefs.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "qtaux_widgets_middle/systemthemewatcher.h"
 #include "room_actions/abstractroomactions.h"
 #include "system_tray_icon/systemtrayicon.h"
 #include "view_commons/msg.h"
@@ -73,7 +76,10 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     viewContext->setMainWindowActions(actions);
     connect(viewContext, &ViewContext::createRoomActionsRequested, this, &MainWindowImpl::onCreateRoomActionsRequested, Qt::DirectConnection);
 
+    new PaletteConfigWatcher(viewContext, this);
     new MPaletteWatcher(this);
+    new RoomsIncomingMessagesWatcher(viewContext, this);
+    new MyOperatorPermissionsWatcher(viewContext, this);
 
     m_filesTransferDialog = FilesTransferDialog::createImpl(viewContext);
     // The chats workspace and the bars come with their own components.
@@ -109,6 +115,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     if (!general.m_bHideInSysTray)
         WidgetUtil::showRaiseActivate(this);
     connect(MacDockPanel::global(), &MacDockPanel::dockIconClicked, this, [this] { WidgetUtil::showRaiseActivate(this); });
+    connect(SystemThemeWatcher::globalInstance(), &SystemThemeWatcher::darkThemeChanged, this, &MainWindowImpl::onSystemThemeChanged);
     cannedResponsesDialog();
 }
 
@@ -183,6 +190,15 @@ void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, QString)
         return;
     ToolWidget::popup([this, profile] { return OptionsDialog::createOptionsWidget(profile, this); }, this, windowPanelKey(Q_FUNC_INFO));
     WidgetUtil::showRaiseActivate(this);
+}
+
+void MainWindowImpl::onSystemThemeChanged(bool isDarkTheme)
+{
+    PaletteConfig config = PaletteConfig::getFrom(m_viewContext->profile);
+    if (!config.m_useSystemMode)
+        return;
+    config.m_isDarkMode = isDarkTheme;
+    config.saveTo(m_viewContext->profile);
 }
 
 void MainWindowImpl::paintEvent(QPaintEvent*)

@@ -44,6 +44,7 @@ public Q_SLOTS:
     void sendFilesToRoom(qint64 roomId, QList<QString> filesList);
     void onCreateRoomActionsRequested(qint64 roomId, RoomActions** out);
     void onShowOptionsWidgetRequested(Profile* profile, QString optionsPageName);
+    void onSystemThemeChanged(bool isDarkTheme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
