@@ -16,7 +16,7 @@ def parse_args(argv):
     p = argparse.ArgumentParser(
         prog="python3 -m test_service",
         description="Local stand-in for the chat service's servers (dispatch, chat server, account web API, "
-        "update service), "
+        "update service, error-report endpoint), "
         "on loopback only.",
     )
     p.add_argument("--json", action="store_true",
@@ -48,6 +48,7 @@ def print_human(info):
         "  dispatch hosts:    %s" % ", ".join(info["dispatch_hosts"]),
         "  account web API:   %s" % info["web_api_url"],
         "  update service:    %s" % info["update_base_url"],
+        "  error reports:     %s" % info["error_report_submit_url"],
         "  CA file:           %s" % info["ca_file"],
         "",
         "Point the console at it with:",

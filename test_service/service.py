@@ -9,6 +9,7 @@ from .certs import make_certificates
 from .chat import ChatServer
 from .control import Control
 from .dispatch import DispatchEndpoint
+from .error_report import PATH as ERROR_REPORT_PATH, ErrorReportEndpoint
 from .httpcore import Listener
 from .scenario import ScenarioEngine
 from .state import Accounts, Faults, Record, Settings
@@ -22,7 +23,7 @@ DISPATCH_HOST_NAME = "localhost"
 TICK_S = 0.1
 # Offsets from --port-base, in this order.
 PORT_LAYOUT = ("control", "chat_http", "chat_https", "web_api", "dispatch0", "dispatch1", "dispatch2", "dispatch3", "dispatch4",
-               "update")
+               "update", "error_report")
 
 
 class Service:
@@ -36,6 +37,7 @@ class Service:
         self.requests = Record()
         self.messages = Record()
         self.syncs = Record()
+        self.error_reports = Record()
         self.chat = ChatServer(self)
         self.scenario = ScenarioEngine(self)
         self.update = UpdateServer(self)
@@ -62,13 +64,14 @@ class Service:
                 "chat_https": (self.chat, tls),
                 "web_api": (WebApi(self), tls),
                 "update": (self.update, tls),
+                "error_report": (ErrorReportEndpoint(self), tls),
             }
             for i in range(5):
                 handlers["dispatch%d" % i] = (DispatchEndpoint(self, i), tls)
             for offset, name in enumerate(PORT_LAYOUT):
                 handler, ctx = handlers[name]
                 port = self.port_base + offset if self.port_base else 0
-                listener = Listener(name, handler, HOST, port, ctx, self.settings["max_body_bytes"])
+                listener = Listener(name, handler, HOST, port, ctx, self._max_body(handler))
                 await listener.start()
                 self.listeners[name] = listener
             self._ticker = asyncio.create_task(self._tick())
@@ -108,7 +111,7 @@ class Service:
         self.update.reset()
         self.settings.clear()
         self.settings.update(Settings())
-        for record in (self.sent, self.violations, self.requests, self.messages, self.syncs):
+        for record in (self.sent, self.violations, self.requests, self.messages, self.syncs, self.error_reports):
             record.clear()
         await self.apply_refusals()
 
@@ -122,7 +125,11 @@ class Service:
                 log.info("accepting connections on %s again", name)
                 await listener.start()
         for listener in self.listeners.values():
-            listener.max_body = self.settings["max_body_bytes"]
+            listener.max_body = self._max_body(listener.handler)
+
+    def _max_body(self, handler):
+        # A listener whose requests are large by nature keeps its own limit.
+        return getattr(handler, "max_body_bytes", None) or self.settings["max_body_bytes"]
 
     # --- what the console and the tests are told ------------------------------------
 
@@ -145,6 +152,7 @@ class Service:
         p = self.ports
         web_api_url = "https://%s:%d" % (HOST, p["web_api"])
         update_url = "https://%s:%d" % (HOST, p["update"])
+        error_report_url = "https://%s:%d" % (HOST, p["error_report"])
         ca_file = self.certificates.ca_file if self.certificates else None
         return {
             "service": "talvora-test-service",
@@ -157,17 +165,21 @@ class Service:
                 "web_api": p["web_api"],
                 "dispatch": [p["dispatch%d" % i] for i in range(5)],
                 "update": p["update"],
+                "error_report": p["error_report"],
             },
             "dispatch_hosts": self.dispatch_hosts,
             "web_api_url": web_api_url,
             "update_url": update_url,
             "update_base_url": update_url + UPDATE_BASE_PATH,
+            "error_report_url": error_report_url,
+            "error_report_submit_url": error_report_url + ERROR_REPORT_PATH,
             "ca_file": ca_file,
             "env": {
                 "TALVORA_DISPATCH_HOSTS": ",".join(self.dispatch_hosts),
                 "TALVORA_WEB_API_URL": web_api_url,
                 "TALVORA_EXTRA_CA_FILE": ca_file,
                 "TALVORA_UPDATE_URL": update_url,
+                "TALVORA_ERROR_REPORT_URL": error_report_url,
             },
         }
 

@@ -8,6 +8,7 @@ import itertools
 import time
 
 from .httpcore import HttpError
+from .error_report import validate_error_report_faults
 from .update import validate_update_faults
 
 PASSWORD_MASK = "******"
@@ -186,8 +187,8 @@ class Settings(dict):
         self.update(wanted)
 
 
-LISTENER_NAMES = ("chat_http", "chat_https", "web_api") + tuple("dispatch%d" % i for i in range(5)) + ("update",)
-DELAY_KINDS = ("stream", "poll", "command", "check", "dispatch", "web_api")
+LISTENER_NAMES = ("chat_http", "chat_https", "web_api") + tuple("dispatch%d" % i for i in range(5)) + ("update", "error_report")
+DELAY_KINDS = ("stream", "poll", "command", "check", "dispatch", "web_api", "error_report")
 STREAM_MODES = (None, "stall", "drop", "reset")
 DISPATCH_FAILS = (None, "error", "reset", "empty", "garbage")
 CHECK_REPLIES = ("ok", "wide", "gif87a", "error")
@@ -207,6 +208,7 @@ def _default_faults():
         "check_reply": "ok",
         "dispatch": {},
         "update": {},
+        "error_report": {},
     }
 
 
@@ -266,6 +268,7 @@ class Faults(dict):
                 raise HttpError(400, "dispatch \"lag_ms\" must be a non-negative number")
 
         validate_update_faults(f["update"])
+        validate_error_report_faults(f["error_report"])
 
     def take(self, name):
         """Uses one count of a counted fault; True when the fault applies now."""

@@ -263,6 +263,11 @@ QString TestService::updateBaseUrl() const
     return m_info.value(QStringLiteral("update_base_url")).toString();
 }
 
+QUrl TestService::errorReportSubmitUrl() const
+{
+    return QUrl(m_info.value(QStringLiteral("error_report_submit_url")).toString());
+}
+
 QString TestService::caFile() const
 {
     return m_info.value(QStringLiteral("ca_file")).toString();

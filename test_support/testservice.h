@@ -64,15 +64,18 @@ public:
     /// The service's JSON start line.
     const QJsonObject& info() const { return m_info; }
     QUrl controlUrl() const;
-    /// "control", "chat_http", "chat_https", "web_api", "update".
+    /// "control", "chat_http", "chat_https", "web_api", "update", "error_report".
     int port(const QString& name) const;
     QList<int> dispatchPorts() const;
     QStringList dispatchHosts() const;
     QString webApiUrl() const;
     /// The update service's base address, "/operator-console-update" included.
     QString updateBaseUrl() const;
+    /// The error-report endpoint's full address, its path included.
+    QUrl errorReportSubmitUrl() const;
     QString caFile() const;
-    /// TALVORA_DISPATCH_HOSTS, TALVORA_WEB_API_URL, TALVORA_EXTRA_CA_FILE, TALVORA_UPDATE_URL.
+    /// TALVORA_DISPATCH_HOSTS, TALVORA_WEB_API_URL, TALVORA_EXTRA_CA_FILE, TALVORA_UPDATE_URL,
+    /// TALVORA_ERROR_REPORT_URL.
     QMap<QString, QString> environment() const;
 
     /// Puts environment() into this process's environment.

@@ -26,6 +26,8 @@ public:
     ~ApplicationConfig() override;
 
     static ApplicationConfig* global();
+    /// Whether the instance exists yet (a crash report may be made before it does).
+    static bool hasGlobal() { return s_globalInstance != nullptr; }
 
     void registerCommonConfigSections(const ConfigSections& configSections);
     void registerProfileConfigSections(const ConfigSections& configSections);

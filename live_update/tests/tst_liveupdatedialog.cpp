@@ -12,12 +12,12 @@
 
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
+#include "test_support/openedlinks.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,31 +33,6 @@
 
 using namespace live_update_impl;
 using namespace live_update_test;
-
-/// Records the links the desktop was asked to open, whatever their scheme.
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-
-public:
-    static constexpr const char* Schemes[] = { "http", "https", "mailto", "javascript", "file", "data" };
-
-    OpenedLinks()
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~OpenedLinks() override
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    QList<QUrl> m_urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { m_urls.append(url); }
-};
 
 class tst_LiveUpdateDialog : public QObject
 {

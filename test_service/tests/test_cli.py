@@ -42,10 +42,11 @@ class CommandLineTest(unittest.TestCase):
             json.dump([{"company": "demo", "operators": [{"login": "op", "password": "pw"}]}], f)
         self.addCleanup(os.unlink, f.name)
         proc, info = self.start("--accounts", f.name)
-        self.assertEqual(set(info["ports"]), {"control", "chat_http", "chat_https", "web_api", "dispatch", "update"})
+        self.assertEqual(set(info["ports"]), {"control", "chat_http", "chat_https", "web_api", "dispatch", "update",
+                                            "error_report"})
         self.assertEqual(len(info["ports"]["dispatch"]), 5)
         self.assertEqual(set(info["env"]), {"TALVORA_DISPATCH_HOSTS", "TALVORA_WEB_API_URL", "TALVORA_EXTRA_CA_FILE",
-                                          "TALVORA_UPDATE_URL"})
+                                          "TALVORA_UPDATE_URL", "TALVORA_ERROR_REPORT_URL"})
         self.assertTrue(os.path.isfile(info["ca_file"]))
         self.assertEqual(os.stat(os.path.dirname(info["ca_file"])).st_mode & 0o777, 0o700)
         self.assertEqual(self.status(info)["ports"], info["ports"])
