@@ -137,18 +137,17 @@ QByteArray ErrorReportDialogImpl::formBody(const QString& additionalInfo, const 
     return body;
 }
 
-void ErrorReportDialogImpl::onSubmitButtonClicked()
+void ErrorReportDialogImpl::showSendingState()
 {
-    if (!m_submitUrl.isValid() || m_submitted)
-        return;
     // Escape may lift the overlay while the report is on its way; the button
     // must not send it a second time.
-    m_submitted = true;
     m_submitButton->setEnabled(false);
-
     auto* label = new QLabel(QStringLiteral("<h2>") + Msg::sending_error_report() + QStringLiteral("</h2>"), this);
     label->setObjectName(QStringLiteral("sendingLabel"));
     label->setTextFormat(Qt::RichText);
+    // A card of the window's colour: over the dimmed form the text would run into the form's own.
+    label->setAutoFillBackground(true);
+    label->setMargin(DpiInfo(this).dipToLogicalX(20));
     OverlayWidget::showNeatly(label, window());
     for (QObject* ancestor = label->parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
         if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor)) {
@@ -156,6 +155,14 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
             break;
         }
     }
+}
+
+void ErrorReportDialogImpl::onSubmitButtonClicked()
+{
+    if (!m_submitUrl.isValid() || m_submitted)
+        return;
+    m_submitted = true;
+    showSendingState();
 
     // Released when the reply finishes, whether or not the dialog still exists.
     auto* manager = new QNetworkAccessManager();

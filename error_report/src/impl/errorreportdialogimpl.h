@@ -40,6 +40,10 @@ public:
     /// (a "+" must not come back as a blank).
     static QByteArray formBody(const QString& additionalInfo, const QString& report);
 
+    /// The form dimmed under "Sending error report..." and the submit button
+    /// disabled for good.
+    void showSendingState();
+
     void onSubmitButtonClicked();
     void onNetworkRequestFinished(QNetworkReply* reply);
 
