@@ -50,11 +50,15 @@ struct LogFile
     QString name;
     int ageHours;
     QByteArray content;
+    // When set, the file is that long instead, all zero bytes, made without writing them.
+    qint64 sparseSize = -1;
+
+    QByteArray bytes() const { return sparseSize >= 0 ? QByteArray(sparseSize, '\0') : content; }
 };
 
 QString logFileItem(const LogFile& file)
 {
-    return QStringLiteral("\n----------Log file: ") + file.name + QStringLiteral("\n") + QString::fromUtf8(file.content);
+    return QStringLiteral("\n----------Log file: ") + file.name + QStringLiteral("\n") + QString::fromUtf8(file.bytes());
 }
 
 // Answers the next modal file dialog with `answer`, once it has opened.
@@ -255,6 +259,20 @@ void tst_ErrorReportDialog::logFilesOfTheLastDay_data()
     QTest::newRow("newest first, none older than a day")
         << true << field << QList<LogFile> { thirtyHours, twoHours, twentyHours } << QList<int> { 1, 2 };
     QTest::newRow("report field cleared") << true << QString() << QList<LogFile> { twoHours } << QList<int> { 0 };
+
+    // The budget counts the text so far, the field and the section header included, in characters.
+    const qint64 budget = ErrorReportDialogImpl::LogFilesBudget;
+    const qint64 textBeforeFiles = field.size() + LogFilesHeader.size();
+    const auto big = [](int ageHours, qint64 size) { return LogFile { QStringLiteral("big.log"), ageHours, {}, size }; };
+    QTest::newRow("a file crossing the budget stops the walk, older small ones too")
+        << true << field << QList<LogFile> { twentyHours, big(2, budget) } << QList<int> {};
+    QTest::newRow("the newest fits, the next crosses the budget")
+        << true << field << QList<LogFile> { { QStringLiteral("older.log"), 22, "x" }, big(20, budget - textBeforeFiles), twoHours }
+        << QList<int> { 2 };
+    QTest::newRow("a file that ends exactly at the budget is sent")
+        << true << field << QList<LogFile> { big(2, budget - textBeforeFiles) } << QList<int> { 0 };
+    QTest::newRow("one byte more is not")
+        << true << field << QList<LogFile> { big(2, budget - textBeforeFiles + 1) } << QList<int> {};
 }
 
 void tst_ErrorReportDialog::logFilesOfTheLastDay()
@@ -264,7 +282,7 @@ void tst_ErrorReportDialog::logFilesOfTheLastDay()
     QFETCH(QList<LogFile>, files);
     QFETCH(QList<int>, sent);
     for (const LogFile& file : files)
-        QVERIFY(writeLogFile(m_logs->filePath(file.name), file.content, file.ageHours * 3600));
+        QVERIFY(writeLogFile(m_logs->filePath(file.name), file.content, file.ageHours * 3600, file.sparseSize));
     createDialog(m_submitUrl);
     setReport(field);
     child<MCheckBox>("sendLogFilesCheckBox")->setChecked(checked);
