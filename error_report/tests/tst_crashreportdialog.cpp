@@ -5,7 +5,7 @@
 #include "application_logger_core/applicationlogger.h"
 #include "qtaux_gui/dpiinfo.h"
 
-#include "test_support/htmlinjection.h"
+#include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
 
 #include <QAbstractButton>
@@ -178,8 +178,8 @@ void tst_CrashReportDialog::windowShowsTheReport()
 void tst_CrashReportDialog::outsideTextStaysLiteral_data()
 {
     QTest::addColumn<QString>("text");
-    for (const html_injection::Payload& payload : html_injection::payloads())
-        QTest::newRow(payload.name) << payload.text;
+    for (const auto& [name, payload] : html_payloads::all())
+        QTest::newRow(name) << payload;
 }
 
 void tst_CrashReportDialog::outsideTextStaysLiteral()

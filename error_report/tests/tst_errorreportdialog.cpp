@@ -12,8 +12,9 @@
 #include "qtaux_widgets_base/overlaywidget.h"
 
 #include "test_support/cannedreply.h"
-#include "test_support/htmlinjection.h"
+#include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
+#include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 #include "test_support/widgetinput.h"
@@ -78,22 +79,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// The link targets of rich text, in order.
-QStringList anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList hrefs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isAnchor() && (hrefs.isEmpty() || hrefs.constLast() != format.anchorHref()))
-                hrefs.append(format.anchorHref());
-        }
-    }
-    return hrefs;
 }
 
 QString plainText(const QString& html)
@@ -450,7 +435,7 @@ void tst_ErrorReportDialog::supportChatLinkKeepsItsTargetAndOpensOnlyWebLinks()
     auto* label = result.findChild<QLabel*>(QStringLiteral("resultLabel"));
     QVERIFY(!label->openExternalLinks());
 
-    const QStringList hrefs = anchors(label->text());
+    const QStringList hrefs = richTextAnchors(label->text());
     QCOMPARE(hrefs.size(), 1);
     QCOMPARE(hrefs.first(), ErrorReportDialogSendResultWidget::supportChatHref(supportChatUrl));
     const QUrl target(hrefs.first());
@@ -512,8 +497,8 @@ void tst_ErrorReportDialog::copyPutsTheEditedTextOnTheClipboard()
 void tst_ErrorReportDialog::outsideTextStaysLiteral_data()
 {
     QTest::addColumn<QString>("text");
-    for (const html_injection::Payload& payload : html_injection::payloads())
-        QTest::newRow(payload.name) << payload.text;
+    for (const auto& [name, payload] : html_payloads::all())
+        QTest::newRow(name) << payload;
     QTest::newRow("javascript anchor") << QStringLiteral("<a href=\"javascript:alert(1)\">x</a>");
     QTest::newRow("markup at the start, over lines") << QStringLiteral("<b>bold</b>\n<i>x</i>\n\t<br>end");
 }

@@ -13,6 +13,7 @@
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
+#include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
@@ -74,22 +75,6 @@ private:
 };
 
 namespace {
-
-// The anchors of rich text, in order.
-QStringList anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList hrefs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isAnchor() && (hrefs.isEmpty() || hrefs.constLast() != format.anchorHref()))
-                hrefs.append(format.anchorHref());
-        }
-    }
-    return hrefs;
-}
 
 // What rich text shows, without the invisible marks that keep outside text
 // in its place: break opportunities and the ends of direction overrides.
@@ -193,7 +178,7 @@ void tst_LiveUpdateDialog::description()
         critical);
     QVERIFY(text.contains(QStringLiteral("Is Critical: ") + (critical ? QStringLiteral("Yes") : QStringLiteral("No"))));
     QVERIFY(text.contains(QStringLiteral("Version: 7.3.1 File Name: TalvoraConsole-7.3.1.tar.gz")));
-    QCOMPARE(anchors(html),
+    QCOMPARE(richTextAnchors(html),
         QStringList({ "https://www.talvora.com/live-chat-apps/releases/live-chat-software-7.3.1",
             "https://www.talvora.com/downloads/TalvoraConsole-7.3.1.tar.gz" }));
     auto* button = child<MButton>("downloadAndInstallButton");
@@ -422,14 +407,14 @@ void tst_LiveUpdateDialog::hostileUpdateInformation()
         info.m_filename = payload;
     createDialog(info);
     const QString html = m_dialog->composeDescription();
-    QCOMPARE(anchors(html).value(1), payload);
+    QCOMPARE(richTextAnchors(html).value(1), payload);
     if (!payload.contains(QLatin1Char('/')))
         QVERIFY(plainText(html).simplified().contains(QStringLiteral("File Name: ") + payload.simplified()));
 
     // Links the console does not open stay closed; its own open.
     OpenedLinks opened;
     LogCapture log;
-    for (const QString& href : anchors(html))
+    for (const QString& href : richTextAnchors(html))
         m_dialog->onDescriptionLabelLinkActivated(href);
     QCOMPARE(opened.m_urls.size(), 1);
     QCOMPARE(opened.m_urls.first().host(), QStringLiteral("www.talvora.com"));
