@@ -1,25 +1,15 @@
 // The console's entry point.
 
+#include "error_report/crashreportdialog.h"
 #include "execution_monitor/executionmonitor.h"
 #include "live_update/liveupdate.h"
 #include "operator_console_app/src/impl/application.h"
 
-#include <QMessageBox>
-
-namespace {
-
-// Stands in for the crash report dialog until it is built: the report in a box.
-void showCrashReport(const QString& crashReport)
-{
-    QMessageBox::critical(nullptr, QStringLiteral("Operator Console"), crashReport);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    ExecutionMonitor::setCrashReportCallbackFunction(&showCrashReport);
+    // Before the application object: a crash while it starts is reported too.
+    ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
     int result = 0;
     LiveUpdate* liveUpdate = nullptr;
     {
