@@ -1,0 +1,271 @@
+#include "visitor_list_view/tests/urlspy.h"
+#include "visitor_list_view/tests/visitortablefixture.h"
+
+#include "test_support/htmlpayloads.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/uiprefs.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
+
+using namespace visitor_table_test;
+using visitor_list_view_impl::VisitorTableColumn;
+using visitor_list_view_impl::VisitorTableView;
+
+// The visitor table widget: header layout per profile, column visibility,
+// the current visitor, the pointer over links and what clicks open.
+class tst_VisitorTableView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartStoresTheDefaultLayout();
+    void headerChangesAreStoredOnlyAfterTheWatcherStarts();
+    void hideColumnSwitchesItOffInTheProfile();
+    void currentVisitor();
+    void pointerShape_data();
+    void pointerShape();
+    void leftClicksOpenOnlyWebLinks_data();
+    void leftClicksOpenOnlyWebLinks();
+    void clickOnMyRoomMakesItCurrent();
+    void findKeyAsksForTheFindDialog();
+    void cellToolTipsShowOutsideTextLiterally_data();
+    void cellToolTipsShowOutsideTextLiterally();
+
+private:
+    static QPoint cellCentre(Fixture& f, qint64 visitorId, int column)
+    {
+        const QModelIndex source = f.tableModel()->index(f.rowOf(visitorId), column);
+        return f.view->visualRect(f.view->sortFilterModel()->mapFromSource(source)).center();
+    }
+    static QByteArray storedLayout(Fixture& f)
+    {
+        return UiPrefs(f.profile->profileName(), QStringLiteral("VisitorList")).getByteArray("Layout", {});
+    }
+};
+
+void tst_VisitorTableView::firstStartStoresTheDefaultLayout()
+{
+    Fixture f(QStringLiteral("view-first-start"));
+    UiPrefs(f.profile->profileName(), QStringLiteral("VisitorList")).setByteArray("Layout", QByteArray());
+    f.makeView();
+    const QHeaderView* header = f.view->horizontalHeader();
+    const QList<int> widthsDip { 120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70 };
+    const DpiInfo dpiInfo(f.view);
+    for (int column = 0; column < widthsDip.size(); ++column)
+        QCOMPARE(header->sectionSize(column), dpiInfo.dipToLogicalX(widthsDip.at(column)));
+    QCOMPARE(header->sortIndicatorSection(), int(VisitorTableColumn::Location));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(storedLayout(f), header->saveState());
+
+    // A stored layout comes back; unreadable bytes give the default again.
+    f.view->horizontalHeader()->resizeSection(3, 222);
+    f.view->saveUiPrefs();
+    delete f.view;
+    f.makeView();
+    QCOMPARE(f.view->horizontalHeader()->sectionSize(3), 222);
+    UiPrefs(f.profile->profileName(), QStringLiteral("VisitorList")).setByteArray("Layout", "garbage");
+    delete f.view;
+    f.makeView();
+    QCOMPARE(f.view->horizontalHeader()->sectionSize(3), dpiInfo.dipToLogicalX(100));
+    QCOMPARE(storedLayout(f), f.view->horizontalHeader()->saveState());
+}
+
+void tst_VisitorTableView::headerChangesAreStoredOnlyAfterTheWatcherStarts()
+{
+    Fixture f(QStringLiteral("view-watcher"));
+    f.view = new VisitorTableView(f.context.get(), &f.host, 50);
+    const QByteArray first = storedLayout(f);
+    f.view->horizontalHeader()->resizeSection(2, 250);
+    QCoreApplication::processEvents();
+    QCOMPARE(storedLayout(f), first);
+    QTest::qWait(80);
+    f.view->horizontalHeader()->resizeSection(2, 260);
+    QTRY_COMPARE(storedLayout(f), f.view->horizontalHeader()->saveState());
+}
+
+void tst_VisitorTableView::hideColumnSwitchesItOffInTheProfile()
+{
+    Fixture f(QStringLiteral("view-hide"));
+    f.makeView();
+    const int width = f.view->columnWidth(VisitorTableColumn::Host);
+    f.view->hideTableColumn(VisitorTableColumn::Host);
+    QCoreApplication::processEvents();
+    QVERIFY(!VisitorTableConfig::getFrom(f.profile).m_showHostColumn);
+    QVERIFY(f.view->isColumnHidden(VisitorTableColumn::Host));
+    f.saveConfig([](VisitorTableConfig& c) { c.m_showHostColumn = true; });
+    QVERIFY(!f.view->isColumnHidden(VisitorTableColumn::Host));
+    QCOMPARE(f.view->columnWidth(VisitorTableColumn::Host), width);
+
+    LogCapture log;
+    const VisitorTableConfig before = VisitorTableConfig::getFrom(f.profile);
+    f.view->hideTableColumn(14);
+    QCoreApplication::processEvents();
+    QVERIFY(log.texts(QtCriticalMsg).contains(QStringLiteral("Must never enter here")));
+    QVERIFY(VisitorTableConfig::getFrom(f.profile) == before);
+}
+
+void tst_VisitorTableView::currentVisitor()
+{
+    Fixture f(QStringLiteral("view-current"));
+    f.addVisitors({ 1, 2, 3 });
+    f.makeView();
+    QSignalSpy indexChanged(f.view, &VisitorTableView::currentModelIndexChanged);
+    f.view->setCurrentVisitor(2);
+    QCOMPARE(f.view->currentVisitor()->m_visitorId, qint64(2));
+    QVERIFY(indexChanged.size() >= 1);
+    {
+        LogCapture log;
+        f.view->setCurrentVisitor(99);
+        QVERIFY(log.texts(QtCriticalMsg).contains(QStringLiteral("Visitor not found by visitorId=99.")));
+        QCOMPARE(f.view->currentVisitor()->m_visitorId, qint64(2));
+    }
+    // The current visitor's row goes: no neighbour becomes current.
+    f.deleteVisitor(2);
+    QCOMPARE(f.view->currentVisitor(), nullptr);
+    // A visitor the in-chat filter hides cannot become current.
+    f.saveConfig([](VisitorTableConfig& c) { c.m_showOnlyVisitorsInChat = true; });
+    f.view->setCurrentVisitor(3);
+    QCOMPARE(f.view->currentVisitor(), nullptr);
+}
+
+void tst_VisitorTableView::pointerShape_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<qint64>("roomRelation");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("page with an address") << int(VisitorTableColumn::CurrentPage) << "" << qint64(0) << int(Qt::PointingHandCursor);
+    QTest::newRow("referrer Unknown") << int(VisitorTableColumn::Referrer) << "Unknown" << qint64(0) << int(Qt::ArrowCursor);
+    QTest::newRow("referrer address") << int(VisitorTableColumn::Referrer) << "https://r.example/" << qint64(0)
+                                      << int(Qt::PointingHandCursor);
+    QTest::newRow("no ISP") << int(VisitorTableColumn::Isp) << "" << qint64(0) << int(Qt::ArrowCursor);
+    QTest::newRow("my room") << int(VisitorTableColumn::ChatStatus) << "" << qint64(RoomRelationType::Talker)
+                             << int(Qt::PointingHandCursor);
+    QTest::newRow("other operators") << int(VisitorTableColumn::ChatStatus) << "" << qint64(RoomRelationType::Monitor)
+                                     << int(Qt::ArrowCursor);
+    QTest::newRow("host") << int(VisitorTableColumn::Host) << "" << qint64(0) << int(Qt::ArrowCursor);
+}
+
+void tst_VisitorTableView::pointerShape()
+{
+    QFETCH(int, column);
+    QFETCH(QString, referrer);
+    QFETCH(qint64, roomRelation);
+    QFETCH(int, shape);
+    Fixture f(QStringLiteral("view-pointer"));
+    VisitorSpec spec;
+    spec.referrer = referrer;
+    f.addVisitor(spec);
+    if (roomRelation) {
+        f.addRoom(10, RoomRelationType::Value(roomRelation));
+        f.setRelations({ { 1, 10 } });
+    }
+    f.makeView();
+    // Within the test screen's width.
+    f.view->horizontalHeader()->moveSection(f.view->horizontalHeader()->visualIndex(column), 0);
+    f.host.show();
+    // From elsewhere: a move to where the pointer already is reaches no widget.
+    QTest::mouseMove(f.view->viewport(), cellCentre(f, 1, column) + QPoint(0, 200));
+    QTest::mouseMove(f.view->viewport(), cellCentre(f, 1, column));
+    QCOMPARE(int(f.view->viewport()->cursor().shape()), shape);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.view->viewport(), &leave);
+    QCOMPARE(f.view->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_VisitorTableView::leftClicksOpenOnlyWebLinks_data()
+{
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("raw referrer") << "https://r.example/?q=a b" << int(Qt::LeftButton) << QStringList { "https://r.example/?q=a%20b" };
+    QTest::newRow("right button") << "https://r.example/" << int(Qt::RightButton) << QStringList();
+    for (const auto& payload : html_payloads::all())
+        QTest::newRow(payload.first) << payload.second << int(Qt::LeftButton) << QStringList();
+    QTest::newRow("javascript scheme") << "javascript:alert(1)" << int(Qt::LeftButton) << QStringList();
+    QTest::newRow("file scheme") << "file:///etc/passwd" << int(Qt::LeftButton) << QStringList();
+    QTest::newRow("mail address") << "mailto:someone@example.com" << int(Qt::LeftButton) << QStringList();
+}
+
+void tst_VisitorTableView::leftClicksOpenOnlyWebLinks()
+{
+    QFETCH(QString, referrer);
+    QFETCH(int, button);
+    QFETCH(QStringList, opened);
+    Fixture f(QStringLiteral("view-click"));
+    VisitorSpec spec;
+    spec.referrer = referrer;
+    f.addVisitor(spec);
+    f.makeView();
+    f.host.show();
+    f.view->findText(QStringLiteral("shop"), Qt::CaseSensitive);
+    UrlSpy spy;
+    QTest::mouseClick(f.view->viewport(), Qt::MouseButton(button), {}, cellCentre(f, 1, VisitorTableColumn::Referrer));
+    QStringList urls;
+    for (const QUrl& url : spy.opened)
+        urls.append(url.toString(QUrl::FullyEncoded));
+    QCOMPARE(urls, opened);
+    // A left click clears the find highlight; a right click keeps it.
+    const bool highlighted = f.tableModel()->index(0, VisitorTableColumn::CurrentPage).data(Qt::BackgroundRole).isValid();
+    QCOMPARE(highlighted, button != Qt::LeftButton);
+}
+
+void tst_VisitorTableView::clickOnMyRoomMakesItCurrent()
+{
+    Fixture f(QStringLiteral("view-my-room"));
+    f.addVisitors({ 1 });
+    f.addRoom(10);
+    f.setRelations({ { 1, 10 } });
+    f.makeView();
+    f.host.show();
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, cellCentre(f, 1, VisitorTableColumn::ChatStatus));
+    QCOMPARE(f.context->currentRoomId(), qint64(10));
+}
+
+void tst_VisitorTableView::findKeyAsksForTheFindDialog()
+{
+    Fixture f(QStringLiteral("view-find"));
+    f.makeView();
+    QSignalSpy find(f.view, &VisitorTableView::showPopupFindDialog);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QCoreApplication::sendEvent(f.view, &key);
+    QCOMPARE(find.size(), 1);
+}
+
+void tst_VisitorTableView::cellToolTipsShowOutsideTextLiterally_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& payload : html_payloads::all())
+        QTest::newRow(payload.first) << payload.second;
+}
+
+void tst_VisitorTableView::cellToolTipsShowOutsideTextLiterally()
+{
+    QFETCH(QString, payload);
+    VisitorTableConfig config;
+    config.m_showGeneralInfoTooltip = false;
+    Fixture f(QStringLiteral("view-cell-tooltip"), config);
+    VisitorSpec spec;
+    spec.userAgent = payload;
+    f.addVisitor(spec);
+    f.makeView();
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    const QPoint pos = cellCentre(f, 1, VisitorTableColumn::UserAgent);
+    QHelpEvent help(QEvent::ToolTip, pos, f.view->viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(f.view->viewport(), &help);
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    QCOMPARE(shown.toPlainText().left(200), payload.left(200));
+    QToolTip::hideText();
+}
+
+TALVORA_TEST_CLASS(tst_VisitorTableView)
+#include "tst_visitortableview.moc"
