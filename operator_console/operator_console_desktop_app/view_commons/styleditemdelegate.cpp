@@ -5,13 +5,38 @@
 #include "qtaux_gui/mpalette.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QPainter>
 #include <QPixmap>
+#include <QStaticText>
 
 namespace {
 
 constexpr int DecorationLeftMarginDip = 1;
 constexpr int DecorationTextSpacingDip = 3;
+// About ten screens of cells of a wide table.
+constexpr int MaxCachedTexts = 8192;
+
+struct CachedTextKey
+{
+    QString text;
+    QString fontKey;
+    int width;
+    int elideMode;
+    bool operator==(const CachedTextKey&) const = default;
+};
+
+size_t qHash(const CachedTextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.fontKey, key.width, key.elideMode);
+}
+
+// Cells are painted on the GUI thread only.
+QCache<CachedTextKey, QStaticText>& cachedTexts()
+{
+    static QCache<CachedTextKey, QStaticText> cache(MaxCachedTexts);
+    return cache;
+}
 
 void setBrushForAllGroups(QPalette& palette, QPalette::ColorRole role, const QBrush& brush)
 {
@@ -29,6 +54,48 @@ QColor StyledItemDelegate::highlightColor(bool dark)
 {
     QColor color(188, 220, 244, 160);
     return dark ? color.darker(250) : color;
+}
+
+void StyledItemDelegate::drawCachedText(
+    QPainter* painter, const QRect& rect, const QString& text, const QFont& font, Qt::Alignment alignment, Qt::TextElideMode elideMode)
+{
+    if (text.isEmpty() || rect.width() <= 0)
+        return;
+    const CachedTextKey key { text, font.key(), rect.width(), int(elideMode) };
+    QStaticText* staticText = cachedTexts().object(key);
+    if (!staticText) {
+        const QFontMetrics metrics(font);
+        QString elided = metrics.elidedText(textCutToFit(text, metrics, rect.width(), elideMode), elideMode, rect.width());
+        // One line: line breaks of the text would otherwise start new lines.
+        elided.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        staticText = new QStaticText(elided);
+        staticText->setTextFormat(Qt::PlainText);
+        staticText->setPerformanceHint(QStaticText::AggressiveCaching);
+        staticText->prepare(QTransform(), font);
+        cachedTexts().insert(key, staticText);
+    }
+    const QSizeF size = staticText->size();
+    qreal x = rect.left();
+    if (alignment & Qt::AlignHCenter)
+        x += (rect.width() - size.width()) / 2;
+    else if (alignment & Qt::AlignRight)
+        x += rect.width() - size.width();
+    const qreal y = rect.top() + (rect.height() - size.height()) / 2;
+    painter->setFont(font);
+    painter->drawStaticText(QPointF(x, y), *staticText);
+}
+
+QString StyledItemDelegate::textCutToFit(const QString& text, const QFontMetrics& metrics, int width, Qt::TextElideMode mode)
+{
+    if (mode != Qt::ElideRight)
+        return text;
+    // Hardly any character is narrower than these; the cut text is then wider than the cell and keeps its ellipsis.
+    int narrowest = metrics.horizontalAdvance(QLatin1Char('.'));
+    for (QChar c : { QLatin1Char('i'), QLatin1Char('l'), QLatin1Char(' '), QLatin1Char('\'') })
+        narrowest = qMin(narrowest, metrics.horizontalAdvance(c));
+    // Advances are rounded: a run of them may be up to a pixel a character narrower.
+    const qsizetype maxLength = qMax(0, width) / qMax(1, narrowest - 1) + 2;
+    return text.size() > maxLength ? text.left(maxLength) : text;
 }
 
 void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -66,6 +133,7 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
+    opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
     const QBrush foreground = roleBrush(index, Qt::ForegroundRole);
     if (foreground.style() != Qt::NoBrush) {
         setBrushForAllGroups(opt.palette, QPalette::Text, foreground);
@@ -77,7 +145,21 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->fillRect(opt.rect, background);
     }
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        return;
+    }
+    // A text cell: the style's panel (selection, alternate rows), then the text from the cache, where the style
+    // would put it.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+        : (opt.state & QStyle::State_Active)                                ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    painter->save();
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    drawCachedText(painter, opt.rect.adjusted(margin, 0, -margin, 0), opt.text, opt.font, opt.displayAlignment, opt.textElideMode);
+    painter->restore();
 }
 
 CustomDrawItemDelegate::CustomDrawItemDelegate(QObject* parent)
@@ -120,12 +202,10 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     const QVariant display = index.model() ? index.data(Qt::DisplayRole) : QVariant();
     if (display.isValid() && !display.isNull()) {
-        const QString text = opt.fontMetrics.elidedText(display.toString(), opt.textElideMode, rect.width());
         QPen pen(
             opt.palette.brush(selected ? QPalette::HighlightedText : QPalette::Text), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter->setPen(pen);
-        painter->setFont(opt.font);
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        drawCachedText(painter, rect, display.toString(), opt.font, Qt::AlignLeft | Qt::AlignVCenter, opt.textElideMode);
     }
     painter->restore();
 }

@@ -15,6 +15,17 @@ public:
 
     /// The selection colour of the palette's mode.
     static QColor highlightColor(bool dark);
+    /// The text cut to what can show in `width` pixels and still be elided
+    /// there: shaping a long text (a user agent, an address) costs far more
+    /// than the few characters a cell shows of it.
+    /// Only right elision is cut; other modes get the text whole.
+    static QString textCutToFit(const QString& text, const QFontMetrics& metrics, int width, Qt::TextElideMode mode);
+
+    /// Draws one line of text elided to the rectangle, aligned in it. The
+    /// elided, laid-out text is kept for the next paint: a live table paints
+    /// the same cells again and again while only a few change.
+    static void drawCachedText(
+        QPainter* painter, const QRect& rect, const QString& text, const QFont& font, Qt::Alignment alignment, Qt::TextElideMode elideMode);
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void selectionLiesOverTheModelBackground();
     void customDrawnTextStartsAfterTheDecoration_data();
     void customDrawnTextStartsAfterTheDecoration();
+    void longTextsAreCutButStillElided_data();
+    void longTextsAreCutButStillElided();
     void foregroundBrushColoursSelectedAndPlainRows_data();
     void foregroundBrushColoursSelectedAndPlainRows();
 
@@ -187,6 +189,32 @@ void tst_StyledTableView::customDrawnTextStartsAfterTheDecoration()
     // Elided to the cell: nothing is drawn in the last pixels, no wrapping onto a second line.
     const QFontMetrics metrics(f.view->font());
     QVERIFY(metrics.horizontalAdvance(f.model.index(0, 0).data().toString()) > image.width());
+}
+
+void tst_StyledTableView::longTextsAreCutButStillElided_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << QStringLiteral("short") << 200 << false;
+    QTest::newRow("narrow letters") << QString(400, QLatin1Char('i')) << 120 << true;
+    QTest::newRow("wide letters") << QString(400, QLatin1Char('W')) << 120 << true;
+    QTest::newRow("5000-letter word") << QString(5000, QLatin1Char('m')) << 300 << true;
+    QTest::newRow("zero width") << QStringLiteral("abc") << 0 << true;
+}
+
+void tst_StyledTableView::longTextsAreCutButStillElided()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QString result = StyledItemDelegate::textCutToFit(text, metrics, width, Qt::ElideRight);
+    QCOMPARE(result.size() < text.size(), cut);
+    QVERIFY(text.startsWith(result));
+    // Elided from the cut text, the cell shows what it would show of the whole text.
+    QCOMPARE(metrics.elidedText(result, Qt::ElideRight, width), metrics.elidedText(text, Qt::ElideRight, width));
+    QCOMPARE(StyledItemDelegate::textCutToFit(text, metrics, width, Qt::ElideMiddle), text);
 }
 
 void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows_data()

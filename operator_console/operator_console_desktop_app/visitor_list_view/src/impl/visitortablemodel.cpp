@@ -96,8 +96,11 @@ QVariant VisitorTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row->displayData[size_t(index.column())];
-    case Qt::DecorationRole:
-        return row->decorationData[size_t(index.column())];
+    case Qt::DecorationRole: {
+        // A cell without an image has no decoration, not an empty one the style would make room for.
+        const QPixmap& pixmap = row->decorationData[size_t(index.column())];
+        return pixmap.isNull() ? QVariant() : QVariant(pixmap);
+    }
     case Qt::ToolTipRole:
         return toolTipData(index);
     case Qt::FontRole:
