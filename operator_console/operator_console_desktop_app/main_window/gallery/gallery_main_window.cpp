@@ -1,0 +1,107 @@
+// The main window in the screenshot gallery: a profile's window offline and
+// signed in, and the About panel.
+
+#include "screenshot_gallery/gallery.h"
+#include "screenshot_gallery/galleryconfig.h"
+
+#include "application_config_core/profile.h"
+#include "config/config.h"
+#include "config/generalconfig.h"
+#include "config/loginconfig.h"
+#include "credential_store/memorycredentialstore.h"
+#include "main_window/mainwindow.h"
+#include "main_window/src/impl/aboutdialog.h"
+#include "model_core/model.h"
+#include "model_core/tests/modelfixtures.h"
+#include "network_core/networkneeds.h"
+#include "palette_settings/paletteconfig.h"
+#include "qtaux_gui/mpalette.h"
+#include "test_support/fakenetwork.h"
+#include "view_context/viewcontext.h"
+
+#include <QLayout>
+#include <QSettings>
+
+namespace {
+
+const char* const Component = "main_window";
+
+QtMessageHandler galleryMessageHandler = nullptr;
+
+// Building the registry reads the default language section from an empty
+// tree once, which logs the missing code by design; nothing else is let by.
+void ignoreTheDefaultLanguageLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg && text == QLatin1String("LanguageId not found by languageCode: \"\""))
+        return;
+    galleryMessageHandler(type, context, text);
+}
+
+// Every state of the gallery shares the console's own settings registry, its
+// passwords kept in memory.
+[[maybe_unused]] const bool consoleConfig = gallery::setApplicationConfigFactory([]() -> ApplicationConfig* {
+    static MemoryCredentialStore passwords;
+    CredentialStore::setGlobal(&passwords);
+    QSettings().setValue(QStringLiteral("common_configs/common/m_displayLanguage"), QStringLiteral("en"));
+    galleryMessageHandler = qInstallMessageHandler(&ignoreTheDefaultLanguageLine);
+    Config* config = Config::global();
+    qInstallMessageHandler(galleryMessageHandler);
+    return config;
+});
+
+/// The window of a profile with the host's palette, on a recording network,
+/// deleted with the host.
+MainWindow* consoleWindow(QWidget* host, const QString& profileName, bool signedIn)
+{
+    Profile* profile = gallery::applicationConfig()->getOrCreateProfile(profileName);
+    GeneralConfig general = GeneralConfig::getFrom(profile);
+    general.m_bAutologin = false;
+    general.saveTo(profile);
+    PaletteConfig palette = PaletteConfig::getFrom(profile);
+    palette.m_isDarkMode = MPalette::instance(host)->isDark();
+    palette.saveTo(profile);
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setCompanyLogin(QStringLiteral("acme"));
+    login.setOperatorLogin(QStringLiteral("op"));
+    login.saveTo(profile);
+
+    FakeNetwork* network = nullptr;
+    auto* context = new ViewContext(profile, nullptr, [&network](NetworkNeeds* needs, QObject* parent) {
+        network = new FakeNetwork(parent);
+        needs->setParent(network);
+        return network;
+    });
+    MainWindow* window = MainWindow::createImpl(context);
+    context->setParent(window);
+    window->setParent(host, Qt::Window);
+    window->resize(900, 540);
+    if (signedIn) {
+        // Until signing in has its own window, the account's state comes by hand.
+        constexpr qint64 me = 7;
+        network->setStateSilently(NetworkState::LoggedIn);
+        Model* model = context->model;
+        model->onStartOperatorConsoleStateLoading(me, 700, QStringLiteral("Olivia"), QStringLiteral("op"), false);
+        model_fixtures::reportOperators(
+            model->operatorPool, { model_fixtures::anOperator(me, QStringLiteral("Olivia"), OperatorPresenceStatus::Online, 700) });
+        model->onEndOperatorConsoleStateLoading();
+        network->setState(NetworkState::LoggedIn);
+    }
+    return window;
+}
+
+[[maybe_unused]] const bool offlineState = gallery::registerState(Component, "window-offline", [](QWidget* host) {
+    return consoleWindow(host, QStringLiteral("GalleryOffline"), false);
+});
+
+[[maybe_unused]] const bool signedInState = gallery::registerState(Component, "window-signed-in", [](QWidget* host) {
+    return consoleWindow(host, QStringLiteral("GallerySignedIn"), true);
+});
+
+[[maybe_unused]] const bool aboutState = gallery::registerState(Component, "about", [](QWidget* host) {
+    gallery::applicationConfig();
+    auto* about = new main_window_impl::AboutDialog(host);
+    host->layout()->addWidget(about);
+    return host;
+});
+
+} // namespace
