@@ -405,7 +405,8 @@ class World:
         translated = ""
         if room.translation is not None and room.translation[2]:
             translated = "[%s] %s" % (room.translation[1], text)
-        m = Message(id=self.engine.next_message_id(), room_id=room.id, created_ms=t, updated_ms=t,
+        # The edited time stays 0 until the first edit.
+        m = Message(id=self.engine.next_message_id(), room_id=room.id, created_ms=t, updated_ms=0,
                     author_session_id=author_session_id, nickname=nickname, extra=extra, text=text,
                     translated=translated, type=author_type, author_id=author_id, version=1)
         room.messages[m.id] = m
@@ -423,7 +424,7 @@ class World:
         if room.translation is not None and room.translation[2]:
             m.translated = "[%s] %s" % (room.translation[1], text)
         m.version += 1
-        m.updated_ms = max(now_ms(), m.updated_ms + 1)
+        m.updated_ms = max(now_ms(), m.created_ms, m.updated_ms + 1)
         for login in list(room.members):
             for s in self.sessions(login):
                 s.message_frames[m.id] = self.engine.service.chat.push_event(s, "MessageUpdatedEvent",
@@ -968,8 +969,7 @@ def populate(world, wanted):
         t = now_ms() - per_room * 1000
         for i in range(per_room):
             by_visitor = i % 2 == 0
-            m = Message(id=engine.next_message_id(), room_id=room.id, created_ms=t + i * 1000,
-                        updated_ms=t + i * 1000,
+            m = Message(id=engine.next_message_id(), room_id=room.id, created_ms=t + i * 1000, updated_ms=0,
                         author_session_id=v.talker_session_id if by_visitor else 900000 + op.number,
                         nickname=v.nickname if by_visitor else op.nickname, extra=0,
                         text="Message %d of room %d" % (i + 1, room.id), translated="",

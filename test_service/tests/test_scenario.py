@@ -170,7 +170,7 @@ class VisitorChatTest(ScenarioTestCase):
         mark = console.mark()
         console.command("MESSAGE", [room_id, 1700000000000, "Yes, <everywhere> & fast."])
         answer = read_event("MessageCreatedEvent", console.wait("MessageCreatedEvent", after=mark))
-        self.assertEqual((answer["type"], answer["version"]), ("operator", 1))
+        self.assertEqual((answer["type"], answer["version"], answer["updated"]), ("operator", 1, 0))  # never edited
         self.assertEqual(answer["text"], "Yes, &lt;everywhere&gt; &amp; fast.")  # the server's HTML
         read = self.do("GET", "visitors/12/messages")["messages"]
         self.assertEqual([m["text"] for m in read], ["Do you ship abroad?", "Yes, <everywhere> & fast."])
@@ -186,6 +186,7 @@ class VisitorChatTest(ScenarioTestCase):
         console.command("EDIT_MESSAGE", [room_id, answer["id"], "Yes, everywhere."])
         edited = read_event("MessageUpdatedEvent", console.wait("MessageUpdatedEvent", after=mark))
         self.assertEqual((edited["id"], edited["version"], edited["text"]), (answer["id"], 2, "Yes, everywhere."))
+        self.assertGreaterEqual(edited["updated"], answer["created"])
         console.command("DELETE_MESSAGE", [room_id, answer["id"]])
         self.assertEqual(console.wait("MessageDeletedEvent", after=mark), [str(room_id), str(answer["id"])])
         self.assertEqual([m["text"] for m in self.do("GET", "visitors/12/messages")["messages"]],
