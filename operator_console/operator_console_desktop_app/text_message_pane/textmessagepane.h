@@ -4,7 +4,7 @@
 
 class ViewContext;
 
-/// The transcript of one room.
+/// The transcript of one room: its messages as bubbles, newest at the bottom.
 class TextMessagePane : public QWidget
 {
     Q_OBJECT

@@ -1,0 +1,100 @@
+#include "text_message_pane/src/impl/htmlanchor.h"
+
+#include "text_message_pane/src/impl/htmlutil.h"
+
+#include <QCryptographicHash>
+
+namespace text_message_pane_impl {
+
+namespace {
+
+const QStringList& imageSuffixes()
+{
+    static const QStringList suffixes { QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".jpeg"), QStringLiteral(".jpg"),
+        QStringLiteral(".png"), QStringLiteral(".svg") };
+    return suffixes;
+}
+
+} // namespace
+
+HtmlAnchor::HtmlAnchor(const QString& html)
+    : isNull(false)
+    , html(html)
+    , href(extractHref(html))
+    , text(extractText(html))
+    , placeholder(QString::fromLatin1(QCryptographicHash::hash(html.toUtf8(), QCryptographicHash::Sha1).toHex()))
+{ }
+
+QString HtmlAnchor::extractHref(const QString& html)
+{
+    static const QString start = QStringLiteral("href=\"");
+    const qsizetype begin = html.indexOf(start);
+    if (begin < 0)
+        return QString();
+    const qsizetype valueStart = begin + start.size();
+    const qsizetype end = html.indexOf(QLatin1Char('"'), valueStart);
+    if (end < 0)
+        return QString();
+    return html.mid(valueStart, end - valueStart);
+}
+
+QString HtmlAnchor::extractText(const QString& html)
+{
+    return HtmlUtil::htmlToPlainText(html);
+}
+
+bool HtmlAnchor::isDownloadLink() const
+{
+    return href.contains(QLatin1String("/file-transfer/download/"));
+}
+
+bool HtmlAnchor::isImage() const
+{
+    for (const QString& suffix : imageSuffixes()) {
+        if (href.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString HtmlAnchor::toAnchorHtml() const
+{
+    if (isNull)
+        return QString();
+    return QStringLiteral("<a href=\"") + href.toHtmlEscaped() + QStringLiteral("\">") + text.toHtmlEscaped() + QStringLiteral("</a>");
+}
+
+QString HtmlAnchor::toImageHtml() const
+{
+    if (!isImage())
+        return QString();
+    return QStringLiteral("<img src=\"") + href.toHtmlEscaped() + QStringLiteral("\"/>");
+}
+
+HtmlAnchorList HtmlAnchorList::downloadLinks() const
+{
+    HtmlAnchorList result;
+    for (const HtmlAnchor& anchor : *this) {
+        if (anchor.isDownloadLink())
+            result.append(anchor);
+    }
+    return result;
+}
+
+QString HtmlAnchorList::escapeAnchors(const QString& html) const
+{
+    QString result = html;
+    for (const HtmlAnchor& anchor : *this)
+        result.replace(anchor.html, anchor.placeholder);
+    return result;
+}
+
+QString HtmlAnchorList::unescapeAnchors(const QString& html) const
+{
+    QString result = html;
+    for (const HtmlAnchor& anchor : *this)
+        result.replace(anchor.placeholder, anchor.html);
+    return result;
+}
+
+} // namespace text_message_pane_impl

@@ -1,0 +1,410 @@
+#include "text_message_pane/src/impl/textmessagecontentwidget.h"
+
+#include "emoticonutils.h"
+#include "qtaux_core_middle/hreftokenizer.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
+#include "text_message_pane/src/impl/htmlutil.h"
+#include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+
+#include <cmath>
+
+namespace text_message_pane_impl {
+
+namespace {
+
+bool fuzzyEqual(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
+}
+
+QTextCharFormat linkFormat(const QColor& color)
+{
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setForeground(color);
+    format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    return format;
+}
+
+// The fragments of the document that show an image.
+QList<QTextFragment> imageFragments(const QTextDocument* document)
+{
+    QList<QTextFragment> fragments;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                fragments.append(fragment);
+        }
+    }
+    return fragments;
+}
+
+QImage toImage(const QVariant& resource)
+{
+    if (resource.canConvert<QImage>() && resource.typeId() == QMetaType::QImage)
+        return resource.value<QImage>();
+    if (resource.typeId() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().toImage();
+    if (resource.typeId() == QMetaType::QByteArray)
+        return QImage::fromData(resource.toByteArray());
+    return QImage();
+}
+
+QImage imageResource(const QTextDocument* document, const QString& name)
+{
+    return toImage(document->resource(QTextDocument::ImageResource, QUrl(name)));
+}
+
+const HrefTokenizer& hrefTokenizer()
+{
+    static const HrefTokenizer tokenizer;
+    return tokenizer;
+}
+
+} // namespace
+
+TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+    , m_item(item)
+    , m_document(new SealedTextDocument(this))
+{
+    new TextMessageContentWidgetMouseEngine(this);
+    m_document->setUndoRedoEnabled(false);
+    m_document->setDocumentMargin(0);
+    m_document->setDefaultFont(font());
+    EmoticonUtils::prepareDocument(m_document, this);
+    QTextOption option = m_document->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    // A word wider than the bubble breaks inside it.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_document->setDefaultTextOption(option);
+    updateDocumentContent();
+    MPalette* palette = MPalette::instance(this);
+    connect(palette, &MPalette::changed, this, [this] {
+        updateDocumentAnchors();
+        updateDocumentSelections();
+        update();
+    });
+}
+
+void TextMessageContentWidget::setTextWidth(double width)
+{
+    const double limit = std::round(m_naturalWidth) + documentImagesMaximumWidth();
+    const double rounded = std::round(width);
+    if (!fuzzyEqual(m_textWidth, -1) && limit < rounded && sizeHint().width() == limit)
+        return;
+    m_textWidth = std::min(limit, rounded);
+    updateDocument();
+}
+
+void TextMessageContentWidget::updateDocument()
+{
+    updateDocumentImages();
+    m_document->setTextWidth(m_textWidth);
+    const double ideal = m_document->idealWidth();
+    if (!fuzzyEqual(m_textWidth, ideal))
+        m_document->setTextWidth(ideal);
+    updateGeometry();
+}
+
+void TextMessageContentWidget::updateDocumentContent()
+{
+    m_textWidth = -1;
+    m_document->setTextWidth(-1);
+    if (m_item.contentFormat == int(TextMessageItem::ContentFormat::Html))
+        m_document->setHtml(m_item.content);
+    else
+        m_document->setPlainText(m_item.content);
+    updateDocumentImages();
+    updateDocumentContentTranslation();
+    updateDocumentAnchors();
+    EmoticonUtils::substituteAll(m_document);
+    updateDocument();
+    m_naturalWidth = m_document->size().width() + 1;
+}
+
+void TextMessageContentWidget::updateDocumentContentTranslation()
+{
+    if (m_item.translatedContent.isEmpty())
+        return;
+    // The translation is outside text: escaped, one paragraph per line.
+    QStringList lines = m_item.translatedContent.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    QTextCursor cursor(m_document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(QStringLiteral("<hr/><div>") + lines.join(QStringLiteral("</div><div>")) + QStringLiteral("</div>"));
+}
+
+void TextMessageContentWidget::updateDocumentAnchors()
+{
+    if (m_document->isEmpty())
+        return;
+    const QColor color = MPalette::instance(this)->link;
+    QTextCursor cursor(m_document);
+    if (m_item.contentFormat == int(TextMessageItem::ContentFormat::Html)) {
+        const QTextCharFormat format = linkFormat(color);
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+            const QList<QTextLayout::FormatRange> ranges = block.textFormats();
+            for (const QTextLayout::FormatRange& range : ranges) {
+                if (!range.format.isAnchor())
+                    continue;
+                cursor.setPosition(block.position() + range.start);
+                cursor.setPosition(block.position() + range.start + range.length, QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(format);
+            }
+        }
+        return;
+    }
+    const QList<HrefToken> tokens = hrefTokenizer().tokenize(m_document->toPlainText());
+    for (const HrefToken& token : tokens) {
+        if (token.type() == HrefTokenType::TextNormal)
+            continue;
+        const QUrl url = token.toUrl();
+        // Only what the console would open looks like a link.
+        if (!LinkOpener::isOpenable(url))
+            continue;
+        QTextCharFormat format = linkFormat(color);
+        format.setAnchorHref(url.toString());
+        cursor.setPosition(token.startIndex());
+        cursor.setPosition(token.endIndex(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+}
+
+void TextMessageContentWidget::updateDocumentSelections()
+{
+    const QColor color = MPalette::instance(this)->highlightHover;
+    for (QAbstractTextDocumentLayout::Selection& selection : m_selections)
+        selection.format.setBackground(color);
+}
+
+int TextMessageContentWidget::documentImagesMaximumWidth() const
+{
+    if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
+        return 0;
+    int widest = 0;
+    for (const QTextFragment& fragment : imageFragments(m_document))
+        widest = std::max(widest, imageResource(m_document, fragment.charFormat().toImageFormat().name()).width());
+    return widest;
+}
+
+QSize TextMessageContentWidget::fittedImageSize(
+    const QSize& imageSize, double textWidth, const QSize& viewportSize, double devicePixelRatio)
+{
+    const int maxWidth = std::min(imageSize.width(), int(std::round(textWidth)));
+    const int maxHeight = viewportSize == QSize(0, 0) ? imageSize.height() : std::min(imageSize.height(), viewportSize.height() / 2);
+    const QSize scaled = imageSize.scaled(QSize(std::max(maxWidth, 0), std::max(maxHeight, 0)), Qt::KeepAspectRatio);
+    return QSize(int(std::round(scaled.width() / devicePixelRatio)), int(std::round(scaled.height() / devicePixelRatio)));
+}
+
+void TextMessageContentWidget::updateDocumentImages()
+{
+    if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
+        return;
+    const QList<QTextFragment> fragments = imageFragments(m_document);
+    if (fragments.isEmpty())
+        return;
+    ScrollAreaViewportSizeWatcher* watcher = ScrollAreaViewportSizeWatcher::findInstance(this);
+    if (watcher == nullptr) {
+        watcher = ScrollAreaViewportSizeWatcher::findOrCreateInstance(this);
+        connect(watcher, &ScrollAreaViewportSizeWatcher::changed, this, &TextMessageContentWidget::updateDocument);
+    }
+    const QSize viewportSize = watcher->scrollAreaViewportSize().expandedTo(QSize(0, 0));
+    const bool wereBlocked = m_document->blockSignals(true);
+    for (const QTextFragment& fragment : fragments) {
+        QTextImageFormat format = fragment.charFormat().toImageFormat();
+        const QImage image = imageResource(m_document, format.name());
+        if (image.isNull())
+            continue;
+        const QSize size = fittedImageSize(image.size(), m_textWidth, viewportSize, devicePixelRatioF());
+        if (int(std::round(format.width())) == size.width() && int(std::round(format.height())) == size.height())
+            continue;
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        QTextCursor cursor(m_document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    m_document->blockSignals(wereBlocked);
+}
+
+QSize TextMessageContentWidget::sizeHint() const
+{
+    if (m_document->isEmpty())
+        return QWidget::sizeHint();
+    const QSizeF size = m_document->size();
+    return QSize(int(std::round(size.width())), int(std::round(size.height())));
+}
+
+QSize TextMessageContentWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TextMessageContentWidget::paintEvent(QPaintEvent*)
+{
+    if (m_document->isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = MPalette::instance(this)->qpalette();
+    context.cursorPosition = -1;
+    context.selections = m_selections;
+    m_document->documentLayout()->draw(&painter, context);
+}
+
+void TextMessageContentWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        QTextOption option = m_document->defaultTextOption();
+        option.setTextDirection(layoutDirection());
+        m_document->setDefaultTextOption(option);
+    } else if (event->type() == QEvent::FontChange) {
+        m_document->setDefaultFont(font());
+        updateDocumentContent();
+    }
+    QWidget::changeEvent(event);
+}
+
+QString TextMessageContentWidget::plainText() const
+{
+    if (m_document->isEmpty())
+        return QString();
+    QTextCursor cursor(m_document);
+    cursor.select(QTextCursor::Document);
+    return EmoticonUtils::extractRecoveredEmoticonsPlainText(cursor);
+}
+
+QString TextMessageContentWidget::selection() const
+{
+    QString text;
+    for (const QAbstractTextDocumentLayout::Selection& selection : m_selections)
+        text += EmoticonUtils::extractRecoveredEmoticonsPlainText(selection.cursor);
+    return text;
+}
+
+void TextMessageContentWidget::setSelection(const QTextCursor& cursor)
+{
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = cursor;
+    m_selections = { selection };
+    updateDocumentSelections();
+    update();
+}
+
+void TextMessageContentWidget::select(const QRect& rect)
+{
+    m_selections.clear();
+    if (m_document->isEmpty())
+        return;
+    QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    const int first = layout->hitTest(rect.topLeft(), Qt::FuzzyHit);
+    const int last = layout->hitTest(rect.bottomRight(), Qt::FuzzyHit);
+    if (first == -1 || last == -1) {
+        update();
+        return;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(first);
+    cursor.setPosition(last, QTextCursor::KeepAnchor);
+    setSelection(cursor);
+}
+
+void TextMessageContentWidget::select(const QPoint& point, QTextCursor::SelectionType type)
+{
+    m_selections.clear();
+    if (m_document->isEmpty())
+        return;
+    const int position = m_document->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    if (position == -1) {
+        update();
+        return;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(position);
+    cursor.select(type);
+    setSelection(cursor);
+}
+
+void TextMessageContentWidget::deselect()
+{
+    m_selections.clear();
+    update();
+}
+
+QString TextMessageContentWidget::anchorAt(const QPoint& point) const
+{
+    if (m_document->isEmpty())
+        return QString();
+    return m_document->documentLayout()->anchorAt(point);
+}
+
+QString TextMessageContentWidget::imageNameAt(const QPoint& point) const
+{
+    if (m_document->isEmpty())
+        return QString();
+    return m_document->documentLayout()->imageAt(point);
+}
+
+QImage TextMessageContentWidget::imageAt(const QPoint& point) const
+{
+    const QString name = imageNameAt(point);
+    if (name.isEmpty() || !QUrl(name).isValid())
+        return QImage();
+    return imageResource(m_document, name);
+}
+
+TextMessageContentWidgetMouseEngine::TextMessageContentWidgetMouseEngine(TextMessageContentWidget* contentWidget)
+    : QObject(contentWidget)
+    , m_contentWidget(contentWidget)
+{
+    contentWidget->setMouseTracking(true);
+    contentWidget->installEventFilter(this);
+}
+
+bool TextMessageContentWidgetMouseEngine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_contentWidget || m_contentWidget->document()->isEmpty())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const bool overTarget = !m_contentWidget->anchorAt(point).isEmpty() || !m_contentWidget->imageAt(point).isNull();
+        m_contentWidget->setCursor(overTarget ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        break;
+    }
+    case QEvent::Leave:
+        m_contentWidget->setCursor(Qt::ArrowCursor);
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* mouseEvent = static_cast<QMouseEvent*>(event);
+        if (mouseEvent->button() != Qt::LeftButton)
+            break;
+        const QString anchor = m_contentWidget->anchorAt(mouseEvent->position().toPoint());
+        if (!anchor.isEmpty())
+            LinkOpener::open(QUrl(anchor));
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace text_message_pane_impl

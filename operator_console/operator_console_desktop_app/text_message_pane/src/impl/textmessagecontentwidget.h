@@ -1,0 +1,93 @@
+#pragma once
+
+#include "text_message_pane/src/impl/textmessageitem.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QList>
+#include <QTextCursor>
+#include <QWidget>
+
+class QTextDocument;
+class ViewContext;
+
+namespace text_message_pane_impl {
+
+/// The body of one message in its bubble: the text (plain for people, HTML for
+/// system and file lines), the translation under a rule, emoticons as
+/// pictures, links, fitted images and the selected ranges.
+class TextMessageContentWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextMessageContentWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
+
+    /// The width the bubble allows.
+    void setTextWidth(double width);
+
+    QString plainText() const;
+    QString selection() const;
+    bool hasSelection() const { return !m_selections.isEmpty(); }
+    void select(const QRect& rect);
+    void select(const QPoint& point, QTextCursor::SelectionType type);
+    void deselect();
+    QString anchorAt(const QPoint& point) const;
+    QImage imageAt(const QPoint& point) const;
+
+    void updateDocumentContent();
+    void updateDocumentAnchors();
+    void updateDocumentSelections();
+    void updateDocumentImages();
+    void updateDocumentContentTranslation();
+    int documentImagesMaximumWidth() const;
+
+    /// An image of `imageSize` pixels fitted into the text width and half the
+    /// viewport's height (the whole image height when no viewport is known),
+    /// aspect kept, in logical pixels of the device pixel ratio.
+    static QSize fittedImageSize(const QSize& imageSize, double textWidth, const QSize& viewportSize, double devicePixelRatio);
+
+    const TextMessageItem& item() const { return m_item; }
+    QTextDocument* document() const { return m_document; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void updateDocument();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setSelection(const QTextCursor& cursor);
+    QString imageNameAt(const QPoint& point) const;
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    TextMessageItem m_item;
+    QTextDocument* m_document; // Owned (child).
+    double m_textWidth = -1;
+    double m_naturalWidth = 0;
+    QList<QAbstractTextDocumentLayout::Selection> m_selections;
+};
+
+/// Pointing hand over links and images; a left click on a link opens it
+/// through the console's one link opener. Consumes nothing, so presses and
+/// context menus reach the bubble and the column.
+class TextMessageContentWidgetMouseEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TextMessageContentWidgetMouseEngine(TextMessageContentWidget* contentWidget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextMessageContentWidget* m_contentWidget; // Not owned: the parent.
+};
+
+} // namespace text_message_pane_impl

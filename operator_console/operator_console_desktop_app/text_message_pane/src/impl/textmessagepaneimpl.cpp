@@ -1,0 +1,368 @@
+#include "text_message_pane/src/impl/textmessagepaneimpl.h"
+
+#include "application_config_core/profile.h"
+#include "application_config_core/profileupdatedevent.h"
+#include "config/regionalconfig.h"
+#include "config/textmessagepaneconfig.h"
+#include "model_core/model.h"
+#include "model_core/room.h"
+#include "model_core/roompool.h"
+#include "model_core/textmessagepool.h"
+#include "model_events/roomloadedmodelevent.h"
+#include "model_events/textmessagecreatedmodelevent.h"
+#include "model_events/textmessagedeletedmodelevent.h"
+#include "model_events/textmessageupdatedmodelevent.h"
+#include "qtaux_gui/fontutil.h"
+#include "qtaux_gui/mpalette.h"
+#include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
+#include "text_message_pane/src/impl/textmessagewidget.h"
+#include "view_context/viewcontext.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace text_message_pane_impl {
+
+namespace {
+
+// A message continues its author's group when it came at most a minute after the one before.
+constexpr qint64 GroupIntervalMillis = 60000;
+
+} // namespace
+
+TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : TextMessagePane(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    setObjectName(QStringLiteral("textMessagePane"));
+    reloadConfigFromProfile();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_scrollArea = new TextMessageWidgetsScrollArea(roomId, viewContext, this);
+    layout->addWidget(m_scrollArea);
+    connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessagePaneImpl::onProfileUpdated);
+}
+
+void TextMessagePaneImpl::reloadConfigFromProfile()
+{
+    const Profile* profile = m_viewContext->profile;
+    setLayoutDirection(RegionalConfig::getFrom(profile).m_bUseRTL ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+    const TextMessagePaneConfig& config = TextMessagePaneConfig::getFrom(profile);
+    QFont paneFont = QApplication::font();
+    FontUtil::stepFontSize(1, &paneFont, this);
+    paneFont.setFamily(config.m_fontFamily);
+    FontUtil::scaleFontSize(config.m_zoomPercent / 100.0, &paneFont);
+    setFont(paneFont);
+}
+
+void TextMessagePaneImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
+{
+    if (RegionalConfig::getFrom(event.oldConfigSections()) != RegionalConfig::getFrom(event.newConfigSections())
+        || TextMessagePaneConfig::getFrom(event.oldConfigSections()) != TextMessagePaneConfig::getFrom(event.newConfigSections()))
+        reloadConfigFromProfile();
+}
+
+TextMessageWidgetsScrollArea::TextMessageWidgetsScrollArea(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : MScrollArea(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    setObjectName(QStringLiteral("scrollArea"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->installEventFilter(this);
+    m_column = new TextMessageWidgets(roomId, viewContext, this);
+    setWidget(m_column);
+    new ScrollAreaStickToBottomWatcher(viewContext, this);
+}
+
+QSize TextMessageWidgetsScrollArea::sizeHint() const
+{
+    return QScrollArea::sizeHint();
+}
+
+QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
+{
+    return QAbstractScrollArea::minimumSizeHint();
+}
+
+void TextMessageWidgetsScrollArea::adjustViewportMargins()
+{
+    setViewportMargins(0, 0, 0, 0);
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->isVisible() && layoutDirection() == Qt::RightToLeft)
+        setViewportMargins(-bar->width(), 0, 0, 0);
+}
+
+bool TextMessageWidgetsScrollArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        adjustViewportMargins();
+    else if (event->type() == QEvent::Resize && widget() != nullptr)
+        widget()->setFixedWidth(width());
+    return MScrollArea::event(event);
+}
+
+bool TextMessageWidgetsScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalScrollBar()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        adjustViewportMargins();
+    return MScrollArea::eventFilter(watched, event);
+}
+
+TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+    , m_layout(new QVBoxLayout(this))
+    , m_sliceTimer(new QTimer(this))
+    , m_updateTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("column"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_layout->setAlignment(Qt::AlignTop);
+    for (QTimer* timer : { m_sliceTimer, m_updateTimer }) {
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+    }
+    connect(m_sliceTimer, &QTimer::timeout, this, &TextMessageWidgets::buildSlice);
+    connect(m_updateTimer, &QTimer::timeout, this, &TextMessageWidgets::updateWidgets);
+    updateWidgets();
+    connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdatedEvent);
+    connect(viewContext->model, &Model::modelEvent, this, &TextMessageWidgets::onModelEvent);
+}
+
+void TextMessageWidgets::updateWidgets()
+{
+    m_updateTimer->stop();
+    const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_roomId);
+    if (room == nullptr)
+        return;
+    const QList<qint64> ids = room->textMessagePool->textMessagesIds();
+    QList<qint64> missing;
+    bool removed = false;
+    qsizetype j = 0;
+    for (qint64 id : ids) {
+        while (j < m_widgets.size() && m_widgets.at(j)->item().textMessageId < id) {
+            removeWidgetAt(j, false);
+            removed = true;
+        }
+        if (j < m_widgets.size() && m_widgets.at(j)->item().textMessageId == id)
+            ++j;
+        else if (!m_emptyIds.contains(id))
+            missing.append(id);
+    }
+    while (j < m_widgets.size()) {
+        removeWidgetAt(j, false);
+        removed = true;
+    }
+    m_pendingIds = missing;
+    if (!m_pendingIds.isEmpty())
+        buildSlice();
+    else if (removed)
+        updateNicknameVisibility(0, m_widgets.size() - 1);
+}
+
+void TextMessageWidgets::buildSlice()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!m_pendingIds.isEmpty()) {
+        createWidget(m_pendingIds.takeLast());
+        if (elapsed.elapsed() >= s_sliceBudgetMs)
+            break;
+    }
+    updateNicknameVisibility(0, m_widgets.size() - 1);
+    if (!m_pendingIds.isEmpty())
+        m_sliceTimer->start();
+}
+
+void TextMessageWidgets::scheduleUpdate()
+{
+    if (!m_updateTimer->isActive())
+        m_updateTimer->start();
+}
+
+void TextMessageWidgets::appendNewest(qint64 textMessageId)
+{
+    if (createWidget(textMessageId) != nullptr)
+        updateNicknameVisibility(m_widgets.size() - 1, m_widgets.size() - 1);
+}
+
+qint64 TextMessageWidgets::newestId() const
+{
+    return m_widgets.isEmpty() ? std::numeric_limits<qint64>::min() : m_widgets.constLast()->item().textMessageId;
+}
+
+qsizetype TextMessageWidgets::lowerBound(qint64 textMessageId) const
+{
+    const auto it = std::lower_bound(m_widgets.cbegin(), m_widgets.cend(), textMessageId,
+        [](const TextMessageWidget* widget, qint64 id) { return widget->item().textMessageId < id; });
+    return it - m_widgets.cbegin();
+}
+
+QBoxLayout* TextMessageWidgets::blockLayout(QWidget* block) const
+{
+    return static_cast<QBoxLayout*>(block->layout());
+}
+
+QWidget* TextMessageWidgets::createBlock(int columnIndex)
+{
+    auto* block = new QWidget(this);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(m_layout->spacing());
+    m_layout->insertWidget(columnIndex, block);
+    return block;
+}
+
+TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
+{
+    const qsizetype position = lowerBound(textMessageId);
+    if (position < m_widgets.size() && m_widgets.at(position)->item().textMessageId == textMessageId)
+        return nullptr;
+    const TextMessageItem item = TextMessageItem::createFrom(m_viewContext, m_roomId, textMessageId);
+    if (item.isNull)
+        return nullptr;
+    if (item.content.isEmpty()) {
+        m_emptyIds.insert(textMessageId);
+        return nullptr;
+    }
+    QWidget* block = nullptr;
+    int index = 0;
+    if (position == m_widgets.size()) {
+        block = m_widgets.isEmpty() ? nullptr : m_widgets.constLast()->parentWidget();
+        if (block == nullptr || blockLayout(block)->count() >= BlockCapacity)
+            block = createBlock(m_layout->count());
+        index = blockLayout(block)->count();
+    } else if (position == 0) {
+        block = m_widgets.constFirst()->parentWidget();
+        if (blockLayout(block)->count() >= BlockCapacity)
+            block = createBlock(0);
+    } else {
+        TextMessageWidget* next = m_widgets.at(position);
+        block = next->parentWidget();
+        index = blockLayout(block)->indexOf(next);
+    }
+    auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
+    blockLayout(block)->insertWidget(index, widget);
+    m_widgets.insert(position, widget);
+    return widget;
+}
+
+void TextMessageWidgets::removeWidgetAt(qsizetype index, bool deleteNow)
+{
+    TextMessageWidget* widget = m_widgets.takeAt(index);
+    QWidget* block = widget->parentWidget();
+    blockLayout(block)->removeWidget(widget);
+    const bool blockEmpty = blockLayout(block)->count() == 0;
+    if (blockEmpty)
+        m_layout->removeWidget(block);
+    if (deleteNow) {
+        if (blockEmpty)
+            delete block;
+        else
+            delete widget;
+        return;
+    }
+    widget->hide();
+    widget->deleteLater();
+    if (blockEmpty) {
+        block->hide();
+        block->deleteLater();
+    }
+}
+
+void TextMessageWidgets::removeAllWidgets()
+{
+    while (!m_widgets.isEmpty())
+        removeWidgetAt(m_widgets.size() - 1, true);
+    m_pendingIds.clear();
+    m_emptyIds.clear();
+}
+
+void TextMessageWidgets::updateNicknameVisibility(qsizetype from, qsizetype to)
+{
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= to && i < m_widgets.size(); ++i) {
+        const TextMessageItem& item = m_widgets.at(i)->item();
+        bool continuesGroup = false;
+        if (i > 0) {
+            const TextMessageItem& previous = m_widgets.at(i - 1)->item();
+            continuesGroup = previous.authorId == item.authorId && item.createdTime - previous.createdTime <= GroupIntervalMillis;
+        }
+        m_widgets.at(i)->setUserNicknameVisible(!continuesGroup);
+    }
+}
+
+void TextMessageWidgets::onModelEvent(const ModelEvent& event)
+{
+    switch (event.type().m_value) {
+    case ModelEventType::TextMessageCreatedModelEvent: {
+        const auto& created = static_cast<const TextMessageCreatedModelEvent&>(event);
+        if (created.m_roomId != m_roomId)
+            return;
+        const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_roomId);
+        if (room == nullptr)
+            return;
+        // The common case of a live chat: one new message under all others.
+        const bool isNewest
+            = created.m_textMessageId > newestId() && (m_pendingIds.isEmpty() || created.m_textMessageId > m_pendingIds.constLast());
+        if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive())
+            appendNewest(created.m_textMessageId);
+        else if (room->m_isRoomStateLoaded && !isNewest)
+            updateWidgets();
+        else
+            scheduleUpdate();
+        return;
+    }
+    case ModelEventType::TextMessageDeletedModelEvent:
+        if (static_cast<const TextMessageDeletedModelEvent&>(event).m_roomId == m_roomId)
+            updateWidgets();
+        return;
+    case ModelEventType::TextMessageUpdatedModelEvent: {
+        const auto& updated = static_cast<const TextMessageUpdatedModelEvent&>(event);
+        if (updated.m_roomId != m_roomId)
+            return;
+        m_emptyIds.remove(updated.m_textMessageId);
+        const qsizetype position = lowerBound(updated.m_textMessageId);
+        if (position < m_widgets.size() && m_widgets.at(position)->item().textMessageId == updated.m_textMessageId)
+            removeWidgetAt(position, false);
+        updateWidgets();
+        return;
+    }
+    case ModelEventType::RoomLoadedModelEvent:
+        if (static_cast<const RoomLoadedModelEvent&>(event).m_roomId == m_roomId)
+            updateWidgets();
+        return;
+    default:
+        return;
+    }
+}
+
+void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
+{
+    // Alignment and shape are fixed when a bubble is built.
+    if (TextMessagePaneConfig::getFrom(event.oldConfigSections()).m_useLeftAlignedChatLayout
+        == TextMessagePaneConfig::getFrom(event.newConfigSections()).m_useLeftAlignedChatLayout)
+        return;
+    removeAllWidgets();
+    updateWidgets();
+}
+
+void TextMessageWidgets::paintEvent(QPaintEvent*)
+{
+    const MPalette* palette = MPalette::instance(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette->bg(palette->isDark() ? 1 : 0));
+}
+
+} // namespace text_message_pane_impl

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "text_message_pane/textmessagepane.h"
+
+#include "qtaux_widgets_base/mscrollbar.h"
+
+#include <QList>
+#include <QSet>
+
+class ModelEvent;
+class ProfileUpdatedEvent;
+class QBoxLayout;
+class QTimer;
+class ViewContext;
+
+namespace text_message_pane_impl {
+
+class ScrollAreaStickToBottomWatcher;
+class TextMessageWidget;
+class TextMessageWidgets;
+class TextMessageWidgetsScrollArea;
+
+/// The room's transcript: the scrolling column, in the profile's font,
+/// zoom and text direction.
+class TextMessagePaneImpl : public TextMessagePane
+{
+    Q_OBJECT
+
+public:
+    TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    void reloadConfigFromProfile();
+    TextMessageWidgetsScrollArea* scrollArea() const { return m_scrollArea; }
+
+private:
+    void onProfileUpdated(const ProfileUpdatedEvent& event);
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    TextMessageWidgetsScrollArea* m_scrollArea; // Owned (child).
+};
+
+/// The scroll area around the column; under a right-to-left layout the
+/// viewport reaches under the scroll bar on the left.
+class TextMessageWidgetsScrollArea : public MScrollArea
+{
+    Q_OBJECT
+
+public:
+    TextMessageWidgetsScrollArea(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    TextMessageWidgets* column() const { return m_column; }
+
+    // A transcript scrolls: unlike other scroll areas it does not ask for its content's size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void adjustViewportMargins();
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    TextMessageWidgets* m_column; // Owned (content).
+};
+
+/// The column of one room's messages, one bubble per message, oldest first;
+/// consecutive messages of one author within a minute share a nickname line.
+///
+/// Bubbles sit in blocks of a few dozen so that adding one moves only its
+/// block's neighbours. A message newer than all others is appended on its
+/// own; while the room loads, arrivals are gathered and built together; many
+/// bubbles are built in slices across event-loop turns, newest first.
+class TextMessageWidgets : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// A slice of building ends once it took this long.
+    static constexpr int DefaultSliceBudgetMs = 8;
+    static constexpr int BlockCapacity = 48;
+
+    TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+
+    /// The bubbles in transcript order. They sit in blocks, children of this
+    /// column: map their geometry with mapTo(column).
+    const QList<TextMessageWidget*>& widgets() const { return m_widgets; }
+    /// Brings the column in line with the room's messages: removes the gone,
+    /// builds the missing (the first slice at once, the rest on later turns).
+    void updateWidgets();
+    /// Whether bubbles are still waiting to be built.
+    bool isBuilding() const { return !m_pendingIds.isEmpty(); }
+
+    /// For tests: how long a slice of building may take.
+    static void setSliceBudgetMs(int budgetMs) { s_sliceBudgetMs = budgetMs; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void onModelEvent(const ModelEvent& event);
+    void onProfileUpdatedEvent(const ProfileUpdatedEvent& event);
+    void buildSlice();
+    void scheduleUpdate();
+    void appendNewest(qint64 textMessageId);
+    /// Null when the message has nothing to show.
+    TextMessageWidget* createWidget(qint64 textMessageId);
+    void insertWidget(TextMessageWidget* widget);
+    void removeWidgetAt(qsizetype index, bool deleteNow);
+    void removeAllWidgets();
+    qsizetype lowerBound(qint64 textMessageId) const;
+    qint64 newestId() const;
+    void updateNicknameVisibility(qsizetype from, qsizetype to);
+    QWidget* createBlock(int columnIndex);
+    QBoxLayout* blockLayout(QWidget* block) const;
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    QBoxLayout* m_layout; // Owned (this widget's layout).
+    QList<TextMessageWidget*> m_widgets; // Owned through their blocks.
+    /// Messages shown as nothing: no bubble, no rebuild until they change.
+    QSet<qint64> m_emptyIds;
+    /// Ascending; built from the back.
+    QList<qint64> m_pendingIds;
+    QTimer* m_sliceTimer; // Owned (child).
+    QTimer* m_updateTimer; // Owned (child).
+    static inline int s_sliceBudgetMs = DefaultSliceBudgetMs;
+};
+
+} // namespace text_message_pane_impl

@@ -1,0 +1,411 @@
+#include "text_message_pane/src/impl/textmessagewidget.h"
+
+#include "config/textmessagepaneconfig.h"
+#include "model_core/model.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/fontutil.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/glyphs.h"
+#include "qtaux_widgets_base/maction.h"
+#include "text_message_pane/src/impl/msg.h"
+#include "text_message_pane/src/impl/textmessagecontentwidget.h"
+#include "view_context/viewcontext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace text_message_pane_impl {
+
+namespace {
+
+constexpr int BubbleRadiusInDip = 16;
+constexpr int BodySpacingInDip = 2;
+constexpr int OutlineWidthInDip = 2;
+const QColor OutlineColor(0x00, 0x96, 0xFF);
+constexpr double OwnTextWidthFactor = 0.8;
+
+QSize roundedSize(const QSizeF& size)
+{
+    return QSize(int(std::round(size.width())), int(std::round(size.height())));
+}
+
+} // namespace
+
+TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(
+    qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+    , m_item(item)
+    , m_document(new QTextDocument(this))
+{
+    setObjectName(QStringLiteral("nickname"));
+    m_document->setUndoRedoEnabled(false);
+    m_document->setDocumentMargin(0);
+    m_document->setDefaultFont(font());
+    QTextOption option = m_document->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    m_document->setDefaultTextOption(option);
+    updateDocumentContent();
+}
+
+void TextMessageUserNicknameWidget::updateDocumentContent()
+{
+    m_document->setTextWidth(-1);
+    m_document->setPlainText(m_item.caption());
+    m_document->setTextWidth(m_document->idealWidth());
+    updateGeometry();
+}
+
+QString TextMessageUserNicknameWidget::text() const
+{
+    return m_document->toPlainText();
+}
+
+QSize TextMessageUserNicknameWidget::sizeHint() const
+{
+    return m_document->isEmpty() ? QWidget::sizeHint() : roundedSize(m_document->size());
+}
+
+QSize TextMessageUserNicknameWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = MPalette::instance(this)->qpalette();
+    context.cursorPosition = -1;
+    m_document->documentLayout()->draw(&painter, context);
+}
+
+void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new TextMessageUserNicknameWidgetContextMenu(m_roomId, m_viewContext, m_item.textMessageId, this);
+    if (menu->actions().isEmpty()) {
+        menu->deleteLater();
+        return;
+    }
+    event->accept();
+    menu->popup();
+}
+
+void TextMessageUserNicknameWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        QTextOption option = m_document->defaultTextOption();
+        option.setTextDirection(layoutDirection());
+        m_document->setDefaultTextOption(option);
+    } else if (event->type() == QEvent::FontChange) {
+        m_document->setDefaultFont(font());
+        updateDocumentContent();
+    }
+    QWidget::changeEvent(event);
+}
+
+TextMessageUserNicknameWidgetContextMenu::TextMessageUserNicknameWidgetContextMenu(
+    qint64 roomId, ViewContext* viewContext, qint64 textMessageId, QWidget* parent)
+    : MMenu(parent)
+    , m_item(TextMessageItem::createFrom(viewContext, roomId, textMessageId))
+{
+    setObjectName(QStringLiteral("nicknameMenu"));
+    addTitle(m_item.nickname);
+    auto* copy = new MAction(Glyphs::copyText(), Msg::copy_nickname(), this);
+    copy->setObjectName(QStringLiteral("copyNickname"));
+    const QString nickname = m_item.nickname;
+    connect(copy, &QAction::triggered, copy, [nickname] { QGuiApplication::clipboard()->setText(nickname, QClipboard::Clipboard); });
+    addAction(copy);
+}
+
+TextMessageEditedTimeWidget::TextMessageEditedTimeWidget(const TextMessageItem& item, QWidget* parent)
+    : MLabel(parent)
+    , m_item(item)
+{
+    setObjectName(QStringLiteral("editedTime"));
+    if (item.editedTime == 0) {
+        hide();
+        return;
+    }
+    FontUtil::stepFontSize(-1, this);
+    setTextElidingEnabled(false);
+    setTextContrastLevel(2);
+    // Not translated.
+    setText(QStringLiteral("edited: ") + TextMessageItem::formatTime(item.editedTime));
+}
+
+TextMessageEditedTimeWidget::~TextMessageEditedTimeWidget() = default;
+
+TextMessageWidget::TextMessageWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent)
+    : QWidget(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+    , m_item(item)
+    , m_leftAlignedLayout(TextMessagePaneConfig::getFrom(viewContext->profile).m_useLeftAlignedChatLayout)
+{
+    setFocusPolicy(Qt::NoFocus);
+    m_alignment = isOwnMessage() ? Qt::AlignRight : Qt::AlignLeft;
+    if (!isSystem())
+        m_nickname = new TextMessageUserNicknameWidget(roomId, viewContext, item, this);
+    m_content = new TextMessageContentWidget(roomId, viewContext, item, this);
+    m_content->setObjectName(QStringLiteral("content"));
+    if (item.editedTime != 0)
+        m_editedTime = new TextMessageEditedTimeWidget(item, this);
+    for (QWidget* child : { static_cast<QWidget*>(m_nickname), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_editedTime) }) {
+        if (child != nullptr)
+            child->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (m_nickname != nullptr)
+        outer->addWidget(m_nickname, 0, m_alignment);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(innerMargins());
+    body->setSpacing(DpiInfo(this).dipToLogicalY(BodySpacingInDip));
+    body->setAlignment(m_alignment);
+    body->addWidget(m_content);
+    if (m_editedTime != nullptr) {
+        body->addWidget(m_editedTime, 0, Qt::AlignRight);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addLayout(body);
+        outer->addLayout(row);
+    } else {
+        outer->addLayout(body);
+    }
+    connect(viewContext, &ViewContext::currentTextMessageEditChanged, this, &TextMessageWidget::onCurrentTextMessageEditChanged);
+}
+
+QMargins TextMessageWidget::contentMargins()
+{
+    static const QMargins ContentMargins(14, 6, 14, 6);
+    return ContentMargins;
+}
+
+bool TextMessageWidget::isSystem() const
+{
+    return m_item.authorType == TextMessageItem::AuthorType::System;
+}
+
+bool TextMessageWidget::isOwnMessage() const
+{
+    return !m_leftAlignedLayout && m_item.authorType == TextMessageItem::AuthorType::Operator
+        && m_item.authorId == m_viewContext->model->m_myOperatorNumber;
+}
+
+QMargins TextMessageWidget::innerMargins() const
+{
+    QMargins margins = DpiInfo(this).dipToLogical(contentMargins());
+    if (isSystem()) {
+        margins.setLeft(0);
+        margins.setRight(0);
+    }
+    return margins;
+}
+
+void TextMessageWidget::setUserNicknameVisible(bool visible)
+{
+    if (m_nickname != nullptr && m_nickname->isVisibleTo(this) != visible)
+        m_nickname->setVisible(visible);
+}
+
+bool TextMessageWidget::isUserNicknameVisible() const
+{
+    return m_nickname != nullptr && !m_nickname->isHidden();
+}
+
+QString TextMessageWidget::plainText() const
+{
+    return m_content->plainText();
+}
+
+bool TextMessageWidget::hasSelection() const
+{
+    return m_content->hasSelection();
+}
+
+QString TextMessageWidget::selection() const
+{
+    return m_content->selection();
+}
+
+void TextMessageWidget::deselect()
+{
+    m_content->deselect();
+}
+
+void TextMessageWidget::select(const QRect& rect)
+{
+    const QRect inside = rect.intersected(m_content->geometry());
+    m_content->select(inside.translated(-m_content->pos()));
+}
+
+void TextMessageWidget::select(const QPoint& point, QTextCursor::SelectionType type)
+{
+    m_content->select(m_content->mapFromParent(point), type);
+}
+
+QString TextMessageWidget::anchorAt(const QPoint& point) const
+{
+    return m_content->anchorAt(m_content->mapFromParent(point));
+}
+
+QImage TextMessageWidget::imageAt(const QPoint& point) const
+{
+    return m_content->imageAt(m_content->mapFromParent(point));
+}
+
+bool TextMessageWidget::hasTextAt(const QPoint& point) const
+{
+    return bubbleRect().contains(point);
+}
+
+QRect TextMessageWidget::bubbleRect() const
+{
+    QRect rect(m_content->pos(), m_content->sizeHint());
+    if (m_editedTime != nullptr)
+        rect = rect.united(m_editedTime->geometry());
+    return rect.marginsAdded(innerMargins());
+}
+
+QColor TextMessageWidget::bubbleBackgroundColor() const
+{
+    const MPalette* palette = MPalette::instance(this);
+    switch (m_item.authorType) {
+    case TextMessageItem::AuthorType::System:
+        return palette->bg(palette->isDark() ? 4 : 0);
+    case TextMessageItem::AuthorType::Operator:
+        if (m_item.authorId == m_viewContext->model->m_myOperatorNumber)
+            return QColor(0xD0, 0xE0, 0xFF, 0xDD);
+        return QColor(0xFF, 0xF5, 0xBD, 0xDD);
+    case TextMessageItem::AuthorType::Visitor:
+        break;
+    }
+    return QColor(0xE0, 0xFF, 0xD0, 0xDD);
+}
+
+QColor TextMessageWidget::bubbleFillColor() const
+{
+    const MPalette* palette = MPalette::instance(this);
+    QColor color = ColorUtil::combineColors(QList<QColor> { palette->tone(), bubbleBackgroundColor() });
+    color.setAlpha(255);
+    return palette->isDark() ? color.darker(200) : color.lighter(110);
+}
+
+bool TextMessageWidget::hasSquareTopRightCorner() const
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    return isOwnMessage() ? !rightToLeft : rightToLeft;
+}
+
+bool TextMessageWidget::isOutlined() const
+{
+    const CurrentTextMessageEdit& edit = m_viewContext->currentTextMessageEdit;
+    return !edit.isNull && edit.roomId == m_roomId && edit.textMessageId == m_item.textMessageId;
+}
+
+QPainterPath TextMessageWidget::bubblePainterPath(const QMargins& margins) const
+{
+    const QRect r = bubbleRect();
+    const double left = r.left() + margins.left();
+    const double top = r.top() + margins.top();
+    const double right = r.right() - margins.right();
+    const double bottom = r.bottom() - margins.bottom();
+    // A one-line bubble is lower than two corners: the corners shrink to fit.
+    const double radius = std::min<double>(DpiInfo(this).dipToLogicalX(BubbleRadiusInDip), std::min(right - left, bottom - top) / 2);
+    QPainterPath path;
+    path.moveTo(left, top);
+    path.lineTo(right - radius, top);
+    path.quadTo(right, top, right, top + radius);
+    path.lineTo(right, bottom - radius);
+    path.quadTo(right, bottom, right - radius, bottom);
+    path.lineTo(left + radius, bottom);
+    path.quadTo(left, bottom, left, bottom - radius);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath TextMessageWidget::bubblePainterPathRTL(const QMargins& margins) const
+{
+    const QRect r = bubbleRect();
+    const double left = r.left() + margins.left();
+    const double top = r.top() + margins.top();
+    const double right = r.right() - margins.right();
+    const double bottom = r.bottom() - margins.bottom();
+    const double radius = std::min<double>(DpiInfo(this).dipToLogicalX(BubbleRadiusInDip), std::min(right - left, bottom - top) / 2);
+    QPainterPath path;
+    path.moveTo(right, top);
+    path.lineTo(left + radius, top);
+    path.quadTo(left, top, left, top + radius);
+    path.lineTo(left, bottom - radius);
+    path.quadTo(left, bottom, left + radius, bottom);
+    path.lineTo(right - radius, bottom);
+    path.quadTo(right, bottom, right, bottom - radius);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath TextMessageWidget::chosenBubblePainterPath(const QMargins& margins) const
+{
+    return hasSquareTopRightCorner() ? bubblePainterPathRTL(margins) : bubblePainterPath(margins);
+}
+
+void TextMessageWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bubbleFillColor());
+    painter.drawPath(chosenBubblePainterPath(QMargins()));
+    if (!isOutlined())
+        return;
+    const QMargins outline
+        = DpiInfo(this).dipToLogical(QMargins(OutlineWidthInDip, OutlineWidthInDip, OutlineWidthInDip, OutlineWidthInDip));
+    QPen pen(OutlineColor, outline.left(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int halfWidth = outline.left() / 2;
+    const int halfHeight = outline.top() / 2;
+    painter.drawPath(chosenBubblePainterPath(QMargins(halfWidth, halfHeight, halfWidth, halfHeight)));
+}
+
+void TextMessageWidget::resizeEvent(QResizeEvent* event)
+{
+    const QMargins margins = innerMargins();
+    const double factor = m_leftAlignedLayout ? 1.0 : OwnTextWidthFactor;
+    m_content->setTextWidth(factor * (width() - margins.left() - margins.right()));
+    QWidget::resizeEvent(event);
+}
+
+void TextMessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+    QWidget::changeEvent(event);
+}
+
+void TextMessageWidget::onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous)
+{
+    auto namesThis = [this](const CurrentTextMessageEdit& edit) {
+        return !edit.isNull && edit.roomId == m_roomId && edit.textMessageId == m_item.textMessageId;
+    };
+    if (namesThis(current) || namesThis(previous))
+        update();
+}
+
+} // namespace text_message_pane_impl

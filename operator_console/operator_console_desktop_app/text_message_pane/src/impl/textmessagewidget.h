@@ -1,0 +1,137 @@
+#pragma once
+
+#include "qtaux_widgets_base/mlabel.h"
+#include "qtaux_widgets_middle/mmenu/mmenu.h"
+#include "text_message_pane/src/impl/textmessageitem.h"
+#include "view_context/currenttextmessageedit.h"
+
+#include <QImage>
+#include <QMargins>
+#include <QPainterPath>
+#include <QTextCursor>
+#include <QWidget>
+
+class QTextDocument;
+class ViewContext;
+
+namespace text_message_pane_impl {
+
+class TextMessageContentWidget;
+
+/// The nickname line over a bubble: nickname and time, with a menu that copies the nickname.
+class TextMessageUserNicknameWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextMessageUserNicknameWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
+
+    void updateDocumentContent();
+    QString text() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    TextMessageItem m_item;
+    QTextDocument* m_document; // Owned (child).
+};
+
+/// Copies the author's nickname as the model has it now.
+class TextMessageUserNicknameWidgetContextMenu : public MMenu
+{
+    Q_OBJECT
+
+public:
+    TextMessageUserNicknameWidgetContextMenu(qint64 roomId, ViewContext* viewContext, qint64 textMessageId, QWidget* parent);
+
+private:
+    TextMessageItem m_item;
+};
+
+/// "edited: " and the time of the last edit, under the text.
+class TextMessageEditedTimeWidget : public MLabel
+{
+    Q_OBJECT
+
+public:
+    TextMessageEditedTimeWidget(const TextMessageItem& item, QWidget* parent);
+    ~TextMessageEditedTimeWidget() override;
+
+private:
+    TextMessageItem m_item;
+};
+
+/// One message in the transcript: an optional nickname line and a rounded
+/// bubble whose colour tells who wrote it, outlined while it is edited in place.
+class TextMessageWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextMessageWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
+
+    /// The bubble's inner margins in dip.
+    static QMargins contentMargins();
+
+    const TextMessageItem& item() const { return m_item; }
+    void setUserNicknameVisible(bool visible);
+    bool isUserNicknameVisible() const;
+
+    QString plainText() const;
+    bool hasSelection() const;
+    QString selection() const;
+    void deselect();
+    void select(const QRect& rect);
+    void select(const QPoint& point, QTextCursor::SelectionType type);
+    QString anchorAt(const QPoint& point) const;
+    QImage imageAt(const QPoint& point) const;
+    bool hasTextAt(const QPoint& point) const;
+    QRect bubbleRect() const;
+
+    /// Right for the operator's own message in the right-aligned layout, left otherwise.
+    Qt::Alignment alignment() const { return m_alignment; }
+    /// Before compositing over the palette's tint.
+    QColor bubbleBackgroundColor() const;
+    /// The colour the bubble is filled with.
+    QColor bubbleFillColor() const;
+    /// Whether the square corner is on the top right.
+    bool hasSquareTopRightCorner() const;
+    bool isOutlined() const;
+
+    TextMessageContentWidget* contentWidget() const { return m_content; }
+    TextMessageUserNicknameWidget* nicknameWidget() const { return m_nickname; }
+    TextMessageEditedTimeWidget* editedTimeWidget() const { return m_editedTime; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous);
+    bool isOwnMessage() const;
+    bool isSystem() const;
+    QMargins innerMargins() const;
+    QPainterPath bubblePainterPath(const QMargins& margins) const;
+    QPainterPath bubblePainterPathRTL(const QMargins& margins) const;
+    QPainterPath chosenBubblePainterPath(const QMargins& margins) const;
+
+    qint64 m_roomId;
+    ViewContext* m_viewContext; // Not owned.
+    TextMessageItem m_item;
+    Qt::Alignment m_alignment;
+    bool m_leftAlignedLayout;
+    TextMessageUserNicknameWidget* m_nickname = nullptr; // Owned (child); null for a system line.
+    TextMessageContentWidget* m_content; // Owned (child).
+    TextMessageEditedTimeWidget* m_editedTime = nullptr; // Owned (child); null unless edited.
+};
+
+} // namespace text_message_pane_impl

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model_entities/textmessage.h"
+#include "text_message_pane/src/impl/textmessagepaneimpl.h"
+#include "text_message_pane/src/impl/textmessagewidget.h"
+#include "view_context/tests/viewcontextfixture.h"
+
+#include <QDateTime>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+// A signed-in profile with one room whose messages the tests post by hand,
+// and the room's transcript pane.
+namespace transcript_test {
+
+using view_context_test::MyOperatorNumber;
+using view_context_test::MySessionId;
+
+constexpr qint64 RoomId = 5;
+constexpr qint64 ColleagueNumber = 8;
+constexpr qint64 ColleagueSessionId = 800;
+constexpr qint64 VisitorId = 31;
+constexpr qint64 VisitorSessionId = 3100;
+
+/// Five past two in the afternoon, local time.
+inline qint64 baseTime()
+{
+    return QDateTime(QDate(2024, 5, 6), QTime(14, 5)).toMSecsSinceEpoch();
+}
+
+enum class Author
+{
+    Me,
+    Colleague,
+    Visitor,
+    System,
+};
+
+struct TranscriptFixture : view_context_test::ViewContextFixture
+{
+    explicit TranscriptFixture(const QString& profileName, bool roomLoaded = true)
+        : ViewContextFixture(profileName)
+    {
+        signIn();
+        model_fixtures::reportOperators(model->operatorPool,
+            { model_fixtures::anOperator(MyOperatorNumber, QStringLiteral("Me"), OperatorPresenceStatus::Online, MySessionId),
+                model_fixtures::anOperator(
+                    ColleagueNumber, QStringLiteral("Colleague"), OperatorPresenceStatus::Online, ColleagueSessionId) });
+        model_fixtures::addRoom(model, RoomId, RoomRelationType::Talker, RoomStatus::Regular, roomLoaded);
+    }
+
+    static TextMessage message(qint64 id, Author author, const QString& text, qint64 createdMs = baseTime(), qint64 editedMs = 0,
+        const QString& translated = QString(), const QString& nickname = QString())
+    {
+        qint64 authorId = 0;
+        qint64 sessionId = 0;
+        TextMessageType::Value type = TextMessageType::OperatorMessage;
+        QString name = nickname;
+        switch (author) {
+        case Author::Me:
+            authorId = MyOperatorNumber;
+            sessionId = MySessionId;
+            name = name.isNull() ? QStringLiteral("Me") : name;
+            break;
+        case Author::Colleague:
+            authorId = ColleagueNumber;
+            sessionId = ColleagueSessionId;
+            name = name.isNull() ? QStringLiteral("Colleague") : name;
+            break;
+        case Author::Visitor:
+            authorId = VisitorId;
+            sessionId = VisitorSessionId;
+            type = TextMessageType::VisitorMessage;
+            name = name.isNull() ? QStringLiteral("Visitor") : name;
+            break;
+        case Author::System:
+            type = TextMessageType::SystemMessage;
+            name = name.isNull() ? QString() : name;
+            break;
+        }
+        return TextMessage(id, RoomId, authorId, createdMs, editedMs, sessionId, name, 0, text, translated, type, 1);
+    }
+
+    TextMessagePool* pool() const { return model->roomPool->findRoomByRoomId(RoomId)->textMessagePool; }
+    void post(const TextMessage& textMessage) const { pool()->createTextMessage(textMessage); }
+
+    /// A shown pane of that size.
+    text_message_pane_impl::TextMessagePaneImpl* openPane(const QSize& size = QSize(600, 400))
+    {
+        pane.reset(new text_message_pane_impl::TextMessagePaneImpl(RoomId, context.get(), nullptr));
+        pane->resize(size);
+        pane->show();
+        settle();
+        return pane.get();
+    }
+
+    /// Lets queued shows, layouts, slices and deletions run.
+    void settle() const
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (pane != nullptr)
+            QTRY_VERIFY(!column()->isBuilding());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    text_message_pane_impl::TextMessageWidgets* column() const { return pane->scrollArea()->column(); }
+    const QList<text_message_pane_impl::TextMessageWidget*>& widgets() const { return column()->widgets(); }
+    QScrollBar* scrollBar() const { return pane->scrollArea()->verticalScrollBar(); }
+
+    std::unique_ptr<text_message_pane_impl::TextMessagePaneImpl> pane;
+};
+
+} // namespace transcript_test

@@ -1,0 +1,224 @@
+#include "test_support/testrunner.h"
+#include "text_message_pane/src/impl/textmessagecontentwidget.h"
+#include "transcriptfixture.h"
+
+#include <QDesktopServices>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+
+using namespace text_message_pane_impl;
+using namespace transcript_test;
+
+// A message's body: which parts become links, what a click opens, how images fit.
+class tst_TextMessageContentWidget : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void record(const QUrl& url) { m_opened.append(url); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void links_data();
+    void links();
+    void leftClickOpensOnlyWebAndMailLinks_data();
+    void leftClickOpensOnlyWebAndMailLinks();
+    void fittedImageSize_data();
+    void fittedImageSize();
+    void fileImageIsFittedToTheText();
+    void translationIsUnderARule();
+
+private:
+    QList<QUrl> m_opened;
+};
+
+namespace {
+
+const QStringList RecordedSchemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file"),
+    QStringLiteral("ftp"), QStringLiteral("javascript"), QStringLiteral("telnet") };
+
+QStringList anchorHrefs(const QTextDocument* document)
+{
+    QStringList hrefs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !hrefs.contains(format.anchorHref()))
+                hrefs.append(format.anchorHref());
+        }
+    }
+    return hrefs;
+}
+
+/// A point over the character at the position.
+QPoint pointAt(const TextMessageContentWidget* content, int position)
+{
+    QTextDocument* document = content->document();
+    const QTextBlock block = document->findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    const QPointF origin = document->documentLayout()->blockBoundingRect(block).topLeft();
+    const qreal x = line.cursorToX(position - block.position() + 1);
+    return (origin + QPointF(x - 1, line.y() + line.height() / 2)).toPoint();
+}
+
+/// A point over the first character of `text` in the content.
+QPoint pointOver(const TextMessageContentWidget* content, const QString& text)
+{
+    const int position = content->document()->toPlainText().indexOf(text);
+    return position < 0 ? QPoint(-1, -1) : pointAt(content, position);
+}
+
+} // namespace
+
+void tst_TextMessageContentWidget::init()
+{
+    m_opened.clear();
+    for (const QString& scheme : RecordedSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "record");
+}
+
+void tst_TextMessageContentWidget::cleanup()
+{
+    for (const QString& scheme : RecordedSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void tst_TextMessageContentWidget::links_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("hrefs");
+    QTest::newRow("www address") << "see www.example.com" << QStringList { "http://www.example.com" };
+    QTest::newRow("e-mail address") << "write to bob@example.com" << QStringList { "mailto:bob@example.com" };
+    QTest::newRow("web address") << "https://example.com/a?b=c" << QStringList { "https://example.com/a?b=c" };
+    QTest::newRow("other schemes stay text") << "ftp://h/ file:///etc/passwd telnet://h" << QStringList {};
+    QTest::newRow("plain text") << "nothing to click" << QStringList {};
+}
+
+void tst_TextMessageContentWidget::links()
+{
+    QFETCH(QString, text);
+    TranscriptFixture f(QStringLiteral("links"));
+    f.post(TranscriptFixture::message(1, Author::Visitor, text));
+    f.openPane();
+    QTEST(anchorHrefs(f.widgets().constFirst()->contentWidget()->document()), "hrefs");
+}
+
+void tst_TextMessageContentWidget::leftClickOpensOnlyWebAndMailLinks_data()
+{
+    QTest::addColumn<int>("author");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clickOn");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("opened");
+    const int left = int(Qt::LeftButton);
+    QTest::newRow("www address") << int(Author::Visitor) << "see www.example.com"
+                                 << "www" << left << QStringList { "http://www.example.com" };
+    QTest::newRow("https address") << int(Author::Me) << "https://example.com/x"
+                                   << "https" << left << QStringList { "https://example.com/x" };
+    QTest::newRow("e-mail address") << int(Author::Visitor) << "bob@example.com"
+                                    << "bob" << left << QStringList { "mailto:bob@example.com" };
+    QTest::newRow("right button") << int(Author::Visitor) << "see www.example.com"
+                                  << "www" << int(Qt::RightButton) << QStringList {};
+    QTest::newRow("plain text") << int(Author::Visitor) << "see www.example.com"
+                                << "see" << left << QStringList {};
+    QTest::newRow("local file") << int(Author::Visitor) << "file:///etc/passwd"
+                                << "file" << left << QStringList {};
+    QTest::newRow("ftp") << int(Author::Visitor) << "ftp://h/"
+                         << "ftp" << left << QStringList {};
+    QTest::newRow("download link of another scheme")
+        << int(Author::System) << "<a href=\"javascript:x//file-transfer/download/a.png\">a.png</a>"
+        << "a.png" << left << QStringList {};
+    QTest::newRow("download link") << int(Author::System) << "<a href=\"https://files.example/file-transfer/download/1/a.txt\">a.txt</a>"
+                                   << "a.txt" << left << QStringList { "https://files.example/file-transfer/download/1/a.txt" };
+}
+
+void tst_TextMessageContentWidget::leftClickOpensOnlyWebAndMailLinks()
+{
+    QFETCH(int, author);
+    QFETCH(QString, text);
+    QFETCH(QString, clickOn);
+    QFETCH(int, button);
+    TranscriptFixture f(QStringLiteral("clicks"));
+    f.post(TranscriptFixture::message(1, Author(author), text));
+    f.openPane();
+    TextMessageContentWidget* content = f.widgets().constFirst()->contentWidget();
+    const QPoint point = pointOver(content, clickOn);
+    QVERIFY(content->rect().contains(point));
+    QTest::mouseClick(content, Qt::MouseButton(button), {}, point);
+    QStringList opened;
+    for (const QUrl& url : std::as_const(m_opened))
+        opened.append(url.toString());
+    QTEST(opened, "opened");
+}
+
+void tst_TextMessageContentWidget::fittedImageSize_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<double>("textWidth");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("large photo, double density") << QSize(4000, 3000) << 600.0 << QSize(800, 500) << 2.0 << QSize(167, 125);
+    QTest::newRow("small image is not enlarged") << QSize(100, 50) << 600.0 << QSize(800, 500) << 1.0 << QSize(100, 50);
+    QTest::newRow("wide image takes the text width") << QSize(2000, 100) << 300.0 << QSize(800, 500) << 1.0 << QSize(300, 15);
+    QTest::newRow("no viewport yet: height not limited") << QSize(400, 1000) << 600.0 << QSize(0, 0) << 1.0 << QSize(400, 1000);
+    QTest::newRow("tall image: half the viewport") << QSize(400, 1000) << 600.0 << QSize(800, 400) << 1.0 << QSize(80, 200);
+}
+
+void tst_TextMessageContentWidget::fittedImageSize()
+{
+    QFETCH(QSize, image);
+    QFETCH(double, textWidth);
+    QFETCH(QSize, viewport);
+    QFETCH(double, ratio);
+    QTEST(TextMessageContentWidget::fittedImageSize(image, textWidth, viewport, ratio), "shown");
+}
+
+void tst_TextMessageContentWidget::fileImageIsFittedToTheText()
+{
+    TranscriptFixture f(QStringLiteral("file-image"));
+    const QString href = QStringLiteral("https://files.example/file-transfer/download/9/photo.png");
+    f.post(TranscriptFixture::message(1, Author::System, QStringLiteral("<a href=\"%1\">photo.png</a>").arg(href)));
+    f.openPane(QSize(400, 600));
+    TextMessageContentWidget* content = f.widgets().constFirst()->contentWidget();
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    content->document()->addResource(QTextDocument::ImageResource, QUrl(href), photo);
+    content->updateDocument();
+    f.settle();
+    QCOMPARE(content->documentImagesMaximumWidth(), 4000);
+    QTextImageFormat shown;
+    int imagePosition = -1;
+    for (QTextBlock block = content->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                shown = it.fragment().charFormat().toImageFormat();
+                imagePosition = it.fragment().position();
+            }
+        }
+    }
+    QVERIFY(shown.isValid());
+    // Never wider than the bubble allows, never higher than half the transcript.
+    QVERIFY(shown.width() > 0 && shown.width() <= content->width());
+    QVERIFY(shown.height() <= 300);
+    QCOMPARE(qRound(shown.width() * 3), qRound(shown.height() * 4));
+    const QPoint overImage = pointAt(content, imagePosition);
+    QCOMPARE(content->imageAt(overImage).size(), photo.size());
+}
+
+void tst_TextMessageContentWidget::translationIsUnderARule()
+{
+    TranscriptFixture f(QStringLiteral("translation"));
+    f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("Hola"), baseTime(), 0, QStringLiteral("Hello\r\nthere")));
+    f.openPane();
+    const TextMessageContentWidget* content = f.widgets().constFirst()->contentWidget();
+    const QString text = content->plainText();
+    QVERIFY2(text.startsWith(QLatin1String("Hola")) && text.contains(QLatin1String("Hello\nthere")), qPrintable(text));
+    QVERIFY(content->document()->toHtml().contains(QLatin1String("<hr")));
+}
+
+TALVORA_TEST_CLASS(tst_TextMessageContentWidget)
+#include "tst_textmessagecontentwidget.moc"

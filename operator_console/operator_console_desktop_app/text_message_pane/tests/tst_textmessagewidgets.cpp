@@ -1,0 +1,239 @@
+#include "config/textmessagepaneconfig.h"
+#include "model_core/room.h"
+#include "model_events/roomloadedmodelevent.h"
+#include "test_support/testrunner.h"
+#include "text_message_pane/src/impl/textmessagecontentwidget.h"
+#include "transcriptfixture.h"
+
+using namespace text_message_pane_impl;
+using namespace transcript_test;
+
+// The column of one room: which bubbles it holds, in which order, which of
+// them show a nickname line, and where the view stays.
+class tst_TextMessageWidgets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void grouping_data();
+    void grouping();
+    void emptyMessageIsSkippedAndGroupingLooksPastIt();
+    void changesKeepOtherBubbles();
+    void loadingRoomIsBuiltOnceItsArrivalsAreIn();
+    void largeRoomIsBuiltInSlicesNewestFirst();
+    void layoutSwitchRebuildsZoomOnlyChangesTheFont();
+    void ownMessageBringsTheViewToTheBottom_data();
+    void ownMessageBringsTheViewToTheBottom();
+    void goneRoomLeavesTheColumnAlone();
+};
+
+namespace {
+
+QList<qint64> ids(const QList<TextMessageWidget*>& widgets)
+{
+    QList<qint64> result;
+    for (const TextMessageWidget* widget : widgets)
+        result.append(widget->item().textMessageId);
+    return result;
+}
+
+QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
+{
+    QList<bool> result;
+    for (const TextMessageWidget* widget : widgets)
+        result.append(widget->isUserNicknameVisible());
+    return result;
+}
+
+} // namespace
+
+using Post = QPair<int, qint64>; // author, offset in ms
+
+void tst_TextMessageWidgets::grouping_data()
+{
+    QTest::addColumn<QList<Post>>("posts");
+    QTest::addColumn<QList<bool>>("shown");
+    const int me = int(Author::Me);
+    const int visitor = int(Author::Visitor);
+    const int colleague = int(Author::Colleague);
+    QTest::newRow("each within a minute of the one before")
+        << QList<Post> { { me, 0 }, { me, 50000 }, { me, 100000 } } << QList<bool> { true, false, false };
+    QTest::newRow("exactly a minute apart") << QList<Post> { { visitor, 0 }, { visitor, 60000 } } << QList<bool> { true, false };
+    QTest::newRow("a minute and a millisecond apart") << QList<Post> { { visitor, 0 }, { visitor, 60001 } } << QList<bool> { true, true };
+    QTest::newRow("an earlier time continues the group") << QList<Post> { { me, 5000 }, { me, 0 } } << QList<bool> { true, false };
+    QTest::newRow("another author starts a group")
+        << QList<Post> { { me, 0 }, { colleague, 1000 }, { me, 2000 } } << QList<bool> { true, true, true };
+}
+
+void tst_TextMessageWidgets::grouping()
+{
+    QFETCH(QList<Post>, posts);
+    TranscriptFixture f(QStringLiteral("grouping"));
+    f.openPane();
+    qint64 id = 1;
+    for (const Post& post : posts)
+        f.post(TranscriptFixture::message(id++, Author(post.first), QStringLiteral("text"), baseTime() + post.second));
+    f.settle();
+    QTEST(nicknamesShown(f.widgets()), "shown");
+}
+
+void tst_TextMessageWidgets::emptyMessageIsSkippedAndGroupingLooksPastIt()
+{
+    TranscriptFixture f(QStringLiteral("skipped"));
+    f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("first")));
+    f.post(TranscriptFixture::message(2, Author::Colleague, QString(), baseTime() + 1000));
+    f.post(TranscriptFixture::message(3, Author::Visitor, QStringLiteral("third"), baseTime() + 2000));
+    f.openPane();
+    QCOMPARE(ids(f.widgets()), (QList<qint64> { 1, 3 }));
+    QCOMPARE(nicknamesShown(f.widgets()), (QList<bool> { true, false }));
+}
+
+void tst_TextMessageWidgets::changesKeepOtherBubbles()
+{
+    TranscriptFixture f(QStringLiteral("changes"));
+    f.post(TranscriptFixture::message(10, Author::Me, QStringLiteral("one")));
+    f.post(TranscriptFixture::message(20, Author::Visitor, QStringLiteral("two"), baseTime() + 1000));
+    f.post(TranscriptFixture::message(30, Author::Visitor, QStringLiteral("three"), baseTime() + 2000));
+    f.openPane();
+    const QList<TextMessageWidget*> before = f.widgets();
+
+    // Appended: the others stay as they were.
+    f.post(TranscriptFixture::message(40, Author::Visitor, QStringLiteral("four"), baseTime() + 3000));
+    QCOMPARE(ids(f.widgets()), (QList<qint64> { 10, 20, 30, 40 }));
+    QCOMPARE(f.widgets().mid(0, 3), before);
+    QVERIFY(!f.widgets().at(3)->isUserNicknameVisible());
+
+    // Edited by its author: a new bubble in the same place, grouped again.
+    TextMessage edited = TranscriptFixture::message(20, Author::Me, QStringLiteral("two, edited"), baseTime() + 1000, baseTime() + 9000);
+    f.pool()->updateTextMessage(edited);
+    QCOMPARE(ids(f.widgets()), (QList<qint64> { 10, 20, 30, 40 }));
+    QVERIFY(f.widgets().at(1) != before.at(1));
+    QCOMPARE(f.widgets().at(0), before.at(0));
+    QCOMPARE(f.widgets().at(1)->plainText(), QStringLiteral("two, edited"));
+    QVERIFY(f.widgets().at(1)->editedTimeWidget() != nullptr);
+    QCOMPARE(nicknamesShown(f.widgets()), (QList<bool> { true, false, true, false }));
+
+    // Sorted in between, and deleted.
+    f.post(TranscriptFixture::message(25, Author::Colleague, QStringLiteral("late"), baseTime() + 1500));
+    QCOMPARE(ids(f.widgets()), (QList<qint64> { 10, 20, 25, 30, 40 }));
+    f.pool()->removeTextMessageByTextMessageId(30);
+    QCOMPARE(ids(f.widgets()), (QList<qint64> { 10, 20, 25, 40 }));
+    QCOMPARE(nicknamesShown(f.widgets()), (QList<bool> { true, false, true, true }));
+    f.settle();
+    QCOMPARE(f.column()->findChildren<TextMessageWidget*>().size(), 4);
+}
+
+void tst_TextMessageWidgets::loadingRoomIsBuiltOnceItsArrivalsAreIn()
+{
+    TranscriptFixture f(QStringLiteral("loading"), false);
+    f.openPane();
+    for (qint64 id = 1; id <= 30; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("history %1").arg(id), baseTime() + id));
+    QVERIFY2(f.widgets().isEmpty(), "arrivals of a loading room are gathered, not built one by one");
+    f.settle();
+    QCOMPARE(f.widgets().size(), 30);
+    QCOMPARE(ids(f.widgets()).constLast(), qint64(30));
+
+    f.model->roomPool->findRoomByRoomId(RoomId)->setRoomStateLoaded();
+    f.post(TranscriptFixture::message(31, Author::Visitor, QStringLiteral("live"), baseTime() + 31));
+    QCOMPARE(f.widgets().size(), 31);
+}
+
+void tst_TextMessageWidgets::largeRoomIsBuiltInSlicesNewestFirst()
+{
+    TranscriptFixture f(QStringLiteral("slices"));
+    for (qint64 id = 1; id <= 120; ++id)
+        f.post(TranscriptFixture::message(id, id % 3 == 0 ? Author::Me : Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id));
+    // A pane that builds one bubble per turn.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    QVERIFY(f.column()->isBuilding());
+    QCOMPARE(ids(f.widgets()), QList<qint64> { 120 });
+    f.pane->resize(500, 300);
+    f.pane->show();
+    QCoreApplication::processEvents();
+    QVERIFY(f.column()->isBuilding());
+    // A live message while the history is built goes under it.
+    f.post(TranscriptFixture::message(121, Author::Visitor, QStringLiteral("live"), baseTime() + 121));
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QList<qint64> expected;
+    for (qint64 id = 1; id <= 121; ++id)
+        expected.append(id);
+    QCOMPARE(ids(f.widgets()), expected);
+    // Every bubble sits under the one before it.
+    for (qsizetype i = 1; i < f.widgets().size(); ++i) {
+        const int above = f.widgets().at(i - 1)->mapTo(f.column(), QPoint(0, 0)).y();
+        QVERIFY(f.widgets().at(i)->mapTo(f.column(), QPoint(0, 0)).y() > above);
+    }
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+    QVERIFY(f.scrollBar()->maximum() > 0);
+}
+
+void tst_TextMessageWidgets::layoutSwitchRebuildsZoomOnlyChangesTheFont()
+{
+    TranscriptFixture f(QStringLiteral("layout-switch"));
+    f.post(TranscriptFixture::message(1, Author::Me, QStringLiteral("mine")));
+    f.openPane();
+    TextMessageWidget* before = f.widgets().constFirst();
+    const qreal pointSize = before->contentWidget()->font().pointSizeF();
+    QCOMPARE(before->alignment(), Qt::AlignLeft);
+
+    TextMessagePaneConfig zoomed = TextMessagePaneConfig::getFrom(f.profile);
+    zoomed.m_zoomPercent = 200;
+    zoomed.saveTo(f.profile);
+    QTRY_VERIFY(before->contentWidget()->font().pointSizeF() > pointSize * 1.5);
+    QCOMPARE(f.widgets().constFirst(), before);
+
+    TextMessagePaneConfig rightAligned = TextMessagePaneConfig::getFrom(f.profile);
+    rightAligned.m_useLeftAlignedChatLayout = false;
+    rightAligned.saveTo(f.profile);
+    QTRY_VERIFY(f.widgets().size() == 1 && f.widgets().constFirst()->alignment() == Qt::AlignRight);
+}
+
+void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom_data()
+{
+    QTest::addColumn<int>("author");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("atBottom");
+    QTest::newRow("visitor") << int(Author::Visitor) << false << false;
+    QTest::newRow("colleague") << int(Author::Colleague) << false << false;
+    QTest::newRow("own") << int(Author::Me) << false << true;
+    QTest::newRow("own while the pane is hidden") << int(Author::Me) << true << true;
+}
+
+void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom()
+{
+    QFETCH(int, author);
+    QFETCH(bool, hidden);
+    TranscriptFixture f(QStringLiteral("bottom"));
+    for (qint64 id = 1; id <= 40; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("line %1").arg(id), baseTime() + id * 120000));
+    f.openPane(QSize(400, 300));
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+    f.scrollBar()->setValue(0);
+    if (hidden)
+        f.pane->hide();
+    f.post(TranscriptFixture::message(41, Author(author), QStringLiteral("new"), baseTime() + 41 * 120000));
+    f.settle();
+    if (hidden) {
+        f.pane->show();
+        f.settle();
+    }
+    QVERIFY(f.scrollBar()->maximum() > 0);
+    QFETCH(bool, atBottom);
+    QCOMPARE(f.scrollBar()->value(), atBottom ? f.scrollBar()->maximum() : 0);
+}
+
+void tst_TextMessageWidgets::goneRoomLeavesTheColumnAlone()
+{
+    TranscriptFixture f(QStringLiteral("gone"));
+    f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("hi")));
+    f.openPane();
+    f.model->roomPool->deleteRoom(RoomId);
+    f.column()->updateWidgets();
+    QCOMPARE(f.widgets().size(), 1);
+}
+
+TALVORA_TEST_CLASS(tst_TextMessageWidgets)
+#include "tst_textmessagewidgets.moc"
