@@ -85,7 +85,6 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     m_document->setUndoRedoEnabled(false);
     m_document->setDocumentMargin(0);
     m_document->setDefaultFont(font());
-    EmoticonUtils::prepareDocument(m_document, this);
     QTextOption option = m_document->defaultTextOption();
     option.setTextDirection(layoutDirection());
     // A word wider than the bubble breaks inside it.
@@ -102,6 +101,10 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
 
 void TextMessageContentWidget::setTextWidth(double width)
 {
+    // The bubble asks again on every resize, also when only its height changed.
+    if (!fuzzyEqual(m_textWidth, -1) && width == m_requestedTextWidth)
+        return;
+    m_requestedTextWidth = width;
     const double limit = std::round(m_naturalWidth) + documentImagesMaximumWidth();
     const double rounded = std::round(width);
     if (!fuzzyEqual(m_textWidth, -1) && limit < rounded && sizeHint().width() == limit)
@@ -123,6 +126,10 @@ void TextMessageContentWidget::updateDocument()
 void TextMessageContentWidget::updateDocumentContent()
 {
     m_textWidth = -1;
+    m_requestedTextWidth = -1;
+    // Filled without a layout, which would otherwise lay the text out again
+    // after every link and emoticon; laid out once when it is complete.
+    m_document->setDocumentLayout(nullptr);
     m_document->setTextWidth(-1);
     if (m_item.contentFormat == int(TextMessageItem::ContentFormat::Html))
         m_document->setHtml(m_item.content);
@@ -132,6 +139,7 @@ void TextMessageContentWidget::updateDocumentContent()
     updateDocumentContentTranslation();
     updateDocumentAnchors();
     EmoticonUtils::substituteAll(m_document);
+    EmoticonUtils::prepareDocument(m_document, this);
     updateDocument();
     m_naturalWidth = m_document->size().width() + 1;
 }
@@ -155,6 +163,8 @@ void TextMessageContentWidget::updateDocumentAnchors()
         return;
     const QColor color = MPalette::instance(this)->link;
     QTextCursor cursor(m_document);
+    // One layout pass for all links together.
+    cursor.beginEditBlock();
     if (m_item.contentFormat == int(TextMessageItem::ContentFormat::Html)) {
         const QTextCharFormat format = linkFormat(color);
         for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
@@ -167,6 +177,7 @@ void TextMessageContentWidget::updateDocumentAnchors()
                 cursor.mergeCharFormat(format);
             }
         }
+        cursor.endEditBlock();
         return;
     }
     const QList<HrefToken> tokens = hrefTokenizer().tokenize(m_document->toPlainText());
@@ -183,6 +194,7 @@ void TextMessageContentWidget::updateDocumentAnchors()
         cursor.setPosition(token.endIndex(), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
     }
+    cursor.endEditBlock();
 }
 
 void TextMessageContentWidget::updateDocumentSelections()
@@ -225,6 +237,8 @@ void TextMessageContentWidget::updateDocumentImages()
     }
     const QSize viewportSize = watcher->scrollAreaViewportSize().expandedTo(QSize(0, 0));
     const bool wereBlocked = m_document->blockSignals(true);
+    QTextCursor cursor(m_document);
+    cursor.beginEditBlock();
     for (const QTextFragment& fragment : fragments) {
         QTextImageFormat format = fragment.charFormat().toImageFormat();
         const QImage image = imageResource(m_document, format.name());
@@ -235,11 +249,11 @@ void TextMessageContentWidget::updateDocumentImages()
             continue;
         format.setWidth(size.width());
         format.setHeight(size.height());
-        QTextCursor cursor(m_document);
         cursor.setPosition(fragment.position());
         cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
+    cursor.endEditBlock();
     m_document->blockSignals(wereBlocked);
 }
 

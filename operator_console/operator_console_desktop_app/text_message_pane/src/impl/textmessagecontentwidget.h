@@ -69,6 +69,8 @@ private:
     TextMessageItem m_item;
     QTextDocument* m_document; // Owned (child).
     double m_textWidth = -1;
+    /// The width the bubble last allowed.
+    double m_requestedTextWidth = -1;
     double m_naturalWidth = 0;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
 };

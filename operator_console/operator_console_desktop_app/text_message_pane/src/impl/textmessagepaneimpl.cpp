@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -78,7 +79,6 @@ TextMessageWidgetsScrollArea::TextMessageWidgetsScrollArea(qint64 roomId, ViewCo
 {
     setObjectName(QStringLiteral("scrollArea"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->installEventFilter(this);
     m_column = new TextMessageWidgets(roomId, viewContext, this);
     setWidget(m_column);
     new ScrollAreaStickToBottomWatcher(viewContext, this);
@@ -94,29 +94,11 @@ QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
     return QAbstractScrollArea::minimumSizeHint();
 }
 
-void TextMessageWidgetsScrollArea::adjustViewportMargins()
-{
-    setViewportMargins(0, 0, 0, 0);
-    QScrollBar* bar = verticalScrollBar();
-    if (bar->isVisible() && layoutDirection() == Qt::RightToLeft)
-        setViewportMargins(-bar->width(), 0, 0, 0);
-}
-
 bool TextMessageWidgetsScrollArea::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange)
-        adjustViewportMargins();
-    else if (event->type() == QEvent::Resize && widget() != nullptr)
+    if (event->type() == QEvent::Resize && widget() != nullptr)
         widget()->setFixedWidth(width());
     return MScrollArea::event(event);
-}
-
-bool TextMessageWidgetsScrollArea::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == verticalScrollBar()
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        adjustViewportMargins();
-    return MScrollArea::eventFilter(watched, event);
 }
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
@@ -358,11 +340,11 @@ void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
     updateWidgets();
 }
 
-void TextMessageWidgets::paintEvent(QPaintEvent*)
+void TextMessageWidgets::paintEvent(QPaintEvent* event)
 {
     const MPalette* palette = MPalette::instance(this);
     QPainter painter(this);
-    painter.fillRect(rect(), palette->bg(palette->isDark() ? 1 : 0));
+    painter.fillRect(event->rect(), palette->bg(palette->isDark() ? 1 : 0));
 }
 
 } // namespace text_message_pane_impl

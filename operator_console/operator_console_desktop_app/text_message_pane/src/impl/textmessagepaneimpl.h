@@ -40,8 +40,8 @@ private:
     TextMessageWidgetsScrollArea* m_scrollArea; // Owned (child).
 };
 
-/// The scroll area around the column; under a right-to-left layout the
-/// viewport reaches under the scroll bar on the left.
+/// The scroll area around the column. Its thin bars lie over the content,
+/// so the viewport reaches under them on either side without margins.
 class TextMessageWidgetsScrollArea : public MScrollArea
 {
     Q_OBJECT
@@ -58,11 +58,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void adjustViewportMargins();
-
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageWidgets* m_column; // Owned (content).
