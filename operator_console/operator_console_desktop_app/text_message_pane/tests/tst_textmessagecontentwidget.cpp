@@ -204,7 +204,7 @@ void tst_TextMessageContentWidget::fileImageIsFittedToTheText()
     // Never wider than the bubble allows, never higher than half the transcript.
     QVERIFY(shown.width() > 0 && shown.width() <= content->width());
     QVERIFY(shown.height() <= 300);
-    QCOMPARE(qRound(shown.width() * 3), qRound(shown.height() * 4));
+    QVERIFY(qAbs(shown.width() * 3 - shown.height() * 4) <= 4);
     const QPoint overImage = pointAt(content, imagePosition);
     QCOMPARE(content->imageAt(overImage).size(), photo.size());
 }

@@ -101,11 +101,12 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
 
 void TextMessageContentWidget::setTextWidth(double width)
 {
+    const double limit = std::round(m_naturalWidth) + documentImagesMaximumWidth();
     // The bubble asks again on every resize, also when only its height changed.
-    if (!fuzzyEqual(m_textWidth, -1) && width == m_requestedTextWidth)
+    if (!fuzzyEqual(m_textWidth, -1) && width == m_requestedTextWidth && limit == m_requestedLimit)
         return;
     m_requestedTextWidth = width;
-    const double limit = std::round(m_naturalWidth) + documentImagesMaximumWidth();
+    m_requestedLimit = limit;
     const double rounded = std::round(width);
     if (!fuzzyEqual(m_textWidth, -1) && limit < rounded && sizeHint().width() == limit)
         return;

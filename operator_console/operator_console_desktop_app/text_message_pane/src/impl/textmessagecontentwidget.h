@@ -69,8 +69,9 @@ private:
     TextMessageItem m_item;
     QTextDocument* m_document; // Owned (child).
     double m_textWidth = -1;
-    /// The width the bubble last allowed.
+    /// The width the bubble last allowed, and the widest the content was then.
     double m_requestedTextWidth = -1;
+    double m_requestedLimit = -1;
     double m_naturalWidth = 0;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
 };
