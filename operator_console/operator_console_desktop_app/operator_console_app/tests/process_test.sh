@@ -56,6 +56,14 @@ window_gone() {
     return 1
 }
 
+wait_for_end() {
+    for _ in $(seq 1 150); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 expect_exit 0 --version
 grep -Eq '^TalvoraConsole [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$' "$work/cmdline.log" || fail "--version printed: $(cat "$work/cmdline.log")"
 for option in --help -h --bogus; do
@@ -66,6 +74,9 @@ done
 "$console" > "$work/first.log" 2>&1 &
 first=$!
 window="$(window_named '^Offline')" || fail "no window titled Offline"
+# A first start: 1024 x 600 device-independent pixels, at Qt's 96 logical dpi.
+xdotool getwindowgeometry "$window" | grep -q "Geometry: 1365x800" \
+    || fail "the first window is not 1024 x 600 dip: $(xdotool getwindowgeometry "$window")"
 
 # A second start hands over to the first and ends; the first says so.
 timeout 30 "$console" > "$work/second.log" 2>&1
@@ -80,13 +91,24 @@ window_gone 'Operator Console Already Running' || fail "the already-running box 
 # As a click would, give the window the keyboard again: no window manager does it here.
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+q
-for _ in $(seq 1 150); do
-    kill -0 "$first" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$first" 2>/dev/null && fail "Ctrl+Q did not end the console"
+wait_for_end "$first" || fail "Ctrl+Q did not end the console"
 wait "$first"
 code=$?
 first=""
 [ "$code" -eq 0 ] || fail "the console ended with $code after Ctrl+Q"
+# The fresh store's "default" profile opened, and opens at every start from now on.
+grep -qx 'default\\general\\m_bAutostart=TRUE' "$XDG_CONFIG_HOME/Talvora/TalvoraConsole.conf" \
+    || fail "the default profile is not marked to open at start"
+
+# Full diagnostics show in the title; "autostart" starts as usual.
+"$console" --autostart --diagnostics > "$work/diagnostics.log" 2>&1 &
+first=$!
+window="$(window_named '^FULL DIAGNOSTICS - Offline')" || fail "no window titled FULL DIAGNOSTICS - Offline"
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+q
+wait_for_end "$first" || fail "Ctrl+Q did not end the console started with --diagnostics"
+wait "$first"
+code=$?
+first=""
+[ "$code" -eq 0 ] || fail "the console started with --diagnostics ended with $code"
 echo "PASS"
