@@ -16,6 +16,7 @@
 #include "model_core/textmessagepool.h"
 #include "model_entities/operator.h"
 #include "model_entities/textmessage.h"
+#include "qtaux_mstyle/mstyle.h"
 #include "network_core/networkneeds.h"
 #include "test_support/fakenetwork.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the console runs: its proxy style draws the thin scroll bars.
+    QApplication::setStyle(MStyle::createInstance(QApplication::style()));
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
     QCommandLineParser parser;
@@ -183,8 +186,12 @@ int main(int argc, char** argv)
     QTimer arrivals;
     arrivals.setTimerType(Qt::PreciseTimer);
     arrivals.setInterval(10);
+    qint64 arrivalNanos = 0;
     QObject::connect(&arrivals, &QTimer::timeout, &arrivals, [&] {
+        QElapsedTimer arrival;
+        arrival.start();
         pool->createTextMessage(messageOf(nextId, QDateTime::currentMSecsSinceEpoch()));
+        arrivalNanos += arrival.nsecsElapsed();
         ++nextId;
     });
     arrivals.start();
@@ -206,7 +213,8 @@ int main(int argc, char** argv)
 
     std::printf("messages %d, appended %lld in %d s\n", messageCount, static_cast<long long>(appended), appendSeconds);
     std::printf("open:   longest block %.1f ms, newest shown after %.0f ms, all built after %.0f ms\n", openBlock, newestShownMs, builtMs);
-    std::printf("append: longest block %.1f ms\n", appendBlock);
+    std::printf("append: longest block %.1f ms, %.2f ms per arrival in the model's event\n", appendBlock,
+        appended > 0 ? arrivalNanos / 1e6 / appended : 0.0);
     std::printf("scroll: longest block %.1f ms\n", scrollBlock);
     std::printf("resident memory: %.0f MB before opening, %.0f MB after\n", rssBefore, rssAfter);
     return 0;

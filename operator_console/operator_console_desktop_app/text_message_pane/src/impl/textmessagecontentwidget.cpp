@@ -117,16 +117,25 @@ void TextMessageContentWidget::setTextWidth(double width)
 void TextMessageContentWidget::updateDocument()
 {
     updateDocumentImages();
-    m_document->setTextWidth(m_textWidth);
-    const double ideal = m_document->idealWidth();
-    if (!fuzzyEqual(m_textWidth, ideal))
-        m_document->setTextWidth(ideal);
+    // Text that fits unwrapped keeps its unwrapped layout, which is already as
+    // narrow as the text: laying it out again at a wider width changes no line.
+    const bool fitsUnwrapped = fuzzyEqual(m_textWidth, -1)
+        || (m_naturalWidth > 0 && m_textWidth >= m_naturalWidth - 1 && documentImagesMaximumWidth() == 0);
+    if (fitsUnwrapped) {
+        m_document->setTextWidth(-1);
+    } else {
+        m_document->setTextWidth(m_textWidth);
+        const double ideal = m_document->idealWidth();
+        if (!fuzzyEqual(m_textWidth, ideal))
+            m_document->setTextWidth(ideal);
+    }
     updateGeometry();
 }
 
 void TextMessageContentWidget::updateDocumentContent()
 {
     m_textWidth = -1;
+    m_naturalWidth = 0;
     m_requestedTextWidth = -1;
     // Filled without a layout, which would otherwise lay the text out again
     // after every link and emoticon; laid out once when it is complete.
