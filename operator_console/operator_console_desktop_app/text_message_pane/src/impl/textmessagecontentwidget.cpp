@@ -4,12 +4,12 @@
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "text_message_pane/src/impl/documentutil.h"
 #include "text_message_pane/src/impl/htmlutil.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -82,11 +82,8 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_document(new SealedTextDocument(this))
 {
     new TextMessageContentWidgetMouseEngine(this);
-    m_document->setUndoRedoEnabled(false);
-    m_document->setDocumentMargin(0);
-    m_document->setDefaultFont(font());
+    DocumentUtil::prepare(m_document, this);
     QTextOption option = m_document->defaultTextOption();
-    option.setTextDirection(layoutDirection());
     // A word wider than the bubble breaks inside it.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_document->setDefaultTextOption(option);
@@ -119,8 +116,8 @@ void TextMessageContentWidget::updateDocument()
     updateDocumentImages();
     // Text that fits unwrapped keeps its unwrapped layout, which is already as
     // narrow as the text: laying it out again at a wider width changes no line.
-    const bool fitsUnwrapped = fuzzyEqual(m_textWidth, -1)
-        || (m_naturalWidth > 0 && m_textWidth >= m_naturalWidth - 1 && documentImagesMaximumWidth() == 0);
+    const bool fitsUnwrapped
+        = fuzzyEqual(m_textWidth, -1) || (m_naturalWidth > 0 && m_textWidth >= m_naturalWidth - 1 && documentImagesMaximumWidth() == 0);
     if (fitsUnwrapped) {
         m_document->setTextWidth(-1);
     } else {
@@ -282,27 +279,14 @@ QSize TextMessageContentWidget::minimumSizeHint() const
 
 void TextMessageContentWidget::paintEvent(QPaintEvent*)
 {
-    if (m_document->isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = MPalette::instance(this)->qpalette();
-    context.cursorPosition = -1;
-    context.selections = m_selections;
-    m_document->documentLayout()->draw(&painter, context);
+    if (!m_document->isEmpty())
+        DocumentUtil::draw(this, m_document, m_selections);
 }
 
 void TextMessageContentWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        QTextOption option = m_document->defaultTextOption();
-        option.setTextDirection(layoutDirection());
-        m_document->setDefaultTextOption(option);
-    } else if (event->type() == QEvent::FontChange) {
-        m_document->setDefaultFont(font());
+    if (DocumentUtil::followChange(event, m_document, this))
         updateDocumentContent();
-    }
     QWidget::changeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/maction.h"
+#include "text_message_pane/src/impl/documentutil.h"
 #include "text_message_pane/src/impl/msg.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "view_context/viewcontext.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -50,12 +52,7 @@ TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(
     , m_document(new QTextDocument(this))
 {
     setObjectName(QStringLiteral("nickname"));
-    m_document->setUndoRedoEnabled(false);
-    m_document->setDocumentMargin(0);
-    m_document->setDefaultFont(font());
-    QTextOption option = m_document->defaultTextOption();
-    option.setTextDirection(layoutDirection());
-    m_document->setDefaultTextOption(option);
+    DocumentUtil::prepare(m_document, this);
     updateDocumentContent();
 }
 
@@ -84,12 +81,7 @@ QSize TextMessageUserNicknameWidget::minimumSizeHint() const
 
 void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = MPalette::instance(this)->qpalette();
-    context.cursorPosition = -1;
-    m_document->documentLayout()->draw(&painter, context);
+    DocumentUtil::draw(this, m_document);
 }
 
 void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -105,14 +97,8 @@ void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void TextMessageUserNicknameWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        QTextOption option = m_document->defaultTextOption();
-        option.setTextDirection(layoutDirection());
-        m_document->setDefaultTextOption(option);
-    } else if (event->type() == QEvent::FontChange) {
-        m_document->setDefaultFont(font());
+    if (DocumentUtil::followChange(event, m_document, this))
         updateDocumentContent();
-    }
     QWidget::changeEvent(event);
 }
 
@@ -342,22 +328,11 @@ QPainterPath TextMessageWidget::bubblePainterPath(const QMargins& margins) const
 
 QPainterPath TextMessageWidget::bubblePainterPathRTL(const QMargins& margins) const
 {
+    // The mirror image: the square corner on the top right.
     const QRect r = bubbleRect();
-    const double left = r.left() + margins.left();
-    const double top = r.top() + margins.top();
-    const double right = r.right() - margins.right();
-    const double bottom = r.bottom() - margins.bottom();
-    const double radius = std::min<double>(DpiInfo(this).dipToLogicalX(BubbleRadiusInDip), std::min(right - left, bottom - top) / 2);
-    QPainterPath path;
-    path.moveTo(right, top);
-    path.lineTo(left + radius, top);
-    path.quadTo(left, top, left, top + radius);
-    path.lineTo(left, bottom - radius);
-    path.quadTo(left, bottom, left + radius, bottom);
-    path.lineTo(right - radius, bottom);
-    path.quadTo(right, bottom, right, bottom - radius);
-    path.closeSubpath();
-    return path;
+    const double axis = (r.left() + margins.left()) + (r.right() - margins.right());
+    return QTransform(-1, 0, 0, 1, axis, 0)
+        .map(bubblePainterPath(QMargins(margins.right(), margins.top(), margins.left(), margins.bottom())));
 }
 
 QPainterPath TextMessageWidget::chosenBubblePainterPath(const QMargins& margins) const
