@@ -1,4 +1,5 @@
 #include "test_support/testrunner.h"
+#include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "transcriptfixture.h"
 
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void fittedImageSize();
     void fileImageIsFittedToTheText();
     void translationIsUnderARule();
+    void imagePlaceholderIsAFaintPicture();
 
 private:
     QList<QUrl> m_opened;
@@ -218,6 +220,25 @@ void tst_TextMessageContentWidget::translationIsUnderARule()
     const QString text = content->plainText();
     QVERIFY2(text.startsWith(QLatin1String("Hola")) && text.contains(QLatin1String("Hello\nthere")), qPrintable(text));
     QVERIFY(content->document()->toHtml().contains(QLatin1String("<hr")));
+}
+
+void tst_TextMessageContentWidget::imagePlaceholderIsAFaintPicture()
+{
+    const SvgIcon& placeholder = Resources::instance().imagePreview;
+    QVERIFY(!placeholder.isNull());
+    const QImage image = placeholder.toImage(QSize(350, 200));
+    int drawn = 0;
+    int strongest = 0;
+    for (int y = 0; y < image.height(); y += 5) {
+        for (int x = 0; x < image.width(); x += 5) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            drawn += alpha > 0 ? 1 : 0;
+            strongest = std::max(strongest, alpha);
+        }
+    }
+    QVERIFY(drawn > 100);
+    // One path at 8 % opacity.
+    QVERIFY(strongest > 0 && strongest <= 0.08 * 255 + 2);
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageContentWidget)

@@ -1,12 +1,16 @@
 #include "text_message_pane/src/impl/resources.h"
 
-#include <QDir>
+// The bundle's initialiser lives in the global namespace.
+static void initTextMessagePaneResources()
+{
+    Q_INIT_RESOURCE(text_message_pane);
+}
 
 namespace text_message_pane_impl {
 
 Resources::Resources()
 {
-    Q_INIT_RESOURCE(text_message_pane);
+    initTextMessagePaneResources();
     imagePreview.load(QStringLiteral(":/text_message_pane/image-preview.svg"));
 }
 
