@@ -2,13 +2,29 @@
 
 #include <QDialog>
 
+class ModelEvent;
 class ViewContext;
 
-/// The profile's blocked IP addresses window, a window of its own.
+namespace access_restrictions_view_impl {
+class AccessRestrictionsViewImpl;
+}
+
+/// The profile's "Blocked IPs" window: the account's blocked addresses, each
+/// with its comment and an unblock button. A window of its own, usable only
+/// with the permission to block visitors; closing it only hides it.
 class AccessRestrictionsDialog : public QDialog
 {
 public:
-    AccessRestrictionsDialog(ViewContext* viewContext, QWidget* paletteSource);
+    /// The main window passes itself as the parent.
+    AccessRestrictionsDialog(ViewContext* viewContext, QWidget* parent);
 
-    ViewContext* viewContext; // Not owned.
+    ViewContext* const viewContext; // Not owned.
+    access_restrictions_view_impl::AccessRestrictionsViewImpl* const view; // Owned (child).
+
+private:
+    /// Whether the window is open, kept for the next start; written when the application quits.
+    void saveState();
+    void loadState();
+    void onModelEvent(const ModelEvent& event);
+    void updateEnabled();
 };

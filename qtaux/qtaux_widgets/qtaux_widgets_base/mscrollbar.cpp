@@ -83,6 +83,8 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
     QSize target(area->width() - 2 * area->frameWidth(), area->height() - 2 * area->frameWidth());
     if (auto* table = qobject_cast<QTableView*>(area))
         target.rheight() -= table->horizontalHeader()->height();
+    // An area squeezed below its frames, as a pane is before its first layout, gets an empty viewport.
+    target = target.expandedTo(QSize(0, 0));
     if (area->viewport()->size() != target)
         area->viewport()->setFixedSize(target);
     return false;

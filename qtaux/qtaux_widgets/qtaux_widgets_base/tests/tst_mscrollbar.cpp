@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void thumbDarkensWhileHoveredOrHeld();
     void barsLieOverTheContent();
     void tableViewportLeavesRoomForTheHeader();
+    void areaSqueezedBelowItsFramesGetsAnEmptyViewport();
     void onlyAScrollAreaParentIsWatched();
     void areaFollowsItsContent();
     void areaMirrorsTheContentTitle();
@@ -123,6 +125,21 @@ void tst_MScrollBar::tableViewportLeavesRoomForTheHeader()
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const int frame = table.frameWidth();
     QCOMPARE(table.viewport()->size(), QSize(300 - 2 * frame, 200 - 2 * frame - table.horizontalHeader()->height()));
+}
+
+void tst_MScrollBar::areaSqueezedBelowItsFramesGetsAnEmptyViewport()
+{
+    QTextEdit edit;
+    edit.setVerticalScrollBar(new MScrollBar(Qt::Vertical, &edit));
+    const int frame = edit.frameWidth();
+    QVERIFY(frame > 0);
+    LogCapture log;
+    edit.resize(80, frame);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QCOMPARE(edit.viewport()->height(), 0);
+    // Qt refuses a negative fixed size with a warning.
+    QCOMPARE(log.texts(QtWarningMsg), QStringList());
 }
 
 void tst_MScrollBar::onlyAScrollAreaParentIsWatched()

@@ -1,0 +1,89 @@
+// The "Blocked IPs" window in the screenshot gallery: the placeholder of an
+// empty list, the list, a search, the confirmation of an unblocking, its
+// progress and its error.
+
+#include "screenshot_gallery/gallery.h"
+
+#include "access_restrictions_view/accessrestrictionsdialog.h"
+#include "access_restrictions_view/src/impl/accessrestrictionsdeletedialogs.h"
+#include "access_restrictions_view/src/impl/accessrestrictionsviewimpl.h"
+#include "canned_responses_view/tests/cannedresponsestestsupport.h"
+#include "qtaux_widgets_base/mbutton.h"
+
+namespace {
+
+using namespace access_restrictions_view_impl;
+using namespace canned_responses_test;
+
+const char* const Component = "access_restrictions_view";
+
+/// A state whose window shows in the console's style.
+bool registerWindowState(const char* state, const std::function<QWidget*(QWidget*)>& build)
+{
+    return gallery::registerState(Component, state, [build](QWidget* host) {
+        QWidget* window = build(host);
+        canned_responses_test::applyConsoleStyle(window);
+        return window;
+    });
+}
+
+struct Window
+{
+    AccessRestrictionsDialog* dialog;
+    ViewContext* context;
+};
+
+Window window(QWidget* host, const char* profile, bool withAddresses)
+{
+    ViewContext* context = signedInViewContext(galleryProfile(QString::fromLatin1(profile)));
+    if (withAddresses) {
+        setBlockedAddresses(context->model,
+            { { "203.0.113.66", "sent spam through the chat window five times in one hour" }, { "198.51.100.7", "abusive language" },
+                { "2001:db8:85a3::8a2e:370:7334", "<b>not bold</b> & <img src=x onerror=y>" }, { "10.0.0.12", "" },
+                { "10.0.4.200", "office test machine" } });
+    }
+    auto* dialog = new AccessRestrictionsDialog(context, host);
+    context->setParent(dialog);
+    dialog->resize(480, 600);
+    return { dialog, context };
+}
+
+[[maybe_unused]] const bool placeholder
+    = registerWindowState("placeholder", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-empty", false).dialog; });
+
+[[maybe_unused]] const bool list
+    = registerWindowState("list", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-list", true).dialog; });
+
+[[maybe_unused]] const bool search = registerWindowState("search", [](QWidget* host) -> QWidget* {
+    AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-search", true).dialog;
+    dialog->view->searchField->setText(QStringLiteral("10.0"));
+    return dialog;
+});
+
+[[maybe_unused]] const bool confirmation = registerWindowState("confirmation", [](QWidget* host) -> QWidget* {
+    AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-confirm", true).dialog;
+    dialog->view->ipAddressViews.first()->onRemoveButtonClicked();
+    return dialog;
+});
+
+[[maybe_unused]] const bool progress = registerWindowState("progress", [](QWidget* host) -> QWidget* {
+    AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-progress", true).dialog;
+    (new AccessRestrictionsDeleteProcessWidget(new FakeJob, dialog))->showOver(dialog);
+    return dialog;
+});
+
+[[maybe_unused]] const bool error = registerWindowState("error", [](QWidget* host) -> QWidget* {
+    AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-error", true).dialog;
+    auto* job = new FakeJob;
+    (new AccessRestrictionsDeleteProcessWidget(job, dialog))->showOver(dialog);
+    job->finish(ControllerAsyncJob::Failed, QStringLiteral("The IP address is not blocked."));
+    return dialog;
+});
+
+[[maybe_unused]] const bool disabled = registerWindowState("without_permission", [](QWidget* host) -> QWidget* {
+    auto [dialog, context] = window(host, "gallery-blocked-disabled", true);
+    context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(false);
+    return dialog;
+});
+
+} // namespace

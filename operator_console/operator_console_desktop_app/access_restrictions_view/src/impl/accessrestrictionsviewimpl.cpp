@@ -1,0 +1,180 @@
+#include "access_restrictions_view/src/impl/accessrestrictionsviewimpl.h"
+
+#include "access_restrictions_view/src/impl/accessrestrictionsdeletedialogs.h"
+#include "access_restrictions_view/src/impl/msg.h"
+#include "access_restrictions_view/src/impl/resources.h"
+#include "application_config_core/profile.h"
+#include "model_core/accessrestrictionspool.h"
+#include "model_core/model.h"
+#include "model_entities/accessrestrictionsipaddress.h"
+#include "qtaux_core_base/stringutil.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mbuttonstyle.h"
+#include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/searchfieldicon.h"
+#include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "view_context/viewcontext.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace access_restrictions_view_impl {
+
+namespace {
+
+/// The unblock buttons' look: the base look with square corners.
+class MButtonStyle : public MButtonStyleBase
+{
+public:
+    double borderRadiusInDip() const override { return 0; }
+};
+
+MButtonStyle* unblockButtonStyle()
+{
+    static MButtonStyle* style = new MButtonStyle;
+    return style;
+}
+
+QLineEdit* createField(const QString& text, QWidget* parent, const char* objectName)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFixedHeight(DpiInfo(parent).dipToLogicalY(AccessRestrictionIpAddressView::FieldHeightInDip));
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+} // namespace
+
+AccessRestrictionsSearch::AccessRestrictionsSearch(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("AccessRestrictionsSearch"));
+    setPlaceholderText(Msg::search());
+    SearchFieldIcon::makeRoomFor(this);
+}
+
+void AccessRestrictionsSearch::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    static SearchFieldIcon icon;
+    icon.paint(this, Resources::global()->searchSvgIcon);
+}
+
+AccessRestrictionIpAddressView::AccessRestrictionIpAddressView(
+    ViewContext* viewContext, AccessRestrictionsIpAddress* ipAddress, QWidget* parent)
+    : QWidget(parent)
+    , viewContext(viewContext)
+    , ipAddressEdit(createField(ipAddress->m_ipAddress, this, "IpAddressEdit"))
+    , commentEdit(createField(ipAddress->m_comment, this, "CommentEdit"))
+    , unblockButton(new MButton(Resources::global()->removeSvgIcon, this))
+{
+    setObjectName(QStringLiteral("AccessRestrictionIpAddressView"));
+    commentEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    unblockButton->setObjectName(QStringLiteral("UnblockButton"));
+    unblockButton->setStyle(unblockButtonStyle());
+    unblockButton->setToolTip(Msg::unblock_this_ip());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ipAddressEdit, 1);
+    layout->addWidget(commentEdit, 3);
+    layout->addWidget(unblockButton, 0);
+    connect(unblockButton, &QAbstractButton::clicked, this, &AccessRestrictionIpAddressView::onRemoveButtonClicked);
+}
+
+void AccessRestrictionIpAddressView::onRemoveButtonClicked()
+{
+    QWidget* host = window();
+    const QString ipAddress = ipAddressEdit->text();
+    ViewContext* context = viewContext;
+    // One confirmation per window: the profile tells the windows of two open profiles apart.
+    ToolWidget::popup([context, ipAddress, host] { return new AccessRestrictionsDeleteConfirmDialog(context, ipAddress, host); }, host,
+        ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(QLatin1String(Q_FUNC_INFO)), context->profile->profileName()),
+        ToolWidgetOptions());
+}
+
+AccessRestrictionsViewImpl::AccessRestrictionsViewImpl(ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent)
+    , viewContext(viewContext)
+    , titleLabel(new QLabel(Msg::blocked_ips(), this))
+    , placeholderLabel(new QLabel(Msg::blocked_ips_window_placeholder()))
+    , searchField(new AccessRestrictionsSearch(this))
+{
+    setObjectName(QStringLiteral("AccessRestrictionsView"));
+    titleLabel->setObjectName(QStringLiteral("TitleLabel"));
+    placeholderLabel->setObjectName(QStringLiteral("PlaceholderLabel"));
+    placeholderLabel->setAlignment(Qt::AlignCenter);
+    placeholderLabel->setWordWrap(true);
+    placeholderLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const DpiInfo dpi(this);
+
+    auto* layout = new QVBoxLayout(this);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    layout->setAlignment(Qt::AlignTop);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setAlignment(Qt::AlignCenter);
+    titleRow->addWidget(titleLabel);
+    layout->addLayout(titleRow);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(dpi.dipToLogicalX(15), 0, dpi.dipToLogicalX(15), 0);
+    searchRow->addWidget(searchField);
+    layout->addLayout(searchRow);
+
+    auto* scrollArea = new MScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("RowsScrollArea"));
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    rowsLayout = new QVBoxLayout(content);
+    rowsLayout->setContentsMargins(dpi.dipToLogicalX(15), 0, dpi.dipToLogicalX(15), 0);
+    rowsLayout->addWidget(placeholderLabel);
+    scrollArea->setWidget(content);
+    scrollArea->setWidgetResizable(true);
+    layout->addWidget(scrollArea, 1);
+
+    connect(searchField, &QLineEdit::textChanged, this, &AccessRestrictionsViewImpl::update);
+    connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsViewImpl::onModelEvent);
+    update();
+}
+
+void AccessRestrictionsViewImpl::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::AccessRestrictionsPoolUpdatedModelEvent)
+        update();
+}
+
+void AccessRestrictionsViewImpl::update()
+{
+    qDeleteAll(ipAddressViews);
+    ipAddressViews.clear();
+    const QList<AccessRestrictionsIpAddress*>& addresses = viewContext->model->accessRestrictionsPool->accessRestrictionsIpAddresses;
+    if (addresses.isEmpty()) {
+        rowsLayout->setAlignment(Qt::AlignCenter);
+        titleLabel->hide();
+        searchField->hide();
+        placeholderLabel->show();
+        return;
+    }
+    rowsLayout->setAlignment(Qt::AlignTop);
+    placeholderLabel->hide();
+    titleLabel->show();
+    searchField->show();
+    const QString search = searchField->text();
+    QWidget* content = rowsLayout->parentWidget();
+    for (AccessRestrictionsIpAddress* address : addresses) {
+        if (!search.isEmpty() && !address->m_ipAddress.contains(search, Qt::CaseInsensitive)
+            && !address->m_comment.contains(search, Qt::CaseInsensitive))
+            continue;
+        auto* row = new AccessRestrictionIpAddressView(viewContext, address, content);
+        ipAddressViews.append(row);
+        rowsLayout->addWidget(row);
+    }
+}
+
+} // namespace access_restrictions_view_impl
