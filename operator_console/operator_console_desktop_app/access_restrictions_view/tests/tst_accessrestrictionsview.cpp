@@ -1,0 +1,383 @@
+#include "canned_responses_view/tests/cannedresponsestestsupport.h"
+#include "canned_responses_view/tests/webapitestsupport.h"
+
+#include "access_restrictions_view/accessrestrictionsdialog.h"
+#include "access_restrictions_view/src/impl/accessrestrictionsdeletedialogs.h"
+#include "access_restrictions_view/src/impl/accessrestrictionsviewimpl.h"
+#include "access_restrictions_view/src/impl/msg.h"
+#include "qtaux_core_base/tr.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/uiprefs.h"
+#include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/testrunner.h"
+#include "test_support/translationcheck.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace access_restrictions_view_impl;
+using namespace canned_responses_test;
+
+namespace {
+
+using Addresses = QList<QPair<QString, QString>>;
+
+const QString ProfileName = QStringLiteral("blocked-ips");
+
+const Addresses sample { { "203.0.113.66", "spam" }, { "10.0.0.12", "ABC office" }, { "198.51.100.7", "abc" }, { "10.0.4.200", "test" } };
+
+/// The Blocked IPs window of a profile signed in to the local test service's account.
+struct WindowFixture
+{
+    explicit WindowFixture(const Addresses& addresses = sample, bool freshProfile = true)
+        : context(signedInViewContext(
+            freshProfile ? view_context_test::freshProfile(ProfileName) : Config::global()->getOrCreateProfile(ProfileName)))
+    {
+        web_api_test::useAccountLogins(context->profile);
+        setBlockedAddresses(context->model, addresses);
+        dialog = std::make_unique<AccessRestrictionsDialog>(context.get(), nullptr);
+        context->mainWindowActions()->showAccessRestrictionsAction()->connect(
+            static_cast<StubMainWindowActions*>(context->mainWindowActions())->showAccessRestrictions, &QAction::triggered, dialog.get(),
+            &QWidget::show);
+    }
+
+    AccessRestrictionsViewImpl* view() const { return dialog->view; }
+    QStringList shownAddresses() const
+    {
+        QStringList list;
+        for (AccessRestrictionIpAddressView* row : view()->ipAddressViews)
+            list.append(row->ipAddressEdit->text());
+        return list;
+    }
+    // The boxes have no meta-object of their own: found by name.
+    QWidget* confirmation() const { return dialog->findChild<QWidget*>(QStringLiteral("AccessRestrictionsDeleteConfirmDialog")); }
+    QWidget* progress() const { return dialog->findChild<QWidget*>(QStringLiteral("AccessRestrictionsDeleteProcessWidget")); }
+    static QString textOf(QWidget* box) { return box->findChild<QTextBrowser*>()->toPlainText(); }
+    static OverlayWidget* overlayOf(QWidget* box) { return qobject_cast<OverlayWidget*>(box->parentWidget()); }
+    MButton* unblockButtonOf(const QString& ip) const
+    {
+        for (AccessRestrictionIpAddressView* row : view()->ipAddressViews) {
+            if (row->ipAddressEdit->text() == ip)
+                return row->unblockButton;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<ViewContext> context;
+    std::unique_ptr<AccessRestrictionsDialog> dialog;
+};
+
+bool accountBlocks(const QString& ip)
+{
+    for (const QJsonValue& entry : web_api_test::account().value(QStringLiteral("blocked_addresses")).toArray()) {
+        if (entry.toObject().value(QStringLiteral("ip_address")).toString() == ip)
+            return true;
+    }
+    return false;
+}
+
+QJsonArray blockedJson(const Addresses& addresses)
+{
+    QJsonArray array;
+    for (const auto& [ip, comment] : addresses)
+        array.append(QJsonObject { { QStringLiteral("ip_address"), ip }, { QStringLiteral("description"), comment } });
+    return array;
+}
+
+} // namespace
+
+// The Blocked IPs window: the list, its search and placeholder, the permission,
+// the kept visibility, and unblocking through the local test service's web API.
+class tst_AccessRestrictionsView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyPoolShowsThePlaceholder();
+    void search_data();
+    void search();
+    void listFollowsThePool();
+    void rowGivesTheCommentThreeParts();
+    void permissionEnablesTheWindow();
+    void openAtExitReopensAtTheNextStart();
+    void cancelSendsNothing();
+    void unblock_data();
+    void unblock();
+    void escapeWhileRunningKeepsTheBox();
+    void oneConfirmationAtATime();
+    void outsideTextShowsLiterally_data();
+    void outsideTextShowsLiterally();
+    void translations_data();
+    void translations();
+};
+
+void tst_AccessRestrictionsView::initTestCase()
+{
+    QVERIFY2(TestService::shared() != nullptr, "the local test service did not start");
+}
+
+void tst_AccessRestrictionsView::init()
+{
+    Tr::setDisplayLanguage(Tr::English);
+    QVERIFY(web_api_test::createAccount({}, blockedJson(sample)));
+}
+
+void tst_AccessRestrictionsView::cleanup()
+{
+    QVERIFY(TestService::shared()->control().clearFaults());
+}
+
+void tst_AccessRestrictionsView::emptyPoolShowsThePlaceholder()
+{
+    WindowFixture f(Addresses {});
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QVERIFY(f.view()->placeholderLabel->isVisible());
+    QCOMPARE(
+        f.view()->placeholderLabel->text(), QStringLiteral("The list of IPs blocked in your account will be displayed in this window"));
+    QVERIFY(!f.view()->titleLabel->isVisible());
+    QVERIFY(!f.view()->searchField->isVisible());
+    QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Blocked IPs"));
+}
+
+void tst_AccessRestrictionsView::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("nothing typed") << "" << QStringList { "203.0.113.66", "10.0.0.12", "198.51.100.7", "10.0.4.200" };
+    QTest::newRow("comment in another case") << "abc" << QStringList { "10.0.0.12", "198.51.100.7" };
+    QTest::newRow("capitals") << "ABC" << QStringList { "10.0.0.12", "198.51.100.7" };
+    QTest::newRow("part of the address") << "10.0" << QStringList { "10.0.0.12", "10.0.4.200" };
+    QTest::newRow("no match") << "zzz" << QStringList {};
+}
+
+void tst_AccessRestrictionsView::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+
+    WindowFixture f;
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    f.view()->searchField->setText(text);
+    QCOMPARE(f.shownAddresses(), shown);
+    // A search that matches nothing leaves the title and the field, not the placeholder.
+    QVERIFY(!f.view()->placeholderLabel->isVisible());
+    QVERIFY(f.view()->searchField->isVisible());
+    QVERIFY(f.view()->titleLabel->isVisible());
+}
+
+void tst_AccessRestrictionsView::listFollowsThePool()
+{
+    WindowFixture f;
+    f.view()->searchField->setText(QStringLiteral("10."));
+    setBlockedAddresses(f.context->model, { { "10.1.1.1", "" }, { "192.0.2.1", "" } });
+    QCOMPARE(f.shownAddresses(), QStringList { "10.1.1.1" });
+    QCOMPARE(f.view()->searchField->text(), QStringLiteral("10."));
+    setBlockedAddresses(f.context->model, {});
+    QCOMPARE(f.shownAddresses(), QStringList());
+    QVERIFY(!f.view()->placeholderLabel->isHidden());
+}
+
+void tst_AccessRestrictionsView::rowGivesTheCommentThreeParts()
+{
+    WindowFixture f;
+    f.dialog->resize(800, 400);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    AccessRestrictionIpAddressView* row = f.view()->ipAddressViews.first();
+    QCOMPARE(row->ipAddressEdit->cursorPosition(), 0);
+    QVERIFY(row->ipAddressEdit->isReadOnly());
+    QCOMPARE(row->unblockButton->toolTip(), QStringLiteral("Unblock this IP"));
+    const double ratio = double(row->commentEdit->width()) / row->ipAddressEdit->width();
+    QVERIFY2(ratio > 2.8 && ratio < 3.2, qPrintable(QString::number(ratio)));
+}
+
+void tst_AccessRestrictionsView::permissionEnablesTheWindow()
+{
+    WindowFixture f;
+    f.dialog->show();
+    QVERIFY(f.dialog->isEnabled());
+    f.view()->ipAddressViews.first()->unblockButton->click();
+    QPointer<QWidget> confirmation = f.confirmation();
+    QVERIFY(confirmation != nullptr);
+    f.context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(false);
+    QVERIFY(!f.dialog->isEnabled());
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!confirmation->isEnabled());
+    f.context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(true);
+    QVERIFY(f.dialog->isEnabled());
+    QVERIFY(confirmation->isEnabled());
+}
+
+void tst_AccessRestrictionsView::openAtExitReopensAtTheNextStart()
+{
+    {
+        WindowFixture f;
+        QTest::qWait(20);
+        QVERIFY(!f.dialog->isVisible());
+        f.dialog->show();
+        static_cast<StubGlobalActions*>(f.context->globalActions())->exit->trigger();
+    }
+    QVERIFY(UiPrefs(ProfileName, QStringLiteral("void AccessRestrictionsDialog")).getBool(QStringLiteral("isVisible"), false));
+    WindowFixture f(sample, false);
+    QTRY_VERIFY(f.dialog->isVisible());
+}
+
+void tst_AccessRestrictionsView::cancelSendsNothing()
+{
+    WindowFixture f;
+    f.dialog->show();
+    const int requestsBefore = int(web_api_test::webApiRequests().size());
+    f.unblockButtonOf("198.51.100.7")->click();
+    QWidget* box = f.confirmation();
+    QCOMPARE(box->windowTitle(), QStringLiteral("Unblock this IP address?"));
+    QCOMPARE(WindowFixture::textOf(box), QStringLiteral("IP address: 198.51.100.7"));
+    QPointer<QWidget> guard = box;
+    box->findChild<MButton*>(QStringLiteral("CancelButton"))->click();
+    QTRY_VERIFY(guard.isNull());
+    QTest::qWait(100);
+    QCOMPARE(int(web_api_test::webApiRequests().size()), requestsBefore);
+}
+
+void tst_AccessRestrictionsView::unblock_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("blocked address") << "198.51.100.7"
+                                     << "";
+    QTest::newRow("no longer blocked") << "192.0.2.99"
+                                       << "Error: The IP address is not blocked.";
+}
+
+void tst_AccessRestrictionsView::unblock()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, error);
+
+    Addresses addresses = sample;
+    addresses.append(qMakePair(QStringLiteral("192.0.2.99"), QStringLiteral("unblocked by a colleague")));
+    WindowFixture f(addresses);
+    f.dialog->show();
+    f.unblockButtonOf(ip)->click();
+    f.confirmation()->findChild<MButton*>(QStringLiteral("UnblockButton"))->click();
+    QTRY_VERIFY(f.confirmation() == nullptr);
+    QWidget* progress = f.progress();
+    QVERIFY(progress != nullptr);
+    QPointer<OverlayWidget> overlay = WindowFixture::overlayOf(progress);
+    if (error.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(overlay.isNull(), 10000);
+        QVERIFY(!accountBlocks(ip));
+        // The row stays until the server's new list arrives.
+        QVERIFY(f.shownAddresses().contains(ip));
+        setBlockedAddresses(f.context->model, sample.mid(0, 1));
+        QCOMPARE(f.shownAddresses(), QStringList { "203.0.113.66" });
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(progress->findChild<MButton*>(QStringLiteral("CloseButton")) != nullptr, 10000);
+    QCOMPARE(WindowFixture::textOf(progress), error);
+    QVERIFY(f.shownAddresses().contains(ip));
+    progress->findChild<MButton*>(QStringLiteral("CloseButton"))->click();
+    QTRY_VERIFY(overlay.isNull());
+}
+
+void tst_AccessRestrictionsView::escapeWhileRunningKeepsTheBox()
+{
+    QVERIFY(web_api_test::delayWebApi(700));
+    WindowFixture f;
+    f.dialog->show();
+    f.unblockButtonOf("10.0.4.200")->click();
+    f.confirmation()->findChild<MButton*>(QStringLiteral("UnblockButton"))->click();
+    QTRY_VERIFY(f.progress() != nullptr);
+    QWidget* progress = f.progress();
+    QCOMPARE(WindowFixture::textOf(progress), QStringLiteral("Unblocking IP..."));
+    QPointer<OverlayWidget> overlay = WindowFixture::overlayOf(progress);
+    QVERIFY(!overlay->findChild<OverlayWidgetCloseButton*>()->isVisibleTo(overlay));
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(!overlay.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(overlay.isNull(), 10000);
+    QVERIFY(!accountBlocks("10.0.4.200"));
+}
+
+void tst_AccessRestrictionsView::oneConfirmationAtATime()
+{
+    WindowFixture f;
+    f.dialog->show();
+    f.unblockButtonOf("203.0.113.66")->click();
+    f.unblockButtonOf("10.0.0.12")->click();
+    const QList<QWidget*> boxes = f.dialog->findChildren<QWidget*>(QStringLiteral("AccessRestrictionsDeleteConfirmDialog"));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(WindowFixture::textOf(boxes.first()), QStringLiteral("IP address: 203.0.113.66"));
+    // Another profile's window has a confirmation of its own.
+    QVERIFY(
+        ToolWidget::find(ToolWidgetKey(QStringLiteral("void access_restrictions_view_impl::AccessRestrictionIpAddressView"), ProfileName))
+        != nullptr);
+}
+
+void tst_AccessRestrictionsView::outsideTextShowsLiterally_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, text] : html_payloads::all())
+        QTest::newRow(name) << text;
+}
+
+void tst_AccessRestrictionsView::outsideTextShowsLiterally()
+{
+    QFETCH(QString, payload);
+
+    WindowFixture f(Addresses { { payload, payload } });
+    f.dialog->show();
+    AccessRestrictionIpAddressView* row = f.view()->ipAddressViews.first();
+    QCOMPARE(row->ipAddressEdit->text(), payload);
+    QCOMPARE(row->commentEdit->text(), payload);
+    row->unblockButton->click();
+    QCOMPARE(WindowFixture::textOf(f.confirmation()), QStringLiteral("IP address: ") + payload);
+}
+
+namespace {
+
+const QList<translation_check::Entry>& entries()
+{
+    static const QList<translation_check::Entry> list {
+        { "cancel", &Msg::cancel },
+        { "error_xxx", &Msg::error_xxx },
+        { "close", &Msg::close },
+        { "search", &Msg::search },
+        { "blocked_ips", &Msg::blocked_ips },
+        { "unblock_this_ip", &Msg::unblock_this_ip },
+        { "unblock_this_ip_address", &Msg::unblock_this_ip_address },
+        { "ip_address", &Msg::ip_address },
+        { "unblocking_ip", &Msg::unblocking_ip },
+        { "blocked_ips_window_placeholder", &Msg::blocked_ips_window_placeholder },
+        { "unblock", &Msg::unblock },
+    };
+    return list;
+}
+
+} // namespace
+
+void tst_AccessRestrictionsView::translations_data()
+{
+    translation_check::addRows(entries());
+}
+
+void tst_AccessRestrictionsView::translations()
+{
+    translation_check::verifyOwnText(entries());
+}
+
+TALVORA_TEST_CLASS(tst_AccessRestrictionsView)
+#include "tst_accessrestrictionsview.moc"
