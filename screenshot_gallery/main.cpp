@@ -27,14 +27,11 @@ QStringList& problems()
 }
 
 // Not faults of the widgets: the offscreen platform cannot pass size limits,
-// raise, opacity or a keyboard grab to a window system, the build tree ships
-// no fonts of its own yet, and the console's settings on a new store read
-// their default display language through the unknown-code rule, which logs.
+// raise, opacity or a keyboard grab to a window system, and the build tree
+// ships no fonts of its own yet.
 bool isExpected(const QString& text)
 {
-    return text.startsWith(QLatin1String("This plugin does not support "))
-        || text.startsWith(QLatin1String("No *.ttf files found in "))
-        || text == QLatin1String("LanguageId not found by languageCode: \"\"");
+    return text.startsWith(QLatin1String("This plugin does not support ")) || text.startsWith(QLatin1String("No *.ttf files found in "));
 }
 
 void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text)

@@ -7,6 +7,19 @@
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 
+MButton* createBoxButton(const QString& text, const char* objectName, QWidget* parent)
+{
+    auto* button = new MButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setStyle(MButtonStyleBase::global());
+    return button;
+}
+
+QSize boxSizeHint(const QWidget* box, const QSize& contentHint)
+{
+    return QSize(DpiInfo(box).dipToLogicalX(JobProgressBox::WidthInDip), contentHint.height());
+}
+
 JobProgressBox::JobProgressBox(ControllerAsyncJob* job, QWidget* parent)
     : MMessageBox(parent)
     , m_job(job)
@@ -26,7 +39,28 @@ void JobProgressBox::showOver(QWidget* window)
 
 QSize JobProgressBox::sizeHint() const
 {
-    return QSize(DpiInfo(this).dipToLogicalX(WidthInDip), MMessageBox::sizeHint().height());
+    return boxSizeHint(this, MMessageBox::sizeHint());
+}
+
+void JobProgressBox::followJob(const QString& runningText, const QString& errorPrefix)
+{
+    const auto update = [this, runningText, errorPrefix] {
+        switch (m_job->state()) {
+        case ControllerAsyncJob::Running:
+            showRunning(runningText);
+            break;
+        case ControllerAsyncJob::Succeeded:
+            deleteLater();
+            break;
+        case ControllerAsyncJob::Failed:
+            showFailure(errorPrefix);
+            break;
+        default:
+            break;
+        }
+    };
+    connect(m_job, &ControllerAsyncJob::finished, this, update);
+    update();
 }
 
 void JobProgressBox::showRunning(const QString& text)
@@ -39,9 +73,7 @@ void JobProgressBox::showRunning(const QString& text)
 void JobProgressBox::showFailure(const QString& errorPrefix)
 {
     setHtml((errorPrefix + m_job->errorString()).toHtmlEscaped());
-    auto* close = new MButton(TrCommon::close(), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
-    close->setStyle(MButtonStyleBase::global());
+    MButton* close = createBoxButton(TrCommon::close(), "CloseButton", this);
     connect(close, &QAbstractButton::clicked, this, &QObject::deleteLater);
     setButtons({ close });
     if (OverlayWidget* host = overlay())

@@ -17,16 +17,6 @@ using namespace canned_responses_test;
 
 const char* const Component = "access_restrictions_view";
 
-/// A state whose window shows in the console's style.
-bool registerWindowState(const char* state, const std::function<QWidget*(QWidget*)>& build)
-{
-    return gallery::registerState(Component, state, [build](QWidget* host) {
-        QWidget* window = build(host);
-        canned_responses_test::applyConsoleStyle(window);
-        return window;
-    });
-}
-
 struct Window
 {
     AccessRestrictionsDialog* dialog;
@@ -48,31 +38,31 @@ Window window(QWidget* host, const char* profile, bool withAddresses)
     return { dialog, context };
 }
 
-[[maybe_unused]] const bool placeholder
-    = registerWindowState("placeholder", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-empty", false).dialog; });
+[[maybe_unused]] const bool placeholder = registerWindowState(
+    Component, "placeholder", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-empty", false).dialog; });
 
 [[maybe_unused]] const bool list
-    = registerWindowState("list", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-list", true).dialog; });
+    = registerWindowState(Component, "list", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-list", true).dialog; });
 
-[[maybe_unused]] const bool search = registerWindowState("search", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool search = registerWindowState(Component, "search", [](QWidget* host) -> QWidget* {
     AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-search", true).dialog;
     dialog->view->searchField->setText(QStringLiteral("10.0"));
     return dialog;
 });
 
-[[maybe_unused]] const bool confirmation = registerWindowState("confirmation", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool confirmation = registerWindowState(Component, "confirmation", [](QWidget* host) -> QWidget* {
     AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-confirm", true).dialog;
     dialog->view->ipAddressViews.first()->onRemoveButtonClicked();
     return dialog;
 });
 
-[[maybe_unused]] const bool progress = registerWindowState("progress", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool progress = registerWindowState(Component, "progress", [](QWidget* host) -> QWidget* {
     AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-progress", true).dialog;
     (new AccessRestrictionsDeleteProcessWidget(new FakeJob, dialog))->showOver(dialog);
     return dialog;
 });
 
-[[maybe_unused]] const bool error = registerWindowState("error", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool error = registerWindowState(Component, "error", [](QWidget* host) -> QWidget* {
     AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-error", true).dialog;
     auto* job = new FakeJob;
     (new AccessRestrictionsDeleteProcessWidget(job, dialog))->showOver(dialog);
@@ -80,7 +70,7 @@ Window window(QWidget* host, const char* profile, bool withAddresses)
     return dialog;
 });
 
-[[maybe_unused]] const bool disabled = registerWindowState("without_permission", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool disabled = registerWindowState(Component, "without_permission", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-blocked-disabled", true);
     context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(false);
     return dialog;

@@ -24,16 +24,6 @@ using namespace canned_responses_test;
 
 const char* const Component = "canned_responses_dialog";
 
-/// A state whose window shows in the console's style.
-bool registerWindowState(const char* state, const std::function<QWidget*(QWidget*)>& build)
-{
-    return gallery::registerState(Component, state, [build](QWidget* host) {
-        QWidget* window = build(host);
-        canned_responses_test::applyConsoleStyle(window);
-        return window;
-    });
-}
-
 struct Window
 {
     CannedResponsesDialog* dialog;
@@ -69,19 +59,19 @@ void fillCreateForm(CannedResponsesDialog* dialog)
         QStringLiteral("Lunch break"), QStringLiteral("I will be back in <b>30</b> minutes & answer then."));
 }
 
-[[maybe_unused]] const bool tree = registerWindowState("window_create_form", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool tree = registerWindowState(Component, "window_create_form", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-create");
     fillCreateForm(dialog);
     return dialog;
 });
 
-[[maybe_unused]] const bool update = registerWindowState("window_update_form", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool update = registerWindowState(Component, "window_update_form", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-update");
     editor(dialog)->setupUpdateWidget(QStringLiteral("o2"));
     return dialog;
 });
 
-[[maybe_unused]] const bool hidden = registerWindowState("window_editor_hidden", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool hidden = registerWindowState(Component, "window_editor_hidden", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-hidden");
     dialog->splitter()->setCannedResponseEditorEnabled(false);
     static_cast<canned_responses_view_impl::CannedResponsesViewImpl*>(dialog->splitter()->view())
@@ -90,14 +80,14 @@ void fillCreateForm(CannedResponsesDialog* dialog)
     return dialog;
 });
 
-[[maybe_unused]] const bool progress = registerWindowState("progress_box", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool progress = registerWindowState(Component, "progress_box", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-progress");
     fillCreateForm(dialog);
     (new CannedResponseCreateProcessWidget(context, dialog->splitter()->view(), QString(), new FakeJob, dialog))->showOver(dialog);
     return dialog;
 });
 
-[[maybe_unused]] const bool error = registerWindowState("error_box", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool error = registerWindowState(Component, "error_box", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-error");
     editor(dialog)->setupUpdateWidget(QStringLiteral("o2"));
     auto* job = new FakeJob;
@@ -106,14 +96,14 @@ void fillCreateForm(CannedResponsesDialog* dialog)
     return dialog;
 });
 
-[[maybe_unused]] const bool deletion = registerWindowState("delete_confirmation", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool deletion = registerWindowState(Component, "delete_confirmation", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-delete");
     OverlayWidget::showNeatly(
         new canned_responses_view_impl::CannedResponseDeleteConfirmDialog(context, QStringLiteral("o1"), dialog), dialog);
     return dialog;
 });
 
-[[maybe_unused]] const bool deleting = registerWindowState("delete_progress", [](QWidget* host) -> QWidget* {
+[[maybe_unused]] const bool deleting = registerWindowState(Component, "delete_progress", [](QWidget* host) -> QWidget* {
     auto [dialog, context] = window(host, "gallery-canned-deleting");
     (new canned_responses_view_impl::CannedResponseDeleteProcessWidget(new FakeJob, dialog))->showOver(dialog);
     return dialog;

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "config/eventsconfig.h"
+#include "config/generalconfig.h"
+#include "config/loginconfig.h"
+#include "config/regionalconfig.h"
+#include "config/roomtabpaneconfig.h"
+#include "config/textmessageeditorconfig.h"
+#include "config/textmessagepaneconfig.h"
+#include "config/viewconfig.h"
+#include "config/visitortableconfig.h"
 #include "controller/controllerasyncjob.h"
 #include "model_core/accessrestrictionspool.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/myoperatorpermissions.h"
 #include "qtaux_mstyle/mstyle.h"
+#include "screenshot_gallery/gallery.h"
+#include "screenshot_gallery/galleryconfig.h"
 #include "view_context/globalactions.h"
 #include "view_context/mainwindowactions.h"
 #include "view_context/tests/viewcontextfixture.h"
@@ -12,12 +23,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QList>
 #include <QScrollBar>
+#include <QString>
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <QList>
-#include <QString>
+#include <functional>
 
 // What the tests and the gallery of the canned responses and Blocked IPs
 // windows share: a profile's view context on a recording network, filled by
@@ -168,11 +180,26 @@ inline void applyConsoleStyle(QWidget* root)
     }
 }
 
-/// A profile of the console's settings registry, its passwords in memory.
+/// A gallery state whose window shows in the console's style.
+inline bool registerWindowState(const char* component, const char* state, const std::function<QWidget*(QWidget*)>& build)
+{
+    return gallery::registerState(component, state, [build](QWidget* host) {
+        QWidget* window = build(host);
+        applyConsoleStyle(window);
+        return window;
+    });
+}
+
+/// A profile of the gallery's one settings registry, with the console's
+/// sections that a view context reads, its passwords in memory.
 inline Profile* galleryProfile(const QString& name)
 {
     view_context_test::useMemoryCredentialStore();
-    return Config::global()->getOrCreateProfile(name);
+    ApplicationConfig* config = gallery::applicationConfig();
+    config->registerProfileConfigSections(
+        ConfigSections({ new GeneralConfig(), new LoginConfig(), new EventsConfig(), new TextMessagePaneConfig(),
+            new TextMessageEditorConfig(), new VisitorTableConfig(), new RegionalConfig(), new RoomTabPaneConfig(), new ViewConfig() }));
+    return config->getOrCreateProfile(name);
 }
 
 /// Addresses, each with its comment.

@@ -1,10 +1,14 @@
 #include "mainwindowfixture.h"
 
+#include "access_restrictions_view/accessrestrictionsdialog.h"
+#include "canned_responses_dialog/cannedresponsesdialog.h"
 #include "config/generalconfig.h"
 #include "config/loginconfig.h"
 #include "files_transfer_dialog/filestransferdialog.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
+#include "model_core/model.h"
+#include "model_core/myoperatorpermissions.h"
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/networkevent.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
@@ -12,11 +16,13 @@
 #include "view_context/coreactions.h"
 #include "view_context/mainwindowactions.h"
 #include "view_context/roomactions.h"
+#include "view_context/src/impl/msg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +69,7 @@ private Q_SLOTS:
     void sendingFiles_data();
     void sendingFiles();
     void roomActionsAreMadeForTheContext();
+    void cannedResponsesAndBlockedIpsWindows();
     void optionsOpenOnlyInTheProfilesOwnWindow();
     void windowPanelsShareOneKey();
     void serverEventsReachTheModelAndGoingOfflineEmptiesIt_data();
@@ -134,7 +141,8 @@ void tst_MainWindow::automaticLoginStartsTheConnectionAfterTheDelay()
     QFETCH(bool, autologin);
     QElapsedTimer clock;
     clock.start();
-    MainWindowFixture f(QStringLiteral("mwAutologin"), [autologin](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bAutologin = autologin; }); });
+    MainWindowFixture f(
+        QStringLiteral("mwAutologin"), [autologin](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bAutologin = autologin; }); });
     QCOMPARE(f.network->connectCount, 0);
     if (autologin) {
         QTRY_COMPARE(f.network->connectCount, 1);
@@ -146,7 +154,8 @@ void tst_MainWindow::automaticLoginStartsTheConnectionAfterTheDelay()
 
 void tst_MainWindow::startHiddenInTheTray()
 {
-    MainWindowFixture f(QStringLiteral("mwHidden"), [](Profile* p) { saveGeneral(p, [](GeneralConfig& g) { g.m_bHideInSysTray = true; }); });
+    MainWindowFixture f(
+        QStringLiteral("mwHidden"), [](Profile* p) { saveGeneral(p, [](GeneralConfig& g) { g.m_bHideInSysTray = true; }); });
     QVERIFY(!f.window->isVisible());
 }
 
@@ -160,7 +169,8 @@ void tst_MainWindow::closing_data()
 void tst_MainWindow::closing()
 {
     QFETCH(bool, hideWhenClose);
-    MainWindowFixture f(QStringLiteral("mwClose"), [=](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bHideWhenClose = hideWhenClose; }); });
+    MainWindowFixture f(
+        QStringLiteral("mwClose"), [=](Profile* p) { saveGeneral(p, [=](GeneralConfig& g) { g.m_bHideWhenClose = hideWhenClose; }); });
     f.network->setStateSilently(NetworkState::LoggedIn);
     f.window->close();
     QVERIFY(!f.window->isVisible());
@@ -204,7 +214,8 @@ void tst_MainWindow::sendingFiles_data()
     QTest::addColumn<qint64>("roomId");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("unknown room") << qint64(404) << QStringLiteral("The room has not been created yet.");
-    QTest::newRow("invitation placeholder") << Room::ProactiveRoomId << main_window_impl::Msg::cannot_transfer_file_invite_a_visitor_first();
+    QTest::newRow("invitation placeholder") << Room::ProactiveRoomId
+                                            << main_window_impl::Msg::cannot_transfer_file_invite_a_visitor_first();
     QTest::newRow("a room of the session") << qint64(1) << QString();
 }
 
@@ -236,6 +247,39 @@ void tst_MainWindow::roomActionsAreMadeForTheContext()
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->roomId(), 12);
     QCOMPARE(actions->parent(), f.viewContext);
+}
+
+void tst_MainWindow::cannedResponsesAndBlockedIpsWindows()
+{
+    QPointer<CannedResponsesDialog> canned;
+    {
+        MainWindowFixture f(QStringLiteral("mwCannedBlocked"));
+        // Both windows exist from the start, hidden; the Blocked IPs one is the main window's child.
+        canned = f.impl()->cannedResponsesDialog();
+        QVERIFY(!canned->isVisible());
+        QCOMPARE(f.impl()->accessRestrictionsDialog()->parent(), static_cast<QObject*>(f.window.data()));
+        QVERIFY(!f.impl()->accessRestrictionsDialog()->isVisible());
+
+        MainWindowActions* actions = f.viewContext->mainWindowActions();
+        actions->showCannedResponsesAction()->trigger();
+        QVERIFY(canned->isVisible());
+        QCOMPARE(f.impl()->cannedResponsesDialog(), canned.data());
+
+        QAction* blocked = actions->showAccessRestrictionsAction();
+        QCOMPARE(blocked->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+        QVERIFY(!blocked->isEnabled());
+        QCOMPARE(blocked->toolTip(), view_context_impl::Msg::this_option_is_currently_disabled_for_you());
+        f.viewContext->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(true);
+        QVERIFY(blocked->isEnabled());
+        // Without a tool tip of its own the action shows its text.
+        QCOMPARE(blocked->toolTip(), main_window_impl::Msg::blocked_ips());
+        blocked->trigger();
+        QVERIFY(f.impl()->accessRestrictionsDialog()->isVisible());
+        QVERIFY(f.impl()->actions().contains(blocked));
+        QVERIFY(f.impl()->actions().contains(actions->showCannedResponsesAction()));
+    }
+    // The main window takes the canned responses window with it.
+    QVERIFY(canned.isNull());
 }
 
 void tst_MainWindow::optionsOpenOnlyInTheProfilesOwnWindow()

@@ -21,6 +21,8 @@ private:
             { "close", &Msg::close },
             { "about_live_chat", &Msg::about_live_chat },
             { "main_menu", &Msg::main_menu },
+            { "canned_responses", &Msg::canned_responses },
+            { "blocked_ips", &Msg::blocked_ips },
             { "cannot_transfer_file", &Msg::cannot_transfer_file },
             { "cannot_transfer_file_invite_a_visitor_first", &Msg::cannot_transfer_file_invite_a_visitor_first },
             { "about_live_chat_operator_console", &Msg::about_live_chat_operator_console },

@@ -5,9 +5,7 @@
 #include "controller/controllerasyncjob.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
-#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
-#include "qtaux_widgets_base/mbuttonstyle.h"
 #include "view_context/viewcontext.h"
 
 namespace access_restrictions_view_impl {
@@ -22,13 +20,9 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(
     setObjectName(QStringLiteral("AccessRestrictionsDeleteConfirmDialog"));
     setWindowTitle(Msg::unblock_this_ip_address());
     setHtml(Msg::ip_address().toHtmlEscaped() + QStringLiteral(" <b>") + ipAddress.toHtmlEscaped() + QStringLiteral("</b>"));
-    auto* unblock = new MButton(Msg::unblock(), this);
-    unblock->setObjectName(QStringLiteral("UnblockButton"));
-    unblock->setStyle(MButtonStyleBase::global());
+    MButton* unblock = createBoxButton(Msg::unblock(), "UnblockButton", this);
     connect(unblock, &QAbstractButton::clicked, this, &AccessRestrictionsDeleteConfirmDialog::onUnblockButtonClicked);
-    auto* cancel = new MButton(Msg::cancel(), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setStyle(MButtonStyleBase::global());
+    MButton* cancel = createBoxButton(Msg::cancel(), "CancelButton", this);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);
     setButtons({ unblock, cancel });
     connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsDeleteConfirmDialog::onModelEvent);
@@ -48,7 +42,7 @@ void AccessRestrictionsDeleteConfirmDialog::onModelEvent(const ModelEvent& event
 
 QSize AccessRestrictionsDeleteConfirmDialog::sizeHint() const
 {
-    return QSize(DpiInfo(this).dipToLogicalX(JobProgressBox::WidthInDip), MMessageBox::sizeHint().height());
+    return boxSizeHint(this, MMessageBox::sizeHint());
 }
 
 void AccessRestrictionsDeleteConfirmDialog::onUnblockButtonClicked()
@@ -64,25 +58,7 @@ AccessRestrictionsDeleteProcessWidget::AccessRestrictionsDeleteProcessWidget(Con
     : JobProgressBox(job, parent)
 {
     setObjectName(QStringLiteral("AccessRestrictionsDeleteProcessWidget"));
-    connect(job, &ControllerAsyncJob::finished, this, &AccessRestrictionsDeleteProcessWidget::updateView);
-    updateView();
-}
-
-void AccessRestrictionsDeleteProcessWidget::updateView()
-{
-    switch (job()->state()) {
-    case ControllerAsyncJob::Running:
-        showRunning(Msg::unblocking_ip());
-        break;
-    case ControllerAsyncJob::Succeeded:
-        deleteLater();
-        break;
-    case ControllerAsyncJob::Failed:
-        showFailure(Msg::error_xxx());
-        break;
-    default:
-        break;
-    }
+    followJob(Msg::unblocking_ip(), Msg::error_xxx());
 }
 
 } // namespace access_restrictions_view_impl

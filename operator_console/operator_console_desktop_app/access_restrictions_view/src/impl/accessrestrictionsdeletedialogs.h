@@ -37,8 +37,6 @@ class AccessRestrictionsDeleteProcessWidget : public JobProgressBox
 {
 public:
     AccessRestrictionsDeleteProcessWidget(ControllerAsyncJob* job, QWidget* parent);
-
-    void updateView();
 };
 
 } // namespace access_restrictions_view_impl

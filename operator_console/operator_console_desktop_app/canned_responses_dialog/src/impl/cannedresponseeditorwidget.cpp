@@ -52,14 +52,6 @@ QTextEdit* createTextEdit(QWidget* parent)
     return edit;
 }
 
-MButton* createFormButton(const QString& text, const char* objectName, QWidget* parent)
-{
-    auto* button = new MButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setStyle(MButtonStyleBase::global());
-    return button;
-}
-
 /// Title label, title field, text label, text field, then the button row.
 void layoutForm(QWidget* form, QLineEdit* titleEdit, QTextEdit* textEdit, QHBoxLayout* buttonRow)
 {
@@ -106,7 +98,7 @@ void CannedResponseCreateWidget::createControls()
     connect(m_titleEdit, &QLineEdit::textChanged, this, &CannedResponseCreateWidget::updateControls);
     m_textEdit = createTextEdit(this);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CannedResponseCreateWidget::updateControls);
-    m_createButton = createFormButton(QString(), "CreateButton", this);
+    m_createButton = createBoxButton(QString(), "CreateButton", this);
     m_createButton->setCursor(Qt::PointingHandCursor);
     connect(m_createButton, &QAbstractButton::clicked, this, &CannedResponseCreateWidget::onCreateButtonClicked);
 }
@@ -228,9 +220,9 @@ void CannedResponseUpdateWidget::createControls()
     // unchanged Save sends it back unchanged.
     m_textEdit->setPlainText(response.m_text);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CannedResponseUpdateWidget::updateControls);
-    m_saveButton = createFormButton(TrCommon::save(), "SaveButton", this);
+    m_saveButton = createBoxButton(TrCommon::save(), "SaveButton", this);
     connect(m_saveButton, &QAbstractButton::clicked, this, &CannedResponseUpdateWidget::onUpdateButtonClicked);
-    m_cancelButton = createFormButton(TrCommon::cancel(), "CancelButton", this);
+    m_cancelButton = createBoxButton(TrCommon::cancel(), "CancelButton", this);
     connect(m_cancelButton, &QAbstractButton::clicked, this, &QObject::deleteLater);
 }
 

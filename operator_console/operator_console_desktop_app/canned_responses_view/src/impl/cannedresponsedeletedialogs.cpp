@@ -4,9 +4,7 @@
 #include "controller/controller.h"
 #include "controller/controllerasyncjob.h"
 #include "qtaux_core_base/trcommon.h"
-#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
-#include "qtaux_widgets_base/mbuttonstyle.h"
 #include "view_context/viewcontext.h"
 
 namespace canned_responses_view_impl {
@@ -19,20 +17,16 @@ CannedResponseDeleteConfirmDialog::CannedResponseDeleteConfirmDialog(
 {
     setObjectName(QStringLiteral("CannedResponseDeleteConfirmDialog"));
     setHtml(Msg::deleting_canned_response_confirmation().toHtmlEscaped());
-    auto* remove = new MButton(TrCommon::del(), this);
-    remove->setObjectName(QStringLiteral("DeleteButton"));
-    remove->setStyle(MButtonStyleBase::global());
+    MButton* remove = createBoxButton(TrCommon::del(), "DeleteButton", this);
     connect(remove, &QAbstractButton::clicked, this, &CannedResponseDeleteConfirmDialog::onDeleteButtonClicked);
-    auto* cancel = new MButton(TrCommon::cancel(), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setStyle(MButtonStyleBase::global());
+    MButton* cancel = createBoxButton(TrCommon::cancel(), "CancelButton", this);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);
     setButtons({ remove, cancel });
 }
 
 QSize CannedResponseDeleteConfirmDialog::sizeHint() const
 {
-    return QSize(DpiInfo(this).dipToLogicalX(JobProgressBox::WidthInDip), MMessageBox::sizeHint().height());
+    return boxSizeHint(this, MMessageBox::sizeHint());
 }
 
 void CannedResponseDeleteConfirmDialog::onDeleteButtonClicked()
@@ -48,25 +42,7 @@ CannedResponseDeleteProcessWidget::CannedResponseDeleteProcessWidget(ControllerA
     : JobProgressBox(job, parent)
 {
     setObjectName(QStringLiteral("CannedResponseDeleteProcessWidget"));
-    connect(job, &ControllerAsyncJob::finished, this, &CannedResponseDeleteProcessWidget::updateView);
-    updateView();
-}
-
-void CannedResponseDeleteProcessWidget::updateView()
-{
-    switch (job()->state()) {
-    case ControllerAsyncJob::Running:
-        showRunning(Msg::deleting_canned_response());
-        break;
-    case ControllerAsyncJob::Succeeded:
-        deleteLater();
-        break;
-    case ControllerAsyncJob::Failed:
-        showFailure(Msg::error_xxx());
-        break;
-    default:
-        break;
-    }
+    followJob(Msg::deleting_canned_response(), Msg::error_xxx());
 }
 
 } // namespace canned_responses_view_impl

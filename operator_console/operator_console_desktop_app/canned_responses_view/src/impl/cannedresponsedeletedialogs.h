@@ -28,8 +28,6 @@ class CannedResponseDeleteProcessWidget : public JobProgressBox
 {
 public:
     CannedResponseDeleteProcessWidget(ControllerAsyncJob* job, QWidget* parent);
-
-    void updateView();
 };
 
 } // namespace canned_responses_view_impl

@@ -1,10 +1,16 @@
 #include "main_window/src/impl/mainwindowactionsimpl.h"
 
+#include "access_restrictions_view/accessrestrictionsdialog.h"
 #include "application_config_core/profile.h"
+#include "canned_responses_dialog/cannedresponsesdialog.h"
 #include "main_window/src/impl/aboutdialog.h"
 #include "main_window/src/impl/mainwindowimpl.h"
 #include "main_window/src/impl/msg.h"
+#include "model_core/model.h"
+#include "model_core/myoperatorpermissions.h"
 #include "options_dialog/optionsaction.h"
+#include "qtaux_widgets_base/widgetutil.h"
+#include "view_context/src/impl/msg.h"
 #include "view_context/viewcontext.h"
 
 #include <QAction>
@@ -32,8 +38,8 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindowImpl* mainWindow)
     , m_toggleStatusBar(comingAction(this))
     , m_toggleSideBar(comingAction(this))
     , m_toggleSplitMode(comingAction(this))
-    , m_showCannedResponses(comingAction(this))
-    , m_showAccessRestrictions(comingAction(this))
+    , m_showCannedResponses(new QAction(Msg::canned_responses(), this))
+    , m_showAccessRestrictions(new QAction(Msg::blocked_ips(), this))
     , m_showFileTransferManager(comingAction(this))
     , m_showOptions(new OptionsAction(mainWindow->viewContext()->profile->profileName(), this))
     , m_showAboutDialog(new QAction(Msg::about_live_chat(), this))
@@ -43,6 +49,28 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindowImpl* mainWindow)
     m_showAboutDialog->setMenuRole(QAction::AboutRole);
     connect(m_showAboutDialog, &QAction::triggered, mainWindow, [mainWindow] { AboutDialog::popup(mainWindow); });
     m_showMainContextMenu->setText(Msg::main_menu());
+
+    connect(m_showCannedResponses, &QAction::triggered, mainWindow,
+        [mainWindow] { WidgetUtil::showRaiseActivate(mainWindow->cannedResponsesDialog()); });
+    m_showAccessRestrictions->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(m_showAccessRestrictions, &QAction::triggered, mainWindow,
+        [mainWindow] { WidgetUtil::showRaiseActivate(mainWindow->accessRestrictionsDialog()); });
+    Model* model = mainWindow->viewContext()->model;
+    connect(model, &Model::modelEvent, this, [this, model](const ModelEvent& event) {
+        if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
+            updateAccessRestrictionsPermission(model);
+    });
+    updateAccessRestrictionsPermission(model);
+    // Their shortcuts work while the window is active, whatever menus show them.
+    mainWindow->addAction(m_showCannedResponses);
+    mainWindow->addAction(m_showAccessRestrictions);
+}
+
+void MainWindowActionsImpl::updateAccessRestrictionsPermission(Model* model)
+{
+    const bool granted = model->myOperatorPermissions->m_blockVisitorsPermissionGranted;
+    m_showAccessRestrictions->setEnabled(granted);
+    m_showAccessRestrictions->setToolTip(granted ? QString() : view_context_impl::Msg::this_option_is_currently_disabled_for_you());
 }
 
 } // namespace main_window_impl

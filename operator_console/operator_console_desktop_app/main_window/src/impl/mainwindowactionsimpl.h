@@ -2,6 +2,8 @@
 
 #include "view_context/mainwindowactions.h"
 
+class Model;
+
 namespace main_window_impl {
 
 class MainWindowImpl;
@@ -26,6 +28,9 @@ public:
     QAction* showMainContextMenuAction() const override { return m_showMainContextMenu; }
 
 private:
+    /// "Blocked IPs" is enabled with the permission to block visitors only.
+    void updateAccessRestrictionsPermission(Model* model);
+
     MainWindowImpl* m_mainWindow; // Not owned: the parent.
     // All owned (children).
     QAction* m_showHideOperatorConsole;

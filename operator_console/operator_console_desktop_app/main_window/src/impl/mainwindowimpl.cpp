@@ -74,7 +74,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     viewContext->setCoreActions(AbstractCoreActions::createImpl(viewContext, viewContext));
     auto* actions = new MainWindowActionsImpl(this);
     viewContext->setMainWindowActions(actions);
-    connect(viewContext, &ViewContext::createRoomActionsRequested, this, &MainWindowImpl::onCreateRoomActionsRequested, Qt::DirectConnection);
+    connect(
+        viewContext, &ViewContext::createRoomActionsRequested, this, &MainWindowImpl::onCreateRoomActionsRequested, Qt::DirectConnection);
 
     new PaletteConfigWatcher(viewContext, this);
     new MPaletteWatcher(this);
@@ -93,7 +94,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(viewContext->model, &Model::modelEvent, this, &MainWindowImpl::onModelEvent);
     connect(viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
     connect(viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this, &MainWindowImpl::chooseAndInviteOperatorInRoom);
-    connect(ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindowImpl::onShowOptionsWidgetRequested);
+    connect(
+        ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindowImpl::onShowOptionsWidgetRequested);
     OptionsDialog::instance();
     new NetworkEventHandler(viewContext, this);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -116,7 +118,10 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
         WidgetUtil::showRaiseActivate(this);
     connect(MacDockPanel::global(), &MacDockPanel::dockIconClicked, this, [this] { WidgetUtil::showRaiseActivate(this); });
     connect(SystemThemeWatcher::globalInstance(), &SystemThemeWatcher::darkThemeChanged, this, &MainWindowImpl::onSystemThemeChanged);
+    // Both windows exist, hidden, from the start: each reopens by itself when
+    // it was open at the last quit.
     cannedResponsesDialog();
+    accessRestrictionsDialog();
 }
 
 MainWindowImpl::~MainWindowImpl()
@@ -161,8 +166,8 @@ void MainWindowImpl::onModelEvent(const ModelEvent& event)
 
 void MainWindowImpl::chooseAndInviteOperatorInRoom(qint64 roomId)
 {
-    ToolWidget::popup([this, roomId] { return OperatorInvitationWidget::createImpl(roomId, m_viewContext, this); }, this,
-        windowPanelKey(Q_FUNC_INFO));
+    ToolWidget::popup(
+        [this, roomId] { return OperatorInvitationWidget::createImpl(roomId, m_viewContext, this); }, this, windowPanelKey(Q_FUNC_INFO));
 }
 
 void MainWindowImpl::sendFilesToRoom(qint64 roomId, QList<QString> filesList)

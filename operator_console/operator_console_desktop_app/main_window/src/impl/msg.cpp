@@ -30,6 +30,32 @@ const QString& Msg::about_live_chat()
     return m.text();
 }
 
+const QString& Msg::canned_responses()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Canned responses") },
+        { Tr::Russian, QStringLiteral("Готовые ответы") },
+        { Tr::Chinese, QStringLiteral("预设回复") },
+        { Tr::German, QStringLiteral("Musterantworten") },
+        { Tr::French, QStringLiteral("Réponses standardisées") },
+        { Tr::Vietnamese, QStringLiteral("Tin nhắn mẫu") },
+    };
+    return m.text();
+}
+
+const QString& Msg::blocked_ips()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Blocked IPs") },
+        { Tr::Russian, QStringLiteral("Заблокированные IP") },
+        { Tr::Chinese, QStringLiteral("阻止的 IP") },
+        { Tr::German, QStringLiteral("Blockierte IPs") },
+        { Tr::French, QStringLiteral("IP bloquées") },
+        { Tr::Vietnamese, QStringLiteral("Các IP bị chặn") },
+    };
+    return m.text();
+}
+
 const QString& Msg::main_menu()
 {
     static const Tr m {

@@ -11,6 +11,8 @@ public:
     static const QString& close();
     static const QString& about_live_chat();
     static const QString& main_menu();
+    static const QString& canned_responses();
+    static const QString& blocked_ips();
     static const QString& cannot_transfer_file();
     static const QString& cannot_transfer_file_invite_a_visitor_first();
     static const QString& about_live_chat_operator_console();
