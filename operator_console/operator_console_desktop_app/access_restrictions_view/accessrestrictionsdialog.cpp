@@ -35,10 +35,9 @@ AccessRestrictionsDialog::AccessRestrictionsDialog(ViewContext* viewContext, QWi
     setWindowTitle(access_restrictions_view_impl::Msg::blocked_ips());
     new WidgetUiPrefsKeeper(viewContext->profile->profileName(), StringUtil::shortClassNameFromFullMethodName(QLatin1String(Q_FUNC_INFO)),
         QSize(480, 600), QSize(320, 480), this);
+    // A window of a profile outside the application (a test, the gallery) has no quit to follow.
     if (GlobalActions* actions = viewContext->globalActions())
         connect(actions->exitAction(), &QAction::triggered, this, &AccessRestrictionsDialog::saveState);
-    else
-        qCritical() << "globalActions == nullptr";
     QTimer::singleShot(0, this, &AccessRestrictionsDialog::loadState);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetNoConstraint);

@@ -45,10 +45,9 @@ CannedResponsesDialog::CannedResponsesDialog(ViewContext* viewContext, QWidget* 
 
     new WidgetUiPrefsKeeper(viewContext->profile->profileName(), StringUtil::shortClassNameFromFullMethodName(QLatin1String(Q_FUNC_INFO)),
         QSize(480, 600), QSize(320, 480), this);
+    // A window of a profile outside the application (a test, the gallery) has no quit to follow.
     if (GlobalActions* actions = viewContext->globalActions())
         connect(actions->exitAction(), &QAction::triggered, this, &CannedResponsesDialog::saveState);
-    else
-        qCritical() << "globalActions == nullptr";
     QTimer::singleShot(0, this, &CannedResponsesDialog::loadState);
 }
 
