@@ -6,6 +6,9 @@
 
 set(TALVORA_WARNINGS -Wall -Wextra)
 
+include(${CMAKE_CURRENT_LIST_DIR}/TalvoraPrecompiledHeaders.cmake)
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL talvora_apply_precompiled_headers)
+
 function(talvora_component)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
@@ -15,6 +18,7 @@ function(talvora_component)
     # Log lines carry file, line and the full function signature in every build type.
     target_compile_definitions(${ARG_NAME} PUBLIC QT_MESSAGELOGCONTEXT)
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    talvora_precompiled_headers_for(${ARG_NAME})
 endfunction()
 
 # One QtTest executable per component, registered with CTest under the
@@ -35,6 +39,7 @@ function(talvora_component_tests)
         target_link_libraries(${target} PRIVATE test_support_main)
     endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    talvora_precompiled_headers_for(${target})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -66,6 +71,7 @@ function(talvora_component_gallery)
     add_library(${target} OBJECT ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_NAME} gallery ${ARG_LINKS})
+    talvora_precompiled_headers_for(${target})
     set_property(GLOBAL APPEND PROPERTY TALVORA_GALLERIES ${target})
 endfunction()
 
