@@ -10,6 +10,7 @@
 #include "qtaux_core_base/tr.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
 
 #include <QPointer>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void deletion_data();
     void deletion();
     void escapeWhileRunningKeepsTheBox();
+    void failureTextShowsLiterally_data();
+    void failureTextShowsLiterally();
 };
 
 void tst_CannedResponseDelete::initTestCase()
@@ -193,6 +196,29 @@ void tst_CannedResponseDelete::escapeWhileRunningKeepsTheBox()
     // The request went on: the service deleted the response and the box went.
     QTRY_VERIFY_WITH_TIMEOUT(overlay.isNull(), 10000);
     QVERIFY(!accountHolds("o1"));
+}
+
+void tst_CannedResponseDelete::failureTextShowsLiterally_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, text] : html_payloads::all())
+        QTest::newRow(name) << text;
+}
+
+void tst_CannedResponseDelete::failureTextShowsLiterally()
+{
+    QFETCH(QString, payload);
+
+    QWidget window;
+    window.resize(400, 300);
+    auto* job = new FakeJob;
+    auto* box = new CannedResponseDeleteProcessWidget(job, &window);
+    box->showOver(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    job->finish(ControllerAsyncJob::Failed, payload);
+    QCOMPARE(DeleteFixture::textOf(box), QStringLiteral("Error: ") + payload);
+    QVERIFY(window.rect().contains(box->geometry().translated(box->parentWidget()->pos())));
 }
 
 TALVORA_TEST_CLASS(tst_CannedResponseDelete)
