@@ -121,6 +121,7 @@ void tst_VisitorGeneralInfoHtmlGenerator::customFields_data()
     QTest::newRow("none: no section") << QStringList() << "" << QStringList();
     QTest::newRow("only empty values: title alone") << QStringList { "A", "" } << "Custom Fields" << QStringList();
     QTest::newRow("entities decoded") << QStringList { "Company", "A &amp; B" } << "Company:\nA & B" << QStringList { "Company" };
+    QTest::newRow("the name's own colons") << QStringList { "Cart::", "2 items" } << "Cart:\n2 items" << QStringList { "Cart" };
     QTest::newRow("markup is text") << QStringList { "Note", "<b>x</b>" } << "Note:\n<b>x</b>" << QStringList { "Note" };
     QTest::newRow("encoded markup stays text") << QStringList { "Note", "&lt;b&gt;x&lt;/b&gt;" } << "Note:\n<b>x</b>"
                                                << QStringList { "Note" };

@@ -4,6 +4,7 @@
 
 #include "country_info/countryinfo.h"
 #include "model_entities/visitor.h"
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
@@ -97,8 +98,9 @@ QString VisitorGeneralInfoHtmlGenerator::generateExtraFieldsHtml() const
         const QString value = prepareHtml(field.second);
         if (value.isEmpty())
             continue;
-        html += QStringLiteral("<tr><td class=\"%1\">%2:</td><td>%3</td></tr>")
-                    .arg(FieldNameClass, prepareHtml(field.first).toHtmlEscaped(), checkHref(value));
+        // Sites often end the name with a colon of their own; the row adds one.
+        const QString name = StringUtil::trimmedRight(prepareHtml(field.first), QStringLiteral(":"));
+        html += QStringLiteral("<tr><td class=\"%1\">%2:</td><td>%3</td></tr>").arg(FieldNameClass, name.toHtmlEscaped(), checkHref(value));
     }
     return QStringLiteral("<table>") + html + QStringLiteral("</table>");
 }

@@ -35,6 +35,9 @@ public:
     /// edge. False when no screen holds the point or the window does not fit.
     static bool placement(const QList<QRect>& screens, const QPoint& anchor, const QSize& size, QPoint* topLeft);
 
+    /// Prepares the window for the row at that point and starts the delay.
+    void updateView(const QPoint& globalPos);
+
     const QString& htmlText() const { return m_htmlText; }
     /// For tests that cannot wait a second.
     void setShowDelayMillis(int millis);
@@ -47,7 +50,6 @@ private Q_SLOTS:
     void updatePalette();
 
 private:
-    void updateView(const QPoint& globalPos);
     void updatePosition();
     void hideAndClear();
 

@@ -1,0 +1,255 @@
+// The live visitor table in the screenshot gallery: a small shop's visitors
+// with flags, browser and system icons, a chat in my room (the current room,
+// green), one in a colleague's room, a frozen list with a visitor who left
+// (grey) and a find highlight; the general-info tool tip and the page tool
+// tip; the context menus of a cell and of the header.
+
+#include "screenshot_gallery/gallery.h"
+
+#include "visitor_list_view/src/impl/actions.h"
+#include "visitor_list_view/src/impl/visitorlisttooltip.h"
+#include "visitor_list_view/src/impl/visitortablecolumn.h"
+#include "visitor_list_view/src/impl/visitortablemodel.h"
+#include "visitor_list_view/src/impl/visitortablesortfiltermodel.h"
+#include "visitor_list_view/src/impl/visitortableview.h"
+
+#include "chat_server_event_handler/visitorheaderanalyser.h"
+#include "config/config.h"
+#include "model_core/visitortoroomrelations.h"
+#include "model_events/visitorpoolupdatedmodelevent.h"
+#include "view_context/tests/viewcontextfixture.h"
+
+#include "qtaux_mstyle/mstyle.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QStyleFactory>
+#include <QTest>
+
+using namespace visitor_list_view_impl;
+
+namespace {
+
+struct Demo
+{
+    const char* country;
+    const char* region;
+    const char* city;
+    const char* ip;
+    const char* host;
+    const char* isp;
+    const char* ispDomain;
+    const char* userAgent;
+    const char* referrer;
+    QStringList pages;
+    QList<QPair<QString, QString>> fields;
+    int offsetMins;
+};
+
+QList<Demo> demoVisitors()
+{
+    const char* chrome = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36";
+    const char* firefox = "Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0";
+    const char* safari
+        = "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_2) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 Safari/605.1.15";
+    const char* android
+        = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36";
+    return {
+        { "DE", "Berlin", "Berlin", "192.0.2.14", "dsl-14.example.net", "Example Telecom", "telecom.example", chrome,
+            "https://www.google.com/search?q=walking+shoes",
+            { "https://shop.example/", "https://shop.example/shoes", "https://shop.example/shoes/trail-42" },
+            { { "Customer", "Anna K." }, { "Cart:", "2 items" } }, 60 },
+        { "US", "California", "San Jose", "198.51.100.7", "host7.cable.example", "Cable Example", "cable.example", safari, "Unknown",
+            { "https://shop.example/sale" }, {}, -480 },
+        { "FR", "Île-de-France", "Paris", "203.0.113.90", "", "Réseau Exemple", "", firefox, "https://blog.example/best-boots-2024",
+            { "https://shop.example/", "https://shop.example/boots", "https://shop.example/boots/alpine", "https://shop.example/cart" }, {},
+            60 },
+        { "VN", "Hà Nội", "Hanoi", "2001:db8::5", "", "", "", android, "", { "https://shop.example/vi/" }, { { "Language", "vi" } }, 420 },
+        { "JP", "Tokyo", "Tokyo", "192.0.2.200", "p200.example.jp", "Example Japan", "example.jp", chrome, "",
+            { "https://shop.example/ja/", "https://shop.example/ja/help" }, {}, 540 },
+        { "BR", "São Paulo", "São Paulo", "198.51.100.33", "", "Provedor Exemplo", "provedor.example", android,
+            "https://www.bing.com/search?q=running+shoes", { "https://shop.example/pt/" }, {}, -180 },
+        { "GB", "England", "London", "203.0.113.5", "gw.office.example.co.uk", "Office Example Ltd", "office.example", firefox, "",
+            { "https://shop.example/contact" }, { { "Order", "#10452" } }, 0 },
+    };
+}
+
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// The settings registry, made once. A fresh home stores no display language
+// yet, and the first reading of the common settings says so in the log.
+const QString& madeConfig(const QString& profileName)
+{
+    static const bool made = [] {
+        previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("LanguageId not found by languageCode:")))
+                previousHandler()(type, context, text);
+        });
+        view_context_test::useMemoryCredentialStore();
+        Config::global();
+        qInstallMessageHandler(previousHandler());
+        return true;
+    }();
+    Q_UNUSED(made);
+    return profileName;
+}
+
+// The console's style, as the application installs it; not the gallery's, so other components keep theirs.
+QStyle* consoleStyle()
+{
+    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
+    return style;
+}
+
+void applyStyle(QWidget* root)
+{
+    root->setStyle(consoleStyle());
+    const QList<QWidget*> children = root->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->setStyle(consoleStyle());
+}
+
+void wait(int millis)
+{
+    QTest::qWait(millis);
+}
+
+struct Scene
+{
+    explicit Scene(QWidget* host, const QString& profileName)
+        : fixture(madeConfig(profileName))
+    {
+        fixture.signIn();
+        fixture.model->visitorPool->m_isVisitorMonitoringOn = true;
+        VisitorHeaderAnalyser* analyser = VisitorHeaderAnalyser::defaultAnalyser();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        qint64 id = 100;
+        for (const Demo& demo : demoVisitors()) {
+            QList<WebPage> pages;
+            for (int i = 0; i < demo.pages.size(); ++i)
+                pages.append(
+                    WebPage(i + 1, demo.pages.at(i), now - 60000 * (demo.pages.size() - i), now - 30000 * (demo.pages.size() - i - 1)));
+            VisitorCustomFields fields;
+            for (const auto& field : demo.fields)
+                fields.append(field.first, field.second);
+            ++id;
+            const VisitorSnapshot snapshot(id, 1, QStringLiteral("s%1").arg(id), demo.userAgent, demo.ip, demo.host, demo.referrer, pages,
+                fields,
+                GeoLocationInfo(0, 0, demo.country, demo.region, demo.city, QString(), demo.offsetMins, 0, demo.isp, demo.ispDomain),
+                now - 60000 * (3 + id % 40), analyser->analyseUserAgent(demo.userAgent), analyser->analyseReferrer(demo.referrer));
+            fixture.model->visitorPool->addOrUpdateVisitor(snapshot);
+        }
+        fixture.addRoom(1, RoomRelationType::Talker);
+        fixture.addRoom(2, RoomRelationType::Monitor);
+        fixture.model->visitorToRoomRelations->update({ { 101, 1 }, { 103, 2 } });
+        fixture.context->setCurrentRoom(1);
+
+        view = new VisitorTableView(fixture.context.get(), host, 3600000);
+        view->setMinimumSize(1180, 300);
+        host->layout()->addWidget(view);
+        QCoreApplication::processEvents();
+        view->sortByColumn(VisitorTableColumn::Location, Qt::AscendingOrder);
+        applyStyle(host);
+        applyStyle(view->toolTipWindow());
+        // The scene lives as long as the host.
+        QObject::connect(host, &QObject::destroyed, [this] { delete this; });
+    }
+
+    QPoint cellPoint(qint64 visitorId, int column) const
+    {
+        const QModelIndex source = view->tableModel()->index(view->tableModel()->rowByVisitorId(visitorId), column);
+        return view->visualRect(view->sortFilterModel()->mapFromSource(source)).center();
+    }
+
+    QWidget* photographOf(QWidget* popup, QWidget* host)
+    {
+        applyStyle(popup);
+        popup->ensurePolished();
+        popup->resize(popup->sizeHint());
+        auto* label = new QLabel(host);
+        label->setPixmap(popup->grab());
+        host->layout()->addWidget(label);
+        return host;
+    }
+
+    view_context_test::ViewContextFixture fixture;
+    VisitorTableView* view = nullptr;
+};
+
+const bool table = gallery::registerState("visitor_list_view", "table", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors"));
+    scene->view->setCurrentVisitor(105);
+    return host;
+});
+
+const bool frozenWithFind = gallery::registerState("visitor_list_view", "table-frozen-find", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-frozen"));
+    scene->view->freezeVisitorList(true);
+    // Visitor 102 leaves the site: its row stays, greyed.
+    Visitor* visitor = scene->fixture.model->visitorPool->m_visitors.take(102);
+    const Visitor copy = *visitor;
+    delete visitor;
+    scene->fixture.model->emitModelEvent(VisitorPoolUpdatedModelEvent({}, {}, { copy }));
+    // Found in the greyed row too, which keeps the highlight.
+    scene->view->findText(QStringLiteral("cable"), Qt::CaseInsensitive);
+    return host;
+});
+
+// The tool tip the pointer resting on that cell prepares, photographed beside the table.
+QLabel* photographToolTip(Scene* scene, QWidget* host, qint64 visitorId, int column)
+{
+    host->adjustSize();
+    host->show();
+    wait(50);
+    VisitorListToolTip* tip = scene->view->toolTipWindow();
+    tip->updateView(scene->view->viewport()->mapToGlobal(scene->cellPoint(visitorId, column)));
+    auto* label = new QLabel(host);
+    label->setPixmap(tip->grab());
+    host->layout()->addWidget(label);
+    return label;
+}
+
+const bool toolTip = gallery::registerState("visitor_list_view", "general-info-tooltip", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-tooltip"));
+    photographToolTip(scene, host, 101, VisitorTableColumn::Host);
+    return host;
+});
+
+const bool pagesToolTip = gallery::registerState("visitor_list_view", "pages-tooltip", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-pages"));
+    scene->view->horizontalHeader()->moveSection(scene->view->horizontalHeader()->visualIndex(VisitorTableColumn::CurrentPage), 1);
+    QLabel* label = photographToolTip(scene, host, 103, VisitorTableColumn::CurrentPage);
+    scene->view->hide();
+    return label;
+});
+
+const bool cellMenu = gallery::registerState("visitor_list_view", "cell-menu", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-cell-menu"));
+    auto* actions = new Actions(scene->fixture.context.get(), scene->view, host);
+    const QModelIndex index = scene->view->indexAt(scene->cellPoint(104, VisitorTableColumn::Referrer));
+    scene->view->setCurrentIndex(index);
+    auto* menu = new ContextMenu(scene->fixture.context.get(), actions, index.row(), index.column(), scene->view);
+    scene->photographOf(menu, host);
+    delete menu;
+    scene->view->hide();
+    return host;
+});
+
+const bool headerMenu = gallery::registerState("visitor_list_view", "header-menu", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-header-menu"));
+    auto* actions = new Actions(scene->fixture.context.get(), scene->view, host);
+    scene->view->freezeVisitorList(true);
+    auto* menu = new ContextMenu(scene->fixture.context.get(), actions, VisitorTableColumn::Location, scene->view);
+    scene->photographOf(menu, host);
+    delete menu;
+    scene->view->hide();
+    return host;
+});
+
+} // namespace
