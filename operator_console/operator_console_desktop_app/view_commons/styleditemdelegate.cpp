@@ -102,11 +102,16 @@ void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const MPalette* palette = MPalette::instance(option->widget);
-    option->palette = palette->qpalette();
-    const QColor highlight = highlightColor(palette->isDark());
-    const QColor highlightedText = ColorUtil::isBright(highlight) ? QColor(Qt::black) : QColor(240, 240, 240);
-    setBrushForAllGroups(option->palette, QPalette::Highlight, highlight);
-    setBrushForAllGroups(option->palette, QPalette::HighlightedText, highlightedText);
+    if (palette != m_optionPaletteSource || palette->qpalette().cacheKey() != m_optionPaletteKey) {
+        m_optionPaletteSource = palette;
+        m_optionPaletteKey = palette->qpalette().cacheKey();
+        m_optionPalette = palette->qpalette();
+        const QColor highlight = highlightColor(palette->isDark());
+        const QColor highlightedText = ColorUtil::isBright(highlight) ? QColor(Qt::black) : QColor(240, 240, 240);
+        setBrushForAllGroups(m_optionPalette, QPalette::Highlight, highlight);
+        setBrushForAllGroups(m_optionPalette, QPalette::HighlightedText, highlightedText);
+    }
+    option->palette = m_optionPalette;
     // The background is painted by paint(), under the translucent selection; the style must not paint it again.
     option->backgroundBrush = Qt::NoBrush;
     option->state &= ~QStyle::State_HasFocus;
@@ -135,17 +140,17 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     initStyleOption(&opt, index);
     opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
     const QBrush foreground = roleBrush(index, Qt::ForegroundRole);
-    if (foreground.style() != Qt::NoBrush) {
-        setBrushForAllGroups(opt.palette, QPalette::Text, foreground);
-        setBrushForAllGroups(opt.palette, QPalette::HighlightedText, foreground);
-    }
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
-    if (background.style() != Qt::NoBrush) {
-        setBrushForAllGroups(opt.palette, backgroundColorRole(opt.widget), background);
+    if (background.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, background);
-    }
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) {
+        if (foreground.style() != Qt::NoBrush) {
+            setBrushForAllGroups(opt.palette, QPalette::Text, foreground);
+            setBrushForAllGroups(opt.palette, QPalette::HighlightedText, foreground);
+        }
+        if (background.style() != Qt::NoBrush)
+            setBrushForAllGroups(opt.palette, backgroundColorRole(opt.widget), background);
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         return;
     }
@@ -156,8 +161,11 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
         : (opt.state & QStyle::State_Active)                                ? QPalette::Normal
                                                                             : QPalette::Inactive;
+    const QColor textColor = foreground.style() != Qt::NoBrush
+        ? foreground.color()
+        : opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
-    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(textColor);
     drawCachedText(painter, opt.rect.adjusted(margin, 0, -margin, 0), opt.text, opt.font, opt.displayAlignment, opt.textElideMode);
     painter->restore();
 }
@@ -177,17 +185,12 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const bool selected = opt.state.testFlag(QStyle::State_Selected);
 
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
-    if (background.style() != Qt::NoBrush) {
-        setBrushForAllGroups(opt.palette, backgroundColorRole(opt.widget), background);
+    if (background.style() != Qt::NoBrush)
         painter->fillRect(rect, background);
-    }
     if (selected)
         painter->fillRect(rect, opt.palette.brush(QPalette::Highlight));
+    // The model's foreground stands for both the plain and the highlighted text.
     const QBrush foreground = roleBrush(index, Qt::ForegroundRole);
-    if (foreground.style() != Qt::NoBrush) {
-        setBrushForAllGroups(opt.palette, QPalette::Text, foreground);
-        setBrushForAllGroups(opt.palette, QPalette::HighlightedText, foreground);
-    }
 
     const QVariant decoration = index.model() ? index.data(Qt::DecorationRole) : QVariant();
     if (decoration.isValid() && !decoration.isNull()) {
@@ -202,8 +205,9 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     const QVariant display = index.model() ? index.data(Qt::DisplayRole) : QVariant();
     if (display.isValid() && !display.isNull()) {
-        QPen pen(
-            opt.palette.brush(selected ? QPalette::HighlightedText : QPalette::Text), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        const QBrush brush
+            = foreground.style() != Qt::NoBrush ? foreground : opt.palette.brush(selected ? QPalette::HighlightedText : QPalette::Text);
+        QPen pen(brush, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter->setPen(pen);
         drawCachedText(painter, rect, display.toString(), opt.font, Qt::AlignLeft | Qt::AlignVCenter, opt.textElideMode);
     }

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+class MPalette;
+
 /// The item delegate of the console's tables: the application palette, a
 /// translucent blue selection (darker in dark mode), no focus rectangle, no
 /// wrapping, and the model's background and foreground brushes honoured in
@@ -34,6 +36,12 @@ protected:
     static QBrush roleBrush(const QModelIndex& index, int role);
     /// The palette colour role that the widget paints its background with.
     static QPalette::ColorRole backgroundColorRole(const QWidget* widget);
+
+private:
+    // The option palette, made once per application palette: every cell of every paint needs it.
+    mutable const MPalette* m_optionPaletteSource = nullptr;
+    mutable qint64 m_optionPaletteKey = 0;
+    mutable QPalette m_optionPalette;
 };
 
 /// Draws a cell without the style: background, translucent selection over it,

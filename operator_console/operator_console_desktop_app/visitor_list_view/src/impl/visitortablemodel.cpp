@@ -52,6 +52,7 @@ VisitorTableModel::VisitorTableModel(ViewContext* viewContext, QTableView* table
     : QAbstractTableModel(tableView)
     , m_viewContext(viewContext)
     , m_tableView(tableView)
+    , m_palette(MPalette::instance(tableView))
     , m_config(static_cast<VisitorTableConfig*>(VisitorTableConfig::getFrom(viewContext->profile).clone()))
     , m_localTimeTimer(new QTimer(this))
     , m_utcClock([] { return QDateTime::currentDateTimeUtc(); })
@@ -698,7 +699,7 @@ QVariant VisitorTableModel::displayFontData(const QModelIndex& index) const
 QVariant VisitorTableModel::backgroundData(const QModelIndex& index) const
 {
     const VisitorTableModelRowData* row = m_rows.at(index.row());
-    const bool dark = MPalette::instance(m_tableView)->isDark();
+    const bool dark = m_palette->isDark();
     if (row->searchPhraseMatches[size_t(index.column())])
         return dark ? FoundColorDark : FoundColor;
     if (!row->isOnSite)
@@ -714,7 +715,7 @@ QVariant VisitorTableModel::foregroundData(const QModelIndex& index) const
     const VisitorTableModelRowData* row = m_rows.at(index.row());
     if (VisitorTableColumn(index.column()).isLinkColumn()
         || (index.column() == VisitorTableColumn::ChatStatus && row->chatStatus == VisitorChatStatus::InMyChat))
-        return MPalette::instance(m_tableView)->link;
+        return m_palette->link;
     return QVariant();
 }
 

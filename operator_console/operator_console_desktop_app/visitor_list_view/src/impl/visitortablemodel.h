@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class MPalette;
 class Model;
 class ModelEvent;
 class ProfileUpdatedEvent;
@@ -109,6 +110,8 @@ private:
 
     ViewContext* m_viewContext; // Not owned.
     QTableView* m_tableView; // Not owned: the view owns the model.
+    // The view's palette, found once: every painted cell asks for its colours.
+    const MPalette* m_palette; // Not owned.
     std::unique_ptr<VisitorTableConfig> m_config;
     QTimer* m_localTimeTimer; // Owned (child).
     QList<VisitorTableModelRowData*> m_rows; // Owned.
