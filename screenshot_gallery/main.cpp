@@ -27,11 +27,14 @@ QStringList& problems()
 }
 
 // Not faults of the widgets: the offscreen platform cannot pass size limits,
-// raise, opacity or a keyboard grab to a window system, and the build tree
-// ships no fonts of its own yet.
+// raise, opacity or a keyboard grab to a window system, the build tree ships
+// no fonts of its own yet, and without an X server a profile's idle detection
+// (polled once a second by states that make a profile's controller) has
+// nothing to ask.
 bool isExpected(const QString& text)
 {
-    return text.startsWith(QLatin1String("This plugin does not support ")) || text.startsWith(QLatin1String("No *.ttf files found in "));
+    return text.startsWith(QLatin1String("This plugin does not support ")) || text.startsWith(QLatin1String("No *.ttf files found in "))
+        || text.startsWith(QLatin1String("No X server answers; idle time and screen saver are not detected."));
 }
 
 void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
