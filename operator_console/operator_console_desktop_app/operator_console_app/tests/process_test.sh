@@ -85,8 +85,10 @@ code=$?
 grep -q "qt\\.core\\." "$work/second.log" && fail "the second start warned"
 box="$(window_named 'Operator Console Already Running')" || fail "the first start showed no already-running box"
 xdotool windowfocus --sync "$box"
-xdotool key --window "$box" Escape
+xdotool key --window "$box" Return
 window_gone 'Operator Console Already Running' || fail "the already-running box did not close"
+# Its default button opens the profile manager.
+window_named '^Profiles' > /dev/null || fail "the already-running box did not open the profile manager"
 
 # As a click would, give the window the keyboard again: no window manager does it here.
 xdotool windowfocus --sync "$window"
@@ -104,6 +106,10 @@ grep -qx 'default\\general\\m_bAutostart=TRUE' "$XDG_CONFIG_HOME/Talvora/Talvora
 "$console" --autostart --diagnostics > "$work/diagnostics.log" 2>&1 &
 first=$!
 window="$(window_named '^FULL DIAGNOSTICS - Offline')" || fail "no window titled FULL DIAGNOSTICS - Offline"
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+p
+window_named '^Profiles' > /dev/null || fail "Ctrl+P did not open the profile manager"
+# Quitting with the profile manager open closes it too.
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+q
 wait_for_end "$first" || fail "Ctrl+Q did not end the console started with --diagnostics"
