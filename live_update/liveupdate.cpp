@@ -27,6 +27,11 @@ bool LiveUpdate::isCriticalUpdateDetected() const
     return m_impl->isCriticalUpdateDetected();
 }
 
+void LiveUpdate::setCriticalUpdateDetectedForTesting(bool detected)
+{
+    m_impl->setCriticalUpdateDetectedForTesting(detected);
+}
+
 void LiveUpdate::checkForNewVersion()
 {
     m_impl->manualCheckForUpdate();

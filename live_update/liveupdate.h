@@ -21,6 +21,8 @@ public:
 
     void setConfig(const LiveUpdateConfig& config);
     bool isCriticalUpdateDetected() const;
+    /// For the tests of the views that refuse to sign in while a critical update is pending.
+    void setCriticalUpdateDetectedForTesting(bool detected);
     /// A manual check: its outcome (up to date, an error or the update dialog) is shown here.
     void checkForNewVersion();
 

@@ -34,6 +34,7 @@ public:
     void setConfig(const LiveUpdateConfig& config);
     void manualCheckForUpdate();
     bool isCriticalUpdateDetected() const { return m_criticalUpdateDetected; }
+    void setCriticalUpdateDetectedForTesting(bool detected) { m_criticalUpdateDetected = detected; }
     void emitApplicationQuitRequired();
 
     void showOperatorConsoleUpdateDialog(const LiveUpdateInfo& liveUpdateInfo);

@@ -212,4 +212,82 @@ const QString& Msg::use_of_the_service_is_subject_to_placeholder()
     return m.text();
 }
 
+const QString& Msg::no_such_account_colon_placeholder()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("No such account: \"%1\"") },
+        { Tr::Russian, QStringLiteral("Учетная запись \"%1\" не найдена") },
+        { Tr::Chinese, QStringLiteral("没有这样的账户：\"%1\"") },
+        { Tr::German, QStringLiteral("Kein solches Konto: \"%1\"") },
+        { Tr::French, QStringLiteral("Compte inexistant : \"%1\"") },
+        { Tr::Vietnamese, QStringLiteral("Không có tài khoản: \"%1\"") },
+    };
+    return m.text();
+}
+
+const QString& Msg::talvora_account_placeholder_not_found()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Talvora account %1 not found.") },
+        { Tr::Russian, QStringLiteral("Учетная запись Talvora %1 не найдена.") },
+        { Tr::Chinese, QStringLiteral("未找到 Talvora 账户%1。") },
+        { Tr::German, QStringLiteral("Talvora Konto %1 wird nicht gefunden") },
+        { Tr::French, QStringLiteral("Compte Talvora %1 introuvable.") },
+        { Tr::Vietnamese, QStringLiteral("Không tìm thấy tài khoản Talvora %1.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::please_make_sure_that_you_spelled_the_account_name_correctly()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Please make sure that you spelled the account name correctly.") },
+        { Tr::Russian, QStringLiteral("Пожалуйста, убедитесь, что имя учетной записи написано правильно.") },
+        { Tr::Chinese, QStringLiteral("请确认账户名拼写正确。") },
+        { Tr::German, QStringLiteral("Bitte stellen Sie sicher, dass Sie den Kontonamen richtig geschrieben haben.") },
+        { Tr::French, QStringLiteral("Veuillez vérifier que le nom du compte est correctement orthographié.") },
+        { Tr::Vietnamese, QStringLiteral("Vui lòng kiểm tra lại chính tả tên tài khoản.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::if_you_continue_having_problems_with_login_please_contact()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("If you continue having problems with login please contact Talvora customer service.") },
+        { Tr::Russian, QStringLiteral("Если проблемы со входом не исчезнут, обратитесь в службу поддержки Talvora.") },
+        { Tr::Chinese, QStringLiteral("如果登录问题仍然存在，请联系 Talvora 客户服务。") },
+        { Tr::German, QStringLiteral("Wenn weiterhin Probleme bei der Anmeldung auftreten, wenden Sie sich bitte an den Talvora Kundendienst.") },
+        { Tr::French, QStringLiteral("Si les problèmes de connexion persistent, veuillez contacter le service client de Talvora.") },
+        { Tr::Vietnamese, QStringLiteral("Nếu vẫn gặp sự cố khi đăng nhập, vui lòng liên hệ bộ phận chăm sóc khách hàng của Talvora.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::more_info_ellipsis()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("More info...") },
+        { Tr::Russian, QStringLiteral("Подробнее...") },
+        { Tr::Chinese, QStringLiteral("更多信息...") },
+        { Tr::German, QStringLiteral("Weitere Informationen...") },
+        { Tr::French, QStringLiteral("Plus d'infos...") },
+        { Tr::Vietnamese, QStringLiteral("Thêm thông tin...") },
+    };
+    return m.text();
+}
+
+const QString& Msg::operator_login_error()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Operator Login Error") },
+        { Tr::Russian, QStringLiteral("Ошибка входа оператора") },
+        { Tr::Chinese, QStringLiteral("操作员登录错误") },
+        { Tr::German, QStringLiteral("Fehler bei der Operator-Anmeldung") },
+        { Tr::French, QStringLiteral("Erreur de connexion de l'agent") },
+        { Tr::Vietnamese, QStringLiteral("Lỗi đăng nhập tổng đài viên") },
+    };
+    return m.text();
+}
+
 } // namespace main_window_impl

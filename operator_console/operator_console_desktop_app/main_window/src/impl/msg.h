@@ -25,6 +25,12 @@ public:
     static const QString& all_rights_reserved();
     /// %1 is the link to the terms of service.
     static const QString& use_of_the_service_is_subject_to_placeholder();
+    static const QString& no_such_account_colon_placeholder();
+    static const QString& talvora_account_placeholder_not_found();
+    static const QString& please_make_sure_that_you_spelled_the_account_name_correctly();
+    static const QString& if_you_continue_having_problems_with_login_please_contact();
+    static const QString& more_info_ellipsis();
+    static const QString& operator_login_error();
 };
 
 } // namespace main_window_impl

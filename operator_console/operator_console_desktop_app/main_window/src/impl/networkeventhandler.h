@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QWidget;
 class ViewContext;
 struct NetworkEvent;
 
@@ -9,7 +12,7 @@ namespace main_window_impl {
 
 /// The window's one listener of its connection: passes the chat server's
 /// events to the model and keeps the model and the current view in step with
-/// the connection state. Removing it cuts the window off from its connection.
+/// the connection state, and shows the errors of signing in. Removing it cuts the window off from its connection.
 class NetworkEventHandler : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ private Q_SLOTS:
 
 private:
     void onNetworkStateChanged();
+    void showBox(const std::function<QWidget*()>& factory);
 
     ViewContext* m_viewContext; // Not owned.
 };
