@@ -9,7 +9,7 @@ packages=(
     libpulse-dev pulseaudio
     fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk dbus-daemon
     hunspell-en-us
-    qt6-translations-l10n librsvg2-bin icoutils xdotool
+    qt6-translations-l10n librsvg2-bin icoutils xdotool gnome-keyring
 )
 missing=()
 for p in "${packages[@]}"; do

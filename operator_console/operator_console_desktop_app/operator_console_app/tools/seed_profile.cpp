@@ -1,0 +1,68 @@
+// Stores a profile that signs in by itself, for the demo: its account name and
+// operator login from the command line, the password from standard input (so it
+// never shows in a process list), kept in the Secret Service.
+// Usage: talvora_seed_profile <profile> <account> <login> < password
+
+#include "config/config.h"
+#include "config/generalconfig.h"
+#include "config/loginconfig.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool g_storeFailed = false;
+
+// The credential store only warns when it cannot keep a password; here that is a failure.
+void noteWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (message.contains(QLatin1String("Secret Service")) || message.contains(QLatin1String("session only"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        g_storeFailed = true;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The settings sections hold fonts and colours: they need a GUI application, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // The console's names: they place the settings store.
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("talvora.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
+
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: %s <profile> <account> <login> < password\n", argv[0]);
+        return 2;
+    }
+    const QString password = QTextStream(stdin).readLine();
+    if (password.isEmpty()) {
+        std::fprintf(stderr, "no password on standard input\n");
+        return 2;
+    }
+
+    qInstallMessageHandler(&noteWarnings);
+    Profile* profile = Config::global()->getOrCreateProfile(arguments.at(1));
+    if (profile == nullptr)
+        return 1;
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setCompanyLogin(arguments.at(2));
+    login.setOperatorLogin(arguments.at(3));
+    login.setOperatorPassword(password);
+    login.m_bRememberPassword = true;
+    login.saveTo(profile);
+    GeneralConfig general = GeneralConfig::getFrom(profile);
+    general.m_bAutostart = true;
+    general.m_bAutologin = true;
+    general.saveTo(profile);
+    return g_storeFailed ? 1 : 0;
+}

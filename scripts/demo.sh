@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs the console against the local test service's demo account: installs the
+# packages, builds, starts the service with a lively account, stores a profile
+# "demo" that signs in by itself (its password in a private Secret Service) and
+# starts the console in a throw-away home folder. Everything it starts ends, and
+# everything it writes is removed, when the console ends.
+# --check: on a virtual X server, waits until the window reads "Online", then ends.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVORA_BUILD_DIR:-$here/build}"
+check=0
+case "${1:-}" in
+    "") ;;
+    --check) check=1 ;;
+    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+esac
+
+"$here/scripts/setup-deps.sh"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target TalvoraConsole talvora_seed_profile --parallel "$(nproc)"
+
+work="$(mktemp -d)" # mode 0700
+service=""
+cleanup() {
+    if [ -n "$service" ]; then
+        kill "$service" 2>/dev/null || true
+        wait "$service" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The service prints one JSON line (its addresses and the demo account), then runs
+# until its standard input ends.
+mkfifo "$work/service-in" "$work/service-out"
+(cd "$here" && exec python3 -m test_service --demo --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
+service=$!
+exec 3> "$work/service-in"
+exec 4< "$work/service-out"
+if ! IFS= read -r -t 60 info <&4; then
+    echo "The test service did not start:" >&2
+    cat "$work/service.log" >&2
+    exit 1
+fi
+field() { python3 -c 'import json, sys; d = json.loads(sys.argv[1]); print(eval(sys.argv[2], {}, {"d": d}))' "$info" "$1"; }
+while IFS= read -r assignment; do
+    export "${assignment?}"
+done < <(python3 -c 'import json, sys; [print("%s=%s" % kv) for kv in json.loads(sys.argv[1])["env"].items()]' "$info")
+company="$(field 'd["demo"]["company"]')"
+login="$(field 'd["demo"]["operator_login"]')"
+password="$(field 'd["demo"]["password"]')"
+echo "Demo account: $company, operator $login (password kept in a private Secret Service)"
+
+# Inside a private session bus: a keyring of its own, the profile, then the console.
+cat > "$work/session.sh" <<'INNER'
+set -euo pipefail
+printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$WORK/keyring.log" 2>&1 &
+keyring=$!
+trap 'kill "$keyring" 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.secrets 2>/dev/null | grep -q "true" && break
+    sleep 0.1
+done
+printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" demo "$DEMO_COMPANY" "$DEMO_LOGIN"
+unset DEMO_PASSWORD
+if [ "$CHECK" = 1 ]; then
+    "$BUILD/bin/TalvoraConsole" > "$WORK/console.log" 2>&1 &
+    console=$!
+    for _ in $(seq 1 600); do
+        if xdotool search --onlyvisible --name " - Online\$" > /dev/null 2>&1; then
+            echo "The console is signed in: $(xdotool search --onlyvisible --name ' - Online$' getwindowname | head -1)"
+            kill "$console"
+            wait "$console" || true
+            exit 0
+        fi
+        kill -0 "$console" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "The console did not come online:" >&2
+    tail -30 "$WORK/console.log" >&2
+    kill "$console" 2>/dev/null || true
+    exit 1
+fi
+exec "$BUILD/bin/TalvoraConsole"
+INNER
+export WORK="$work" BUILD="$build" CHECK="$check" DEMO_COMPANY="$company" DEMO_LOGIN="$login"
+run=(dbus-run-session -- bash "$work/session.sh")
+[ "$check" = 1 ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
+status=0
+DEMO_PASSWORD="$password" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-xcb}" "${run[@]}" || status=$?
+exit "$status"
