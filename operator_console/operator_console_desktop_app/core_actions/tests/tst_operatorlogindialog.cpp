@@ -64,7 +64,13 @@ void tst_OperatorLoginDialog::emptyPasswordDisablesLoginAndReturnDoesNothing()
     CoreActionsFixture f(QStringLiteral("dialog-nopassword"));
     f.setLogins(QStringLiteral("acme"), QStringLiteral("op"), QString());
     QPointer<OperatorLoginDialog> dialog = open(f);
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QVERIFY(!loginButton(dialog)->isEnabled());
+    // Typing starts in the first field, and the password is two tabs away.
+    QTRY_COMPARE(QApplication::focusWidget(), field(dialog, "companyLoginField")->editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), field(dialog, "operatorPasswordField")->editor());
     QTest::keyClick(field(dialog, "operatorLoginField")->editor(), Qt::Key_Return);
     QTest::qWait(20);
     QVERIFY(dialog);

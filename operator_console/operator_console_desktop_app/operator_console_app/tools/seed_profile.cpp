@@ -1,7 +1,9 @@
 // Stores a profile that signs in by itself, for the demo: its account name and
 // operator login from the command line, the password from standard input (so it
-// never shows in a process list), kept in the Secret Service.
-// Usage: talvora_seed_profile <profile> <account> <login> < password
+// never shows in a process list), kept in the Secret Service. With
+// --without-password the profile keeps only the logins and waits for the operator.
+// Every other profile of the store is deleted.
+// Usage: talvora_seed_profile [--without-password] <profile> <account> <login> [< password]
 
 #include "config/config.h"
 #include "config/generalconfig.h"
@@ -39,30 +41,38 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(QStringLiteral("talvora.com"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
 
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool withPassword = !arguments.removeOne(QStringLiteral("--without-password"));
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: %s <profile> <account> <login> < password\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--without-password] <profile> <account> <login> [< password]\n", argv[0]);
         return 2;
     }
-    const QString password = QTextStream(stdin).readLine();
-    if (password.isEmpty()) {
+    const QString password = withPassword ? QTextStream(stdin).readLine() : QString();
+    if (withPassword && password.isEmpty()) {
         std::fprintf(stderr, "no password on standard input\n");
         return 2;
     }
 
-    qInstallMessageHandler(&noteWarnings);
+    if (withPassword)
+        qInstallMessageHandler(&noteWarnings);
     Profile* profile = Config::global()->getOrCreateProfile(arguments.at(1));
     if (profile == nullptr)
         return 1;
+    // The only profile, so that only its window opens (the store made a default one).
+    for (Profile* other : Config::global()->profiles()) {
+        if (other != profile)
+            Config::global()->deleteProfile(other->profileName());
+    }
     LoginConfig login = LoginConfig::getFrom(profile);
     login.setCompanyLogin(arguments.at(2));
     login.setOperatorLogin(arguments.at(3));
     login.setOperatorPassword(password);
-    login.m_bRememberPassword = true;
+    login.m_bRememberPassword = withPassword;
     login.saveTo(profile);
     GeneralConfig general = GeneralConfig::getFrom(profile);
     general.m_bAutostart = true;
-    general.m_bAutologin = true;
+    general.m_bAutologin = withPassword;
     general.saveTo(profile);
-    return g_storeFailed ? 1 : 0;
+    // Without a password nothing had to reach the store.
+    return withPassword && g_storeFailed ? 1 : 0;
 }

@@ -94,13 +94,12 @@ OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
     updateAppearance();
     connect(MPalette::instance(this), &MPalette::changed, this, &OperatorLoginDialog::updateAppearance);
 
-    if (m_loginButton->isEnabled()) {
-        QPointer<MButton> button = m_loginButton;
-        QTimer::singleShot(0, this, [button] {
-            if (button)
-                button->setFocus(Qt::OtherFocusReason);
-        });
-    }
+    // Complete data: Login is one key away. Otherwise typing starts in the first field.
+    QPointer<QWidget> focus = m_loginButton->isEnabled() ? static_cast<QWidget*>(m_loginButton) : m_companyLoginField->editor();
+    QTimer::singleShot(0, this, [focus] {
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    });
     if (DistributionChannel::isAppStore())
         m_newAccountLabel->hide();
 }
