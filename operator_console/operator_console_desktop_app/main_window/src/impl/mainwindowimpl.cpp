@@ -7,6 +7,7 @@
 #include "config/generalconfig.h"
 #include "core_actions/abstractcoreactions.h"
 #include "files_transfer_dialog/filestransferdialog.h"
+#include "main_window/src/impl/eventalarmer.h"
 #include "main_window/src/impl/mainwindowactionsimpl.h"
 #include "main_window/src/impl/mainwindowdeleter.h"
 #include "main_window/src/impl/mainwindowintervals.h"
@@ -98,6 +99,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
         ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindowImpl::onShowOptionsWidgetRequested);
     OptionsDialog::instance();
     new NetworkEventHandler(viewContext, this);
+    new EventAlarmer(viewContext, this);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     new MainWindowTitle(viewContext, this);
     SystemTrayIcon::createImpl(viewContext, this);
