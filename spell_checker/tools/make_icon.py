@@ -14,12 +14,14 @@ import argparse
 import pathlib
 import re
 import sys
-import xml.etree.ElementTree as ET
 
 SOURCE_ICON = "spell-check"
 VIEW_BOX = 32
 STROKE = 1.0
-SVG_NS = "http://www.w3.org/2000/svg"
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "qtaux" / "qtaux_widgets" / "qtaux_widgets_base" / "tools"))
+from line_icons import lucide_icon  # noqa: E402
 
 
 def main():
@@ -28,29 +30,7 @@ def main():
     parser.add_argument("--out", default=str(pathlib.Path(__file__).resolve().parent.parent / "spell_checker_impl" / "spelling-icon.svg"))
     args = parser.parse_args()
 
-    source = pathlib.Path(args.lucide) / "icons" / f"{SOURCE_ICON}.svg"
-    root = ET.parse(source).getroot()
-    if root.get("viewBox") != "0 0 24 24":
-        sys.exit(f"{source}: unexpected view box {root.get('viewBox')}")
-    elements = []
-    for child in root:
-        tag = child.tag.replace(f"{{{SVG_NS}}}", "")
-        if tag not in ("path", "circle", "line", "polyline", "rect"):
-            sys.exit(f"{source}: unexpected element {tag}")
-        if any(name in child.attrib for name in ("fill", "stroke", "style")):
-            sys.exit(f"{source}: an element carries its own colour")
-        attributes = " ".join(f'{name}="{value}"' for name, value in child.attrib.items())
-        elements.append(f"    <{tag} {attributes}/>")
-    if not elements:
-        sys.exit(f"{source}: no drawing")
-
-    scale = VIEW_BOX / 24
-    stroke_width = STROKE * 24 / VIEW_BOX
-    svg = (
-        f'<svg xmlns="{SVG_NS}" viewBox="0 0 {VIEW_BOX} {VIEW_BOX}">\n'
-        f'  <g transform="scale({scale:.6f})" fill="none" stroke="#000000" stroke-width="{stroke_width:g}" '
-        'stroke-linecap="round" stroke-linejoin="round">\n' + "\n".join(elements) + "\n  </g>\n</svg>\n"
-    )
+    svg = lucide_icon(args.lucide, SOURCE_ICON, VIEW_BOX, STROKE)
     if not re.search(r"<path ", svg):
         sys.exit("no path written")
     pathlib.Path(args.out).write_text(svg, encoding="utf-8")

@@ -6,8 +6,6 @@
 - remove-icon.svg: Lucide's "trash-2" in a 16-unit view box, a one-unit
   #383838 stroke (the unblock button draws it in its own colours).
 
-The Lucide conversion is the canned responses tree's (../../canned_responses_view/tools).
-
     npm pack lucide-static@1.87.0 && tar xzf lucide-static-1.87.0.tgz
     python3 tools/make_icons.py --lucide package
 """
@@ -17,8 +15,8 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent.parent / "canned_responses_view" / "tools"))
-from make_icons import WHITE, lucide_icon  # noqa: E402
+sys.path.insert(0, str(HERE.parents[3] / "qtaux" / "qtaux_widgets" / "qtaux_widgets_base" / "tools"))
+from line_icons import WHITE, lucide_icon  # noqa: E402
 
 
 def main():

@@ -14,36 +14,10 @@
 import argparse
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
 
-SVG_NS = "http://www.w3.org/2000/svg"
-WHITE = "#FFFFFF"
-
-
-def lucide_icon(lucide_folder, name, view_box, stroke, colour):
-    """A Lucide line icon scaled into a square view box, with a stroke of
-    `stroke` target units in `colour` set on a group (the shapes carry no colour)."""
-    source = pathlib.Path(lucide_folder) / "icons" / f"{name}.svg"
-    root = ET.parse(source).getroot()
-    if root.get("viewBox") != "0 0 24 24":
-        sys.exit(f"{source}: unexpected view box {root.get('viewBox')}")
-    elements = []
-    for child in root:
-        tag = child.tag.replace(f"{{{SVG_NS}}}", "")
-        if tag not in ("path", "circle", "line", "polyline", "rect"):
-            sys.exit(f"{source}: unexpected element {tag}")
-        if any(attribute in child.attrib for attribute in ("fill", "stroke", "style")):
-            sys.exit(f"{source}: an element carries its own colour")
-        attributes = " ".join(f'{key}="{value}"' for key, value in child.attrib.items())
-        elements.append(f"    <{tag} {attributes}/>")
-    if not elements:
-        sys.exit(f"{source}: no drawing")
-    scale = view_box / 24
-    return (
-        f'<svg xmlns="{SVG_NS}" viewBox="0 0 {view_box} {view_box}">\n'
-        f'  <g transform="scale({scale:.6f})" fill="none" stroke="{colour}" stroke-width="{stroke * 24 / view_box:g}" '
-        'stroke-linecap="round" stroke-linejoin="round">\n' + "\n".join(elements) + "\n  </g>\n</svg>\n"
-    )
+ROOT = pathlib.Path(__file__).resolve().parents[4]
+sys.path.insert(0, str(ROOT / "qtaux" / "qtaux_widgets" / "qtaux_widgets_base" / "tools"))
+from line_icons import SVG_NS, WHITE, lucide_icon  # noqa: E402
 
 
 def shape(width, height, body):

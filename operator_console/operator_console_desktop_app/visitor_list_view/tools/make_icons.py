@@ -16,9 +16,11 @@
 import argparse
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
 
-SVG_NS = "http://www.w3.org/2000/svg"
+ROOT = pathlib.Path(__file__).resolve().parents[4]
+sys.path.insert(0, str(ROOT / "qtaux" / "qtaux_widgets" / "qtaux_widgets_base" / "tools"))
+from line_icons import SVG_NS, lucide_elements, lucide_icon  # noqa: E402
+
 HERE = pathlib.Path(__file__).resolve().parent.parent / "resources" / "visitor_list_view"
 
 # Output file, Lucide name, view box.
@@ -38,38 +40,8 @@ BUBBLES = [
 ]
 
 
-def drawing(lucide, name):
-    source = pathlib.Path(lucide) / "icons" / f"{name}.svg"
-    root = ET.parse(source).getroot()
-    if root.get("viewBox") != "0 0 24 24":
-        sys.exit(f"{source}: unexpected view box {root.get('viewBox')}")
-    elements = []
-    for child in root:
-        tag = child.tag.replace(f"{{{SVG_NS}}}", "")
-        if tag not in ("path", "circle", "line", "polyline", "rect"):
-            sys.exit(f"{source}: unexpected element {tag}")
-        if any(attr in child.attrib for attr in ("fill", "stroke", "style")):
-            sys.exit(f"{source}: an element carries its own colour")
-        attributes = " ".join(f'{key}="{value}"' for key, value in child.attrib.items())
-        elements.append(f"<{tag} {attributes}/>")
-    if not elements:
-        sys.exit(f"{source}: no drawing")
-    return elements
-
-
-def line_icon(lucide, name, view_box):
-    scale = view_box / 24
-    stroke_width = 24 / view_box
-    body = "\n    ".join(drawing(lucide, name))
-    return (
-        f'<svg xmlns="{SVG_NS}" viewBox="0 0 {view_box} {view_box}">\n'
-        f'  <g transform="scale({scale:.6f})" fill="none" stroke="#000000" stroke-width="{stroke_width:g}" '
-        f'stroke-linecap="round" stroke-linejoin="round">\n    {body}\n  </g>\n</svg>\n'
-    )
-
-
 def bubble(lucide, fill, rim):
-    body = "\n    ".join(drawing(lucide, "message-square"))
+    body = "\n    ".join(lucide_elements(lucide, "message-square"))
     return (
         f'<svg xmlns="{SVG_NS}" width="16" height="16" viewBox="0 0 16 16">\n'
         f'  <g transform="scale(0.666667)" fill="{fill}" stroke="{rim}" stroke-width="1.5" '
@@ -83,7 +55,7 @@ def main():
     args = parser.parse_args()
     for out, name, view_box in LINE_ICONS:
         (HERE / out).parent.mkdir(parents=True, exist_ok=True)
-        (HERE / out).write_text(line_icon(args.lucide, name, view_box), encoding="utf-8")
+        (HERE / out).write_text(lucide_icon(args.lucide, name, view_box), encoding="utf-8")
     for out, fill, rim in BUBBLES:
         (HERE / out).parent.mkdir(parents=True, exist_ok=True)
         (HERE / out).write_text(bubble(args.lucide, fill, rim), encoding="utf-8")
