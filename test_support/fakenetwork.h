@@ -21,7 +21,7 @@ public:
 
     LoggedNetworkAccessManager* networkAccessManager() const override { return nullptr; }
     NetworkState networkState() const override { return m_state; }
-    HttpChannelState httpChannelState() const override { return HttpChannelState(HttpChannelState::Idle); }
+    HttpChannelState httpChannelState() const override { return m_channelState; }
     NetworkDiagnostics* diagnostics() const override { return nullptr; }
     const QString& connectionId() const override { return m_connectionId; }
     void sendCommandToServer(const NetworkCommand& command) override { commands.append(command); }
@@ -42,6 +42,12 @@ public:
     }
     /// Only for the start of a test: no announcement.
     void setStateSilently(NetworkState::Value state) { m_state = state; }
+    /// Changes the HTTP channel's state and announces it.
+    void setHttpChannelState(HttpChannelState::Value state)
+    {
+        m_channelState = state;
+        Q_EMIT networkEvent(ChannelStateChangedNetworkEvent());
+    }
     void requireAuthentication() { Q_EMIT networkEvent(AuthenticationRequiredEvent()); }
 
     /// "NAME arg1|arg2|..." for every command handed over, oldest first.
@@ -79,5 +85,6 @@ public:
 
 private:
     NetworkState m_state = NetworkState::SteadyOffline;
+    HttpChannelState m_channelState = HttpChannelState::Idle;
     QString m_connectionId;
 };

@@ -1,0 +1,91 @@
+#include "corner_notifications/src/impl/operatorpresencechangednotification.h"
+
+#include "config/eventsconfig.h"
+#include "corner_notifications/src/impl/msg.h"
+#include "corner_notifications/src/impl/resources.h"
+#include "model_core/model.h"
+#include "model_core/modelerror.h"
+#include "model_core/operatorpool.h"
+#include "model_entities/operator.h"
+#include "view_context/viewcontext.h"
+
+#include <QDebug>
+
+namespace corner_notifications_impl {
+
+namespace {
+
+struct PresenceLook
+{
+    // The status words stay English in every display language.
+    const char* word;
+    const char* color;
+    Resources::Icon icon;
+};
+
+/// Null for a status outside the three.
+const PresenceLook* presenceLook(const OperatorPresenceStatus& status)
+{
+    static const PresenceLook online { "Online", "#008000", Resources::OperatorOnlineIcon };
+    static const PresenceLook offline { "Offline", "#b00000", Resources::OperatorOfflineIcon };
+    static const PresenceLook away { "Away", "#fcc000", Resources::OperatorAwayIcon };
+    switch (status.m_value) {
+    case OperatorPresenceStatus::Online:
+        return &online;
+    case OperatorPresenceStatus::Offline:
+        return &offline;
+    case OperatorPresenceStatus::Away:
+        return &away;
+    }
+    qCritical().noquote() << "Unexpected PresenceStatus:" << status.displayName();
+    return nullptr;
+}
+
+} // namespace
+
+OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewContext* viewContext, qint64 operatorNumber)
+    : NotificationWidget(viewContext)
+    , m_operatorNumber(operatorNumber)
+{
+    const Operator* anOperator = findOperator();
+    const PresenceLook* look = anOperator == nullptr ? nullptr : presenceLook(anOperator->m_presenceStatus);
+    if (look == nullptr) {
+        discard();
+        return;
+    }
+    const QString word = QLatin1String(look->word);
+    setWindowTitle(Msg::operator_is_now().arg(anOperator->m_nickName) + QLatin1Char(' ') + word);
+    setHtml(Msg::operator_is_now().arg(QStringLiteral(" <b>") + anOperator->m_nickName.toHtmlEscaped() + QStringLiteral("</b>"))
+        + QStringLiteral(" <b style=\"color:%1\">%2</b>").arg(QLatin1String(look->color), word));
+    setIcon(iconImage(look->icon));
+    setFixedHeight(FixedHeight);
+}
+
+EventConfig OperatorPresenceChangedNotification::eventConfig() const
+{
+    static const EventConfig unknownPresenceConfig;
+    const Operator* anOperator = findOperator();
+    if (anOperator == nullptr)
+        return unknownPresenceConfig;
+    const EventsConfig& config = EventsConfig::getFrom(m_viewContext->profile);
+    switch (anOperator->m_presenceStatus.m_value) {
+    case OperatorPresenceStatus::Online:
+        return config.m_operatorOnline;
+    case OperatorPresenceStatus::Offline:
+        return config.m_operatorOffline;
+    case OperatorPresenceStatus::Away:
+        return config.m_operatorAway;
+    }
+    qCritical().noquote() << "Unexpected PresenceStatus:" << anOperator->m_presenceStatus.displayName();
+    return unknownPresenceConfig;
+}
+
+Operator* OperatorPresenceChangedNotification::findOperator() const
+{
+    Operator* anOperator = m_viewContext->model->operatorPool->findOperatorByOperatorNumber(m_operatorNumber);
+    if (anOperator == nullptr)
+        qCritical().noquote() << ModelError::msgOperatorNotFoundByOperatorNumber(m_operatorNumber);
+    return anOperator;
+}
+
+} // namespace corner_notifications_impl
