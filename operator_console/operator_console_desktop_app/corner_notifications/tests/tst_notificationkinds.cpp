@@ -72,6 +72,7 @@ private Q_SLOTS:
     void presence_data();
     void presence();
     void presenceWordStaysEnglish();
+    void presenceReadsOnADarkPalette();
     void missingSubjectsAreLoggedAndNeverShown();
     void outsideTextStaysText_data();
     void outsideTextStaysText();
@@ -410,6 +411,17 @@ void tst_NotificationKinds::presenceWordStaysEnglish()
     OperatorPresenceChangedNotification notification(f.context.get(), 12);
     Tr::setDisplayLanguage(Tr::English);
     QCOMPARE(notification.windowTitle(), QStringLiteral("Оператор Bob теперь Away"));
+}
+
+void tst_NotificationKinds::presenceReadsOnADarkPalette()
+{
+    NotificationFixture f(QStringLiteral("kindsPresenceDark"));
+    MPalette dark;
+    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
+    dark.setInstanceOn(f.mainWindow.get());
+    f.addOperator(12, QStringLiteral("Bob"), OperatorPresenceStatus::Offline);
+    OperatorPresenceChangedNotification notification(f.context.get(), 12);
+    QVERIFY(notification.html().contains(QStringLiteral("<b style=\"color:#ff6b5e\">Offline</b>")));
 }
 
 void tst_NotificationKinds::missingSubjectsAreLoggedAndNeverShown()

@@ -180,6 +180,7 @@ void tst_NotificationWidget::escapedAmpersandReachesTheBrowserOnce()
 {
     NotificationFixture f(QStringLiteral("notifyAmp"));
     ProbeNotification notification(f.context.get());
+    notification.show();
     notification.setHtml(QStringLiteral("Tom &amp; Jerry &amp;lt;3"));
     QCOMPARE(notification.html(), QStringLiteral("Tom & Jerry &lt;3"));
     QCOMPARE(plainText(&notification), QStringLiteral("Tom & Jerry <3"));

@@ -192,11 +192,41 @@ bool NotificationWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void NotificationWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showHtml();
+}
+
 void NotificationWidget::showHtml()
 {
     m_textBrowser->setHtml(m_html);
+    colorLinks();
     EmoticonUtils::substituteAll(m_textBrowser->document());
     elideTextIfNeed();
+}
+
+// Rich text gives links the application's link colour when it is parsed,
+// which a dark notification of a light application could not show.
+void NotificationWidget::colorLinks()
+{
+    QTextDocument* document = m_textBrowser->document();
+    QTextCharFormat linkFormat;
+    linkFormat.setForeground(MPalette::instance(this)->link);
+    QList<QPair<int, int>> links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor())
+                links.append({ it.fragment().position(), it.fragment().position() + it.fragment().length() });
+        }
+    }
+    QTextCursor cursor(document);
+    for (const auto& [start, end] : links) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(linkFormat);
+    }
 }
 
 // Cuts the text after the last line that fits the browser and ends it with

@@ -56,11 +56,14 @@ protected:
 
     /// The text is cut again whenever the browser's laid-out size changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Links take the colour of the current palette.
+    void changeEvent(QEvent* event) override;
 
     ViewContext* m_viewContext; // Not owned.
 
 private:
     void showHtml();
+    void colorLinks();
     void elideTextIfNeed();
 
     QLabel* m_iconLabel; // Owned (child).

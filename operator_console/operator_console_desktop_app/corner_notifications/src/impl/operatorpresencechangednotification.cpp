@@ -7,6 +7,7 @@
 #include "model_core/modelerror.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
+#include "qtaux_gui/mpalette.h"
 #include "view_context/viewcontext.h"
 
 #include <QDebug>
@@ -20,15 +21,17 @@ struct PresenceLook
     // The status words stay English in every display language.
     const char* word;
     const char* color;
+    // The dark green and red could not be read on a dark palette.
+    const char* colorOnDark;
     Resources::Icon icon;
 };
 
 /// Null for a status outside the three.
 const PresenceLook* presenceLook(const OperatorPresenceStatus& status)
 {
-    static const PresenceLook online { "Online", "#008000", Resources::OperatorOnlineIcon };
-    static const PresenceLook offline { "Offline", "#b00000", Resources::OperatorOfflineIcon };
-    static const PresenceLook away { "Away", "#fcc000", Resources::OperatorAwayIcon };
+    static const PresenceLook online { "Online", "#008000", "#4cc24c", Resources::OperatorOnlineIcon };
+    static const PresenceLook offline { "Offline", "#b00000", "#ff6b5e", Resources::OperatorOfflineIcon };
+    static const PresenceLook away { "Away", "#fcc000", "#fcc000", Resources::OperatorAwayIcon };
     switch (status.m_value) {
     case OperatorPresenceStatus::Online:
         return &online;
@@ -56,7 +59,8 @@ OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewCon
     const QString word = QLatin1String(look->word);
     setWindowTitle(Msg::operator_is_now().arg(anOperator->m_nickName) + QLatin1Char(' ') + word);
     setHtml(Msg::operator_is_now().arg(QStringLiteral(" <b>") + anOperator->m_nickName.toHtmlEscaped() + QStringLiteral("</b>"))
-        + QStringLiteral(" <b style=\"color:%1\">%2</b>").arg(QLatin1String(look->color), word));
+        + QStringLiteral(" <b style=\"color:%1\">%2</b>")
+              .arg(QLatin1String(MPalette::instance(this)->isDark() ? look->colorOnDark : look->color), word));
     setIcon(iconImage(look->icon));
     setFixedHeight(FixedHeight);
 }
