@@ -7,9 +7,7 @@
 #include "system_tray_icon/src/impl/contextmenu.h"
 #include "system_tray_icon/src/impl/icondrawer.h"
 #include "system_tray_icon/src/impl/twinktimer.h"
-#include "view_context/coreactions.h"
-#include "view_context/globalactions.h"
-#include "view_context/mainwindowactions.h"
+#include "view_context/tests/fakeactionsets.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -96,89 +94,14 @@ void showCount(GalleryContext& g, bool on)
     return host;
 });
 
-class Actions : public CoreActions
-{
-public:
-    explicit Actions(QObject* parent)
-        : CoreActions(parent)
-    { }
-    QAction* setPresenceStatusToOnlineAction() const override { return m_online; }
-    QAction* setPresenceStatusToAwayAction() const override { return m_away; }
-    QAction* sendErrorReportAction() const override { return nullptr; }
-    QAction* checkForNewVersionAction() const override { return m_check; }
-    QAction* toggleDarkModeAction() const override { return nullptr; }
-    QAction* networkDiagnosticsAction() const override { return nullptr; }
-    QAction* loginLogoutAction() const override { return m_login; }
-    QAction* forceLogoutAction() const override { return nullptr; }
-
-    QAction* m_online = checkable("Online", true);
-    QAction* m_away = checkable("Away", false);
-    QAction* m_check = new QAction(QStringLiteral("Check for Updates..."), this);
-    QAction* m_login = new QAction(QStringLiteral("Logout"), this);
-
-private:
-    QAction* checkable(const char* text, bool checked)
-    {
-        auto* action = new QAction(QString::fromLatin1(text), this);
-        action->setCheckable(true);
-        action->setChecked(checked);
-        return action;
-    }
-};
-
-class WindowActions : public MainWindowActions
-{
-public:
-    explicit WindowActions(QObject* parent)
-        : MainWindowActions(parent)
-    { }
-    QAction* closeAction() const override { return m_close; }
-    QAction* toggleMenuBarAction() const override { return nullptr; }
-    QAction* toggleSideBarAction() const override { return nullptr; }
-    QAction* toggleStatusBarAction() const override { return nullptr; }
-    QAction* toggleSplitModeAction() const override { return nullptr; }
-    QAction* showCannedResponsesAction() const override { return nullptr; }
-    QAction* showAccessRestrictionsAction() const override { return nullptr; }
-    QAction* showFileTransferManagerAction() const override { return nullptr; }
-    QAction* showOptionsAction() const override { return m_options; }
-    QAction* showAboutDialogAction() const override { return nullptr; }
-    QAction* showHideOperatorConsoleAction() const override { return m_showHide; }
-    QAction* showMainContextMenuAction() const override { return nullptr; }
-
-    QAction* m_close = new QAction(QStringLiteral("Close Window"), this);
-    QAction* m_options = new QAction(QStringLiteral("Options..."), this);
-    QAction* m_showHide = new QAction(QStringLiteral("Hide Console"), this);
-};
-
-class ApplicationActions : public GlobalActions
-{
-public:
-    explicit ApplicationActions(QObject* parent)
-        : GlobalActions(parent)
-    { }
-    QAction* exitAction() const override { return m_exit; }
-    QAction* showProfileManagerAction() const override { return nullptr; }
-    QAction* switchDisplayLanguageAction() const override { return nullptr; }
-    QAction* simulateDivisionByZeroAction() const override { return nullptr; }
-    QAction* simulateAssertFailureAction() const override { return nullptr; }
-    QAction* simulateFatalErrorAction() const override { return nullptr; }
-    QAction* showLogViewerAction() const override { return nullptr; }
-    QAction* openOnlineHelpAction() const override { return nullptr; }
-    QAction* openFaqPageAction() const override { return nullptr; }
-    QAction* openShortcutsFaqPageAction() const override { return nullptr; }
-    QAction* openHomePageAction() const override { return nullptr; }
-    QAction* openPricesPageAction() const override { return nullptr; }
-    QMenu* createSwitchDisplayLanguageMenu(QWidget*) const override { return nullptr; }
-    void onDisplayLanguageChanged() override { }
-
-    QAction* m_exit = new QAction(QStringLiteral("Exit"), this);
-};
-
 [[maybe_unused]] const bool menu = gallery::registerState(Component, "menu", [](QWidget* host) {
     GalleryContext g(host);
-    g.context->setCoreActions(new Actions(g.context));
-    g.context->setMainWindowActions(new WindowActions(g.mainWindow));
-    g.context->setGlobalActions(new ApplicationActions(g.mainWindow));
+    auto* core = new view_context_test::FakeCoreActions(g.context);
+    core->m_online->setChecked(true);
+    core->m_login->setText(QStringLiteral("Logout"));
+    g.context->setCoreActions(core);
+    g.context->setMainWindowActions(new view_context_test::FakeMainWindowActions(g.mainWindow));
+    g.context->setGlobalActions(new view_context_test::FakeGlobalActions(g.mainWindow));
     auto* menu = new ContextMenu(g.context);
     QObject::connect(host, &QObject::destroyed, menu, [menu] { delete menu; });
     menu->setPalette(host->palette());
