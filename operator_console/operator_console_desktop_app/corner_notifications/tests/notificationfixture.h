@@ -12,12 +12,12 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_top/src/notification_area/impl/notificationmanagerimpl.h"
 #include "qtaux_widgets_top/src/notification_area/notificationmanager.h"
+#include "test_support/openedlinks.h"
 #include "test_support/widgetinput.h"
 #include "view_context/tests/viewcontextfixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMainWindow>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -160,30 +160,5 @@ inline int imageCount(const QTextDocument* document)
     }
     return count;
 }
-
-/// Records the links the desktop was asked to open, whatever their scheme.
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-
-public:
-    static constexpr const char* Schemes[] = { "http", "https", "mailto", "javascript", "file", "data" };
-
-    OpenedLinks()
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~OpenedLinks() override
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace notification_test

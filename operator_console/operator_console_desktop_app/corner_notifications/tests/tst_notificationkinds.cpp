@@ -5,7 +5,7 @@
 #include "corner_notifications/src/impl/operatorpresencechangednotification.h"
 #include "corner_notifications/tests/notificationfixture.h"
 #include "model_core/textmessagepool.h"
-#include "test_support/htmlinjection.h"
+#include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -450,8 +450,8 @@ void tst_NotificationKinds::missingSubjectsAreLoggedAndNeverShown()
 void tst_NotificationKinds::outsideTextStaysText_data()
 {
     QTest::addColumn<QString>("payload");
-    for (const html_injection::Payload& p : html_injection::payloads())
-        QTest::newRow(p.name) << p.text;
+    for (const auto& [name, payload] : html_payloads::all() + html_payloads::linkTargets())
+        QTest::newRow(name) << payload;
 }
 
 void tst_NotificationKinds::outsideTextStaysText()
@@ -501,7 +501,7 @@ void tst_NotificationKinds::outsideTextStaysText()
         QVERIFY(notification->isVisible());
         QCOMPARE(notification->width(), DpiInfo(notification).dipToLogicalX(260));
     }
-    for (const QUrl& url : opened.urls)
+    for (const QUrl& url : opened.m_urls)
         QVERIFY2(LinkOpener::isOpenable(url), qPrintable(url.toString()));
 }
 

@@ -201,7 +201,7 @@ void tst_NotificationWidget::linksOpenOnlyThroughTheLinkHelper()
     LogCapture log;
     for (const QString& href : { "http://www.example.com", "mailto:help@example.com", "javascript:alert(1)", "file:///etc/passwd" })
         Q_EMIT notification.textBrowser()->anchorClicked(QUrl(href));
-    QCOMPARE(opened.urls, (QList<QUrl> { QUrl("http://www.example.com"), QUrl("mailto:help@example.com") }));
+    QCOMPARE(opened.m_urls, (QList<QUrl> { QUrl("http://www.example.com"), QUrl("mailto:help@example.com") }));
     QCOMPARE(log.texts(QtCriticalMsg).size(), 2);
     // A click on a link leaves the notification where it is.
     QVERIFY(!isFading(&notification));
