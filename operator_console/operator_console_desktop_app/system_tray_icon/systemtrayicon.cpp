@@ -17,6 +17,8 @@
 #include "view_commons/mydisplaypresencestatuswatcher.h"
 #include "view_context/viewcontext.h"
 
+#include <QGuiApplication>
+
 SystemTrayIcon* SystemTrayIcon::createImpl(ViewContext* viewContext, QObject* parent)
 {
     return new system_tray_icon_impl::SystemTrayIconImpl(viewContext, parent, DiagnosticsConfig::isFullDiagnosticsEnabled());
@@ -38,7 +40,10 @@ SystemTrayIconImpl::SystemTrayIconImpl(ViewContext* viewContext, QObject* parent
     connect(MyDisplayPresenceStatusWatcher::instance(viewContext), &MyDisplayPresenceStatusWatcher::changed, this,
         &SystemTrayIconImpl::refresh);
     refresh();
-    setVisible(true);
+    // Without a window system (the offscreen and minimal platforms) there is no tray to show it in.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        setVisible(true);
 }
 
 SystemTrayIconImpl::~SystemTrayIconImpl()
