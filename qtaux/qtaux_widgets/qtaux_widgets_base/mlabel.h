@@ -24,6 +24,7 @@ public:
 
     QString text() const;
     void setTextContrastLevel(int level);
+    int textContrastLevel() const { return m_contrastLevel; }
     void setWordWrapEnabled(bool enabled);
     void setTextElidingEnabled(bool enabled);
     void setClickable(bool clickable);

@@ -1,0 +1,121 @@
+#include "application_logger_gui/impl/logviewerwidget.h"
+
+#include "application_logger_core/applicationlogger.h"
+#include "application_logger_gui/impl/logviewertoolbar.h"
+#include "application_logger_gui/impl/msg.h"
+#include "qtaux_core_middle/fileutil.h"
+#include "qtaux_widgets_base/toast.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace application_logger_gui_impl {
+
+LogViewerWidget::LogViewerWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_toolBar(nullptr)
+    , m_browser(new QTextBrowser(this))
+{
+    setAutoFillBackground(true);
+    setWindowTitle(Msg::log_viewer());
+    m_browser->setReadOnly(true);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    // Outside text may carry links: they are shown, never followed.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setTabStopDistance(4 * QFontMetricsF(m_browser->font()).horizontalAdvance(QLatin1Char(' ')));
+    m_toolBar = new LogViewerToolBar(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_browser, 1);
+
+    setRunning(true);
+}
+
+void LogViewerWidget::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    if (running) {
+        connect(ApplicationLogger::global(), &ApplicationLogger::logEvent, this, &LogViewerWidget::onLogEvent,
+            static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::UniqueConnection));
+        m_browser->append(QStringLiteral("Waiting for new log events..."));
+    } else {
+        disconnect(ApplicationLogger::global(), &ApplicationLogger::logEvent, this, &LogViewerWidget::onLogEvent);
+        m_browser->append(QStringLiteral("Stopped"));
+    }
+    Q_EMIT isRunningChanged();
+}
+
+void LogViewerWidget::onLogEvent(const LogEvent& event)
+{
+    QScrollBar* bar = m_browser->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    m_browser->append(event.toHtml());
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+void LogViewerWidget::clear()
+{
+    m_browser->clear();
+}
+
+void LogViewerWidget::showLogFiles()
+{
+    setRunning(false);
+    clear();
+    const QList<QFileInfo> files = ApplicationLogger::global()->logFilesListedByTime();
+    if (files.isEmpty()) {
+        m_browser->setPlainText(
+            QStringLiteral("No log files reports found in ") + ApplicationLogger::global()->logDir().absolutePath());
+        return;
+    }
+    QString html;
+    for (const QFileInfo& file : files)
+        html += file.fileName().toHtmlEscaped() + QStringLiteral("<br/>");
+    m_browser->setHtml(html);
+}
+
+void LogViewerWidget::showCrashReports()
+{
+    setRunning(false);
+    clear();
+    const QList<QFileInfo> files = ApplicationLogger::global()->crashReportFilesListedByTime();
+    if (files.isEmpty()) {
+        m_browser->setPlainText(
+            QStringLiteral("No crash reports found in ") + ApplicationLogger::global()->crashReportsDir().absolutePath());
+        return;
+    }
+    const QFileInfo newest = files.last();
+    QByteArray data;
+    if (FileUtil::readAll(newest.absoluteFilePath(), &data))
+        m_browser->setHtml(QStringLiteral("<pre>") + QString::fromUtf8(data).toHtmlEscaped() + QStringLiteral("</pre>"));
+    else
+        m_browser->setHtml((QStringLiteral("Cannot read file: ") + newest.absoluteFilePath()).toHtmlEscaped());
+}
+
+void LogViewerWidget::copy()
+{
+    QApplication::clipboard()->setText(m_browser->toPlainText());
+    Toast::popup(QStringLiteral("Text copied"), this, CopiedToastMs);
+}
+
+QSize LogViewerWidget::sizeHint() const
+{
+    const double factor = std::clamp(logicalDpiX() / 96.0, 1.0, 3.0);
+    const int side = int(480 * factor);
+    return QSize(side, side);
+}
+
+} // namespace application_logger_gui_impl

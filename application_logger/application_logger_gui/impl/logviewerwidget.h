@@ -1,0 +1,53 @@
+#pragma once
+
+#include "application_logger_core/logevent.h"
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace application_logger_gui_impl {
+
+class LogViewerToolBar;
+
+/// The live application log in a read-only view, with the tool bar that
+/// stops and starts it, lists the log files and shows the newest crash report.
+/// Every line appended since the last clearing is kept.
+class LogViewerWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LogViewerWidget(QWidget* parent);
+
+    bool isRunning() const { return m_running; }
+    /// Starting connects to the application log once however often it is
+    /// called; it does not clear what is shown.
+    void setRunning(bool running);
+    void clear();
+    void showLogFiles();
+    void showCrashReports();
+    /// The shown text without markup, to the clipboard.
+    void copy();
+
+    QTextBrowser* browser() const { return m_browser; }
+    LogViewerToolBar* toolBar() const { return m_toolBar; }
+
+    QSize sizeHint() const override;
+
+    /// How long the copy notice stays.
+    static constexpr int CopiedToastMs = 2000;
+
+public Q_SLOTS:
+    void onLogEvent(const LogEvent& event);
+
+Q_SIGNALS:
+    void isRunningChanged();
+
+private:
+    bool m_running = false;
+    LogViewerToolBar* m_toolBar; // Owned through the parent chain.
+    QTextBrowser* m_browser; // Owned through the parent chain.
+};
+
+} // namespace application_logger_gui_impl
