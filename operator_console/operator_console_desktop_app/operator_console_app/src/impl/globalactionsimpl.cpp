@@ -1,5 +1,7 @@
 #include "operator_console_app/src/impl/globalactionsimpl.h"
 
+#include "application_logger_gui/impl/msg.h"
+#include "application_logger_gui/logviewerwindow.h"
 #include "live_update/liveupdate.h"
 #include "operator_console_app/src/impl/application.h"
 #include "operator_console_app/src/impl/msg.h"
@@ -24,6 +26,8 @@ GlobalActionsImpl::GlobalActionsImpl(Application* application)
     connect(LiveUpdate::globalInstance(), &LiveUpdate::applicationQuitRequired, exitAction(), &QAction::trigger);
     connect(exitAction(), &QAction::triggered, application, &Application::quitOperatorConsole);
     connect(showProfileManagerAction(), &QAction::triggered, application, &Application::showProfileManager);
+    showLogViewerAction()->setVisible(true);
+    connect(showLogViewerAction(), &QAction::triggered, this, [] { LogViewerWindow::global()->popup(); });
 }
 
 QMenu* GlobalActionsImpl::createSwitchDisplayLanguageMenu(QWidget* parent) const
@@ -40,6 +44,7 @@ void GlobalActionsImpl::updateActionsText()
 {
     exitAction()->setText(Msg::exit());
     showProfileManagerAction()->setText(Msg::profile_manager());
+    showLogViewerAction()->setText(application_logger_gui_impl::Msg::log_viewer());
 }
 
 } // namespace operator_console_app_impl
