@@ -95,10 +95,12 @@ void later(QWidget* host, F f)
 [[maybe_unused]] const bool createState = gallery::registerState("profile_manager", "create-dialog", [](QWidget* host) {
     addWindow(host);
     later(host, [host] {
+        host->activateWindow();
         CreateProfileDialog::popup(needs(), host);
         if (auto* dialog = host->findChild<CreateProfileDialog*>()) {
+            // The message shows while the field has the focus.
             dialog->nameField()->setText(QStringLiteral("Support "));
-            dialog->nameField()->editor()->setFocus();
+            QTimer::singleShot(0, dialog, [dialog] { dialog->nameField()->editor()->setFocus(); });
         }
     });
     return host;

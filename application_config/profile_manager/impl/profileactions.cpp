@@ -4,12 +4,17 @@
 #include "profile_manager/impl/msg.h"
 #include "profile_manager/impl/profiledialogs.h"
 #include "qtaux_core_base/trcommon.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/widgetutil.h"
+
+#include <QLabel>
 
 namespace profile_manager_impl {
 
 namespace {
+
+constexpr int QuestionWidthDip = 240;
 
 QWidget* firstWidgetAncestor(QObject* object)
 {
@@ -72,6 +77,10 @@ DeleteProfileConfirmationBox::DeleteProfileConfirmationBox(const QString& profil
 {
     setCenterAligned(true);
     addText(createHtml());
+    // A wrapped rich-text label measures its height at its widest: fixing its
+    // width keeps the question from being cut off below the sentence.
+    if (auto* label = findChild<QLabel*>())
+        label->setFixedWidth(DpiInfo(this).dipToLogicalX(QuestionWidthDip));
     m_deleteAction->setDestructive(true);
     m_deleteAction->setEnabled(isDeletable(profileName));
     connect(m_deleteAction, &QAction::triggered, this,

@@ -57,6 +57,8 @@ void ProfileItemContextMenu::createMenu()
     const Profile* profile = ApplicationConfig::global()->findProfile(m_profileName);
     const bool active = profile != nullptr && profile->isActive();
 
+    addTitle(menuAction()->text());
+    beginSection();
     addAction(new OptionsAction(m_profileName, this));
 
     m_toggleActive = addAction(active ? TrCommon::close() : TrCommon::open());

@@ -30,7 +30,10 @@ void writeFile(const QString& path, const QByteArray& content, int secondsLater)
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(content);
-    file.setFileTime(Noon.addSecs(secondsLater), QFileDevice::FileModificationTime);
+    file.close();
+    // After the writing, which moves the time again.
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(Noon.addSecs(secondsLater), QFileDevice::FileModificationTime);
 }
 
 LogViewerWidget* addViewer(QWidget* host)

@@ -26,6 +26,9 @@ LogViewerWidget::LogViewerWidget(QWidget* parent)
     setWindowTitle(Msg::log_viewer());
     m_browser->setReadOnly(true);
     m_browser->setFrameShape(QFrame::NoFrame);
+    // The log lines carry colours made for a light page: the page stays light
+    // in dark mode too, so that every line stays readable.
+    m_browser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: #ffffff; color: #000000; }"));
     // Outside text may carry links: they are shown, never followed.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
