@@ -22,16 +22,16 @@ QTextCharFormat tagged(const QString& tag)
 
 /// "a{1}b": letters as they stand, {tag} an object character with a format
 /// carrying the tag, {} an object character without an entry.
-StringWithEmoticons parse(const QString& spec)
+StringWithEmoticons parse(const QString& pattern)
 {
     StringWithEmoticons result;
-    for (int i = 0; i < spec.size(); ++i) {
-        if (spec.at(i) != QLatin1Char('{')) {
-            result.append(StringWithEmoticons(spec.mid(i, 1)));
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) != QLatin1Char('{')) {
+            result.append(StringWithEmoticons(pattern.mid(i, 1)));
             continue;
         }
-        const int close = int(spec.indexOf(QLatin1Char('}'), i));
-        const QString tag = spec.mid(i + 1, close - i - 1);
+        const int close = int(pattern.indexOf(QLatin1Char('}'), i));
+        const QString tag = pattern.mid(i + 1, close - i - 1);
         result.append(tag.isEmpty() ? StringWithEmoticons(QString(QChar::ObjectReplacementCharacter))
                                     : StringWithEmoticons::fromEmoticon(tagged(tag)));
         i = close;

@@ -137,9 +137,9 @@ void tst_Actions::proactiveChat()
 void tst_Actions::copyAndOpenLinks()
 {
     Fixture f(QStringLiteral("actions-links"));
-    VisitorSpec spec;
-    spec.referrer = QStringLiteral("javascript:alert(1)");
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.referrer = QStringLiteral("javascript:alert(1)");
+    f.addVisitor(seed);
     f.makeView();
     Actions actions(f.context.get(), f.view, nullptr);
     UrlSpy spy;
@@ -158,7 +158,7 @@ void tst_Actions::copyAndOpenLinks()
 
     f.view->setCurrentIndex(f.view->model()->index(0, VisitorTableColumn::Referrer));
     actions.copyLinkLocation->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), spec.referrer);
+    QCOMPARE(QGuiApplication::clipboard()->text(), seed.referrer);
     actions.openLinkInDefaultBrowser->trigger();
     QCOMPARE(spy.opened.size(), 1);
 

@@ -79,11 +79,11 @@ void tst_VisitorTableModel::fillsOnTheNextTurnWithTheOnSiteVisitors()
 {
     Fixture f(QStringLiteral("vtm-fill"));
     f.addVisitors({ 1, 2, 3 });
-    VisitorSpec away;
+    VisitorSeed away;
     away.id = 4;
     f.addVisitor(away);
     f.model->visitorPool->addOrUpdateVisitor(snapshotOf([] {
-        VisitorSpec s;
+        VisitorSeed s;
         s.id = 4;
         s.presenceStatus = 2;
         return s;
@@ -113,7 +113,7 @@ void tst_VisitorTableModel::oneUpdateRemovesThenUpdatesThenInserts()
     delete f.model->visitorPool->m_visitors.take(1);
     const Visitor old3 = *f.model->visitorPool->findVisitorByVisitorId(3);
     f.model->visitorPool->findVisitorByVisitorId(3)->m_pages.addOrUpdatePage(WebPage(2, QStringLiteral("https://shop.example/next"), 5, 6));
-    VisitorSpec arrival;
+    VisitorSeed arrival;
     arrival.id = 9;
     f.model->visitorPool->m_visitors.insert(9, new Visitor(snapshotOf(arrival)));
     f.model->emitModelEvent(VisitorPoolUpdatedModelEvent({ 9 }, { old3 }, { deleted }));
@@ -191,7 +191,7 @@ void tst_VisitorTableModel::frozenTableKeepsLeaversGreyAndAddsNoRows()
     Fixture f(QStringLiteral("vtm-frozen"));
     if (dark)
         f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
-    VisitorSpec leaver;
+    VisitorSeed leaver;
     leaver.id = 1;
     leaver.hostName = QStringLiteral("leaver.example");
     f.addVisitor(leaver);
@@ -231,7 +231,7 @@ void tst_VisitorTableModel::visitorLeavingTheSiteLosesItsRowUnlessFrozen()
     f.addVisitors({ 1, 2 });
     f.makeView();
     QAbstractItemModelTester tester(f.tableModel());
-    VisitorSpec gone;
+    VisitorSeed gone;
     gone.id = 1;
     gone.presenceStatus = 2;
     f.view->freezeVisitorList(true);
@@ -268,11 +268,11 @@ void tst_VisitorTableModel::resetWhileThePoolLoadsChangesNothing()
 void tst_VisitorTableModel::findHighlightAnnouncesOnlyChangedCells()
 {
     Fixture f(QStringLiteral("vtm-find"));
-    VisitorSpec a;
+    VisitorSeed a;
     a.id = 1;
     a.hostName = QStringLiteral("xabx");
     a.userAgent = QStringLiteral("yAby");
-    VisitorSpec b;
+    VisitorSeed b;
     b.id = 2;
     b.hostName = QStringLiteral("ABBA");
     b.userAgent = QStringLiteral("none");
@@ -322,9 +322,9 @@ void tst_VisitorTableModel::ispLink()
     QFETCH(QString, domain);
     QFETCH(QVariant, link);
     Fixture f(QStringLiteral("vtm-isp"));
-    VisitorSpec spec;
-    spec.location = location(QString(), QString(), QString(), QString(), 0, 0, QStringLiteral("Example ISP"), domain);
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.location = location(QString(), QString(), QString(), QString(), 0, 0, QStringLiteral("Example ISP"), domain);
+    f.addVisitor(seed);
     f.makeView();
     QCOMPARE(f.tableModel()->index(0, VisitorTableColumn::Isp).data(VisitorTableModel::UrlRole), link);
     for (int column : { 0, 1, 2, 3, 5, 6, 7, 9, 11, 12, 13 })
@@ -334,14 +334,14 @@ void tst_VisitorTableModel::ispLink()
 void tst_VisitorTableModel::linksOfPageAndReferrerAreTheVisitorsOwn()
 {
     Fixture f(QStringLiteral("vtm-links"));
-    VisitorSpec spec;
-    spec.referrer = QStringLiteral("https://search.example/?q=shoes");
-    spec.referrerInfo = ReferrerInfo(QStringLiteral("Search"), QImage(), QStringLiteral("shoes"));
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.referrer = QStringLiteral("https://search.example/?q=shoes");
+    seed.referrerInfo = ReferrerInfo(QStringLiteral("Search"), QImage(), QStringLiteral("shoes"));
+    f.addVisitor(seed);
     f.makeView();
     const QModelIndex referrer = f.tableModel()->index(0, VisitorTableColumn::Referrer);
     QCOMPARE(referrer.data().toString(), QStringLiteral("shoes"));
-    QCOMPARE(referrer.data(VisitorTableModel::UrlRole).toString(), spec.referrer);
+    QCOMPARE(referrer.data(VisitorTableModel::UrlRole).toString(), seed.referrer);
     QCOMPARE(referrer.data(Qt::FontRole).value<QFont>().weight(), QFont::Bold);
     QCOMPARE(f.tableModel()->index(0, VisitorTableColumn::CurrentPage).data(VisitorTableModel::UrlRole).toString(),
         QStringLiteral("https://shop.example/start"));
@@ -430,10 +430,10 @@ void tst_VisitorTableModel::toolTipsNameIconOnlyCells()
     config.m_showCountryName = config.m_showRegion = config.m_showCity = config.m_showZipCode = false;
     config.m_showBrowserName = config.m_showOsName = config.m_showChatStatusText = false;
     Fixture f(QStringLiteral("vtm-tooltip"), config);
-    VisitorSpec spec;
-    spec.location = location(QStringLiteral("QQ"), QStringLiteral("Region"), QStringLiteral("City"));
-    spec.userAgentInfo = UserAgentInfo(QStringLiteral("Browser X"), QImage(), QStringLiteral("System Y"), QImage());
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.location = location(QStringLiteral("QQ"), QStringLiteral("Region"), QStringLiteral("City"));
+    seed.userAgentInfo = UserAgentInfo(QStringLiteral("Browser X"), QImage(), QStringLiteral("System Y"), QImage());
+    f.addVisitor(seed);
     f.addRoom(10);
     f.setRelations({ { 1, 10 } });
     f.makeView();
@@ -471,7 +471,7 @@ void tst_VisitorTableModel::localTimeRefreshesOnlyWhenTheTextChanges()
 {
     Fixture f(QStringLiteral("vtm-time"));
     QDateTime now(QDate(2026, 1, 1), QTime(10, 0, 5), Qt::UTC);
-    VisitorSpec east;
+    VisitorSeed east;
     east.id = 1;
     east.location = location(QString(), QString(), QString(), QString(), 120, 0);
     f.addVisitor(east);

@@ -37,13 +37,13 @@ private Q_SLOTS:
     void outsideTextStaysTextInThePageSummary();
 
 private:
-    static QString columnText(const VisitorSpec& spec, int column, const std::function<void(VisitorTableConfig&)>& change = {})
+    static QString columnText(const VisitorSeed& seed, int column, const std::function<void(VisitorTableConfig&)>& change = {})
     {
         view_context_test::ViewContextFixture f(QStringLiteral("provider"));
         VisitorTableConfig config;
         if (change)
             change(config);
-        const Visitor visitor(snapshotOf(spec));
+        const Visitor visitor(snapshotOf(seed));
         return Provider(&visitor, f.model, &config, DpiInfo()).columnDisplayData(column);
     }
 };
@@ -82,10 +82,10 @@ void tst_VisitorTableModelRowDataDataProvider::locationJoinsTheSwitchedOnParts()
     QFETCH(QString, zip);
     QFETCH(bool, showCountryName);
     QFETCH(QString, expected);
-    VisitorSpec spec;
-    spec.location = location(countryCode, region, city, zip);
+    VisitorSeed seed;
+    seed.location = location(countryCode, region, city, zip);
     QCOMPARE(
-        columnText(spec, VisitorTableColumn::Location, [&](VisitorTableConfig& c) { c.m_showCountryName = showCountryName; }), expected);
+        columnText(seed, VisitorTableColumn::Location, [&](VisitorTableConfig& c) { c.m_showCountryName = showCountryName; }), expected);
 }
 
 void tst_VisitorTableModelRowDataDataProvider::customFieldsAndReferrer_data()
@@ -124,14 +124,14 @@ void tst_VisitorTableModelRowDataDataProvider::customFieldsAndReferrer()
     QFETCH(bool, extract);
     QFETCH(QString, expectedFields);
     QFETCH(QString, expectedReferrer);
-    VisitorSpec spec;
+    VisitorSeed seed;
     for (int i = 0; i + 1 < fields.size(); i += 2)
-        spec.customFields.append(fields.at(i), fields.at(i + 1));
-    spec.referrer = referrer;
-    spec.referrerInfo = ReferrerInfo(QString(), QImage(), searchPhrase);
+        seed.customFields.append(fields.at(i), fields.at(i + 1));
+    seed.referrer = referrer;
+    seed.referrerInfo = ReferrerInfo(QString(), QImage(), searchPhrase);
     const auto config = [&](VisitorTableConfig& c) { c.m_extractSearchPhrase = extract; };
-    QCOMPARE(columnText(spec, VisitorTableColumn::CustomFields, config), expectedFields);
-    QCOMPARE(columnText(spec, VisitorTableColumn::Referrer, config), expectedReferrer);
+    QCOMPARE(columnText(seed, VisitorTableColumn::CustomFields, config), expectedFields);
+    QCOMPARE(columnText(seed, VisitorTableColumn::Referrer, config), expectedReferrer);
 }
 
 void tst_VisitorTableModelRowDataDataProvider::pageAddressModes_data()
@@ -175,19 +175,19 @@ void tst_VisitorTableModelRowDataDataProvider::durationCountsWholeHours()
     QFETCH(qint64, millis);
     QFETCH(QString, expected);
     QCOMPARE(Provider::formattedDuration(millis), expected);
-    VisitorSpec spec;
-    spec.createdMillis = 1000;
-    spec.pages = { WebPage(1, QStringLiteral("https://h.example/"), 1000, 1000 + qMax<qint64>(0, millis)) };
-    QCOMPARE(columnText(spec, VisitorTableColumn::Duration), expected);
+    VisitorSeed seed;
+    seed.createdMillis = 1000;
+    seed.pages = { WebPage(1, QStringLiteral("https://h.example/"), 1000, 1000 + qMax<qint64>(0, millis)) };
+    QCOMPARE(columnText(seed, VisitorTableColumn::Duration), expected);
 }
 
 void tst_VisitorTableModelRowDataDataProvider::localTimeShiftsByZoneAndDaylightSaving()
 {
-    VisitorSpec spec;
-    spec.location = location(QString(), QString(), QString(), QString(), -300, 60);
+    VisitorSeed seed;
+    seed.location = location(QString(), QString(), QString(), QString(), -300, 60);
     view_context_test::ViewContextFixture f(QStringLiteral("provider"));
     const VisitorTableConfig config;
-    const Visitor visitor(snapshotOf(spec));
+    const Visitor visitor(snapshotOf(seed));
     const Provider provider(&visitor, f.model, &config, DpiInfo());
     QCOMPARE(provider.utcOffsetSecs(), -4 * 3600);
     const QLocale locale = QLocale::system();
@@ -209,9 +209,9 @@ void tst_VisitorTableModelRowDataDataProvider::recentPagesAreTheLatestOnesNewest
 {
     QFETCH(int, visited);
     QFETCH(QList<int>, numbers);
-    VisitorSpec spec;
-    spec.pages = pages(1);
-    Visitor visitor(snapshotOf(spec));
+    VisitorSeed seed;
+    seed.pages = pages(1);
+    Visitor visitor(snapshotOf(seed));
     for (int i = 2; i <= visited; ++i)
         visitor.m_pages.addOrUpdatePage(WebPage(i, QStringLiteral("https://shop.example/p") + QString::number(i), i, i));
     view_context_test::ViewContextFixture f(QStringLiteral("provider"));
@@ -245,9 +245,9 @@ void tst_VisitorTableModelRowDataDataProvider::chatStatusTextAndIconFollowTheOpt
 {
     view_context_test::ViewContextFixture f(QStringLiteral("provider"));
     f.model->visitorPool->m_isVisitorMonitoringOn = true;
-    VisitorSpec mine;
+    VisitorSeed mine;
     mine.id = 1;
-    VisitorSpec other;
+    VisitorSeed other;
     other.id = 2;
     f.model->visitorPool->addOrUpdateVisitor(snapshotOf(mine));
     f.model->visitorPool->addOrUpdateVisitor(snapshotOf(other));
@@ -284,15 +284,15 @@ void tst_VisitorTableModelRowDataDataProvider::outsideTextStaysTextInThePageSumm
 void tst_VisitorTableModelRowDataDataProvider::outsideTextStaysTextInThePageSummary()
 {
     QFETCH(QString, payload);
-    VisitorSpec spec;
-    spec.pages = { WebPage(1, payload, 1, 2), WebPage(2, QStringLiteral("https://h.example/") + payload, 3, 4) };
-    spec.customFields.append(payload, payload);
-    spec.userAgent = payload;
-    spec.hostName = payload;
-    spec.referrer = payload;
+    VisitorSeed seed;
+    seed.pages = { WebPage(1, payload, 1, 2), WebPage(2, QStringLiteral("https://h.example/") + payload, 3, 4) };
+    seed.customFields.append(payload, payload);
+    seed.userAgent = payload;
+    seed.hostName = payload;
+    seed.referrer = payload;
     view_context_test::ViewContextFixture f(QStringLiteral("provider"));
     const VisitorTableConfig config;
-    const Visitor visitor(snapshotOf(spec));
+    const Visitor visitor(snapshotOf(seed));
     const Provider provider(&visitor, f.model, &config, DpiInfo());
     // Cells hold the text itself; the summary shows it literally.
     QCOMPARE(provider.columnDisplayData(VisitorTableColumn::UserAgent), payload);

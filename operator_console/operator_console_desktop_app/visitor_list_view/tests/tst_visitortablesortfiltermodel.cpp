@@ -57,17 +57,17 @@ void tst_VisitorTableSortFilterModel::sortsByValue()
     QFETCH(QList<qint64>, ascending);
     Fixture f(QStringLiteral("sort-values"));
     for (int i = 0; i < values.size(); ++i) {
-        VisitorSpec spec;
-        spec.id = i + 1;
+        VisitorSeed seed;
+        seed.id = i + 1;
         if (column == VisitorTableColumn::IpAddress)
-            spec.ipAddress = values.at(i);
+            seed.ipAddress = values.at(i);
         else if (column == VisitorTableColumn::Hits)
-            spec.pages = pages(values.at(i).toInt());
+            seed.pages = pages(values.at(i).toInt());
         else if (column == VisitorTableColumn::Duration)
-            spec.pages = { WebPage(1, QStringLiteral("https://h.example/"), 1000, 1000 + values.at(i).toLongLong() * 3600000) };
+            seed.pages = { WebPage(1, QStringLiteral("https://h.example/"), 1000, 1000 + values.at(i).toLongLong() * 3600000) };
         else
-            spec.hostName = values.at(i);
-        f.addVisitor(spec);
+            seed.hostName = values.at(i);
+        f.addVisitor(seed);
     }
     f.makeView();
     QAbstractItemModelTester tester(f.view->model());
@@ -84,10 +84,10 @@ void tst_VisitorTableSortFilterModel::hiddenTextsStillGroupRows()
     Fixture f(QStringLiteral("sort-hidden"), config);
     const QStringList browsers { "Zeta", "Alpha", "Mu" };
     for (int i = 0; i < browsers.size(); ++i) {
-        VisitorSpec spec;
-        spec.id = i + 1;
-        spec.userAgentInfo = UserAgentInfo(browsers.at(i), QImage(), QString(), QImage());
-        f.addVisitor(spec);
+        VisitorSeed seed;
+        seed.id = i + 1;
+        seed.userAgentInfo = UserAgentInfo(browsers.at(i), QImage(), QString(), QImage());
+        f.addVisitor(seed);
     }
     f.makeView();
     f.view->sortByColumn(VisitorTableColumn::Browser, Qt::AscendingOrder);

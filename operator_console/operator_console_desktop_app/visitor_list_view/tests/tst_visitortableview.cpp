@@ -160,9 +160,9 @@ void tst_VisitorTableView::pointerShape()
     QFETCH(qint64, roomRelation);
     QFETCH(int, shape);
     Fixture f(QStringLiteral("view-pointer"));
-    VisitorSpec spec;
-    spec.referrer = referrer;
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.referrer = referrer;
+    f.addVisitor(seed);
     if (roomRelation) {
         f.addRoom(10, RoomRelationType::Value(roomRelation));
         f.setRelations({ { 1, 10 } });
@@ -200,9 +200,9 @@ void tst_VisitorTableView::leftClicksOpenOnlyWebLinks()
     QFETCH(int, button);
     QFETCH(QStringList, opened);
     Fixture f(QStringLiteral("view-click"));
-    VisitorSpec spec;
-    spec.referrer = referrer;
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.referrer = referrer;
+    f.addVisitor(seed);
     f.makeView();
     f.host.show();
     f.view->findText(QStringLiteral("shop"), Qt::CaseSensitive);
@@ -252,9 +252,9 @@ void tst_VisitorTableView::cellToolTipsShowOutsideTextLiterally()
     VisitorTableConfig config;
     config.m_showGeneralInfoTooltip = false;
     Fixture f(QStringLiteral("view-cell-tooltip"), config);
-    VisitorSpec spec;
-    spec.userAgent = payload;
-    f.addVisitor(spec);
+    VisitorSeed seed;
+    seed.userAgent = payload;
+    f.addVisitor(seed);
     f.makeView();
     f.host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.host));

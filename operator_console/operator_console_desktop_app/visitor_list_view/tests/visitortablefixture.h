@@ -18,7 +18,7 @@
 // leave and enter rooms as the server would report them.
 namespace visitor_table_test {
 
-struct VisitorSpec
+struct VisitorSeed
 {
     qint64 id = 1;
     QString ipAddress = QStringLiteral("192.0.2.1");
@@ -34,11 +34,11 @@ struct VisitorSpec
     qint64 createdMillis = 1000;
 };
 
-inline VisitorSnapshot snapshotOf(const VisitorSpec& spec)
+inline VisitorSnapshot snapshotOf(const VisitorSeed& seed)
 {
-    return VisitorSnapshot(spec.id, spec.presenceStatus, QStringLiteral("session%1").arg(spec.id), spec.userAgent, spec.ipAddress,
-        spec.hostName, spec.referrer, spec.pages, spec.customFields, spec.location, spec.createdMillis, spec.userAgentInfo,
-        spec.referrerInfo);
+    return VisitorSnapshot(seed.id, seed.presenceStatus, QStringLiteral("session%1").arg(seed.id), seed.userAgent, seed.ipAddress,
+        seed.hostName, seed.referrer, seed.pages, seed.customFields, seed.location, seed.createdMillis, seed.userAgentInfo,
+        seed.referrerInfo);
 }
 
 inline QList<WebPage> pages(int count, const QString& prefix = QStringLiteral("https://shop.example/p"))
@@ -78,14 +78,14 @@ struct Fixture : view_context_test::ViewContextFixture
         return view;
     }
 
-    void addVisitor(const VisitorSpec& spec) { model->visitorPool->addOrUpdateVisitor(snapshotOf(spec)); }
+    void addVisitor(const VisitorSeed& seed) { model->visitorPool->addOrUpdateVisitor(snapshotOf(seed)); }
 
     void addVisitors(const QList<qint64>& ids)
     {
         for (qint64 id : ids) {
-            VisitorSpec spec;
-            spec.id = id;
-            addVisitor(spec);
+            VisitorSeed seed;
+            seed.id = id;
+            addVisitor(seed);
         }
     }
 
