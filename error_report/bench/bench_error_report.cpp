@@ -5,6 +5,7 @@
 //
 //   bench_error_report [rounds]
 
+#include "test_support/procstatus.h"
 #include "error_report/errorreport.h"
 #include "error_report/src/impl/errorreportdialogimpl.h"
 
@@ -29,37 +30,8 @@ constexpr int TailBytes = 1048576;
 constexpr int LogFileCount = 10;
 constexpr int LogFileBytes = 1024 * 1024 - 4096;
 
-// The peak resident memory of the process in KiB, and a way to start counting anew.
-long peakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
-long residentKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 // A line as the console logs them, with some text beyond ASCII.
 QByteArray logLine(int i)
@@ -103,8 +75,8 @@ int main(int argc, char** argv)
     std::printf("log tail: %lld bytes\n", static_cast<long long>(logger->logTail(TailBytes).toUtf8().size()));
 
     Figures open;
-    long before = residentKib();
-    resetPeak();
+    long before = processStatusKib("VmRSS");
+    resetPeakMemory();
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -117,7 +89,7 @@ int main(int argc, char** argv)
         open.millis.push_back(double(timer.nsecsElapsed()) / 1e6);
         delete dialog;
     }
-    open.peakAddedKib = peakKib() - before;
+    open.peakAddedKib = processStatusKib("VmHWM") - before;
     open.print("open the dialog with a 1 MiB log tail");
 
     // Ten files of a little under 1 MiB each, all of the last hours: every one fits the 10 MiB budget.
@@ -136,8 +108,8 @@ int main(int argc, char** argv)
     Figures body;
     qsizetype bodyBytes = 0;
     qsizetype logFiles = 0;
-    before = residentKib();
-    resetPeak();
+    before = processStatusKib("VmRSS");
+    resetPeakMemory();
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -147,7 +119,7 @@ int main(int argc, char** argv)
         bodyBytes = formBody.size();
         logFiles = report.count(QStringLiteral("\n----------Log file: "));
     }
-    body.peakAddedKib = peakKib() - before;
+    body.peakAddedKib = processStatusKib("VmHWM") - before;
     body.print("build the body from 10 MiB of log files");
     std::printf("body: %lld bytes with %lld log files\n", static_cast<long long>(bodyBytes), static_cast<long long>(logFiles));
     delete dialog;

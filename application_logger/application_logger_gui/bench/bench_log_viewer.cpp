@@ -4,6 +4,7 @@
 // open and following. Prints the longest block of the GUI event loop and the
 // resident memory every minute; the viewer keeps every line, so memory grows.
 
+#include "test_support/procstatus.h"
 #include "application_logger_core/applicationlogger.h"
 #include "application_logger_gui/logviewerwindow.h"
 
@@ -21,18 +22,6 @@
 namespace {
 
 constexpr int ThreadCount = 4;
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -84,7 +73,7 @@ int main(int argc, char* argv[])
     QTimer perMinute;
     QObject::connect(&perMinute, &QTimer::timeout, [&] {
         ++minute;
-        std::printf("minute %d: resident %ld KiB, longest block so far %.1f ms, blocks over 16 ms %lld\n", minute, residentKiB(),
+        std::printf("minute %d: resident %ld KiB, longest block so far %.1f ms, blocks over 16 ms %lld\n", minute, processStatusKib("VmRSS"),
             longestBlockUs / 1000.0, blocksOver16);
         std::fflush(stdout);
     });
@@ -95,10 +84,10 @@ int main(int argc, char* argv[])
         for (auto& thread : threads)
             thread->wait();
         std::printf("%d s at %d events/s: longest event-loop block %.1f ms (objective 16 ms), blocks over 16 ms %lld, resident %ld KiB\n",
-            seconds, perSecond, longestBlockUs / 1000.0, blocksOver16, residentKiB());
+            seconds, perSecond, longestBlockUs / 1000.0, blocksOver16, processStatusKib("VmRSS"));
         QCoreApplication::quit();
     });
-    std::printf("resident at start: %ld KiB\n", residentKiB());
+    std::printf("resident at start: %ld KiB\n", processStatusKib("VmRSS"));
     const int rc = QApplication::exec();
     window->close();
     return rc;

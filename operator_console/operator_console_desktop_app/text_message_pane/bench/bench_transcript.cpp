@@ -7,6 +7,7 @@
 //
 //   bench_transcript [--messages 5000] [--append-seconds 30]
 
+#include "test_support/procstatus.h"
 #include "config/config.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
@@ -48,14 +49,7 @@ constexpr qint64 VisitorId = 31;
 
 double residentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return processStatusKib("VmRSS") / 1024.0;
 }
 
 /// Runs the event loop until `done` holds, and gives the longest gap between

@@ -7,6 +7,7 @@
 //
 //   bench_visitor_table [--seconds N] [--visitors N] [--rate N]
 
+#include "test_support/procstatus.h"
 #include "visitor_list_view/src/impl/visitortablecolumn.h"
 #include "visitor_list_view/src/impl/visitortablemodel.h"
 #include "visitor_list_view/src/impl/visitortableview.h"
@@ -118,18 +119,6 @@ private:
     QString m_longestWhat;
 };
 
-qint64 statusKilobytes(const char* key)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    QTextStream in(&status);
-    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
-        if (line.startsWith(QLatin1String(key)))
-            return line.mid(int(qstrlen(key))).simplified().section(' ', 0, 0).toLongLong();
-    }
-    return -1;
-}
 
 QImage icon(const QColor& color)
 {
@@ -230,7 +219,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     CountryInfo::findCountryInfoByCountryCode("DE");
-    std::printf("VmRSS at start: %lld kB\n", statusKilobytes("VmRSS:"));
+    std::printf("VmRSS at start: %lld kB\n", static_cast<long long>(processStatusKib("VmRSS")));
 
     view_context_test::ViewContextFixture f(QStringLiteral("bench"));
     f.signIn();
@@ -356,7 +345,7 @@ int main(int argc, char** argv)
         live.elapsed() / 1000.0, total * 1000.0 / live.elapsed(), pageViews, arrivals, departures, chatChanges,
         view->tableModel()->rowCount());
     app.report("Live updates");
-    std::printf("Peak memory (VmHWM): %lld kB; now (VmRSS): %lld kB\n", statusKilobytes("VmHWM:"), statusKilobytes("VmRSS:"));
+    std::printf("Peak memory (VmHWM): %lld kB; now (VmRSS): %lld kB\n", static_cast<long long>(processStatusKib("VmHWM")), static_cast<long long>(processStatusKib("VmRSS")));
     delete view;
     return 0;
 }
