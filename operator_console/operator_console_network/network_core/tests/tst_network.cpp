@@ -874,11 +874,14 @@ void tst_Network::streamAnswersPingsAndCutsBlocks()
 
     LogCapture log;
     // A block split over two writes acts when its end tag arrives; "<br>" in a start tag is tolerated.
+    // The halves go out as one raw item with a pause between them: the service writes
+    // nothing else meanwhile, so none of its pings can fall inside the split block.
     const int restarts = int(harness.channelStates().count(HttpChannelState::Idle));
-    QVERIFY(push({ QJsonObject { { "block", "<scr<br>ipt>top.conn" } } }));
+    const QJsonArray halves { QString::fromLatin1(QByteArrayLiteral("<scr<br>ipt>top.conn").toHex()),
+        QString::fromLatin1(QByteArrayLiteral("ect()</script>").toHex()) };
+    QVERIFY(push({ QJsonObject { { "raw_hex", halves }, { "pause_ms", 1500 } } }));
     QTest::qWait(200);
     QCOMPARE(int(harness.channelStates().count(HttpChannelState::Idle)), restarts);
-    QVERIFY(push({ QJsonObject { { "block", "ect()</script>" } } }));
     QTRY_COMPARE(int(harness.channelStates().count(HttpChannelState::Idle)), restarts + 1);
     QTRY_COMPARE(harness.network->networkState(), NetworkState::LoggedIn);
 
