@@ -1,6 +1,7 @@
 // Parses a corpus of real User-Agent headers and prints the headers per second on one
-// thread and on several threads at once, and the share recognised (both the browser
-// and the operating system named).
+// thread and on several threads at once (as the console parses: a repeated header is
+// answered from the results each thread keeps; and with every header analysed anew),
+// and the share recognised (both the browser and the operating system named).
 //
 // Usage: bench_user_agent_http_header_parser [CORPUS] [ROUNDS] [--threads N]
 //   Each figure is the median of ROUNDS timed passes over the whole corpus (5).
@@ -12,6 +13,7 @@
 //   the analysis gives now.
 
 #include "test_support/benchthreads.h"
+#include "user_agent_http_header_parser/impl/useragenthttpheaderparserimpl.h"
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
 #include <QElapsedTimer>
@@ -162,6 +164,14 @@ int main(int argc, char* argv[])
     };
     Throughput const single = medianThroughput(headers.size(), 1, rounds, pass);
     Throughput const parallel = medianThroughput(headers.size(), threadCount, rounds, pass);
+    // The rules alone: every header analysed as if it were new.
+    auto const analysePass = [&headers] {
+        auto const& parser = user_agent_http_header_parser::UserAgentHttpHeaderParserImpl::instance();
+        for (QString const& header : headers)
+            parser.analyse(header);
+    };
+    Throughput const singleAnew = medianThroughput(headers.size(), 1, rounds, analysePass);
+    Throughput const parallelAnew = medianThroughput(headers.size(), threadCount, rounds, analysePass);
 
     QTextStream out(stdout);
     out << "corpus: " << headers.size() << " headers (" << QSet<QString>(headers.cbegin(), headers.cend()).size() << " distinct), "
@@ -173,6 +183,10 @@ int main(int argc, char* argv[])
     out << "headers per second, " << threadCount << " threads: " << qRound64(parallel.itemsPerSecond) << " ("
         << QString::number(parallel.itemsPerSecond / single.itemsPerSecond, 'f', 2) << " x one thread; "
         << QString::number(parallel.busyCores, 'f', 2) << " cores busy)\n";
+    out << "every header analysed anew, headers per second, 1 thread: " << qRound64(singleAnew.itemsPerSecond) << " ("
+        << QString::number(1e6 / singleAnew.itemsPerSecond, 'f', 1) << " us per header); " << threadCount
+        << " threads: " << qRound64(parallelAnew.itemsPerSecond) << " ("
+        << QString::number(parallelAnew.itemsPerSecond / singleAnew.itemsPerSecond, 'f', 2) << " x one thread)\n";
     out << "recognised (browser and OS): " << recognised << " = " << QString::number(100.0 * recognised / headers.size(), 'f', 1) << " %\n";
     out << "browser only: " << browserOnly << ", OS only: " << osOnly << ", neither: " << headers.size() - recognised - browserOnly - osOnly
         << "\n";

@@ -3,6 +3,7 @@
 #include "qtaux_gui/screendpiinfo.h"
 #include "user_agent_http_header_parser/impl/resources.h"
 
+#include <QHash>
 #include <QThreadPool>
 
 #include <atomic>
@@ -52,6 +53,21 @@ void UserAgentHttpHeaderParserImpl::postprocessArch64Detection(QString const& us
 }
 
 UserAgentHttpHeader UserAgentHttpHeaderParserImpl::parse(QString const& fullUserAgent) const
+{
+    // Keyed by the text the rules see, so a hostile header costs no more memory than a long one.
+    QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
+    thread_local QHash<QString, UserAgentHttpHeader> recent;
+    if (auto const found = recent.constFind(userAgent); found != recent.cend())
+        return *found;
+    UserAgentHttpHeader header = analyse(userAgent);
+    // Starting afresh when full keeps the bookkeeping off the path of a repeated header.
+    if (recent.size() >= recentCapacity)
+        recent.clear();
+    recent.insert(userAgent, header);
+    return header;
+}
+
+UserAgentHttpHeader UserAgentHttpHeaderParserImpl::analyse(QString const& fullUserAgent) const
 {
     QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
     SharedExpression::CheckedText const checked(userAgent);

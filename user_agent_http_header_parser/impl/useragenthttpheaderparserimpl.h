@@ -19,7 +19,13 @@ public:
     static void startPreloading();
     static void postprocessArch64Detection(QString const& userAgent, QString& version);
 
+    // Visitors of one site mostly share a few browsers, so the same header comes again
+    // and again: each thread keeps the results of the last headers it analysed (at most
+    // recentCapacity of them) and answers a repeated header from there.
+    static constexpr qsizetype recentCapacity = 512;
     UserAgentHttpHeader parse(QString const& userAgent) const;
+    // The analysis itself, without the results kept per thread.
+    UserAgentHttpHeader analyse(QString const& userAgent) const;
 
     OsMatcherList const& osMatchers() const { return m_osMatchers; }
     BotMatcherList const& botMatchers() const { return m_botMatchers; }

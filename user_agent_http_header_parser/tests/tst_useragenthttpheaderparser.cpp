@@ -791,11 +791,15 @@ void tst_UserAgentHttpHeaderParser::corpusGivesTheRecordedResults()
 {
     // Real headers with what the analysis gave for them when they were recorded:
     // a faster lookup must choose the same rules and read the same versions.
+    // The second pass gets its answers from the results kept per thread, which fill up
+    // and start afresh several times over the corpus.
     QFile file(u":/tst_user_agent_http_header_parser/user_agents.tsv"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> const lines = file.readAll().split('\n');
+    QVERIFY(lines.size() > 2 * UserAgentHttpHeaderParserImpl::recentCapacity);
     int rows = 0;
     QStringList differences;
-    for (QByteArray const& line : file.readAll().split('\n')) {
+    for (QByteArray const& line : lines + lines) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         QStringList const columns = QString::fromUtf8(line).split(u'\t');
@@ -808,7 +812,7 @@ void tst_UserAgentHttpHeaderParser::corpusGivesTheRecordedResults()
             differences.append(header + u"\n    recorded: "_s + columns.mid(2).join(u" | ") + u"\n    now:      "_s + actual.join(u" | "));
         QCOMPARE(result.isNull(), result.browserName().isEmpty() && result.osName().isEmpty());
     }
-    QCOMPARE(rows, 2406);
+    QCOMPARE(rows, 2 * 2406);
     QVERIFY2(differences.isEmpty(), qPrintable(QString::number(differences.size()) + u" differ:\n"_s + differences.mid(0, 10).join(u'\n')));
 }
 
