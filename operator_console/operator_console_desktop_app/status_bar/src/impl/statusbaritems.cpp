@@ -1,0 +1,226 @@
+#include "status_bar/src/impl/statusbaritems.h"
+
+#include "model_core/model.h"
+#include "model_core/myoperatorpermissions.h"
+#include "model_core/operatorpool.h"
+#include "model_core/roompool.h"
+#include "model_entities/visitor.h"
+#include "model_core/visitorpool.h"
+#include "model_entities/billingmessagelist.h"
+#include "network_core/network.h"
+#include "network_core/networkdiagnostics.h"
+#include "network_core/networkevent.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/linkopener.h"
+#include "status_bar/src/impl/msg.h"
+#include "status_bar/src/impl/resources.h"
+#include "view_commons/mydisplaypresencestatuswatcher.h"
+#include "view_context/viewcontext.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace status_bar_impl {
+
+namespace {
+
+QString captioned(const QString& caption, const QString& value)
+{
+    return caption + QLatin1Char(' ') + value;
+}
+
+} // namespace
+
+BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
+    : QLabel(parent)
+    , m_model(model)
+{
+    setObjectName(QStringLiteral("billingMessageLabel"));
+    setTextFormat(Qt::RichText);
+    setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // A long notice gives way to the other items instead of widening the bar.
+    setMinimumWidth(1);
+    // The notice is the service's markup by design; what its links may open
+    // is decided by the link opener alone.
+    connect(this, &QLabel::linkActivated, this, [](const QString& link) { LinkOpener::open(QUrl(link, QUrl::TolerantMode)); });
+    connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) {
+        if (event.type() == ModelEventType::BillingMessagesChangedModelEvent)
+            refresh();
+    });
+    refresh();
+}
+
+void BillingMessageLabel::refresh()
+{
+    QString notice = m_model->billingMessages.find(BillingMessageType::Custom).m_text;
+    if (notice.isEmpty())
+        notice = m_model->billingMessages.find(BillingMessageType::Default).m_text;
+    setText(notice);
+    setVisible(!notice.isEmpty());
+}
+
+SignedInCountLabel::SignedInCountLabel(ViewContext* viewContext, QWidget* parent)
+    : MLabel(parent)
+    , m_model(viewContext->model)
+    , m_network(viewContext->network)
+{
+    connect(m_model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) { onNetworkEvent(event); });
+}
+
+bool SignedInCountLabel::isSignedIn() const
+{
+    return m_network->networkState() == NetworkState::LoggedIn;
+}
+
+void SignedInCountLabel::showCount(bool shown, const QString& caption, qsizetype count)
+{
+    showText(shown, shown ? captioned(caption, QString::number(count)) : QString());
+}
+
+void SignedInCountLabel::showText(bool shown, const QString& text)
+{
+    if (shown)
+        setText(text);
+    else
+        clear();
+    setVisible(shown);
+}
+
+void SignedInCountLabel::onModelEvent(const ModelEvent& event)
+{
+    if (dependsOn(event.type().m_value))
+        refresh();
+}
+
+void SignedInCountLabel::onNetworkEvent(const NetworkEvent& event)
+{
+    if (event.type == NetworkEventType::NetworkStateChanged)
+        refresh();
+}
+
+namespace {
+
+bool isRoomCountEvent(int modelEventType)
+{
+    return modelEventType == ModelEventType::RoomDeletedModelEvent || modelEventType == ModelEventType::RoomCreatedModelEvent
+        || modelEventType == ModelEventType::RoomRelationTypeChangedModelEvent;
+}
+
+} // namespace
+
+void MyChatsLabel::refresh()
+{
+    const bool shown = isSignedIn();
+    showCount(shown, Msg::my_chats_colon(), shown ? m_model->roomPool->roomsCountByRoomRelationType(RoomRelationType::Talker) : 0);
+}
+
+bool MyChatsLabel::dependsOn(int modelEventType) const
+{
+    return isRoomCountEvent(modelEventType);
+}
+
+void MonitoredChatsLabel::refresh()
+{
+    const bool shown = isSignedIn() && m_model->myOperatorPermissions->m_monitorChatsPermissionGranted;
+    showCount(shown, Msg::monitored_chats(), shown ? m_model->roomPool->roomsCountByRoomRelationType(RoomRelationType::Monitor) : 0);
+}
+
+bool MonitoredChatsLabel::dependsOn(int modelEventType) const
+{
+    return isRoomCountEvent(modelEventType) || modelEventType == ModelEventType::MyOperatorPermissionsChangedModelEvent;
+}
+
+void VisitorsLabel::refresh()
+{
+    const VisitorPool* pool = m_model->visitorPool;
+    if (!isSignedIn() || !pool->isVisitorMonitoringOn()) {
+        showText(false, QString());
+        return;
+    }
+    const int percent = pool->loadingProgressPercent();
+    if (pool->m_isLoading && percent != 100) {
+        showText(true, captioned(Msg::visitors_colon_loading(), QString::number(percent) + QLatin1String("%...")));
+        return;
+    }
+    // Counted in place: this runs on every visitor update, and the pool's
+    // list of on-site visitors would be built only to be counted.
+    const auto onSite = std::count_if(pool->m_visitors.cbegin(), pool->m_visitors.cend(),
+        [](const Visitor* visitor) { return visitor->m_presenceStatus == VisitorPresenceStatus::OnSite; });
+    showCount(true, Msg::visitors_colon(), onSite);
+}
+
+bool VisitorsLabel::dependsOn(int modelEventType) const
+{
+    return modelEventType == ModelEventType::VisitorPoolUpdatedModelEvent;
+}
+
+void OnlineOperatorsLabel::refresh()
+{
+    const bool shown = isSignedIn();
+    showCount(shown, Msg::online_operators_colon(), shown ? m_model->operatorPool->countOperatorsBy(OperatorPresenceStatus::Online) : 0);
+}
+
+bool OnlineOperatorsLabel::dependsOn(int modelEventType) const
+{
+    return modelEventType == ModelEventType::OperatorPoolUpdatedModelEvent;
+}
+
+MyPresenceStatusLabel::MyPresenceStatusLabel(ViewContext* viewContext, QWidget* parent)
+    : MLabel(parent)
+    , m_viewContext(viewContext)
+{
+    setObjectName(QStringLiteral("myPresenceStatusLabel"));
+    connect(MyDisplayPresenceStatusWatcher::instance(viewContext), &MyDisplayPresenceStatusWatcher::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+void MyPresenceStatusLabel::refresh()
+{
+    setText(captioned(Msg::status_colon(), MyDisplayPresenceStatusWatcher::instance(m_viewContext)->displayPresenceStatus.displayName()));
+}
+
+SslSecuredLabel::SslSecuredLabel(Network* network, QWidget* parent)
+    : QLabel(parent)
+    , m_network(network)
+{
+    setObjectName(QStringLiteral("sslSecuredLabel"));
+    setToolTip(Msg::secure());
+    const DpiInfo dpiInfo(this);
+    QPixmap lock = QPixmap::fromImage(Resources::global().lockIcon.toImage(QSizeF(16, 16), dpiInfo));
+    lock.setDevicePixelRatio(dpiInfo.devicePixelRatio);
+    setPixmap(lock);
+    connect(network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
+        if (event.type == NetworkEventType::NetworkStateChanged)
+            refresh();
+    });
+    refresh();
+}
+
+void SslSecuredLabel::refresh()
+{
+    setVisible(m_network->isSsl());
+}
+
+NetworkDiagnosticsLabel::NetworkDiagnosticsLabel(Network* network, QWidget* parent)
+    : MLabel(parent)
+    , m_network(network)
+{
+    setObjectName(QStringLiteral("networkDiagnosticsLabel"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x00, 0x40, 0x40));
+    setPalette(palette);
+    if (NetworkDiagnostics* diagnostics = network->diagnostics())
+        connect(diagnostics, &NetworkDiagnostics::changed, this, [this] { refresh(); });
+    refresh();
+}
+
+void NetworkDiagnosticsLabel::refresh()
+{
+    NetworkDiagnostics* diagnostics = m_network->diagnostics();
+    setText(diagnostics != nullptr ? diagnostics->toDisplayString() : QString());
+}
+
+} // namespace status_bar_impl

@@ -1,0 +1,206 @@
+#include "model_core/myoperatorpermissions.h"
+#include "model_core/visitorpool.h"
+#include "model_entities/billingmessagelist.h"
+#include "status_bar/statusbar.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/openedlinks.h"
+#include "test_support/testrunner.h"
+#include "view_context/tests/viewcontextfixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+using view_context_test::ViewContextFixture;
+
+namespace {
+
+struct StatusBarFixture : ViewContextFixture
+{
+    StatusBarFixture()
+        : ViewContextFixture(QStringLiteral("StatusBarTest"))
+        , bar(new StatusBar(context.get(), nullptr))
+    {
+        bar->resize(1200, bar->height());
+        bar->show();
+    }
+    ~StatusBarFixture() { delete bar; }
+
+    QWidget* item(const char* name) const { return bar->findChild<QWidget*>(QLatin1String(name)); }
+    QString text(const char* name) const { return item(name)->property("text").toString(); }
+    bool isShown(const char* name) const { return item(name)->isVisibleTo(bar); }
+
+    void setNotices(const QString& defaultText, const QString& customText)
+    {
+        BillingMessageList notices;
+        if (!defaultText.isEmpty())
+            notices.append(BillingMessage(BillingMessageType::Default, defaultText));
+        if (!customText.isEmpty())
+            notices.append(BillingMessage(BillingMessageType::Custom, customText));
+        model->setBillingMessages(notices);
+    }
+
+    StatusBar* bar;
+};
+
+const char* const SignedInItems[] = { "myChatsLabel", "monitoredChatsLabel", "visitorsLabel", "onlineOperatorsLabel" };
+
+} // namespace
+
+// The items of the status bar follow the connection and the model by
+// themselves, and the bar separates the visible ones.
+class tst_StatusBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signedOutShowsOnlyProfileAndStatus()
+    {
+        StatusBarFixture f;
+        QCOMPARE(f.text("profileLabel"), QStringLiteral("Profile: StatusBarTest"));
+        QVERIFY(f.isShown("profileLabel"));
+        QVERIFY(f.isShown("myPresenceStatusLabel"));
+        QVERIFY(f.text("myPresenceStatusLabel").startsWith(QLatin1String("Status: ")));
+        QVERIFY(!f.isShown("billingMessageLabel"));
+        for (const char* name : SignedInItems)
+            QVERIFY2(!f.isShown(name), name);
+    }
+
+    void countsFollowTheSignInAndTheRooms()
+    {
+        StatusBarFixture f;
+        f.signIn();
+        f.network->setState(NetworkState::LoggedIn);
+        QCOMPARE(f.text("myChatsLabel"), QStringLiteral("My Chats: 0"));
+        QCOMPARE(f.text("onlineOperatorsLabel"), QStringLiteral("Online Operators: 1"));
+
+        f.addRoom(1);
+        f.addRoom(2);
+        f.addRoom(3, RoomRelationType::Monitor);
+        QCOMPARE(f.text("myChatsLabel"), QStringLiteral("My Chats: 2"));
+        // Monitored rooms count only for an operator who may monitor.
+        QVERIFY(!f.isShown("monitoredChatsLabel"));
+        f.model->myOperatorPermissions->setMonitorChatsPermissionGranted(true);
+        QVERIFY(f.isShown("monitoredChatsLabel"));
+        QCOMPARE(f.text("monitoredChatsLabel"), QStringLiteral("Monitored chats: 1"));
+
+        f.network->setState(NetworkState::SteadyOffline);
+        for (const char* name : SignedInItems) {
+            QVERIFY2(!f.isShown(name), name);
+            QVERIFY2(f.text(name).isEmpty(), name);
+        }
+    }
+
+    void visitorsShowLoadingThenTheCount()
+    {
+        StatusBarFixture f;
+        f.signIn();
+        f.model->visitorPool->setVisitorMonitoringOn();
+        f.network->setState(NetworkState::LoggedIn);
+        f.model->visitorPool->onStartLoading(5);
+        model_fixtures::addVisitor(f.model, 11);
+        model_fixtures::addVisitor(f.model, 12);
+        QCOMPARE(f.text("visitorsLabel"), QStringLiteral("Visitors: Loading 40%..."));
+
+        f.model->visitorPool->onEndLoading();
+        model_fixtures::addVisitor(f.model, 13);
+        QCOMPARE(f.text("visitorsLabel"), QStringLiteral("Visitors: 3"));
+    }
+
+    void customNoticeHidesTheDefault_data()
+    {
+        QTest::addColumn<QString>("defaultText");
+        QTest::addColumn<QString>("customText");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("default only") << "Trial ends soon" << QString() << "Trial ends soon";
+        QTest::newRow("custom only") << QString() << "Paid until May" << "Paid until May";
+        QTest::newRow("both") << "Trial ends soon" << "Paid until May" << "Paid until May";
+    }
+    void customNoticeHidesTheDefault()
+    {
+        QFETCH(QString, defaultText);
+        QFETCH(QString, customText);
+        QFETCH(QString, shown);
+        StatusBarFixture f;
+        f.setNotices(defaultText, customText);
+        auto* notice = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        QCOMPARE(notice->text(), shown);
+        QCOMPARE(notice->isVisibleTo(f.bar), !shown.isEmpty());
+    }
+
+    // The separator stands between items, never before the first visible one.
+    void separatorOnlyBetweenVisibleItems()
+    {
+        StatusBarFixture f;
+        // Anything drawn in the gap between the item and the visible item before it.
+        const auto separatorBefore = [&f](const char* name) {
+            QWidget* item = f.item(name);
+            QWidget* row = item->parentWidget();
+            QImage image(row->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            row->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int left = 0;
+            for (QWidget* sibling : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (sibling->isVisibleTo(row) && sibling->geometry().right() < item->x())
+                    left = qMax(left, sibling->geometry().right() + 1);
+            }
+            for (int x = left; x < item->x(); ++x) {
+                if (image.pixelColor(x, image.height() / 2).alpha() != 0)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!separatorBefore("profileLabel"));
+        QVERIFY(separatorBefore("myPresenceStatusLabel"));
+
+        f.setNotices(QStringLiteral("Trial ends soon"), QString());
+        QTRY_VERIFY(f.item("billingMessageLabel")->isVisible());
+        QTRY_VERIFY(separatorBefore("profileLabel"));
+    }
+
+    // The notice is the service's markup, but its links reach only the
+    // browser or the mail program.
+    void noticeLinksOpenOnlyWebAndMail_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.com/prices/index.html" << true;
+        QTest::newRow("http") << "http://example.com/" << true;
+        QTest::newRow("mailto") << "mailto:billing@example.com" << true;
+        for (const auto& [name, target] : html_payloads::linkTargets())
+            QTest::newRow(name) << target << false;
+    }
+    void noticeLinksOpenOnlyWebAndMail()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        StatusBarFixture f;
+        f.setNotices(QStringLiteral("<a href=\"%1\">Renew</a>").arg(link.toHtmlEscaped()), QString());
+        auto* notice = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        OpenedLinks links;
+        Q_EMIT notice->linkActivated(link);
+        QCOMPARE(links.m_urls.size(), opened ? 1 : 0);
+    }
+
+    // Whatever the notice carries, it stays inside the bar.
+    void noticePayloadsStayInsideTheBar_data()
+    {
+        QTest::addColumn<QString>("payload");
+        for (const auto& [name, payload] : html_payloads::all())
+            QTest::newRow(name) << payload;
+    }
+    void noticePayloadsStayInsideTheBar()
+    {
+        QFETCH(QString, payload);
+        StatusBarFixture f;
+        OpenedLinks links;
+        f.setNotices(payload, QString());
+        QWidget* notice = f.item("billingMessageLabel");
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(notice->parentWidget()->rect().contains(notice->geometry()));
+        QVERIFY(links.m_urls.isEmpty());
+    }
+};
+
+TALVORA_TEST_CLASS(tst_StatusBar)
+#include "tst_statusbar.moc"
