@@ -1,0 +1,173 @@
+#include "config/viewconfig.h"
+#include "info_pane/infopane.h"
+#include "intro_page/intropage.h"
+#include "model_core/roompool.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/uiprefs.h"
+#include "side_bar/sidebar.h"
+#include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
+#include "top_splitter/src/impl/splitters.h"
+#include "view_context/tests/viewcontextfixture.h"
+
+#include <QCoreApplication>
+#include <QStackedLayout>
+#include <QTest>
+
+using namespace central_splitter_impl;
+using view_context_test::ViewContextFixture;
+
+namespace {
+
+struct TopSplitterFixture : ViewContextFixture
+{
+    explicit TopSplitterFixture(const std::function<void(ViewConfig&)>& configure = {})
+        : ViewContextFixture(QStringLiteral("TopSplitterTest"))
+    {
+        if (configure)
+            changeViewConfig(configure);
+        splitter = new TopSplitterImpl(context.get(), nullptr);
+        splitter->resize(1000, 700);
+        splitter->show();
+    }
+    ~TopSplitterFixture() { delete splitter; }
+
+    void changeViewConfig(const std::function<void(ViewConfig&)>& change)
+    {
+        ViewConfig config = ViewConfig::getFrom(profile);
+        change(config);
+        config.saveTo(profile);
+        // The profile announces the change at the next turn of the event loop.
+        QCoreApplication::processEvents();
+    }
+
+    WorkspaceSplitter* workspace() const { return splitter->centralSplitter()->workspaceSplitter(); }
+
+    TopSplitterImpl* splitter = nullptr;
+};
+
+} // namespace
+
+// The chats workspace builds and drops its panes as rooms, the connection and
+// the view settings change, and keeps the pane extents per profile.
+class tst_TopSplitter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRoomReplacesTheIntroPageAndTheLastBringsItBack()
+    {
+        TopSplitterFixture f;
+        QVERIFY(f.workspace()->introPage() != nullptr);
+        QCOMPARE(f.workspace()->firstWidget(), f.workspace()->introPage());
+        QVERIFY(f.workspace()->roomStack() == nullptr);
+
+        f.addRoom(11);
+        QVERIFY(f.workspace()->introPage() == nullptr);
+        RoomSplitterStackedWidget* stack = f.workspace()->roomStack();
+        QVERIFY(stack != nullptr);
+        QCOMPARE(f.workspace()->firstWidget(), stack);
+        QCOMPARE(stack->stackedLayout()->count(), 1);
+        QCOMPARE(static_cast<RoomSplitter*>(stack->stackedLayout()->currentWidget())->roomId(), 11);
+
+        f.addRoom(12);
+        QCOMPARE(stack->stackedLayout()->count(), 2);
+        f.context->setCurrentRoom(12);
+        QCOMPARE(static_cast<RoomSplitter*>(stack->stackedLayout()->currentWidget())->roomId(), 12);
+
+        f.model->roomPool->deleteRoom(12);
+        QCOMPARE(stack->stackedLayout()->count(), 1);
+        f.model->roomPool->deleteRoom(11);
+        QVERIFY(f.workspace()->roomStack() == nullptr);
+        QVERIFY(f.workspace()->introPage() != nullptr);
+        QCOMPARE(f.workspace()->firstWidget(), f.workspace()->introPage());
+    }
+
+    void splitModeInfoPaneOnlyWhileSignedIn_data()
+    {
+        QTest::addColumn<bool>("splitMode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("split, signed in") << true << int(NetworkState::LoggedIn) << true;
+        QTest::newRow("split, reconnecting") << true << int(NetworkState::Reconnecting) << true;
+        QTest::newRow("split, offline") << true << int(NetworkState::SteadyOffline) << false;
+        QTest::newRow("split, connecting") << true << int(NetworkState::GettingChatWebConfig) << false;
+        QTest::newRow("no split, signed in") << false << int(NetworkState::LoggedIn) << false;
+    }
+    void splitModeInfoPaneOnlyWhileSignedIn()
+    {
+        QFETCH(bool, splitMode);
+        QFETCH(int, state);
+        QFETCH(bool, present);
+        TopSplitterFixture f([splitMode](ViewConfig& config) { config.m_isSplitModeEnabled = splitMode; });
+        QVERIFY(f.workspace()->infoPane() == nullptr);
+        f.network->setState(NetworkState::Value(state));
+        QCOMPARE(f.workspace()->infoPane() != nullptr, present);
+        QCOMPARE(f.workspace()->secondWidget() != nullptr, present);
+        f.network->setState(NetworkState::SteadyOffline);
+        QVERIFY(f.workspace()->infoPane() == nullptr);
+    }
+
+    void splitModeSwitchedWhileSignedIn()
+    {
+        TopSplitterFixture f;
+        f.network->setState(NetworkState::LoggedIn);
+        QVERIFY(f.workspace()->infoPane() == nullptr);
+        f.changeViewConfig([](ViewConfig& config) { config.m_isSplitModeEnabled = true; });
+        QPointer<InfoPane> pane = f.workspace()->infoPane();
+        QVERIFY(pane != nullptr);
+        // Another setting leaves what is already right alone.
+        f.changeViewConfig([](ViewConfig& config) { config.m_isStatusBarVisible = false; });
+        QCOMPARE(f.workspace()->infoPane(), pane.data());
+        f.changeViewConfig([](ViewConfig& config) { config.m_isSplitModeEnabled = false; });
+        QVERIFY(pane.isNull());
+    }
+
+    void sideBarFollowsTheSetting()
+    {
+        TopSplitterFixture f;
+        QPointer<SideBar> first = f.splitter->sideBar();
+        QVERIFY(first != nullptr);
+        const int preferred = DpiInfo(f.splitter).dipToLogicalX(320);
+        QCOMPARE(f.splitter->preferredMainWidgetExtent(), preferred);
+
+        f.changeViewConfig([](ViewConfig& config) { config.m_isSideBarVisible = false; });
+        QVERIFY(first.isNull());
+        QVERIFY(f.splitter->secondWidget() == nullptr);
+        QCOMPARE(f.splitter->centralSplitter()->width(), f.splitter->width());
+
+        f.splitter->setPreferredMainWidgetExtent(preferred + 100);
+        f.changeViewConfig([](ViewConfig& config) { config.m_isSideBarVisible = true; });
+        QVERIFY(f.splitter->sideBar() != nullptr);
+        QCOMPARE(f.splitter->secondWidget(), f.splitter->sideBar());
+        QCOMPARE(f.splitter->preferredMainWidgetExtent(), preferred);
+    }
+
+    // The room splitter destroyed last decides where the next rooms begin.
+    void roomExtentOutlivesTheRoom()
+    {
+        TopSplitterFixture f;
+        f.addRoom(11);
+        auto* room = static_cast<RoomSplitter*>(f.workspace()->roomStack()->stackedLayout()->currentWidget());
+        QCOMPARE(room->preferredMainWidgetExtent(), RoomSplitter::DefaultInputPaneExtent);
+        room->setPreferredMainWidgetExtent(150);
+        f.model->roomPool->deleteRoom(11);
+        QCOMPARE(UiPrefs(f.profile->profileName(), QStringLiteral("RoomSplitter")).getInt32(QStringLiteral("PreferableMasterExtent"), 0), 150);
+
+        f.addRoom(21);
+        room = static_cast<RoomSplitter*>(f.workspace()->roomStack()->stackedLayout()->currentWidget());
+        QCOMPARE(room->preferredMainWidgetExtent(), 150);
+    }
+
+    void insertingWithoutARoomDoesNothingSilently()
+    {
+        TopSplitterFixture f;
+        LogCapture log;
+        f.splitter->insertPlainText(QStringLiteral("Hello"));
+        f.splitter->focusCurrentInputPane();
+        QCOMPARE(log.count(), 0);
+    }
+};
+
+TALVORA_TEST_CLASS(tst_TopSplitter)
+#include "tst_topsplitter.moc"
