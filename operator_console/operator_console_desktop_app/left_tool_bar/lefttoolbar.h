@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QToolBar>
+
+class ViewContext;
+
+/// The narrow strip in a main window's left tool bar area: the five view
+/// tabs, the main menu, options, the dark mode switch, the billing button and
+/// the login button with the operator's displayed status.
+class LeftToolBar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    static LeftToolBar* createImpl(ViewContext* viewContext, QWidget* parent);
+
+protected:
+    using QToolBar::QToolBar;
+};
