@@ -3,9 +3,11 @@
 #include "access_restrictions_view/accessrestrictionsdialog.h"
 #include "application_config_core/profile.h"
 #include "canned_responses_dialog/cannedresponsesdialog.h"
+#include "main_menu/mainmenu.h"
 #include "main_window/src/impl/aboutdialog.h"
 #include "main_window/src/impl/mainwindowimpl.h"
 #include "main_window/src/impl/msg.h"
+#include "main_window/src/impl/windowactions.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
 #include "options_dialog/optionsaction.h"
@@ -17,38 +19,28 @@
 
 namespace main_window_impl {
 
-namespace {
-
-// An action whose component is still to come: there, and disabled.
-QAction* comingAction(QObject* parent)
-{
-    auto* action = new QAction(parent);
-    action->setEnabled(false);
-    return action;
-}
-
-} // namespace
-
 MainWindowActionsImpl::MainWindowActionsImpl(MainWindowImpl* mainWindow)
     : MainWindowActions(mainWindow)
     , m_mainWindow(mainWindow)
-    , m_showHideOperatorConsole(comingAction(this))
+    , m_showHideOperatorConsole(new ShowHideMainWindowAction(mainWindow, this))
     , m_close(new QAction(Msg::close(), this))
-    , m_toggleMenuBar(comingAction(this))
-    , m_toggleStatusBar(comingAction(this))
-    , m_toggleSideBar(comingAction(this))
-    , m_toggleSplitMode(comingAction(this))
+    , m_toggleMenuBar(new ToggleViewConfigAction(mainWindow->viewContext(), &ViewConfig::m_isMenuBarVisible, Msg::menu_bar(), this))
+    , m_toggleStatusBar(new ToggleViewConfigAction(mainWindow->viewContext(), &ViewConfig::m_isStatusBarVisible, Msg::status_bar(), this))
+    , m_toggleSideBar(new ToggleViewConfigAction(mainWindow->viewContext(), &ViewConfig::m_isSideBarVisible, Msg::side_bar(), this))
+    , m_toggleSplitMode(new ToggleViewConfigAction(mainWindow->viewContext(), &ViewConfig::m_isSplitModeEnabled, Msg::split_mode(), this))
     , m_showCannedResponses(new QAction(Msg::canned_responses(), this))
     , m_showAccessRestrictions(new QAction(Msg::blocked_ips(), this))
-    , m_showFileTransferManager(comingAction(this))
+    , m_showFileTransferManager(new ShowFileTransferManagerAction(mainWindow, this))
     , m_showOptions(new OptionsAction(mainWindow->viewContext()->profile->profileName(), this))
     , m_showAboutDialog(new QAction(Msg::about_live_chat(), this))
-    , m_showMainContextMenu(comingAction(this))
+    , m_showMainContextMenu(new QAction(this))
 {
     connect(m_close, &QAction::triggered, mainWindow, &MainWindowImpl::startGentleDeletion);
     m_showAboutDialog->setMenuRole(QAction::AboutRole);
     connect(m_showAboutDialog, &QAction::triggered, mainWindow, [mainWindow] { AboutDialog::popup(mainWindow); });
     m_showMainContextMenu->setText(Msg::main_menu());
+    connect(m_showMainContextMenu, &QAction::triggered, mainWindow,
+        [mainWindow] { (new MainContextMenu(mainWindow->viewContext(), mainWindow))->popup(); });
 
     connect(m_showCannedResponses, &QAction::triggered, mainWindow,
         [mainWindow] { WidgetUtil::showRaiseActivate(mainWindow->cannedResponsesDialog()); });
@@ -64,6 +56,8 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindowImpl* mainWindow)
     // Their shortcuts work while the window is active, whatever menus show them.
     mainWindow->addAction(m_showCannedResponses);
     mainWindow->addAction(m_showAccessRestrictions);
+    mainWindow->addAction(m_showFileTransferManager);
+    mainWindow->addAction(new ToggleOnlineAwayStateAction(mainWindow->viewContext(), this));
 }
 
 void MainWindowActionsImpl::updateAccessRestrictionsPermission(Model* model)

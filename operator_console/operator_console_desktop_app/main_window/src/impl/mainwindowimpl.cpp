@@ -4,10 +4,13 @@
 #include "application_config_core/applicationconfig.h"
 #include "application_config_core/profile.h"
 #include "canned_responses_dialog/cannedresponsesdialog.h"
+#include "central_widget/centralwidget.h"
 #include "config/generalconfig.h"
 #include "core_actions/abstractcoreactions.h"
 #include "files_transfer_dialog/filestransferdialog.h"
 #include "main_window/src/impl/eventalarmer.h"
+#include "left_tool_bar/lefttoolbar.h"
+#include "main_menu/mainmenu.h"
 #include "main_window/src/impl/mainwindowactionsimpl.h"
 #include "main_window/src/impl/mainwindowdeleter.h"
 #include "main_window/src/impl/mainwindowintervals.h"
@@ -16,6 +19,7 @@
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
 #include "main_window/src/impl/resources.h"
+#include "main_window/src/impl/viewconfigwatcher.h"
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
@@ -34,8 +38,6 @@
 #include "qtaux_widgets_middle/systemthemewatcher.h"
 #include "room_actions/abstractroomactions.h"
 #include "system_tray_icon/systemtrayicon.h"
-#include "view_commons/msg.h"
-#include "view_commons/viewplaceholder.h"
 #include "view_context/globalactions.h"
 #include "view_context/viewcontext.h"
 
@@ -84,11 +86,10 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new MyOperatorPermissionsWatcher(viewContext, this);
 
     m_filesTransferDialog = FilesTransferDialog::createImpl(viewContext);
-    // The chats workspace and the bars come with their own components.
-    auto* centralWidget = new QWidget(this);
-    centralWidget->setObjectName(QStringLiteral("centralWidget"));
-    ViewPlaceholder::fill(centralWidget, ::Msg::chats());
-    setCentralWidget(centralWidget);
+    setCentralWidget(CentralWidget::createImpl(viewContext, this));
+    setMenuBar(new MainMenuBar(viewContext, this));
+    addToolBar(Qt::LeftToolBarArea, LeftToolBar::createImpl(viewContext, this));
+    new ViewConfigWatcher(viewContext, this);
 
     Profile* profile = viewContext->profile;
     connect(profile, &Profile::profileDeleted, this, [this] { delete this; });

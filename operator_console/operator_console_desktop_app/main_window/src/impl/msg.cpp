@@ -56,6 +56,110 @@ const QString& Msg::blocked_ips()
     return m.text();
 }
 
+const QString& Msg::files_transfer_manager()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Files transfer manager") },
+        { Tr::Russian, QStringLiteral("Менеджер передачи файлов") },
+        { Tr::Chinese, QStringLiteral("文件传输管理器") },
+        { Tr::German, QStringLiteral("Dateiübertragungsmanager") },
+        { Tr::French, QStringLiteral("Gestionnaire de transfert de fichiers") },
+        { Tr::Vietnamese, QStringLiteral("Trình quản lý truyền tệp") },
+    };
+    return m.text();
+}
+
+const QString& Msg::show_operator_console()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Show Operator Console") },
+        { Tr::Russian, QStringLiteral("Показать консоль оператора") },
+        { Tr::Chinese, QStringLiteral("显示操作员控制台") },
+        { Tr::German, QStringLiteral("Operator-Konsole anzeigen") },
+        { Tr::French, QStringLiteral("Afficher l'App d'Agent") },
+        { Tr::Vietnamese, QStringLiteral("Hiện Bảng điều khiển tổng đài viên") },
+    };
+    return m.text();
+}
+
+const QString& Msg::hide_to()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Hide to") },
+        { Tr::Russian, QStringLiteral("Свернуть в") },
+        { Tr::Chinese, QStringLiteral("隐藏到") },
+        { Tr::German, QStringLiteral("Einblenden in:") },
+        { Tr::French, QStringLiteral("Masquer dans") },
+        { Tr::Vietnamese, QStringLiteral("Ẩn vào") },
+    };
+    return m.text();
+}
+
+const QString& Msg::tray()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Tray") },
+        { Tr::Russian, QStringLiteral("трей") },
+        { Tr::Chinese, QStringLiteral("系统托盘") },
+        { Tr::German, QStringLiteral("Infobereich") },
+        { Tr::French, QStringLiteral("la zone de notification") },
+        { Tr::Vietnamese, QStringLiteral("khay hệ thống") },
+    };
+    return m.text();
+}
+
+const QString& Msg::menu_bar()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Menu Bar") },
+        { Tr::Russian, QStringLiteral("Строка меню") },
+        { Tr::Chinese, QStringLiteral("菜单栏") },
+        { Tr::German, QStringLiteral("Menüleiste") },
+        { Tr::French, QStringLiteral("Barre de menus") },
+        { Tr::Vietnamese, QStringLiteral("Thanh menu") },
+    };
+    return m.text();
+}
+
+const QString& Msg::status_bar()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Status Bar") },
+        { Tr::Russian, QStringLiteral("Строка состояния") },
+        { Tr::Chinese, QStringLiteral("状态栏") },
+        { Tr::German, QStringLiteral("Statusleiste") },
+        { Tr::French, QStringLiteral("Barre d'état") },
+        { Tr::Vietnamese, QStringLiteral("Thanh trạng thái") },
+    };
+    return m.text();
+}
+
+const QString& Msg::side_bar()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Sidebar") },
+        { Tr::Russian, QStringLiteral("Боковая панель") },
+        { Tr::Chinese, QStringLiteral("侧边栏") },
+        { Tr::German, QStringLiteral("Seitenleiste") },
+        { Tr::French, QStringLiteral("Barre latérale") },
+        { Tr::Vietnamese, QStringLiteral("Thanh bên") },
+    };
+    return m.text();
+}
+
+const QString& Msg::split_mode()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Split Mode") },
+        { Tr::Russian, QStringLiteral("Разделённый режим") },
+        { Tr::Chinese, QStringLiteral("分屏模式") },
+        { Tr::German, QStringLiteral("Geteilte Ansicht") },
+        { Tr::French, QStringLiteral("Mode partagé") },
+        { Tr::Vietnamese, QStringLiteral("Chế độ chia đôi") },
+    };
+    return m.text();
+}
+
 const QString& Msg::main_menu()
 {
     static const Tr m {

@@ -13,6 +13,15 @@ public:
     static const QString& main_menu();
     static const QString& canned_responses();
     static const QString& blocked_ips();
+    static const QString& files_transfer_manager();
+    static const QString& show_operator_console();
+    static const QString& hide_to();
+    /// Where the window hides: the desktop's tray, after hide_to and a blank.
+    static const QString& tray();
+    static const QString& menu_bar();
+    static const QString& status_bar();
+    static const QString& side_bar();
+    static const QString& split_mode();
     static const QString& cannot_transfer_file();
     static const QString& cannot_transfer_file_invite_a_visitor_first();
     static const QString& about_live_chat_operator_console();
