@@ -66,7 +66,8 @@ QWidget* statusBarState(QWidget* host, const QString& profileName, Account accou
     }
     auto* bar = new StatusBar(context, host);
     host->layout()->addWidget(bar);
-    host->resize(1100, bar->height());
+    // The bar takes the width its window gives it; here no window gives any.
+    bar->setMinimumWidth(1100);
     return host;
 }
 
