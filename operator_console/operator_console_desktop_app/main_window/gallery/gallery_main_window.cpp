@@ -74,7 +74,7 @@ MainWindow* consoleWindow(QWidget* host, const QString& profileName, bool signed
     MainWindow* window = MainWindow::createImpl(context);
     context->setParent(window);
     window->setParent(host, Qt::Window);
-    window->resize(900, 540);
+    window->resize(900, 680);
     if (signedIn) {
         // Until signing in has its own window, the account's state comes by hand.
         constexpr qint64 me = 7;

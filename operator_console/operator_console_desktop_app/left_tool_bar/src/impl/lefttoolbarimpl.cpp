@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_scrollArea = new LeftToolBarScrollArea(viewContext, this);
+    setMinimumWidth(sizeHint().width());
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T"), QKeySequence::NativeText), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &LeftToolBarImpl::goToNextTab);
@@ -60,7 +62,11 @@ LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
 
 QSize LeftToolBarImpl::sizeHint() const
 {
-    return m_scrollArea->sizeHint();
+    // The strip is as wide as its buttons, with room for the scroll bar that
+    // a short window shows beside them.
+    QSize hint = m_scrollArea->widget()->sizeHint();
+    hint.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
+    return hint;
 }
 
 void LeftToolBarImpl::goToNextTab()
@@ -70,6 +76,17 @@ void LeftToolBarImpl::goToNextTab()
     if (index < 0)
         return;
     m_viewContext->setCurrentView(views.at((index + 1) % views.size()));
+}
+
+QColor stripColor(const QWidget* widget)
+{
+    return HslFilter(0, 0, -70).apply(MPalette::instance(widget)->tone());
+}
+
+void LeftToolBarImpl::paintEvent(QPaintEvent*)
+{
+    // The room kept for the scroll bar looks like the rest of the strip.
+    QPainter(this).fillRect(rect(), stripColor(this));
 }
 
 void LeftToolBarImpl::resizeEvent(QResizeEvent* event)
@@ -151,7 +168,7 @@ void InnerWidget::saveConfig()
 void InnerWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), HslFilter(0, 0, -70).apply(MPalette::instance(this)->tone()));
+    painter.fillRect(rect(), stripColor(this));
 }
 
 void InnerWidget::onProfileUpdated(const ProfileUpdatedEvent& event)

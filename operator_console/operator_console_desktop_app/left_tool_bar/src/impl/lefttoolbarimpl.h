@@ -20,6 +20,9 @@ namespace left_tool_bar_impl {
 
 class LeftToolBarScrollArea;
 
+/// The strip's dark shade of the palette tone, in light and dark mode alike.
+QColor stripColor(const QWidget* widget);
+
 class LeftToolBarImpl : public LeftToolBar
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ public Q_SLOTS:
     void goToNextTab();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
