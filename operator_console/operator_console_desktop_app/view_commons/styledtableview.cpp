@@ -3,8 +3,19 @@
 #include "view_commons/styleditemdelegate.h"
 
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mscrollbar.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+constexpr int MaxToolTipLength = 1000;
+
+} // namespace
 
 StyledTableView::StyledTableView(QWidget* parent)
     : QTableView(parent)
@@ -23,4 +34,38 @@ void StyledTableView::updateAppearance()
     setPalette(palette);
     horizontalHeader()->setPalette(palette);
     verticalHeader()->setPalette(palette);
+}
+
+void StyledTableView::useThinScrollBars(int singleStep)
+{
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(singleStep);
+    horizontalScrollBar()->setSingleStep(singleStep);
+}
+
+QString StyledTableView::plainTextToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    const QString shown = text.size() > MaxToolTipLength ? text.left(MaxToolTipLength) + QChar(0x2026) : text;
+    return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
+}
+
+// Cell texts come from the service and colleagues: QToolTip would take those
+// that look like markup for rich text.
+bool StyledTableView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = plainTextToolTip(index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
 }

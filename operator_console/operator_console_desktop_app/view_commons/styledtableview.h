@@ -3,8 +3,8 @@
 #include <QTableView>
 
 /// The base of the console's tables: the application palette's colours on the
-/// view and both headers, again whenever that palette changes, and the styled
-/// item delegate on every column.
+/// view and both headers, again whenever that palette changes, the styled
+/// item delegate on every column, and cell tool tips shown as plain text.
 class StyledTableView : public QTableView
 {
 public:
@@ -13,4 +13,14 @@ public:
 
     /// Applies the palette found for the view to the view and its headers.
     virtual void updateAppearance();
+
+    /// A cell's tool-tip text as the tool tip shows it: escaped, so text that
+    /// looks like markup shows literally, and cut to a length a screen holds.
+    static QString plainTextToolTip(const QString& text);
+
+    /// The toolkit's thin scroll bars, scrolling by pixels in steps of `singleStep`.
+    void useThinScrollBars(int singleStep);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
 };
