@@ -4,7 +4,8 @@
 
 class ViewContext;
 
-/// The colleagues who can be invited to a room.
+/// The colleagues who can be invited to a room, each with an invite button;
+/// an invitation sent closes it.
 class OperatorInvitationWidget : public QWidget
 {
 public:
