@@ -1,25 +1,8 @@
 #include "input_pane/inputpane.h"
 
-#include "view_commons/viewplaceholder.h"
+#include "input_pane/src/impl/inputpaneimpl.h"
 
-namespace input_pane_impl {
-
-// Stands in until the view is built.
-class InputPaneImpl : public InputPane
+InputPane* InputPane::createImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent)
 {
-public:
-    InputPaneImpl(QWidget* parent)
-        : InputPane(parent)
-    {
-        ViewPlaceholder::fill(this, QStringLiteral("Input pane"));
-    }
-
-    void insertPlainText(const QString&) override { }
-};
-
-} // namespace input_pane_impl
-
-InputPane* InputPane::createImpl(qint64, ViewContext*, QWidget* parent)
-{
-    return new input_pane_impl::InputPaneImpl(parent);
+    return new input_pane_impl::InputPaneImpl(roomId, viewContext, parent);
 }

@@ -4,7 +4,10 @@
 
 class ViewContext;
 
-/// The input pane of one room: the message editor and its tool bar.
+/// The message input area of one room, under its transcript: the input tool
+/// bar, the message editor and the send and exit-edit buttons. It sends the
+/// operator's messages and edits of own messages, reports typing and hands
+/// dropped files and images to the main window.
 class InputPane : public QWidget
 {
     Q_OBJECT
@@ -12,7 +15,7 @@ class InputPane : public QWidget
 public:
     static InputPane* createImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
-    /// Hands the text to the room's message editor, which inserts it.
+    /// Inserts the text at the editor's cursor, in place of its selection.
     virtual void insertPlainText(const QString& text) = 0;
 
 protected:

@@ -54,7 +54,14 @@ void DictionaryPool::deleteOffThread(const QList<Dictionary*>& dictionaries)
     // thread. Nothing refers to a dictionary once it has left the pool.
     if (dictionaries.isEmpty())
         return;
-    QThreadPool::globalInstance()->start([dictionaries] { ExecutionMonitor::execute([&dictionaries] { qDeleteAll(dictionaries); }); });
+    // A checker that lives until the application object goes (the child of
+    // a profile) ends its session after the thread pool is gone.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool == nullptr) {
+        qDeleteAll(dictionaries);
+        return;
+    }
+    pool->start([dictionaries] { ExecutionMonitor::execute([&dictionaries] { qDeleteAll(dictionaries); }); });
 }
 
 void DictionaryPool::onCreateDictionaryTaskFinished(Dictionary* dictionary)

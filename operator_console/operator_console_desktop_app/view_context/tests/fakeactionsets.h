@@ -50,7 +50,7 @@ public:
     QAction* toggleSideBarAction() const override { return nullptr; }
     QAction* toggleStatusBarAction() const override { return nullptr; }
     QAction* toggleSplitModeAction() const override { return nullptr; }
-    QAction* showCannedResponsesAction() const override { return nullptr; }
+    QAction* showCannedResponsesAction() const override { return m_cannedResponses; }
     QAction* showAccessRestrictionsAction() const override { return nullptr; }
     QAction* showFileTransferManagerAction() const override { return nullptr; }
     QAction* showOptionsAction() const override { return m_options; }
@@ -61,6 +61,7 @@ public:
     QAction* m_close = newAction(this, "Close");
     QAction* m_options = newAction(this, "Options...");
     QAction* m_showHide = newAction(this, "Hide Console");
+    QAction* m_cannedResponses = newAction(this, "Canned Responses");
 };
 
 class FakeGlobalActions : public GlobalActions

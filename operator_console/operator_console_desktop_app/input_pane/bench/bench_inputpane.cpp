@@ -1,0 +1,226 @@
+// The input pane of one room under a long draft, as the operator sees it in
+// a signed-in profile: the profile's spell checker with the system's English
+// (USA) dictionary, the room's typing notices and the send button's state.
+//  - 1 000 keys typed at the end of a draft of 500 and one of 20 000
+//    characters, with an emoticon sign every 40 characters; each key is timed from the press to the end of
+//    its handling (the editor, the pane's typing report and the send
+//    button), and again with the event loop's turn after it (layout,
+//    painting). Objective: under 16 ms.
+//  - sending that draft (trim, clear, command) and entering and leaving the
+//    edit of an own message over it (snapshot and restore).
+//  - opening the emoticon picker, the first time (every emoticon rendered)
+//    and again (rendered images cached).
+// Times are wall-clock and, for the keys, this thread's processor time too,
+// which other programs on a shared machine do not inflate.
+// Run under the offscreen platform unless another is asked for.
+#include "input_pane/src/impl/inputpaneimpl.h"
+#include "input_pane/src/impl/selectemoticondialog.h"
+#include "input_pane/src/impl/toolbar.h"
+
+#include "config/config.h"
+#include "credential_store/memorycredentialstore.h"
+#include "model_core/model.h"
+#include "model_core/myoperatorpermissions.h"
+#include "model_core/operatorpool.h"
+#include "model_core/room.h"
+#include "model_core/roompool.h"
+#include "model_core/textmessagepool.h"
+#include "model_entities/operator.h"
+#include "network_core/networkneeds.h"
+#include "spell_checker/src/spellchecker.h"
+#include "test_support/fakenetwork.h"
+#include "view_context/viewcontext.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qint64 RoomId = 5;
+constexpr qint64 MyNumber = 7;
+constexpr qint64 MySession = 700;
+constexpr int ShortDraftLength = 500;
+constexpr int DraftLength = 20000;
+constexpr int SignEvery = 40;
+constexpr int TimedKeys = 1000;
+constexpr int Repeats = 20;
+
+double ms(qint64 nanoseconds)
+{
+    return double(nanoseconds) / 1e6;
+}
+
+qint64 threadCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QString draft(int length)
+{
+    static const QStringList words { "the", "order", "was", "shipped", "today", "and", "should", "arrive", "within", "three", "business",
+        "days", "please", "let", "us", "know", "if", "you", "have", "questions", "recieve", "adress" };
+    QString text;
+    int next = 0;
+    while (text.size() < length) {
+        QString chunk;
+        while (chunk.size() < SignEvery - 3)
+            chunk += words.at(next++ % words.size()) + QLatin1Char(' ');
+        chunk.truncate(SignEvery - 3);
+        text += chunk + QStringLiteral(":) ");
+    }
+    text.truncate(length);
+    return text;
+}
+
+void describe(const char* what, QList<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    const qsizetype n = times.size();
+    std::printf(
+        "%s: median %.2f ms, 95th %.2f ms, worst %.2f ms\n", what, ms(times.at(n / 2)), ms(times.at(n * 95 / 100)), ms(times.last()));
+}
+
+/// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
+
+    MemoryCredentialStore credentials;
+    CredentialStore::setGlobal(&credentials);
+    Profile* profile = Config::global()->getOrCreateProfile(QStringLiteral("bench"));
+    auto* context = new ViewContext(profile, nullptr, [](NetworkNeeds* needs, QObject* parent) {
+        auto* network = new FakeNetwork(parent);
+        needs->setParent(network);
+        network->setStateSilently(NetworkState::LoggedIn);
+        return network;
+    });
+    Model* model = context->model;
+    model->onStartOperatorConsoleStateLoading(MyNumber, MySession, QStringLiteral("Kim"), QStringLiteral("up"), false);
+    Operator me(MyNumber, MySession, QString(), QStringLiteral("Kim"), QStringLiteral("Kim Berg"), QStringLiteral("kim@example.com"),
+        QStringLiteral("Sales"), 0, OperatorPresenceStatus::Online);
+    model->operatorPool->update(QList<Operator*> { &me });
+    model->onEndOperatorConsoleStateLoading();
+    model->myOperatorPermissions->setEditMyOperatorTextMessagesPermissionGranted(true);
+    model->roomPool->createOrUpdateRoom(
+        RoomId, RoomRelationType::Talker, QStringLiteral("Anna"), QString(), RoomStatus::Regular, QStringLiteral("upload"), true);
+    model->roomPool->findRoomByRoomId(RoomId)->textMessagePool->createTextMessage(TextMessage(3, RoomId, MyNumber, 1000, 0, MySession,
+        QStringLiteral("Kim"), 0, QStringLiteral("Our store opens at 9 am"), QString(), TextMessageType::OperatorMessage, 1));
+    context->setCurrentRoom(RoomId);
+
+    auto* pane = new input_pane_impl::InputPaneImpl(RoomId, context, nullptr);
+    pane->resize(760, 200);
+    pane->show();
+    if (!QTest::qWaitForWindowExposed(pane))
+        std::printf("The window was not exposed; layout figures may be off.\n");
+    SpellChecker* checker = profile->findChild<SpellChecker*>(QStringLiteral("SpellChecker"));
+    if (checker == nullptr || !waitFor([checker] { return !checker->isWordCorrect(QStringLiteral("recieve")); }, 60000)) {
+        std::printf("Needs the English (USA) dictionary in Resources/lex (install hunspell-en-us, then configure again).\n");
+        return 1;
+    }
+    auto* network = static_cast<FakeNetwork*>(context->network);
+    QWidget* edit = pane->editor()->focusProxy();
+
+    QElapsedTimer clock;
+    QString keys;
+    while (keys.size() < TimedKeys)
+        keys += QStringLiteral("thanks for your patience :) ");
+    keys.truncate(TimedKeys);
+    for (int length : { ShortDraftLength, DraftLength }) {
+        clock.start();
+        pane->editor()->setText(draft(length));
+        QCoreApplication::processEvents();
+        std::printf("A draft of %d characters with a sign every %d put in: %.1f ms\n", length, SignEvery, ms(clock.nsecsElapsed()));
+        QList<qint64> handled;
+        QList<qint64> handledCpu;
+        QList<qint64> withEventLoop;
+        for (const QChar key : keys) {
+            const qint64 cpuStart = threadCpuNanoseconds();
+            clock.start();
+            QTest::keyClick(edit, key.toLatin1());
+            handled.append(clock.nsecsElapsed());
+            handledCpu.append(threadCpuNanoseconds() - cpuStart);
+            QCoreApplication::processEvents();
+            withEventLoop.append(clock.nsecsElapsed());
+        }
+        std::printf("Typing at the end of that draft, %d keys (objective < 16 ms):\n", TimedKeys);
+        describe("  handled", handled);
+        describe("  processor time", handledCpu);
+        describe("  with the event loop's turn", withEventLoop);
+        std::printf("  typing notices sent: %lld\n", qlonglong(network->takeSent().size()));
+    }
+
+    // Entering and leaving the edit of an own message over the long draft.
+    QList<qint64> enter;
+    QList<qint64> leave;
+    for (int i = 0; i < Repeats; ++i) {
+        clock.start();
+        context->setCurrentTextMessageEdit(CurrentTextMessageEdit(RoomId, 3));
+        enter.append(clock.nsecsElapsed());
+        clock.start();
+        context->setCurrentTextMessageEdit(CurrentTextMessageEdit());
+        leave.append(clock.nsecsElapsed());
+        QCoreApplication::processEvents();
+    }
+    describe("Entering the edit (draft saved)", enter);
+    describe("Leaving the edit (draft and history restored)", leave);
+
+    clock.start();
+    QTest::keyClick(edit, Qt::Key_Return);
+    const qint64 sent = clock.nsecsElapsed();
+    std::printf("Sending the draft: %.2f ms, %s\n", ms(sent), pane->editor()->isEmpty() ? "editor empty" : "editor NOT empty");
+
+    input_pane_impl::SelectSmileyButton* button = pane->toolBar()->selectSmileyButton();
+    QList<qint64> opens;
+    for (int i = 0; i < Repeats; ++i) {
+        clock.start();
+        Q_EMIT button->clicked();
+        opens.append(clock.nsecsElapsed());
+        button->picker()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("Opening the emoticon picker: first %.2f ms", ms(opens.first()));
+    opens.removeFirst();
+    describe(", again", opens);
+
+    delete pane;
+    delete context;
+    CredentialStore::setGlobal(nullptr);
+    return 0;
+}

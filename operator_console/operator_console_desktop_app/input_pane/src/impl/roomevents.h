@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+class ModelEvent;
+class Room;
+
+namespace input_pane_impl {
+
+/// A change of the operator's relation to the room or of the proactive
+/// invitation's state: what decides whether the operator may write there.
+bool changesWritability(const ModelEvent& event, qint64 roomId);
+
+/// A talker's room, and the proactive room only until its invitation went out.
+bool isWritable(const Room& room);
+
+} // namespace input_pane_impl

@@ -1,0 +1,31 @@
+#include "input_pane/src/impl/textmessageeditorstatewatcher.h"
+
+#include "input_pane/src/impl/inputpaneimpl.h"
+#include "input_pane/src/impl/roomevents.h"
+#include "model_core/model.h"
+#include "model_core/room.h"
+#include "view_context/viewcontext.h"
+
+namespace input_pane_impl {
+
+TextMessageEditorStateWatcher::TextMessageEditorStateWatcher(InputPaneImpl* pane, QObject* parent)
+    : QObject(parent)
+    , m_pane(pane)
+{
+    connect(pane->viewContext()->model, &Model::modelEvent, this, &TextMessageEditorStateWatcher::onModelEvent);
+    adjust();
+}
+
+void TextMessageEditorStateWatcher::adjust()
+{
+    const Room* room = m_pane->findRoom();
+    m_pane->editor()->setEnabled(room != nullptr && isWritable(*room));
+}
+
+void TextMessageEditorStateWatcher::onModelEvent(const ModelEvent& event)
+{
+    if (changesWritability(event, m_pane->roomId()))
+        adjust();
+}
+
+} // namespace input_pane_impl
