@@ -15,6 +15,8 @@ OptionsAction::OptionsAction(const QString& profileName, QObject* parent)
 
 void OptionsAction::onTriggered()
 {
-    if (Profile* profile = ApplicationConfig::global()->getOrCreateProfile(m_profileName))
+    // Looked up, not created: an action left over from a renamed or deleted
+    // profile must not bring a new profile into being.
+    if (Profile* profile = ApplicationConfig::global()->findProfile(m_profileName))
         profile->showOptionsWidget(QString());
 }

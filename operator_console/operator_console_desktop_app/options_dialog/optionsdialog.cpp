@@ -1,9 +1,6 @@
 #include "options_dialog/optionsdialog.h"
 
-#include "view_commons/msg.h"
-#include "view_commons/viewplaceholder.h"
-
-#include <QPointer>
+#include "options_dialog/impl/operatorconsoleoptionswidget.h"
 
 namespace {
 
@@ -16,8 +13,8 @@ QPointer<OptionsDialog>& theInstance()
 } // namespace
 
 OptionsDialog::OptionsDialog()
-    : QDialog(nullptr)
 {
+    setObjectName(QStringLiteral("optionsDialog"));
     resize(730, 512);
 }
 
@@ -35,11 +32,12 @@ void OptionsDialog::onDisplayLanguageChanged()
     theInstance().clear();
 }
 
-QWidget* OptionsDialog::createOptionsWidget(Profile*, QWidget* parent)
+OptionsWidget* OptionsDialog::createOptionsWidget(Profile* profile)
 {
-    // Stands in until the options pages are built.
-    auto* widget = new QWidget(parent);
-    widget->setWindowTitle(Msg::options());
-    ViewPlaceholder::fill(widget, Msg::options());
-    return widget;
+    return createOptionsWidget(profile, this);
+}
+
+OptionsWidget* OptionsDialog::createOptionsWidget(Profile* profile, QWidget* parent)
+{
+    return new options_dialog_impl::OperatorConsoleOptionsWidget(profile, parent);
 }

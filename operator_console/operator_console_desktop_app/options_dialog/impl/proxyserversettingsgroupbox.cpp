@@ -1,0 +1,106 @@
+#include "options_dialog/impl/proxyserversettingsgroupbox.h"
+
+#include "config/networkproxyconfig.h"
+#include "options_dialog/impl/msg.h"
+#include "options_dialog/impl/pagelayout.h"
+#include "qtaux_core_base/scalars.h"
+#include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_base/mlabel.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace options_dialog_impl {
+
+namespace {
+
+/// Lets only a port number from 0 to 65535 be typed. QIntValidator takes a
+/// larger number of as many digits as "intermediate", which would be saved as 0.
+class PortValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        quint16 port = 0;
+        const bool isDigits = std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return isDigits && Scalars::fromString(input, &port, 10) ? Acceptable : Invalid;
+    }
+};
+
+QLineEdit* createLineEdit(const char* objectName, QWidget* box)
+{
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(QLatin1String(objectName));
+    return edit;
+}
+
+} // namespace
+
+ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
+    : MGroupBox(paddedTitle(Msg::custom_proxy_server_settings()), parent)
+    , m_addressLineEdit(createLineEdit("proxyAddress", this))
+    , m_portLineEdit(createLineEdit("proxyPort", this))
+    , m_userNameLineEdit(createLineEdit("proxyUserName", this))
+    , m_passwordLineEdit(createLineEdit("proxyPassword", this))
+    , m_showPasswordCheckBox(new MCheckBox(Msg::show_password(), this))
+{
+    setObjectName(QStringLiteral("customProxyGroup"));
+    m_showPasswordCheckBox->setObjectName(QStringLiteral("showProxyPassword"));
+    // Only a port number can be typed, so none is lost to 0 when saved.
+    m_portLineEdit->setValidator(new PortValidator(m_portLineEdit));
+    const int charWidth = fontMetrics().averageCharWidth();
+    m_addressLineEdit->setFixedWidth(26 * charWidth);
+    m_portLineEdit->setFixedWidth(6 * charWidth);
+    m_userNameLineEdit->setFixedWidth(26 * charWidth);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(10);
+    grid->addWidget(new MLabel(Msg::proxy_address_colon(), this), 0, 0);
+    grid->addWidget(m_addressLineEdit, 0, 1);
+    grid->addWidget(new MLabel(QStringLiteral("     ") + Msg::proxy_port_colon(), this), 0, 2);
+    grid->addWidget(m_portLineEdit, 0, 3);
+    grid->addWidget(new MLabel(Msg::proxy_user_name_colon(), this), 1, 0);
+    grid->addWidget(m_userNameLineEdit, 1, 1);
+    grid->addWidget(new MLabel(Msg::proxy_password_colon(), this), 2, 0);
+    grid->addWidget(m_passwordLineEdit, 2, 1);
+    grid->addWidget(m_showPasswordCheckBox, 3, 1);
+    grid->setColumnStretch(4, 1);
+
+    for (QLineEdit* edit : { m_addressLineEdit, m_portLineEdit, m_userNameLineEdit, m_passwordLineEdit })
+        connect(edit, &QLineEdit::textChanged, this, &ProxyServerSettingsGroupBox::changed);
+    connect(m_showPasswordCheckBox, &MCheckBox::toggled, this, &ProxyServerSettingsGroupBox::adjustControls);
+    adjustControls();
+}
+
+void ProxyServerSettingsGroupBox::adjustControls()
+{
+    m_passwordLineEdit->setEchoMode(m_showPasswordCheckBox->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void ProxyServerSettingsGroupBox::load(const NetworkProxyConfig& config)
+{
+    m_addressLineEdit->setText(config.m_proxyServerAddress);
+    m_portLineEdit->setText(QString::number(config.m_proxyServerPort));
+    m_userNameLineEdit->setText(config.m_proxyUserName);
+    m_passwordLineEdit->setText(config.m_proxyUserPasswd);
+}
+
+void ProxyServerSettingsGroupBox::save(NetworkProxyConfig* config) const
+{
+    config->m_proxyServerAddress = m_addressLineEdit->text();
+    quint16 port = 0;
+    if (!Scalars::fromString(m_portLineEdit->text(), &port, 10))
+        port = 0;
+    config->m_proxyServerPort = port;
+    config->m_proxyUserName = m_userNameLineEdit->text();
+    config->m_proxyUserPasswd = m_passwordLineEdit->text();
+}
+
+} // namespace options_dialog_impl
