@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace room_actions_impl {
+
+/// The texts of a room's actions and of the leave confirmation.
+class Msg
+{
+public:
+    static const QString& copy_nickname();
+    static const QString& copy_last_message();
+    static const QString& leave_this_room();
+    static const QString& send_file();
+    static const QString& send_image_from_clipboard();
+    static const QString& invite_operator_to_current_room();
+    static const QString& take_a_screenshot();
+    static const QString& hide_image_previews();
+    static const QString& show_image_previews();
+    static const QString& block_this_visitor_by_ip();
+    static const QString& invite();
+    static const QString& are_you_sure_you_want_to_close_this_room();
+    static const QString& yes();
+    static const QString& no();
+};
+
+} // namespace room_actions_impl
