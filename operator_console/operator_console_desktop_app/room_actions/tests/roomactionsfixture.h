@@ -62,15 +62,15 @@ struct RoomActionsFixture : view_context_test::ViewContextFixture
         config.saveTo(profile);
     }
 
-    void addMessage(qint64 roomId, qint64 messageId, TextMessageType::Value type, const QString& text,
-        const QString& translated = QString())
+    void addMessage(
+        qint64 roomId, qint64 messageId, TextMessageType::Value type, const QString& text, const QString& translated = QString())
     {
         const bool mine = type == TextMessageType::OperatorMessage;
         const bool system = type == TextMessageType::SystemMessage;
-        model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(TextMessage(messageId, roomId,
-            mine ? MyOperatorNumber : (system ? -1 : VisitorNumber), 1000 * messageId, 1000 * messageId,
-            mine ? MySessionId : (system ? -1 : VisitorSessionId), system ? QStringLiteral("System") : QStringLiteral("Anna"), 0, text,
-            translated, type, 1));
+        model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(
+            TextMessage(messageId, roomId, mine ? MyOperatorNumber : (system ? -1 : VisitorNumber), 1000 * messageId, 1000 * messageId,
+                mine ? MySessionId : (system ? -1 : VisitorSessionId), system ? QStringLiteral("System") : QStringLiteral("Anna"), 0, text,
+                translated, type, 1));
     }
 
     /// The LEAVEROOM commands sent so far, each as its room id.

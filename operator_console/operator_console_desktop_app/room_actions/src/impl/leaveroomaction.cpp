@@ -39,8 +39,8 @@ void LeaveRoomAction::onTriggered()
         const qint64 roomId = m_roomId;
         ToolWidget::popup([roomId, viewContext] { return new LeaveRoomConfirmationMessageBox(roomId, viewContext); },
             viewContext->mainWindow(),
-            ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                viewContext->profile->profileName(), roomId));
+            ToolWidgetKey(
+                StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)), viewContext->profile->profileName(), roomId));
         return;
     }
     // Leaving deletes the room's action set, this action with it: nothing

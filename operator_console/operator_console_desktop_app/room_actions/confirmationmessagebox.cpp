@@ -1,0 +1,40 @@
+#include "room_actions/confirmationmessagebox.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/mbutton.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+
+#include <algorithm>
+
+ConfirmationMessageBox::ConfirmationMessageBox(
+    const QString& question, const QString& yesText, const QString& noText, std::function<void()> onYes, QWidget* parent)
+    : MMessageBox(parent)
+    , m_onYes(std::move(onYes))
+    , m_yesButton(new MButton(yesText, this))
+    , m_noButton(new MButton(noText, this))
+{
+    m_yesButton->setObjectName(QStringLiteral("yesButton"));
+    m_noButton->setObjectName(QStringLiteral("noButton"));
+    setWindowTitle(question);
+    setHtml(question.toHtmlEscaped());
+    setButtons({ m_yesButton, m_noButton });
+    connect(m_yesButton, &MButton::clicked, this, &ConfirmationMessageBox::onYesButtonClicked);
+    connect(m_noButton, &MButton::clicked, this, &QObject::deleteLater);
+    QTimer::singleShot(0, m_yesButton, [yes = m_yesButton] { yes->setFocus(); });
+}
+
+QSize ConfirmationMessageBox::sizeHint() const
+{
+    // Room for the title bar's two buttons beside the question.
+    const QSize base = MMessageBox::sizeHint();
+    return QSize(std::max(base.width(), fontMetrics().horizontalAdvance(windowTitle()) + DpiInfo(this).dipToLogicalX(100)), base.height());
+}
+
+void ConfirmationMessageBox::onYesButtonClicked()
+{
+    // Closed first: the answer may delete what the box was opened over.
+    deleteLater();
+    m_onYes();
+}

@@ -1,0 +1,135 @@
+#include "room_tab_pane/src/impl/roomtablabels.h"
+
+#include "model_core/model.h"
+#include "model_core/room.h"
+#include "model_core/textmessagepool.h"
+#include "qtaux_gui/fontutil.h"
+#include "room_tab_pane/src/impl/msg.h"
+#include "room_tab_pane/src/impl/roomutil.h"
+#include "view_context/viewcontext.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace room_tab_pane_impl {
+
+namespace {
+
+bool isMessageEvent(const ModelEvent& event)
+{
+    return event.type() == ModelEventType::TextMessageCreatedModelEvent || event.type() == ModelEventType::TextMessageDeletedModelEvent
+        || event.type() == ModelEventType::TextMessageUpdatedModelEvent;
+}
+
+} // namespace
+
+AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : MLabel(parent)
+    , m_roomId(roomId)
+    , m_viewContext(viewContext)
+{
+    setTextElidingEnabled(true);
+    connect(viewContext->model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    connect(viewContext, &ViewContext::currentRoomChanged, this, &AbstractRoomTabLabel::onCurrentRoomChanged);
+    adjustTextColor();
+}
+
+void AbstractRoomTabLabel::adjustTextColor()
+{
+    setTextColor(m_viewContext->currentRoomId() == m_roomId ? QColor(Qt::white) : QColor());
+}
+
+void AbstractRoomTabLabel::setOutsideText(const QString& text)
+{
+    setText(RoomUtil::oneLine(text));
+    setToolTip(RoomUtil::plainToolTip(text));
+}
+
+void AbstractRoomTabLabel::onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId)
+{
+    if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
+        adjustTextColor();
+}
+
+RoomNameLabel::RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractRoomTabLabel(roomId, viewContext, parent)
+{
+    setObjectName(QStringLiteral("RoomNameLabel"));
+    QFont bold = font();
+    FontUtil::stepFontSize(1, &bold, nullptr);
+    bold.setWeight(QFont::Bold);
+    setFont(bold);
+    updateText();
+}
+
+void RoomNameLabel::onModelEvent(const ModelEvent& event)
+{
+    if (event.type() == ModelEventType::RoomDisplayNameChangedModelEvent && RoomUtil::eventRoomId(event) == m_roomId)
+        updateText();
+}
+
+void RoomNameLabel::updateText()
+{
+    const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
+    setOutsideText(room != nullptr ? room->displayName : QString::number(m_roomId));
+}
+
+LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractRoomTabLabel(roomId, viewContext, parent)
+{
+    setObjectName(QStringLiteral("LastMessageTimeLabel"));
+    setTextContrastLevel(2);
+    updateText();
+}
+
+void LastMessageTimeLabel::onModelEvent(const ModelEvent& event)
+{
+    // Also deleted and edited messages: the label never shows a message that is gone.
+    if (isMessageEvent(event) && RoomUtil::eventRoomId(event) == m_roomId)
+        updateText();
+}
+
+void LastMessageTimeLabel::updateText()
+{
+    const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
+    if (room == nullptr) {
+        setText(QString::number(m_roomId));
+        return;
+    }
+    const TextMessage message = room->textMessagePool->findLastHumanTextMessage();
+    setText(message.m_isNull
+            ? QString()
+            : QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(message.m_createdUtcMillis).time(), QLocale::ShortFormat));
+}
+
+LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : AbstractRoomTabLabel(roomId, viewContext, parent)
+{
+    setObjectName(QStringLiteral("LastMessageTextLabel"));
+    setTextContrastLevel(1);
+    updateText();
+}
+
+void LastMessageTextLabel::onModelEvent(const ModelEvent& event)
+{
+    if (isMessageEvent(event) && RoomUtil::eventRoomId(event) == m_roomId)
+        updateText();
+}
+
+void LastMessageTextLabel::updateText()
+{
+    const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
+    if (room == nullptr) {
+        setOutsideText(QString::number(m_roomId));
+        return;
+    }
+    const TextMessage message = room->textMessagePool->findLastHumanTextMessage();
+    if (message.m_isNull)
+        setOutsideText(QString());
+    else if (message.m_authorSessionId == m_viewContext->model->m_myOperatorSessionId)
+        setOutsideText(Msg::you_colon() + message.m_text);
+    else
+        setOutsideText(message.m_text);
+}
+
+} // namespace room_tab_pane_impl

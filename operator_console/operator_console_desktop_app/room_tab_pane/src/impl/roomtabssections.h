@@ -1,0 +1,103 @@
+#pragma once
+
+#include "model_entities/roomrelationtype.h"
+#include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_middle/misc/splitterwidget.h"
+
+#include <QPointer>
+#include <QScrollArea>
+
+class ModelEvent;
+class RoomCreatedModelEvent;
+class RoomRelationTypeChangedModelEvent;
+class ViewContext;
+
+namespace room_tab_pane_impl {
+
+class RoomTabListWidget;
+
+/// Scrolls a tab list vertically, frameless, over the pane's background.
+class RoomTabPaneScrollArea : public QScrollArea
+{
+public:
+    RoomTabPaneScrollArea(RoomTabListWidget* list, QWidget* parent);
+
+    RoomTabListWidget* list() const { return m_list; }
+
+private:
+    RoomTabListWidget* m_list; // Owned (the scrolled widget).
+};
+
+/// The title of a section, an up-down switch that shows and hides the
+/// section's list.
+class RoomTabsSectionHeaderSwitch : public MCheckBox
+{
+public:
+    explicit RoomTabsSectionHeaderSwitch(QWidget* parent);
+
+    void setTargetWidget(QWidget* target);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void adjust();
+    void onTargetWidgetDestroyed();
+
+    QPointer<QWidget> m_targetWidget; // Not owned.
+};
+
+/// "My Chats" or "Monitored Chats" with the number of rooms, over the list of
+/// that relation. Expanded again by a new chat of the operator; keeps its
+/// state in the profile's preferences.
+class RoomTabsSectionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RoomTabsSectionWidget(ViewContext* viewContext, const RoomRelationType& relationType, QWidget* parent);
+    ~RoomTabsSectionWidget() override;
+
+    bool isExpanded() const;
+    RoomTabsSectionHeaderSwitch* headerSwitch() const { return m_headerSwitch; }
+    RoomTabListWidget* list() const { return m_list; }
+
+Q_SIGNALS:
+    void stateChanged();
+
+public Q_SLOTS:
+    void onModelEvent(const ModelEvent& event);
+    void onRoomCreatedModelEvent(const RoomCreatedModelEvent& event);
+    void onRoomRelationTypeChangedModelEvent(const RoomRelationTypeChangedModelEvent& event);
+
+private:
+    void adjust();
+    void expand();
+    QString uiPrefsKey() const;
+
+    ViewContext* const m_viewContext; // Not owned.
+    RoomTabsSectionHeaderSwitch* m_headerSwitch; // Owned (child).
+    RoomTabListWidget* m_list; // Owned through the scroll area.
+};
+
+/// The two sections one above the other; the first keeps the extent the
+/// operator gave it, stored in the profile's preferences.
+class RoomTabsSplitter : public SplitterWidget
+{
+public:
+    RoomTabsSplitter(ViewContext* viewContext, QWidget* parent);
+    ~RoomTabsSplitter() override;
+
+    RoomTabsSectionWidget* firstSection() const { return m_firstSection; }
+    RoomTabsSectionWidget* secondSection() const { return m_secondSection; }
+
+private:
+    void loadUiPrefs();
+    void saveUiPrefs();
+
+    ViewContext* const m_viewContext; // Not owned.
+    RoomTabsSectionWidget* m_firstSection; // Owned (child).
+    RoomTabsSectionWidget* m_secondSection; // Owned (child).
+};
+
+} // namespace room_tab_pane_impl

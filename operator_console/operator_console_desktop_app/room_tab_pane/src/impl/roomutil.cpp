@@ -1,0 +1,141 @@
+#include "room_tab_pane/src/impl/roomutil.h"
+
+#include "application_config_core/profileupdatedevent.h"
+#include "config/roomtabpaneconfig.h"
+#include "model_core/model.h"
+#include "model_core/room.h"
+#include "model_core/roompool.h"
+#include "model_core/textmessagepool.h"
+#include "model_events/roomcreatedmodelevent.h"
+#include "model_events/roomdeletedmodelevent.h"
+#include "model_events/roomdisplaynamechangedmodelevent.h"
+#include "model_events/roomrelationtypechangedmodelevent.h"
+#include "model_events/roomstatuschangedmodelevent.h"
+#include "model_events/textmessagecreatedmodelevent.h"
+#include "model_events/textmessagedeletedmodelevent.h"
+#include "model_events/textmessageupdatedmodelevent.h"
+#include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "view_context/viewcontext.h"
+
+#include <algorithm>
+
+namespace room_tab_pane_impl {
+
+namespace {
+
+// The server's own lines; a system-typed message that lacks any of these
+// marks counts as someone's message.
+bool isSystemMessage(const TextMessage& message)
+{
+    return message.m_textMessageType == TextMessageType::SystemMessage && message.m_authorId == -1 && message.m_authorSessionId == -1
+        && message.m_nickName == QLatin1String("System");
+}
+
+bool isOtherUserMessage(const TextMessage& message, qint64 myOperatorId)
+{
+    return !isSystemMessage(message) && message.m_authorId != myOperatorId;
+}
+
+} // namespace
+
+TextMessage RoomUtil::findNewestOtherUserTextMessage(ViewContext* context, const TextMessageList& messages)
+{
+    const qint64 myOperatorId = context->model->m_myOperatorNumber;
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (isOtherUserMessage(*it, myOperatorId))
+            return *it;
+    }
+    return TextMessage();
+}
+
+QList<Room*> RoomUtil::sortRoomsByNewMessages(ViewContext* context, const QList<Room*>& rooms)
+{
+    const qint64 myOperatorId = context->model->m_myOperatorNumber;
+    QList<Room*> calling;
+    QList<Room*> withOthers;
+    QList<Room*> onlyMine;
+    QList<Room*> empty;
+    for (Room* room : rooms) {
+        const TextMessageList& messages = room->textMessagePool->textMessageList;
+        if (room->roomStatus != RoomStatus::Regular)
+            calling.append(room);
+        else if (std::any_of(messages.cbegin(), messages.cend(),
+                     [myOperatorId](const TextMessage& message) { return isOtherUserMessage(message, myOperatorId); }))
+            withOthers.append(room);
+        else if (!messages.isEmpty())
+            onlyMine.append(room);
+        else
+            empty.append(room);
+    }
+    // Each room's newest message of someone else, found once per sort.
+    QList<std::pair<qint64, Room*>> keyed;
+    keyed.reserve(withOthers.size());
+    for (Room* room : withOthers)
+        keyed.append({ findNewestOtherUserTextMessage(context, room->textMessagePool->textMessageList).m_createdUtcMillis, room });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<Room*> result = calling;
+    for (const auto& [time, room] : keyed)
+        result.append(room);
+    result.append(onlyMine);
+    result.append(empty);
+    return result;
+}
+
+Room* RoomUtil::findRoom(const ViewContext* context, qint64 roomId)
+{
+    return context->model->roomPool->findRoomByRoomId(roomId);
+}
+
+qint64 RoomUtil::eventRoomId(const ModelEvent& event)
+{
+    switch (event.type().m_value) {
+    case ModelEventType::RoomCreatedModelEvent:
+        return static_cast<const RoomCreatedModelEvent&>(event).m_roomId;
+    case ModelEventType::RoomDeletedModelEvent:
+        return static_cast<const RoomDeletedModelEvent&>(event).m_roomId;
+    case ModelEventType::RoomDisplayNameChangedModelEvent:
+        return static_cast<const RoomDisplayNameChangedModelEvent&>(event).m_roomId;
+    case ModelEventType::RoomRelationTypeChangedModelEvent:
+        return static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId;
+    case ModelEventType::RoomStatusChangedModelEvent:
+        return static_cast<const RoomStatusChangedModelEvent&>(event).m_roomId;
+    case ModelEventType::TextMessageCreatedModelEvent:
+        return static_cast<const TextMessageCreatedModelEvent&>(event).m_roomId;
+    case ModelEventType::TextMessageDeletedModelEvent:
+        return static_cast<const TextMessageDeletedModelEvent&>(event).m_roomId;
+    case ModelEventType::TextMessageUpdatedModelEvent:
+        return static_cast<const TextMessageUpdatedModelEvent&>(event).m_roomId;
+    case ModelEventType::TypingNickNamesUpdatedModelEvent:
+        return static_cast<const TypingNickNamesUpdatedModelEvent&>(event).m_roomId;
+    default:
+        return -1;
+    }
+}
+
+bool RoomUtil::settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting)
+{
+    return RoomTabPaneConfig::getFrom(event.oldConfigSections()).*setting != RoomTabPaneConfig::getFrom(event.newConfigSections()).*setting;
+}
+
+QString RoomUtil::oneLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
+QString RoomUtil::plainToolTip(const QString& text)
+{
+    // Tool tips guess whether a text is markup; escaped inside a paragraph
+    // it never is. A message may be 20000 characters long.
+    constexpr int MaxLength = 500;
+    if (text.isEmpty())
+        return QString();
+    const QString shown = text.size() > MaxLength ? text.left(MaxLength) + QChar(0x2026) : text;
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + shown.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace room_tab_pane_impl

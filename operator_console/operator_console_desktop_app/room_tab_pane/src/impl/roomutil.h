@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model_entities/textmessage.h"
+#include "model_entities/textmessagelist.h"
+
+#include <QList>
+#include <QString>
+
+class ModelEvent;
+class ProfileUpdatedEvent;
+class Room;
+class RoomTabPaneConfig;
+class ViewContext;
+
+namespace room_tab_pane_impl {
+
+/// The order of a tab list that puts the rooms needing the operator first.
+class RoomUtil
+{
+public:
+    /// Calling or missed rooms in their given order, then the rooms with a
+    /// message of someone else (newest such message first), then the rooms
+    /// with only the operator's own or system messages, then the empty ones.
+    static QList<Room*> sortRoomsByNewMessages(ViewContext* context, const QList<Room*>& rooms);
+    /// A copy of the newest message that is neither a system line nor the
+    /// operator's own; the null message when there is none.
+    static TextMessage findNewestOtherUserTextMessage(ViewContext* context, const TextMessageList& messages);
+
+    /// The room, looked up afresh; null when it is gone.
+    static Room* findRoom(const ViewContext* context, qint64 roomId);
+    /// The room an event of one room names; -1 for other events.
+    static qint64 eventRoomId(const ModelEvent& event);
+    /// Whether the profile change changed that setting of the room tabs.
+    static bool settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting);
+    /// Outside text for a one-line label: line breaks become spaces.
+    static QString oneLine(const QString& text);
+    /// Outside text as a tool tip that shows it literally, cut after a few
+    /// hundred characters; empty for an empty text.
+    static QString plainToolTip(const QString& text);
+};
+
+} // namespace room_tab_pane_impl
