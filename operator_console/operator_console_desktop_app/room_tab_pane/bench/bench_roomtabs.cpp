@@ -22,6 +22,7 @@
 #include "room_actions/abstractroomactions.h"
 #include "room_tab_pane/roomtabpane.h"
 #include "room_tab_pane/src/impl/roomutil.h"
+#include "test_support/eventloopprobe.h"
 #include "test_support/fakenetwork.h"
 #include "view_context/roomactions.h"
 #include "view_context/viewcontext.h"
@@ -47,30 +48,6 @@ namespace {
 constexpr qint64 MyNumber = 7;
 constexpr qint64 MySession = 700;
 constexpr qint64 FirstRoomId = 1000;
-
-/// Runs the event loop until `done` holds and gives the longest gap between
-/// the ticks of a 1 ms timer meanwhile, in ms.
-double longestBlock(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    qint64 longest = 0;
-    QEventLoop loop;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        if (done())
-            loop.quit();
-    });
-    probe.start();
-    loop.exec();
-    return longest / 1e6;
-}
 
 TextMessage messageOf(qint64 roomId, qint64 id, qint64 createdMs)
 {
@@ -175,7 +152,7 @@ int main(int argc, char** argv)
         ++arrived;
     });
     arrivals.start();
-    const double longest = longestBlock([&] { return arriving.elapsed() >= seconds * 1000; });
+    const double longest = longestEventLoopBlockMs([&] { return arriving.elapsed() >= seconds * 1000; });
     arrivals.stop();
 
     std::printf("rooms %d x %d messages, sorting on\n", roomCount, messageCount);

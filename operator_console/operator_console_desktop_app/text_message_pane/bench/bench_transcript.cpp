@@ -19,6 +19,7 @@
 #include "model_entities/textmessage.h"
 #include "qtaux_mstyle/mstyle.h"
 #include "network_core/networkneeds.h"
+#include "test_support/eventloopprobe.h"
 #include "test_support/fakenetwork.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
@@ -50,32 +51,6 @@ constexpr qint64 VisitorId = 31;
 double residentMegabytes()
 {
     return processStatusKib("VmRSS") / 1024.0;
-}
-
-/// Runs the event loop until `done` holds, and gives the longest gap between
-/// the ticks of a 1 ms timer meanwhile, in ms.
-double longestBlock(const std::function<bool()>& done, const std::function<void()>& onTick = {})
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    qint64 longest = 0;
-    QEventLoop loop;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        if (onTick)
-            onTick();
-        if (done())
-            loop.quit();
-    });
-    probe.start();
-    loop.exec();
-    return longest / 1e6;
 }
 
 QString textOf(int i)
@@ -155,7 +130,7 @@ int main(int argc, char** argv)
     std::unique_ptr<TextMessagePaneImpl> pane;
     double newestShownMs = -1;
     const qint64 newestId = messageCount;
-    const double openBlock = longestBlock(
+    const double openBlock = longestEventLoopBlockMs(
         [&] { return pane != nullptr && !pane->scrollArea()->column()->isBuilding() && newestShownMs >= 0 && opening.elapsed() > 200; },
         [&] {
             if (pane == nullptr) {
@@ -189,7 +164,7 @@ int main(int argc, char** argv)
         ++nextId;
     });
     arrivals.start();
-    const double appendBlock = longestBlock([&] { return appending.elapsed() >= appendSeconds * 1000; });
+    const double appendBlock = longestEventLoopBlockMs([&] { return appending.elapsed() >= appendSeconds * 1000; });
     arrivals.stop();
     const qint64 appended = nextId - messageCount - 1;
 
@@ -199,7 +174,7 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const int step = pane->height() / 2;
     int ticks = 0;
-    const double scrollBlock = longestBlock([&] { return bar->value() >= bar->maximum(); },
+    const double scrollBlock = longestEventLoopBlockMs([&] { return bar->value() >= bar->maximum(); },
         [&] {
             if (++ticks % 8 == 0)
                 bar->setValue(bar->value() + step);

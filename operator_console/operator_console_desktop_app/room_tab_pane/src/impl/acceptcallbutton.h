@@ -22,7 +22,6 @@ public:
 
     QColor textColor(const MButton* button) const override;
     QColor bgColor(const MButton* button) const override;
-    bool phase() const { return m_phase; }
     /// For the gallery, with a long interval: shows one colour.
     void setPhase(bool phase);
 
