@@ -69,7 +69,7 @@ for _ in $(seq 1 100); do
         string:org.freedesktop.secrets 2>/dev/null | grep -q "true" && break
     sleep 0.1
 done
-printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" demo "$DEMO_COMPANY" "$DEMO_LOGIN"
+printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" --log-to-console demo "$DEMO_COMPANY" "$DEMO_LOGIN"
 unset DEMO_PASSWORD
 if [ "$CHECK" = 1 ]; then
     "$BUILD/bin/TalvoraConsole" > "$WORK/console.log" 2>&1 &

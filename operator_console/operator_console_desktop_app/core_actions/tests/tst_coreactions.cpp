@@ -1,6 +1,8 @@
 #include "core_actions/src/impl/coreactionsimpl.h"
 #include "core_actions/tests/coreactionsfixture.h"
 #include "model_events/myoperatorpresencestatuschangedmodelevent.h"
+#include "network_gui/networkdiagnosticswidget.h"
+#include "network_gui/tests/fakenetworkdiagnostics.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void errorReportTextAndAddresses();
     void darkModeStopsFollowingTheSystem();
     void diagnosticsHiddenWithoutTheArgument();
+    void diagnosticsWindowOpensOnceAndUnchecksWhenClosed();
 };
 
 void tst_CoreActions::gettersKeepTheirActions()
@@ -166,6 +169,44 @@ void tst_CoreActions::diagnosticsHiddenWithoutTheArgument()
     QVERIFY(!f.actions->networkDiagnosticsAction()->isVisible());
     QVERIFY(f.actions->networkDiagnosticsAction()->isCheckable());
     QCOMPARE(f.actions->networkDiagnosticsAction()->text(), QStringLiteral("Network Diagnostics"));
+}
+
+void tst_CoreActions::diagnosticsWindowOpensOnceAndUnchecksWhenClosed()
+{
+    Profile* profile = view_context_test::freshProfile(QStringLiteral("core-diagnostics-window"));
+    ViewContext context(profile, nullptr, [](NetworkNeeds* needs, QObject* parent) {
+        auto* network = new FakeDiagnosedNetwork(parent);
+        needs->setParent(network);
+        return network;
+    });
+    QMainWindow window;
+    context.setMainWindow(&window);
+    QAction* action = AbstractCoreActions::createImpl(&context, &context)->networkDiagnosticsAction();
+    const auto openWindows = [&window] { return window.findChildren<NetworkDiagnosticsWidget*>(QStringLiteral("NetworkDiagnosticsWidget")); };
+
+    action->trigger();
+    QVERIFY(action->isChecked());
+    QCOMPARE(openWindows().size(), 1);
+    NetworkDiagnosticsWidget* diagnostics = openWindows().first();
+    QVERIFY(diagnostics->isWindow());
+    QVERIFY(diagnostics->windowFlags().testFlag(Qt::Dialog));
+    QVERIFY(diagnostics->isVisible());
+
+    // Turned on again while one is open: no second window.
+    Q_EMIT action->triggered(true);
+    QCOMPARE(openWindows().size(), 1);
+
+    // Closed by its title bar: the action follows.
+    diagnostics->close();
+    QTRY_VERIFY(openWindows().isEmpty());
+    QVERIFY(!action->isChecked());
+
+    // Turned off: the window closes.
+    action->trigger();
+    QCOMPARE(openWindows().size(), 1);
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QTRY_VERIFY(openWindows().isEmpty());
 }
 
 TALVORA_TEST_CLASS(tst_CoreActions)

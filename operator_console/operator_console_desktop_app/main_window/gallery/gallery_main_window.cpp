@@ -8,18 +8,25 @@
 #include "config/config.h"
 #include "config/generalconfig.h"
 #include "config/loginconfig.h"
+#include "core_actions/src/impl/loginlogoutaction.h"
 #include "credential_store/memorycredentialstore.h"
 #include "main_window/mainwindow.h"
 #include "main_window/src/impl/aboutdialog.h"
 #include "model_core/model.h"
 #include "model_core/tests/modelfixtures.h"
+#include "network_core/network.h"
+#include "network_core/networkevent.h"
 #include "network_core/networkneeds.h"
 #include "palette_settings/paletteconfig.h"
 #include "qtaux_gui/mpalette.h"
 #include "test_support/fakenetwork.h"
+#include "view_commons/msg.h"
+#include "view_context/coreactions.h"
 #include "view_context/viewcontext.h"
 
+#include <QAction>
 #include <QLayout>
+#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -101,6 +108,63 @@ MainWindow* consoleWindow(QWidget* host, const QString& profileName, bool signed
     gallery::applicationConfig();
     auto* about = new main_window_impl::AboutDialog(host);
     host->layout()->addWidget(about);
+    return host;
+});
+
+/// The window of a signed-out profile with its login dialog open over it, as
+/// the login action opens it.
+QWidget* loginDialogWindow(QWidget* host, const QString& profileName, const QString& company, const QString& login, const QString& password)
+{
+    MainWindow* window = consoleWindow(host, profileName, false);
+    Profile* profile = window->viewContext()->profile;
+    LoginConfig config = LoginConfig::getFrom(profile);
+    config.setCompanyLogin(company);
+    config.setOperatorLogin(login);
+    config.setOperatorPassword(password);
+    config.saveTo(profile);
+    window->resize(720, 520);
+    window->viewContext()->coreActions()->loginLogoutAction()->trigger();
+    return window;
+}
+
+[[maybe_unused]] const bool loginDialogFilledState = gallery::registerState(Component, "login-dialog-filled", [](QWidget* host) {
+    return loginDialogWindow(host, QStringLiteral("GalleryLoginFilled"), QStringLiteral("acme"), QStringLiteral("olivia"),
+        QStringLiteral("gallery-password"));
+});
+
+[[maybe_unused]] const bool loginDialogErrorState = gallery::registerState(Component, "login-dialog-error", [](QWidget* host) {
+    // A blank in the account and a login over 20 characters: both fields say what is wrong.
+    return loginDialogWindow(host, QStringLiteral("GalleryLoginError"), QStringLiteral("ab c"), QStringLiteral("olivia_from_the_night_desk"),
+        QString());
+});
+
+/// The window after the service answered the login with an error box.
+QWidget* errorBoxWindow(QWidget* host, const QString& profileName, const NetworkEvent& event)
+{
+    MainWindow* window = consoleWindow(host, profileName, false);
+    window->resize(720, 520);
+    Q_EMIT window->viewContext()->network->networkEvent(event);
+    return window;
+}
+
+[[maybe_unused]] const bool loginErrorBoxState = gallery::registerState(Component, "login-error-box", [](QWidget* host) {
+    return errorBoxWindow(host, QStringLiteral("GalleryLoginErrorBox"),
+        OperatorLoginErrorNetworkEvent(QStringLiteral("<b>Operator login failed.</b><br>The operator <i>olivia</i> is disabled by the "
+                                                      "account's administrator. <a href=\"https://www.talvora.test/help/disabled\">Why?</a>")));
+});
+
+[[maybe_unused]] const bool noSuchAccountBoxState = gallery::registerState(Component, "no-such-account-box", [](QWidget* host) {
+    return errorBoxWindow(host, QStringLiteral("GalleryNoSuchAccount"),
+        ServerUnavailableErrorNetworkEvent(QStringLiteral("acme-typo"), QStringLiteral("Account not found"),
+            QStringLiteral("https://www.talvora.test/help/account-not-found")));
+});
+
+[[maybe_unused]] const bool obsoleteBoxState = gallery::registerState(Component, "obsolete-version-box", [](QWidget* host) {
+    gallery::applicationConfig();
+    auto* box = new QMessageBox(QMessageBox::Information, ::Msg::information(),
+        core_actions_impl::LoginLogoutAction::obsoleteVersionHtml(), QMessageBox::Ok, host);
+    box->setWindowFlags(Qt::Widget);
+    host->layout()->addWidget(box);
     return host;
 });
 

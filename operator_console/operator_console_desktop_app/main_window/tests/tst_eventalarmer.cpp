@@ -6,8 +6,10 @@
 #include "model_events/textmessagecreatedmodelevent.h"
 #include "qtaux_core_middle/mediadeviceinfo.h"
 #include "test_support/testrunner.h"
+#include "test_support/widgetinput.h"
 #include "view_commons/notificationsoundplayer.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void monitoredOrSilencedCallsMakeNoSound();
     void messagesSoundOnlyWhenTheyAreNews_data();
     void messagesSoundOnlyWhenTheyAreNews();
+    void eachKindSoundsOnceAndShowsItsNotification_data();
+    void eachKindSoundsOnceAndShowsItsNotification();
 
 private:
     static constexpr int Period = 600;
@@ -135,6 +139,92 @@ void tst_EventAlarmer::messagesSoundOnlyWhenTheyAreNews()
     m_played.clear();
     room->textMessagePool->createTextMessage(model_fixtures::message(10, 5, own ? 700 : 12, TextMessageType::Value(type)));
     QCOMPARE(files(), sounds);
+}
+
+namespace {
+
+/// The class names of the corner notifications alive, made by the profile's alerts.
+QStringList cornerNotifications()
+{
+    QStringList names;
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (widget->inherits("corner_notifications_impl::NotificationWidget"))
+            names.append(QString::fromLatin1(widget->metaObject()->className()).section(QStringLiteral("::"), -1));
+    }
+    return names;
+}
+
+} // namespace
+
+void tst_EventAlarmer::eachKindSoundsOnceAndShowsItsNotification_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("notification");
+
+    QTest::newRow("new visitor") << "visitor" << "new-visitor-alert.wav" << "NewVisitorNotification";
+    QTest::newRow("visitor call") << "visitor call" << "visitor-call.wav" << "NewCallNotification";
+    QTest::newRow("colleague's call") << "operator call" << "operator-call.wav" << "NewCallNotification";
+    QTest::newRow("visitor message") << "message" << "message.wav" << "NewMessageNotification";
+    QTest::newRow("system message") << "system message" << "system-message.wav" << "NewMessageNotification";
+    QTest::newRow("colleague online") << "online" << "operator-online.wav" << "OperatorPresenceChangedNotification";
+    QTest::newRow("colleague offline") << "offline" << "operator-offline.wav" << "OperatorPresenceChangedNotification";
+    QTest::newRow("colleague away") << "away" << "operator-away.wav" << "OperatorPresenceChangedNotification";
+}
+
+void tst_EventAlarmer::eachKindSoundsOnceAndShowsItsNotification()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sound);
+    QFETCH(QString, notification);
+
+    // Every event sounds and shows, whether the window is in front or not.
+    MainWindowFixture f(QStringLiteral("alarm-kinds"), [](Profile* profile) {
+        EventsConfig events = EventsConfig::getFrom(profile);
+        for (EventConfig* event : events.eventConfigs()) {
+            event->m_playSound = true;
+            event->m_showNotification = true;
+            event->m_doNotShowNotificationIfActive = false;
+            event->m_raiseConsole = false;
+            event->m_flashInTaskBar = false;
+        }
+        events.saveTo(profile);
+    });
+    constexpr qint64 me = 7;
+    constexpr qint64 colleague = 12;
+    f.model->onStartOperatorConsoleStateLoading(me, 700, QStringLiteral("Me"), QStringLiteral("op"), false);
+    model_fixtures::reportOperators(f.model->operatorPool,
+        { model_fixtures::anOperator(me, QStringLiteral("Me"), OperatorPresenceStatus::Online, 700),
+            model_fixtures::anOperator(colleague, QStringLiteral("Bob"), kind == QLatin1String("online") ? OperatorPresenceStatus::Away
+                                                                                                          : OperatorPresenceStatus::Online) });
+    // A room of the account's state: no call of its own.
+    Room* room = kind.contains(QLatin1String("message")) ? model_fixtures::addRoom(f.model, 5) : nullptr;
+    f.model->onEndOperatorConsoleStateLoading();
+    m_played.clear();
+    // Those of earlier tests are gone by now.
+    widget_input::deliverDeferredDeletes();
+    QCOMPARE(cornerNotifications(), QStringList());
+
+    if (kind == QLatin1String("visitor")) {
+        model_fixtures::addVisitor(f.model, 41);
+    } else if (kind == QLatin1String("visitor call")) {
+        model_fixtures::addRoom(f.model, 6, RoomRelationType::Talker, RoomStatus::VisitorCalling);
+    } else if (kind == QLatin1String("operator call")) {
+        model_fixtures::addRoom(f.model, 6, RoomRelationType::Talker, RoomStatus::Regular);
+    } else if (room != nullptr) {
+        room->textMessagePool->createTextMessage(model_fixtures::message(
+            10, 5, 1200, kind == QLatin1String("message") ? TextMessageType::VisitorMessage : TextMessageType::SystemMessage));
+    } else {
+        const OperatorPresenceStatus::Value status = kind == QLatin1String("online") ? OperatorPresenceStatus::Online
+            : kind == QLatin1String("offline")                                      ? OperatorPresenceStatus::Offline
+                                                                                    : OperatorPresenceStatus::Away;
+        model_fixtures::reportOperators(f.model->operatorPool,
+            { model_fixtures::anOperator(me, QStringLiteral("Me"), OperatorPresenceStatus::Online, 700),
+                model_fixtures::anOperator(colleague, QStringLiteral("Bob"), status) });
+    }
+    QCOMPARE(files(), QStringList { sound });
+    QCOMPARE(cornerNotifications(), QStringList { notification });
 }
 
 TALVORA_TEST_CLASS(tst_EventAlarmer)

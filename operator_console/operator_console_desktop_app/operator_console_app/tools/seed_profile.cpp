@@ -2,10 +2,13 @@
 // operator login from the command line, the password from standard input (so it
 // never shows in a process list), kept in the Secret Service. With
 // --without-password the profile keeps only the logins and waits for the operator.
-// Every other profile of the store is deleted.
-// Usage: talvora_seed_profile [--without-password] <profile> <account> <login> [< password]
+// With --log-to-console the console writes its log to standard error (a fresh
+// store logs nowhere but its own memory). Every other profile of the store is deleted.
+// Usage: talvora_seed_profile [--without-password] [--log-to-console] <profile> <account> <login> [< password]
 
+#include "application_logger_core/applicationloggerconfig.h"
 #include "config/config.h"
+#include "config/diagnosticsconfig.h"
 #include "config/generalconfig.h"
 #include "config/loginconfig.h"
 
@@ -43,8 +46,9 @@ int main(int argc, char** argv)
 
     QStringList arguments = application.arguments();
     const bool withPassword = !arguments.removeOne(QStringLiteral("--without-password"));
+    const bool logToConsole = arguments.removeOne(QStringLiteral("--log-to-console"));
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: %s [--without-password] <profile> <account> <login> [< password]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--without-password] [--log-to-console] <profile> <account> <login> [< password]\n", argv[0]);
         return 2;
     }
     const QString password = withPassword ? QTextStream(stdin).readLine() : QString();
@@ -73,6 +77,12 @@ int main(int argc, char** argv)
     general.m_bAutostart = true;
     general.m_bAutologin = withPassword;
     general.saveTo(profile);
+    if (logToConsole) {
+        DiagnosticsConfig diagnostics = DiagnosticsConfig::getFrom(Config::global());
+        diagnostics.m_applicationLoggerConfig =
+            ApplicationLoggerConfig(true, false, LogSeverity::Debug, 1048576, 10, false, QString(), QString()).toHex();
+        diagnostics.saveTo(Config::global());
+    }
     // Without a password nothing had to reach the store.
     return withPassword && g_storeFailed ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "model_events/modelevent.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
+#include "network_gui/networkdiagnosticswidget.h"
 #include "palette_settings/paletteconfig.h"
 #include "view_context/viewcontext.h"
 
@@ -131,9 +132,15 @@ NetworkDiagnosticsAction::NetworkDiagnosticsAction(ViewContext* viewContext, QOb
 void NetworkDiagnosticsAction::onTriggered(bool checked)
 {
     QMainWindow* window = m_viewContext->mainWindow();
-    QWidget* existing = window->findChild<QWidget*>(WidgetObjectName);
+    NetworkDiagnosticsWidget* existing = window->findChild<NetworkDiagnosticsWidget*>(WidgetObjectName);
     if (checked && existing == nullptr) {
-        setChecked(false);
+        NetworkDiagnosticsWidget* widget = NetworkDiagnosticsWidget::createImpl(m_viewContext->profile, m_viewContext->network, window);
+        widget->setObjectName(WidgetObjectName);
+        widget->setWindowFlag(Qt::Dialog);
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        setChecked(true);
+        connect(widget, &QObject::destroyed, this, &NetworkDiagnosticsAction::onNetworkDiagnosticsWidgetDestroyed);
+        widget->show();
         return;
     }
     if (!checked && existing != nullptr)

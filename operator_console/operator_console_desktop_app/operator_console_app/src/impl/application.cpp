@@ -10,10 +10,12 @@
 #include "main_window/mainwindow.h"
 #include "network_core/network.h"
 #include "operator_console_app/src/impl/commandlineargs.h"
+#include "operator_console_app/src/impl/configurators.h"
 #include "operator_console_app/src/impl/globalactionsimpl.h"
 #include "operator_console_app/src/impl/liveupdateconfigurator.h"
 #include "operator_console_app/src/impl/mainwindowregistry.h"
 #include "operator_console_app/src/impl/msg.h"
+#include "operator_console_app/src/impl/networkproblemalarm.h"
 #include "operator_console_app/src/impl/profilemanagerneedsimpl.h"
 #include "operator_console_app/src/impl/resources.h"
 #include "operator_console_app/src/impl/showprofilemanagermessagebox.h"
@@ -75,6 +77,8 @@ Application::Application(int& argc, char** argv)
     m_globalActions = globalActions;
     m_mainWindowRegistry = new MainWindowRegistry(m_globalActions, this);
     m_profileManager = new ProfileManager(new ProfileManagerNeedsImpl(m_mainWindowRegistry, this), this);
+    new DiagnosticsConfigurator(this);
+    new NetworkProxyConfigurator(m_mainWindowRegistry, this);
     new LiveUpdateConfigurator(this);
     Resources::global();
 
@@ -83,6 +87,8 @@ Application::Application(int& argc, char** argv)
     UserAgentHttpHeaderParser::startPreloading();
 
     setQuitOnLastWindowClosed(false);
+    // Before the first window, so that every window is watched.
+    new NetworkProblemAlarmer(m_mainWindowRegistry, this);
     openMainWindowsAtStart(m_mainWindowRegistry);
 
     connect(LiveUpdate::globalInstance(), &LiveUpdate::criticalUpdateDetected, this, &Application::onCriticalUpdateDetected);

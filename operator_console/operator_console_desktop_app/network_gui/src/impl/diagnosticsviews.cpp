@@ -1,0 +1,99 @@
+#include "network_gui/src/impl/diagnosticsviews.h"
+
+#include "network_core/networkdiagnostics.h"
+
+#include <QLabel>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace network_gui_impl {
+
+namespace {
+
+QLabel* addLabel(QGroupBox* box)
+{
+    auto* label = new QLabel(box);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    (new QVBoxLayout(box))->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+ChatWebIdsView::ChatWebIdsView(NetworkDiagnostics* diagnostics, QWidget* parent)
+    : QGroupBox(QStringLiteral(" ChatWebIds "), parent)
+    , m_diagnostics(diagnostics)
+    , m_label(addLabel(this))
+{
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(diagnostics, &NetworkDiagnostics::changed, this, &ChatWebIdsView::updateControls);
+    updateControls();
+}
+
+void ChatWebIdsView::updateControls()
+{
+    m_label->setText(html(m_diagnostics->selectedChatWebId(), m_diagnostics->goodChatWebIds(), m_diagnostics->badChatWebIds()));
+}
+
+QString ChatWebIdsView::html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds)
+{
+    QStringList good;
+    for (const QString& id : goodChatWebIds) {
+        const QString escaped = id.toHtmlEscaped();
+        good.append(id == selectedChatWebId ? QStringLiteral("<b><font color=\"#006000\">") + escaped + QStringLiteral("</font></b>") : escaped);
+    }
+    QStringList bad;
+    for (const QString& id : badChatWebIds)
+        bad.append(id.toHtmlEscaped());
+    return QStringLiteral("<div style=\"color:green\">") + good.join(QStringLiteral("<br/>")) + QStringLiteral("</div><div style=\"color:red\">")
+        + bad.join(QStringLiteral("<br/>")) + QStringLiteral("</div>");
+}
+
+InProgressNetworkRepliesView::InProgressNetworkRepliesView(NetworkDiagnostics* diagnostics, QWidget* parent)
+    : QGroupBox(QStringLiteral(" In Progress Network Replies "), parent)
+    , m_diagnostics(diagnostics)
+    , m_browser(new QTextBrowser(this))
+{
+    m_browser->setReadOnly(true);
+    m_browser->setOpenLinks(false);
+    m_browser->setLineWrapMode(QTextEdit::NoWrap);
+    m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->viewport()->setAutoFillBackground(false);
+    (new QVBoxLayout(this))->addWidget(m_browser);
+    connect(diagnostics, &NetworkDiagnostics::changed, this, &InProgressNetworkRepliesView::updateControls);
+    updateControls();
+}
+
+void InProgressNetworkRepliesView::updateControls()
+{
+    QStringList lines;
+    const QStringList urls = m_diagnostics->inProgressNetworkReplies();
+    for (const QString& url : urls)
+        lines.append(url.toHtmlEscaped());
+    m_browser->setHtml(lines.join(QStringLiteral("<br/>")));
+    // The box follows the list instead of scrolling.
+    m_browser->setMaximumSize(QWIDGETSIZE_MAX, int(std::lround(m_browser->document()->size().height())));
+}
+
+TimeoutsView::TimeoutsView(NetworkDiagnostics* diagnostics, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Time Until "), parent)
+    , m_diagnostics(diagnostics)
+    , m_label(addLabel(this))
+{
+    connect(diagnostics, &NetworkDiagnostics::changed, this, &TimeoutsView::updateControls);
+    updateControls();
+}
+
+void TimeoutsView::updateControls()
+{
+    m_label->setText(QStringLiteral("Dispatch Poll: ") + QString::number(m_diagnostics->timeUntilDispatchPollInSeconds())
+        + QStringLiteral("<br/>Bad ChatWebs Check: ") + QString::number(m_diagnostics->timeUntilBadChatWebsCheckInSeconds())
+        + QStringLiteral("<br/>Select ChatWeb: ") + QString::number(m_diagnostics->timeUntilSelectChatWebInSeconds()));
+}
+
+} // namespace network_gui_impl
