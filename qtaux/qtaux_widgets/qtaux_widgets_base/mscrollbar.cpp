@@ -129,7 +129,10 @@ QWidget* MScrollArea::takeWidget()
 
 QSize MScrollArea::sizeHint() const
 {
-    return widget() != nullptr ? widget()->sizeHint() : QScrollArea::sizeHint();
+    if (widget() == nullptr)
+        return QScrollArea::sizeHint();
+    // A content of fixed or bounded size asks for a size it accepts, as a layout would give it.
+    return widget()->sizeHint().expandedTo(widget()->minimumSize()).boundedTo(widget()->maximumSize());
 }
 
 QSize MScrollArea::minimumSizeHint() const

@@ -1,6 +1,7 @@
 #include "network_gui/src/impl/diagnosticsviews.h"
 
 #include "fakenetworkdiagnostics.h"
+#include "qtaux_gui/mpalette.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
@@ -23,6 +24,7 @@ class tst_DiagnosticsViews : public QObject
 
 private Q_SLOTS:
     void chatWebIds();
+    void chatWebIdsReadableOnADarkPalette();
     void outsideTextShowsLiterally_data();
     void outsideTextShowsLiterally();
     void timeouts_data();
@@ -95,6 +97,26 @@ void tst_DiagnosticsViews::chatWebIds()
     diagnostics.selected.clear();
     Q_EMIT diagnostics.changed();
     QCOMPARE(plainText(view.label()->text()).trimmed(), QString());
+}
+
+void tst_DiagnosticsViews::chatWebIdsReadableOnADarkPalette()
+{
+    FakeNetworkDiagnostics diagnostics;
+    diagnostics.good = QStringList { "web1", "web2" };
+    diagnostics.bad = QStringList { "web9" };
+    diagnostics.selected = QStringLiteral("web2");
+    QWidget window;
+    MPalette palette;
+    palette.setDarkColors(QColor(0x30, 0x60, 0xA0));
+    palette.setInstanceOn(&window);
+    auto* view = new ChatWebIdsView(&diagnostics, &window);
+
+    const QList<Run> runs = runsOf(view->label()->text());
+    QCOMPARE(runs.size(), 3);
+    for (const Run& run : runs)
+        QVERIFY2(run.colour.lightness() >= 140, qPrintable(run.text + QLatin1Char(' ') + run.colour.name()));
+    QVERIFY(runs[1].bold);
+    QVERIFY(runs[1].colour.lightness() > runs[0].colour.lightness());
 }
 
 void tst_DiagnosticsViews::outsideTextShowsLiterally_data()

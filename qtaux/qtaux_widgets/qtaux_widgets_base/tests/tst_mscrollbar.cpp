@@ -176,6 +176,13 @@ void tst_MScrollBar::areaFollowsItsContent()
     QCOMPARE(area.sizeHint(), content->sizeHint());
     QCOMPARE(area.minimumSizeHint(), content->minimumSizeHint());
     QCOMPARE(area.hasHeightForWidth(), content->hasHeightForWidth());
+
+    // A content of fixed width wider than its layout asks for: the area asks for that width.
+    content->setFixedWidth(400);
+    QCOMPARE(area.sizeHint(), QSize(400, content->sizeHint().height()));
+    content->setMinimumWidth(0);
+    content->setMaximumWidth(60);
+    QCOMPARE(area.sizeHint().width(), 60);
 }
 
 void tst_MScrollBar::areaMirrorsTheContentTitle()

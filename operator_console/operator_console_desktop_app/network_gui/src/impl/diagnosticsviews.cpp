@@ -1,6 +1,7 @@
 #include "network_gui/src/impl/diagnosticsviews.h"
 
 #include "network_core/networkdiagnostics.h"
+#include "qtaux_gui/mpalette.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -35,21 +36,27 @@ ChatWebIdsView::ChatWebIdsView(NetworkDiagnostics* diagnostics, QWidget* parent)
 
 void ChatWebIdsView::updateControls()
 {
-    m_label->setText(html(m_diagnostics->selectedChatWebId(), m_diagnostics->goodChatWebIds(), m_diagnostics->badChatWebIds()));
+    m_label->setText(html(m_diagnostics->selectedChatWebId(), m_diagnostics->goodChatWebIds(), m_diagnostics->badChatWebIds(),
+        MPalette::instance(this)->isDark()));
 }
 
-QString ChatWebIdsView::html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds)
+QString ChatWebIdsView::html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark)
 {
+    const QColor goodColor = dark ? QColor(0x5C, 0xC8, 0x5C) : QColor(QStringLiteral("green"));
+    const QColor selectedColor = dark ? QColor(0x9C, 0xF0, 0x9C) : QColor(0x00, 0x60, 0x00);
+    const QColor badColor = dark ? QColor(0xFF, 0x6E, 0x6E) : QColor(QStringLiteral("red"));
     QStringList good;
     for (const QString& id : goodChatWebIds) {
         const QString escaped = id.toHtmlEscaped();
-        good.append(id == selectedChatWebId ? QStringLiteral("<b><font color=\"#006000\">") + escaped + QStringLiteral("</font></b>") : escaped);
+        good.append(id == selectedChatWebId
+                ? QStringLiteral("<b><font color=\"%1\">%2</font></b>").arg(selectedColor.name(), escaped)
+                : escaped);
     }
     QStringList bad;
     for (const QString& id : badChatWebIds)
         bad.append(id.toHtmlEscaped());
-    return QStringLiteral("<div style=\"color:green\">") + good.join(QStringLiteral("<br/>")) + QStringLiteral("</div><div style=\"color:red\">")
-        + bad.join(QStringLiteral("<br/>")) + QStringLiteral("</div>");
+    return QStringLiteral("<div style=\"color:%1\">%2</div><div style=\"color:%3\">%4</div>")
+        .arg(goodColor.name(), good.join(QStringLiteral("<br/>")), badColor.name(), bad.join(QStringLiteral("<br/>")));
 }
 
 InProgressNetworkRepliesView::InProgressNetworkRepliesView(NetworkDiagnostics* diagnostics, QWidget* parent)

@@ -18,7 +18,8 @@ public:
     QLabel* label() const { return m_label; }
 
     /// The label's rich text; the ids come from the dispatch and are escaped.
-    static QString html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds);
+    /// On a dark palette the colours are lightened to stay readable.
+    static QString html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark);
 
 private:
     NetworkDiagnostics* m_diagnostics; // Not owned.

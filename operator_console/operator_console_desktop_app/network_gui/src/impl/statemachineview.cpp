@@ -37,6 +37,9 @@ void StateWidget::refresh()
     QFont font = m_nameLabel->font();
     font.setWeight(isCurrent() ? QFont::Bold : QFont::Normal);
     m_nameLabel->setFont(font);
+    // The centred caption keeps clear of the number in the left corner, on both sides.
+    const int numberRoom = 2 * fontMetrics().horizontalAdvance(QStringLiteral("000"));
+    setMinimumWidth(m_nameLabel->sizeHint().width() + numberRoom);
     update();
 }
 
@@ -94,8 +97,11 @@ void StateWidget::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     const qreal inset = pen.widthF() / 2;
     painter.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
-    if (distance >= 0)
+    // In the caption's colour: the border's shade is too faint for a digit on a dark palette.
+    if (distance >= 0) {
+        painter.setPen(m_nameLabel->palette().color(QPalette::WindowText));
         painter.drawText(QPoint(5, 20), QString::number(distance));
+    }
 }
 
 StateMachineView::StateMachineView(const QString& name, QWidget* parent)
