@@ -47,6 +47,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // They name the throw-away settings store.
+    QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_network_gui"));
 
     ApplicationConfig config(nullptr);
     Profile* profile = config.getOrCreateProfile(QStringLiteral("bench"));
