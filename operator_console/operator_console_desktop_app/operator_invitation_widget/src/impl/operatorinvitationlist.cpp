@@ -275,6 +275,11 @@ OperatorInvitationList::OperatorInvitationList(ViewContext* viewContext, qint64 
     auto* header = new OperatorInvitationTableHeader(this);
     setHorizontalHeader(header);
     header->resizeSectionsToFit();
+    // The departments take the popup's spare width; the other columns keep
+    // their names whole.
+    header->setSectionResizeMode(OperatorInvitationListModel::DepartmentsColumn, QHeaderView::Stretch);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &OperatorInvitationList::widenColumnsToContents);
+    widenColumnsToContents();
     connect(header, &QHeaderView::sectionResized, this, &OperatorInvitationList::updateInviteOperatorButtons);
 
     verticalHeader()->hide();
@@ -327,9 +332,29 @@ InviteOperatorButton* OperatorInvitationList::getOrCreateInviteOperatorButton(qi
     auto* button = new InviteOperatorButton(m_viewContext, viewport());
     button->setObjectName(QStringLiteral("inviteButton%1").arg(operatorNumber));
     button->update(m_roomId, operatorNumber);
+    // Rows tall enough for the button inside its margins.
+    const int rowHeight = button->sizeHint().height() + 2 * DpiInfo(this).dipToLogicalY(ButtonMarginDip);
+    if (verticalHeader()->defaultSectionSize() < rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
     connect(button, &QAbstractButton::clicked, m_popup, &QObject::deleteLater);
     m_inviteButtons.insert(operatorNumber, button);
     return button;
+}
+
+void OperatorInvitationList::updateGeometries()
+{
+    StyledTableView::updateGeometries();
+    // Also called while the view is built and torn down, without the list's model.
+    if (model() == m_model && m_model)
+        updateInviteOperatorButtons();
+}
+
+void OperatorInvitationList::widenColumnsToContents()
+{
+    for (int column = 0; column < OperatorInvitationListModel::ButtonColumn; ++column) {
+        if (column != OperatorInvitationListModel::DepartmentsColumn)
+            setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+    }
 }
 
 QSize OperatorInvitationList::sizeHint() const

@@ -101,17 +101,24 @@ public:
     OperatorInvitationList(ViewContext* viewContext, qint64 roomId, OperatorInvitationWidgetImpl* parent);
 
     void updateInviteOperatorButtons();
+    /// The text columns at least as wide as their cells.
+    void widenColumnsToContents();
     InviteOperatorButton* getOrCreateInviteOperatorButton(qint64 operatorNumber);
     const QMap<qint64, InviteOperatorButton*>& inviteButtons() const { return m_inviteButtons; }
     OperatorInvitationListModel* listModel() const { return m_model; }
 
     QSize sizeHint() const override;
 
+protected:
+    /// The cells move whenever the view lays itself out (a stretched column
+    /// on the first show, the row heights): the buttons follow.
+    void updateGeometries() override;
+
 private:
     OperatorInvitationWidgetImpl* m_popup; // Not owned: the parent.
     ViewContext* m_viewContext; // Not owned.
     qint64 m_roomId;
-    OperatorInvitationListModel* m_model; // Owned (child).
+    OperatorInvitationListModel* m_model = nullptr; // Owned (child).
     QMap<qint64, InviteOperatorButton*> m_inviteButtons; // Owned by the viewport.
 };
 
