@@ -29,12 +29,22 @@
 #include <cstdio>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 constexpr qint64 BlockObjectiveNs = 16000000;
 
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Times every top-level event delivery: the longest is the longest block of
-// the event loop (on a shared machine, waiting for a core included).
+// the event loop. On a shared machine the wall time includes waiting for a
+// core; the GUI thread's CPU time of the same block says how much work it was.
 class BenchApplication : public QApplication
 {
 public:
@@ -49,8 +59,10 @@ public:
         }
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = threadCpuNs();
         const bool result = QApplication::notify(receiver, event);
         const qint64 ns = timer.nsecsElapsed();
+        m_cpuLongest = std::max(m_cpuLongest, threadCpuNs() - cpuStart);
         --m_depth;
         m_blocks.push_back(ns);
         if (ns > m_longest) {
@@ -72,6 +84,8 @@ public:
         const qint64 p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
         std::printf("Event loop: %zu blocks, longest %.2f ms (%s), p99 %.3f ms, over 16 ms: %lld  %s\n", sorted.size(), m_longest / 1e6,
             qPrintable(m_longestWhat), p99 / 1e6, static_cast<long long>(over), m_longest <= BlockObjectiveNs ? "MET" : "MISSED");
+        std::printf("GUI-thread CPU time of the longest-working block: %.2f ms  %s\n", m_cpuLongest / 1e6,
+            m_cpuLongest <= BlockObjectiveNs ? "MET" : "MISSED");
     }
 
 private:
@@ -79,6 +93,7 @@ private:
     bool m_recording = false;
     std::vector<qint64> m_blocks;
     qint64 m_longest = 0;
+    qint64 m_cpuLongest = 0;
     QString m_longestWhat;
 };
 

@@ -75,6 +75,11 @@ QString EventsTableModel::formatTimeAndDate(const DisplayEvent& event) const
     return QLocale::c().toString(time, defaultDateTimeFormat());
 }
 
+qint64 EventsTableModel::timeAt(int row) const
+{
+    return m_model->displayEventList->displayEvents.at(row).m_createdUtcMillis;
+}
+
 QString EventsTableModel::defaultDateTimeFormat()
 {
     return QStringLiteral("hh:mm:ss, MMMM d, yyyy");
@@ -96,8 +101,10 @@ bool CustomSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelI
 {
     if (left.column() != 0 || right.column() != 0)
         return QSortFilterProxyModel::lessThan(left, right);
-    const qint64 leftMillis = left.data(EventsTableModel::TimeRole).toLongLong();
-    const qint64 rightMillis = right.data(EventsTableModel::TimeRole).toLongLong();
+    // Every re-sort compares thousands of pairs: read the times, not the cells.
+    const auto* events = static_cast<const EventsTableModel*>(sourceModel());
+    const qint64 leftMillis = events->timeAt(left.row());
+    const qint64 rightMillis = events->timeAt(right.row());
     // Events of the same millisecond are in the list's order, oldest first.
     return leftMillis != rightMillis ? leftMillis < rightMillis : left.row() < right.row();
 }

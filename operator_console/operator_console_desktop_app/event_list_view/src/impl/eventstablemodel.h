@@ -31,6 +31,8 @@ public:
     /// The local time as "hh:mm:ss, MMMM d, yyyy", the month's English name
     /// whatever the display language.
     QString formatTimeAndDate(const DisplayEvent& event) const;
+    /// The time of the event in that row, in milliseconds since the epoch.
+    qint64 timeAt(int row) const;
     static QString defaultDateTimeFormat();
 
 private:
