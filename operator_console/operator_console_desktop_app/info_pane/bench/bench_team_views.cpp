@@ -17,6 +17,7 @@
 #include "operator_list_view/tests/operatorlistfixture.h"
 
 #include "model_core/displayeventlist.h"
+#include "test_support/benchapplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,77 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
-
-#include <time.h>
 
 namespace {
-
-constexpr qint64 BlockObjectiveNs = 16000000;
-
-qint64 threadCpuNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Times every top-level event delivery: the longest is the longest block of
-// the event loop. On a shared machine the wall time includes waiting for a
-// core; the GUI thread's CPU time of the same block says how much work it was.
-class BenchApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (m_depth++ > 0 || !m_recording) {
-            const bool result = QApplication::notify(receiver, event);
-            --m_depth;
-            return result;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 cpuStart = threadCpuNs();
-        const bool result = QApplication::notify(receiver, event);
-        const qint64 ns = timer.nsecsElapsed();
-        m_cpuLongest = std::max(m_cpuLongest, threadCpuNs() - cpuStart);
-        --m_depth;
-        m_blocks.push_back(ns);
-        if (ns > m_longest) {
-            m_longest = ns;
-            m_longestWhat = QString::fromLatin1(receiver->metaObject()->className()) + QStringLiteral(" / event ")
-                + QString::number(event->type());
-        }
-        return result;
-    }
-
-    void startRecording() { m_recording = true; }
-    void stopRecording() { m_recording = false; }
-
-    void report() const
-    {
-        std::vector<qint64> sorted = m_blocks;
-        std::sort(sorted.begin(), sorted.end());
-        const auto over = std::count_if(sorted.begin(), sorted.end(), [](qint64 ns) { return ns > BlockObjectiveNs; });
-        const qint64 p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
-        std::printf("Event loop: %zu blocks, longest %.2f ms (%s), p99 %.3f ms, over 16 ms: %lld  %s\n", sorted.size(), m_longest / 1e6,
-            qPrintable(m_longestWhat), p99 / 1e6, static_cast<long long>(over), m_longest <= BlockObjectiveNs ? "MET" : "MISSED");
-        std::printf("GUI-thread CPU time of the longest-working block: %.2f ms  %s\n", m_cpuLongest / 1e6,
-            m_cpuLongest <= BlockObjectiveNs ? "MET" : "MISSED");
-    }
-
-private:
-    int m_depth = 0;
-    bool m_recording = false;
-    std::vector<qint64> m_blocks;
-    qint64 m_longest = 0;
-    qint64 m_cpuLongest = 0;
-    QString m_longestWhat;
-};
 
 int intOption(const QStringList& args, const char* name, int fallback)
 {
@@ -195,6 +128,6 @@ int main(int argc, char** argv)
     app.stopRecording();
     std::printf("Live: %d s, %d presence changes, %d new events; %d operator rows, %d event rows\n", seconds, presenceChanges, newEvents,
         table->model()->rowCount(), static_cast<event_list_view_impl::EventListViewImpl*>(events)->tableView->model()->rowCount());
-    app.report();
+    app.report("Live");
     return 0;
 }

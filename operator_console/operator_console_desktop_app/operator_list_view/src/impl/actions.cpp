@@ -67,6 +67,7 @@ void CallToOperatorAction::adjust()
     QString text = Msg::call();
     QString toolTip;
     bool enabled = false;
+    const bool switchedToRoom = m_switchesToRoom;
     m_switchesToRoom = false;
     const Operator* anOperator = m_tableView->selectedOperator();
     if (!anOperator) {
@@ -91,8 +92,9 @@ void CallToOperatorAction::adjust()
     setText(text);
     setToolTip(toolTip);
     setEnabled(enabled);
-    // QAction announces no change when only the flag above moved.
-    Q_EMIT changed();
+    // The setters announce their own changes; the flag above has none.
+    if (m_switchesToRoom != switchedToRoom)
+        Q_EMIT changed();
 }
 
 void CallToOperatorAction::onTriggered()

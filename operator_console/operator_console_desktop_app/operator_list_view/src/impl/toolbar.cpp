@@ -45,6 +45,9 @@ InviteOperatorButton::InviteOperatorButton(ViewContext* viewContext, QWidget* pa
 
 void InviteOperatorButton::update(qint64 roomId, qint64 operatorNumber)
 {
+    // The bound action follows the model by itself: a new one only for another pair.
+    if (action() && roomId == m_roomId && operatorNumber == m_operatorNumber)
+        return;
     m_roomId = roomId;
     m_operatorNumber = operatorNumber;
     removeAction();
