@@ -11,6 +11,10 @@
 #include "model_core/myoperatorpermissions.h"
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/networkevent.h"
+#include "options_gui_kit/impl/optionspageview.h"
+#include "options_gui_kit/impl/optionswidgetimpl.h"
+#include "options_gui_kit/optionspage.h"
+#include "options_gui_kit/optionswidget.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "test_support/testrunner.h"
 #include "view_context/coreactions.h"
@@ -71,6 +75,7 @@ private Q_SLOTS:
     void roomActionsAreMadeForTheContext();
     void cannedResponsesAndBlockedIpsWindows();
     void optionsOpenOnlyInTheProfilesOwnWindow();
+    void optionsOpenOnTheAskedPage();
     void windowPanelsShareOneKey();
     void serverEventsReachTheModelAndGoingOfflineEmptiesIt_data();
     void serverEventsReachTheModelAndGoingOfflineEmptiesIt();
@@ -290,6 +295,23 @@ void tst_MainWindow::optionsOpenOnlyInTheProfilesOwnWindow()
     const QList<ToolWidget*> panels = mine.window->findChildren<ToolWidget*>();
     QCOMPARE(panels.size(), 1);
     QVERIFY(other.window->findChildren<ToolWidget*>().isEmpty());
+}
+
+void tst_MainWindow::optionsOpenOnTheAskedPage()
+{
+    MainWindowFixture mine(QStringLiteral("mwOptionsPage"));
+    const auto currentPage = [&mine] {
+        auto* options = mine.window->findChild<ToolWidget*>()->findChild<OptionsWidget*>();
+        return options != nullptr ? options->impl()->pageView()->currentOptionsPage()->name() : QString();
+    };
+    mine.profile->showOptionsWidget(QStringLiteral("options_dialog_impl::ViewOptionsPage"));
+    QCOMPARE(currentPage(), QStringLiteral("options_dialog_impl::ViewOptionsPage"));
+    // Asked again while open, the same panel turns to the page.
+    mine.profile->showOptionsWidget(QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+    QCOMPARE(mine.window->findChildren<ToolWidget*>().size(), 1);
+    QCOMPARE(currentPage(), QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
+    mine.profile->showOptionsWidget(QString());
+    QCOMPARE(currentPage(), QStringLiteral("options_dialog_impl::NetworkProxyOptionsPage"));
 }
 
 void tst_MainWindow::windowPanelsShareOneKey()

@@ -192,11 +192,15 @@ void MainWindowImpl::onCreateRoomActionsRequested(qint64 roomId, RoomActions** o
     *out = AbstractRoomActions::createImpl(roomId, m_viewContext, nullptr);
 }
 
-void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, QString)
+void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, QString optionsPageName)
 {
     if (profile != m_viewContext->profile)
         return;
-    ToolWidget::popup([this, profile] { return OptionsDialog::createOptionsWidget(profile, this); }, this, windowPanelKey(Q_FUNC_INFO));
+    ToolWidget* panel = ToolWidget::popup(
+        [this, profile] { return OptionsDialog::createOptionsWidget(profile, this); }, this, windowPanelKey(Q_FUNC_INFO));
+    // An empty name keeps the page shown, or the one remembered last.
+    if (auto* options = panel->findChild<OptionsWidget*>())
+        options->setCurrentOptionsPage(optionsPageName);
     WidgetUtil::showRaiseActivate(this);
 }
 
