@@ -88,6 +88,8 @@ void EventsOptionsPageGroupBox::layoutControls()
     auto* playRow = new QGridLayout();
     playRow->addWidget(m_playCheckBox, 0, 0);
     playRow->addWidget(m_testButton, 0, 1);
+    // The test button beside the box it belongs to.
+    playRow->setColumnStretch(2, 1);
     column->addLayout(playRow);
 
     auto* volumeRow = new QHBoxLayout();

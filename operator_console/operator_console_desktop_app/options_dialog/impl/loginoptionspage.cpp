@@ -58,11 +58,11 @@ void LoginOptionsPage::layoutControls()
     auto* fields = new MGroupBox(paddedTitle(Msg::login_fields()), this);
     fields->setObjectName(QStringLiteral("loginFieldsGroup"));
     auto* grid = new QGridLayout(fields);
-    grid->addWidget(new MLabel(Msg::account_name_colon(), fields), 0, 0);
+    grid->addWidget(new MLabel(Msg::account_name_colon(), fields), 0, 0, Qt::AlignVCenter);
     grid->addWidget(m_accountNameLineEdit, 0, 1);
-    grid->addWidget(new MLabel(Msg::operator_login_colon(), fields), 1, 0);
+    grid->addWidget(new MLabel(Msg::operator_login_colon(), fields), 1, 0, Qt::AlignVCenter);
     grid->addWidget(m_operatorLoginLineEdit, 1, 1);
-    grid->addWidget(new MLabel(Msg::operator_password_colon(), fields), 2, 0);
+    grid->addWidget(new MLabel(Msg::operator_password_colon(), fields), 2, 0, Qt::AlignVCenter);
     grid->addWidget(m_operatorPasswordLineEdit, 2, 1);
     grid->addWidget(m_showPasswordCheckBox, 3, 1);
     grid->setColumnStretch(2, 1);

@@ -62,13 +62,13 @@ ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);
-    grid->addWidget(new MLabel(Msg::proxy_address_colon(), this), 0, 0);
+    grid->addWidget(new MLabel(Msg::proxy_address_colon(), this), 0, 0, Qt::AlignVCenter);
     grid->addWidget(m_addressLineEdit, 0, 1);
-    grid->addWidget(new MLabel(QStringLiteral("     ") + Msg::proxy_port_colon(), this), 0, 2);
+    grid->addWidget(new MLabel(QStringLiteral("     ") + Msg::proxy_port_colon(), this), 0, 2, Qt::AlignVCenter);
     grid->addWidget(m_portLineEdit, 0, 3);
-    grid->addWidget(new MLabel(Msg::proxy_user_name_colon(), this), 1, 0);
+    grid->addWidget(new MLabel(Msg::proxy_user_name_colon(), this), 1, 0, Qt::AlignVCenter);
     grid->addWidget(m_userNameLineEdit, 1, 1);
-    grid->addWidget(new MLabel(Msg::proxy_password_colon(), this), 2, 0);
+    grid->addWidget(new MLabel(Msg::proxy_password_colon(), this), 2, 0, Qt::AlignVCenter);
     grid->addWidget(m_passwordLineEdit, 2, 1);
     grid->addWidget(m_showPasswordCheckBox, 3, 1);
     grid->setColumnStretch(4, 1);
