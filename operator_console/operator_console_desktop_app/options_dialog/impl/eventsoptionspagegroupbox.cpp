@@ -3,6 +3,7 @@
 #include "config/eventconfig.h"
 #include "options_dialog/impl/custombuttonstyle.h"
 #include "options_dialog/impl/msg.h"
+#include "options_dialog/impl/pagelayout.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -21,17 +22,6 @@
 #include <QVBoxLayout>
 
 namespace options_dialog_impl {
-
-namespace {
-
-MCheckBox* createCheckBox(const char* objectName, const QString& text, QWidget* box)
-{
-    auto* check = new MCheckBox(text, box);
-    check->setObjectName(QLatin1String(objectName));
-    return check;
-}
-
-} // namespace
 
 EventsOptionsPageGroupBox::EventsOptionsPageGroupBox(const QString& title, EventSoundId soundId, QWidget* parent)
     : MGroupBox(title, parent)

@@ -19,13 +19,6 @@ namespace options_dialog_impl {
 
 namespace {
 
-MCheckBox* createCheckBox(const char* objectName, const QString& text, QWidget* page)
-{
-    auto* box = new MCheckBox(text, page);
-    box->setObjectName(QLatin1String(objectName));
-    return box;
-}
-
 QString withTray(const QString& text)
 {
     return text.arg(Msg::menu_bar_term());

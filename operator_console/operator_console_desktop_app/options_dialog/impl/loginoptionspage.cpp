@@ -32,15 +32,13 @@ LoginOptionsPage::LoginOptionsPage(OptionsWidget* widget)
     , m_accountNameLineEdit(createLineEdit("accountName", this))
     , m_operatorLoginLineEdit(createLineEdit("operatorLogin", this))
     , m_operatorPasswordLineEdit(createLineEdit("operatorPassword", this))
-    , m_showPasswordCheckBox(new MCheckBox(Msg::show_password(), this))
-    , m_rememberPasswordCheckBox(new MCheckBox(Msg::remember_my_operator_password_on_this_computer(), this))
+    , m_showPasswordCheckBox(createCheckBox("showPassword", Msg::show_password(), this))
+    , m_rememberPasswordCheckBox(createCheckBox("rememberPassword", Msg::remember_my_operator_password_on_this_computer(), this))
 {
     setIcon(Resources::global().icon(Resources::LoginIcon));
     setTitle(Msg::login());
     setAutoSavePolicy(SaveOnApply);
     m_operatorPasswordLineEdit->setEchoMode(QLineEdit::Password);
-    m_showPasswordCheckBox->setObjectName(QStringLiteral("showPassword"));
-    m_rememberPasswordCheckBox->setObjectName(QStringLiteral("rememberPassword"));
     layoutControls();
     watchForChange({ m_accountNameLineEdit, m_operatorLoginLineEdit, m_operatorPasswordLineEdit, m_rememberPasswordCheckBox });
     // Showing the password is a view of the page, not an edit.

@@ -15,22 +15,11 @@
 
 namespace options_dialog_impl {
 
-namespace {
-
-MCheckBox* createChoice(const char* objectName, const QString& text, QWidget* page)
-{
-    auto* choice = new MCheckBox(MCheckBox::RadioButton, text, page);
-    choice->setObjectName(QLatin1String(objectName));
-    return choice;
-}
-
-} // namespace
-
 NetworkProxyOptionsPage::NetworkProxyOptionsPage(OptionsWidget* widget)
     : OptionsPage(widget)
-    , m_systemCheckBox(createChoice("systemProxy", QString(), this))
-    , m_directCheckBox(createChoice("directConnection", Msg::direct_connection_to_internet(), this))
-    , m_customCheckBox(createChoice("customProxy", Msg::use_custom_proxy_server_for_plain_connections(), this))
+    , m_systemCheckBox(createCheckBox("systemProxy", QString(), this, MCheckBox::RadioButton))
+    , m_directCheckBox(createCheckBox("directConnection", Msg::direct_connection_to_internet(), this, MCheckBox::RadioButton))
+    , m_customCheckBox(createCheckBox("customProxy", Msg::use_custom_proxy_server_for_plain_connections(), this, MCheckBox::RadioButton))
     , m_serverGroupBox(new ProxyServerSettingsGroupBox(this))
     , m_watcher(new SystemNetworkProxySettingsWatcher(this))
 {

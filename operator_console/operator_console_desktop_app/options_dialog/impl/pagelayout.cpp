@@ -19,4 +19,11 @@ QVBoxLayout* createPageLayout(QWidget* page)
     return layout;
 }
 
+MCheckBox* createCheckBox(const char* objectName, const QString& text, QWidget* parent, MCheckBox::Mode mode)
+{
+    auto* box = new MCheckBox(mode, text, parent);
+    box->setObjectName(QLatin1String(objectName));
+    return box;
+}
+
 } // namespace options_dialog_impl

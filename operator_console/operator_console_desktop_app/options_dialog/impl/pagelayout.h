@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtaux_widgets_base/mcheckbox.h"
+
 #include <QString>
 
 class QVBoxLayout;
@@ -14,5 +16,8 @@ QString paddedTitle(const QString& text);
 /// The column of a page's groups: no margins and 10 dip between groups. The
 /// page ends it with a stretch.
 QVBoxLayout* createPageLayout(QWidget* page);
+
+/// A box named for tests and the gallery.
+MCheckBox* createCheckBox(const char* objectName, const QString& text, QWidget* parent, MCheckBox::Mode mode = MCheckBox::CheckBox);
 
 } // namespace options_dialog_impl

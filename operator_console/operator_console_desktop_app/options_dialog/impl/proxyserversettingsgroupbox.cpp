@@ -49,10 +49,9 @@ ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
     , m_portLineEdit(createLineEdit("proxyPort", this))
     , m_userNameLineEdit(createLineEdit("proxyUserName", this))
     , m_passwordLineEdit(createLineEdit("proxyPassword", this))
-    , m_showPasswordCheckBox(new MCheckBox(Msg::show_password(), this))
+    , m_showPasswordCheckBox(createCheckBox("showProxyPassword", Msg::show_password(), this))
 {
     setObjectName(QStringLiteral("customProxyGroup"));
-    m_showPasswordCheckBox->setObjectName(QStringLiteral("showProxyPassword"));
     // Only a port number can be typed, so none is lost to 0 when saved.
     m_portLineEdit->setValidator(new PortValidator(m_portLineEdit));
     const int charWidth = fontMetrics().averageCharWidth();

@@ -2,23 +2,13 @@
 
 #include "config/viewconfig.h"
 #include "options_dialog/impl/msg.h"
+#include "options_dialog/impl/pagelayout.h"
 #include "options_dialog/impl/resources.h"
 #include "qtaux_widgets_base/mcheckbox.h"
 
 #include <QVBoxLayout>
 
 namespace options_dialog_impl {
-
-namespace {
-
-MCheckBox* createCheckBox(const char* objectName, const QString& text, QWidget* page)
-{
-    auto* box = new MCheckBox(text, page);
-    box->setObjectName(QLatin1String(objectName));
-    return box;
-}
-
-} // namespace
 
 ViewOptionsPage::ViewOptionsPage(OptionsWidget* widget)
     : OptionsPage(widget)
