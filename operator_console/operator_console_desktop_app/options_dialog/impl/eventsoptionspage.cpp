@@ -132,6 +132,9 @@ void EventsOptionsPage::save()
 
 void EventsOptionsPage::onAvailableAudioDevicesChanged()
 {
+    // The widget of a deleted profile is on its way out.
+    if (profile() == nullptr)
+        return;
     // Shown only: the stored device changes with the next save.
     m_speakerWidget->setCurrentAudioDevice(listedDeviceNearestTo(EventsConfig::getFrom(profile()).m_audioOutputDevice));
 }
