@@ -24,6 +24,16 @@ bool LinkOpener::open(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool LinkOpener::openWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qWarning().noquote() << "Not a web address, not opened:" << url.toDisplayString();
+        return false;
+    }
+    return open(url);
+}
+
 void LinkOpener::routeLinksOf(QTextBrowser* browser)
 {
     browser->setOpenLinks(false);

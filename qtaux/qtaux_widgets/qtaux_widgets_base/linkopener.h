@@ -12,6 +12,9 @@ public:
     static bool isOpenable(const QUrl& url);
     /// True when the link was handed to the desktop.
     static bool open(const QUrl& url);
+    /// Only http and https: for addresses that a visitor's data names, which
+    /// may be of any scheme, mail included. True when the link was handed over.
+    static bool openWebAddress(const QUrl& url);
     /// Makes the browser hand every clicked link to open() instead of
     /// following it itself.
     static void routeLinksOf(QTextBrowser* browser);
