@@ -3,6 +3,8 @@
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/rounding.h"
 
+#include <QBuffer>
+#include <QCache>
 #include <QColor>
 #include <QDebug>
 #include <QFont>
@@ -126,5 +128,23 @@ QImage ImageUtil::setOpacity(const QImage& image, double opacity)
     QPainter painter(&result);
     painter.setOpacity(opacity);
     painter.drawImage(0, 0, image);
+    return result;
+}
+
+QString ImageUtil::pngBase64(const QImage& image)
+{
+    if (image.isNull())
+        return QString();
+    // Keyed by the image's data: copies of one icon share it; a changed image gets a new key.
+    static QCache<qint64, QString> encoded(256);
+    if (const QString* cached = encoded.object(image.cacheKey()))
+        return *cached;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto* text = new QString(QString::fromLatin1(bytes.toBase64()));
+    const QString result = *text;
+    encoded.insert(image.cacheKey(), text);
     return result;
 }

@@ -17,4 +17,8 @@ public:
     static QImage textLineToImage(const QString& text, const QFont& font, const QColor& color, int imageHeight);
     static QImage roundedImage(const QImage& image, double radius);
     static QImage setOpacity(const QImage& image, double opacity);
+    /// The image as PNG in Base64, for data URLs in rich text; empty for a
+    /// null image. Documents made again and again show the same few icons and
+    /// flags: each image is encoded once (GUI thread only).
+    static QString pngBase64(const QImage& image);
 };

@@ -14,11 +14,11 @@
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/imageutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
@@ -242,13 +242,9 @@ QString RoomDetailsHtmlGenerator::imageBase64(const QImage& image)
 {
     if (image.isNull())
         return QString();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     const QSize size = DpiInfo::logicalSize(image);
     return QStringLiteral("<img src=%1 %2/> ")
-        .arg(QStringLiteral("\"data:image/png;base64,%1\"").arg(QString::fromLatin1(bytes.toBase64())),
+        .arg(QStringLiteral("\"data:image/png;base64,%1\"").arg(ImageUtil::pngBase64(image)),
             QStringLiteral("width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
 }
 

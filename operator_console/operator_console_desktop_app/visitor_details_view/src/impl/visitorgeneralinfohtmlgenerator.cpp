@@ -7,11 +7,11 @@
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/imageutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
-#include <QBuffer>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace visitor_details_view_impl {
@@ -167,16 +167,8 @@ QString VisitorGeneralInfoHtmlGenerator::generatePairHtml(const QString& label, 
 
 QString VisitorGeneralInfoHtmlGenerator::prepareHtml(const QString& text)
 {
-    // Any spelling of an image element: upper case, single quotes, no quotes, no source at all.
-    static const QRegularExpression imageElement(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    QString result = text;
-    result.replace(QLatin1String("&amp;"), QLatin1String("&"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&apos;"), QLatin1String("'"));
-    result.replace(imageElement, QStringLiteral("[image]"));
-    return result;
+    // Custom fields and a room's talker details come from the same sites, decoded alike.
+    return room_details_dialog::RoomDetailsHtmlGenerator::prepareHtml(text);
 }
 
 QString VisitorGeneralInfoHtmlGenerator::checkHref(const QString& text)
@@ -199,13 +191,9 @@ QString VisitorGeneralInfoHtmlGenerator::imageBase64(const QImage& image)
 {
     if (image.isNull())
         return QString();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     const QSize size = DpiInfo::logicalSize(image);
     return QStringLiteral("<img width=\"%1\" height=\"%2\" src=\"data:image/png;base64,%3\"/>")
-        .arg(QString::number(size.width()), QString::number(size.height()), QString::fromLatin1(bytes.toBase64()));
+        .arg(QString::number(size.width()), QString::number(size.height()), ImageUtil::pngBase64(image));
 }
 
 } // namespace visitor_details_view_impl

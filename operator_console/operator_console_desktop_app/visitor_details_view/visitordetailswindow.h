@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ViewContext;
+class VisitorDetailsView;
+
+/// The Visitor Details window of a visitor list: a window of its own, sized
+/// and placed as the operator left it, deleted when closed.
+class VisitorDetailsWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize DefaultSizeInDip { 1024, 600 };
+    static constexpr QSize MinimumSizeInDip { 512, 300 };
+
+    /// Shows itself.
+    VisitorDetailsWindow(ViewContext* viewContext, QWidget* parent);
+
+    void setCurrentTabGeneralInfo();
+    void setCurrentTabNavigations();
+    void setVisitorId(qint64 visitorId);
+
+    VisitorDetailsView* view() const { return m_view; }
+
+private:
+    VisitorDetailsView* m_view; // Owned (central widget).
+};
