@@ -2,16 +2,20 @@
 // with flags, browser and system icons, a chat in my room (the current room,
 // green), one in a colleague's room, a frozen list with a visitor who left
 // (grey) and a find highlight; the general-info tool tip and the page tool
-// tip; the context menus of a cell and of the header.
+// tip; the context menus of a cell and of the header; the tool bar live and
+// frozen, the find dialog with saved phrases and the "Visitors" options page.
 
 #include "screenshot_gallery/gallery.h"
 
 #include "visitor_list_view/src/impl/actions.h"
+#include "visitor_list_view/src/impl/finddialog.h"
+#include "visitor_list_view/src/impl/toolbar.h"
 #include "visitor_list_view/src/impl/visitorlisttooltip.h"
 #include "visitor_list_view/src/impl/visitortablecolumn.h"
 #include "visitor_list_view/src/impl/visitortablemodel.h"
 #include "visitor_list_view/src/impl/visitortablesortfiltermodel.h"
 #include "visitor_list_view/src/impl/visitortableview.h"
+#include "visitor_list_view/visitorlistview.h"
 
 #include "chat_server_event_handler/visitorheaderanalyser.h"
 #include "config/config.h"
@@ -19,12 +23,18 @@
 #include "model_events/visitorpoolupdatedmodelevent.h"
 #include "view_context/tests/viewcontextfixture.h"
 
+#include "options_gui_kit/impl/optionspagetabbar.h"
+#include "options_gui_kit/optionswidget.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_mstyle/mstyle.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_middle/mcombobox.h"
 
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -249,6 +259,67 @@ const bool headerMenu = gallery::registerState("visitor_list_view", "header-menu
     scene->photographOf(menu, host);
     delete menu;
     scene->view->hide();
+    return host;
+});
+
+// The tool bar above the table, as the visitor list lays them out.
+ToolBar* addToolBar(Scene* scene, QWidget* host)
+{
+    auto* actions = new Actions(scene->fixture.context.get(), scene->view, host);
+    auto* toolBar = new ToolBar(scene->view, scene->fixture.context.get(), actions, host);
+    static_cast<QBoxLayout*>(host->layout())->insertWidget(0, toolBar);
+    host->layout()->setSpacing(0);
+    applyStyle(host);
+    return toolBar;
+}
+
+const bool toolBarLive = gallery::registerState("visitor_list_view", "toolbar", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-toolbar"));
+    addToolBar(scene, host);
+    // In my room: Go to Chat is offered, Proactive Chat is not.
+    scene->view->setCurrentVisitor(101);
+    return host;
+});
+
+const bool toolBarFrozen = gallery::registerState("visitor_list_view", "toolbar-frozen", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-toolbar-frozen"));
+    ToolBar* toolBar = addToolBar(scene, host);
+    scene->view->setCurrentVisitor(104);
+    toolBar->freezeButton()->click();
+    return host;
+});
+
+// The dialog is a window of its own: its picture, in the host's colours.
+const bool findDialog = gallery::registerState("visitor_list_view", "find-dialog", [](QWidget* host) {
+    auto* dialog = new FindDialog(host);
+    applyStyle(dialog);
+    dialog->show();
+    for (const char* phrase : { "Berlin", "cable.example", "shop.example/sale", "Anna" }) {
+        dialog->findChild<MComboBox*>(QStringLiteral("phraseBox"))->setEditText(QString::fromUtf8(phrase));
+        dialog->findChild<MButton*>(QStringLiteral("findButton"))->click();
+    }
+    dialog->adjustSize();
+    wait(50);
+    auto* picture = new QLabel(host);
+    picture->setPixmap(dialog->grab());
+    dialog->hide();
+    host->layout()->addWidget(picture);
+    return host;
+});
+
+const bool optionsPage = gallery::registerState("visitor_list_view", "options-page", [](QWidget* host) {
+    QSettings().remove(options_widget_impl::OptionsPageTabBar::CurrentOptionsPageKey);
+    view_context_test::ViewContextFixture* fixture
+        = new view_context_test::ViewContextFixture(madeConfig(QStringLiteral("gallery-visitors-options")));
+    QObject::connect(host, &QObject::destroyed, [fixture] { delete fixture; });
+    auto* widget = new OptionsWidget(fixture->profile, host);
+    widget->addOptionsPage(VisitorListView::createOptionsPage(widget));
+    const DpiInfo dpi(host);
+    widget->setFixedSize(dpi.dipToLogicalX(820), dpi.dipToLogicalY(560));
+    host->layout()->addWidget(widget);
+    applyStyle(host);
+    // The widget loads its pages on the next turn.
+    QCoreApplication::processEvents();
     return host;
 });
 
