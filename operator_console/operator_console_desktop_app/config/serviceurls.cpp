@@ -3,6 +3,7 @@
 #include <QDebug>
 
 const QString ServiceUrls::BuiltInWebSiteUrl = QStringLiteral("https://www.talvora.com");
+const QString ServiceUrls::BuiltInChineseWebSiteUrl = QStringLiteral("https://www.talvora.cn");
 const QString ServiceUrls::BuiltInBrowserConsoleUrl = QStringLiteral("https://console.talvora.com");
 const QString ServiceUrls::BuiltInUpdateUrl = QStringLiteral("https://update.talvora.com");
 const QString ServiceUrls::BuiltInErrorReportUrl = QStringLiteral("https://reports.talvora.com");
@@ -21,6 +22,11 @@ QUrl fromEnvironment(const char* variable, const QString& builtIn)
 QUrl ServiceUrls::webSiteUrl()
 {
     return fromEnvironment(WebSiteUrlVariable, BuiltInWebSiteUrl);
+}
+
+QUrl ServiceUrls::chineseWebSiteUrl()
+{
+    return fromEnvironment(ChineseWebSiteUrlVariable, BuiltInChineseWebSiteUrl);
 }
 
 QUrl ServiceUrls::browserConsoleUrl()

@@ -11,11 +11,13 @@ class ServiceUrls
 {
 public:
     static constexpr const char* WebSiteUrlVariable = "TALVORA_WEB_SITE_URL";
+    static constexpr const char* ChineseWebSiteUrlVariable = "TALVORA_CHINESE_WEB_SITE_URL";
     static constexpr const char* UpdateUrlVariable = "TALVORA_UPDATE_URL";
     static constexpr const char* ErrorReportUrlVariable = "TALVORA_ERROR_REPORT_URL";
     static constexpr const char* SupportChatUrlVariable = "TALVORA_SUPPORT_CHAT_URL";
 
     static const QString BuiltInWebSiteUrl;
+    static const QString BuiltInChineseWebSiteUrl;
     static const QString BuiltInBrowserConsoleUrl;
     static const QString BuiltInUpdateUrl;
     static const QString BuiltInErrorReportUrl;
@@ -25,6 +27,8 @@ public:
 
     /// The service's web site (help, prices, downloads, release notes).
     static QUrl webSiteUrl();
+    /// The web site for readers in China.
+    static QUrl chineseWebSiteUrl();
     /// The operator console that runs in a browser.
     static QUrl browserConsoleUrl();
     /// The update server (scheme, host and port; the console adds the path).

@@ -27,6 +27,16 @@ private:
             { "profileManagerFAQ", &Msg::profileManagerFAQ },
             { "exit", &Msg::exit },
             { "profile_manager", &Msg::profile_manager },
+            { "application_restart_required", &Msg::application_restart_required },
+            { "language_settings_will_be_applied_after_restart", &Msg::language_settings_will_be_applied_after_restart },
+            { "restart_now", &Msg::restart_now },
+            { "restart_later", &Msg::restart_later },
+            { "open_log_viewer", &Msg::open_log_viewer },
+            { "online_help", &Msg::online_help },
+            { "faq", &Msg::faq, { Tr::German } },
+            { "faq_shortcuts", &Msg::faq_shortcuts },
+            { "home_page", &Msg::home_page },
+            { "prices", &Msg::prices },
         };
     }
 };

@@ -1,7 +1,6 @@
 #include "operator_console_app/src/impl/application.h"
 
 #include "application_config_core/profile.h"
-#include "config/commonconfig.h"
 #include "config/config.h"
 #include "config/generalconfig.h"
 #include "country_info/countryinfo.h"
@@ -11,6 +10,7 @@
 #include "network_core/network.h"
 #include "operator_console_app/src/impl/commandlineargs.h"
 #include "operator_console_app/src/impl/configurators.h"
+#include "operator_console_app/src/impl/displaylanguagemanager.h"
 #include "operator_console_app/src/impl/globalactionsimpl.h"
 #include "operator_console_app/src/impl/liveupdateconfigurator.h"
 #include "operator_console_app/src/impl/mainwindowregistry.h"
@@ -23,9 +23,9 @@
 #include "qtaux_core_base/tr.h"
 #include "qtaux_core_middle/distributionchannel.h"
 #include "qtaux_core_top/singleapplicationinstanceguard.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_mstyle/mstyle.h"
 #include "qtaux_network/cacertificateloader.h"
-#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "qtaux_widgets_base/widgetutil.h"
@@ -51,8 +51,7 @@ Application::Application(int& argc, char** argv)
     setOrganizationDomain(QStringLiteral("talvora.com"));
     setApplicationName(QStringLiteral("TalvoraConsole"));
 
-    // The first use of the settings loads them all.
-    Tr::setDisplayLanguage(CommonConfig::getFrom(Config::global()).m_displayLanguage);
+    new DisplayLanguageManager(this);
     setApplicationDisplayName(Msg::talvora_live_chat_operator_console());
     setApplicationVersion(Config::global()->version().toMajorMinorPatchBuildString());
 
@@ -103,7 +102,7 @@ Application::~Application()
 
 Application* Application::global()
 {
-    return static_cast<Application*>(QCoreApplication::instance());
+    return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
 void Application::quitOperatorConsole()
@@ -136,6 +135,8 @@ void Application::reopenProfileManager()
 
 void Application::onDisplayLanguageChanged()
 {
+    // The display name follows through event().
+    setProperty("DisplayLanguage", int(Tr::displayLanguage()));
     m_globalActions->onDisplayLanguageChanged();
     reopenProfileManager();
     m_mainWindowRegistry->reopenAllOpenMainWindows();

@@ -25,6 +25,7 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
+    /// Null when the process runs another application object (tests).
     static Application* global();
 
     /// Null in a second instance, which quits at once.

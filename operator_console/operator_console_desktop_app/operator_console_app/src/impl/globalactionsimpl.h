@@ -1,19 +1,24 @@
 #pragma once
 
+#include "config/diagnosticsconfig.h"
 #include "view_context/globalactions.h"
 
 #include <array>
+
+class ConfigUpdatedEvent;
 
 namespace operator_console_app_impl {
 
 class Application;
 
-/// The application-wide actions. Quit (Ctrl+Q) and the profile manager
-/// (Ctrl+P) work; the others are there, hidden, until their components come.
+/// The application-wide actions: quit, the profile manager, the display
+/// language, the diagnostic tools and the service's web pages.
 class GlobalActionsImpl : public GlobalActions
 {
 public:
-    explicit GlobalActionsImpl(Application* application);
+    /// `application` may be null where no console runs (tests): quit and the
+    /// profile manager then do nothing.
+    explicit GlobalActionsImpl(Application* application, bool isFullDiagnosticsEnabled = DiagnosticsConfig::isFullDiagnosticsEnabled());
 
     QAction* exitAction() const override { return m_actions[0]; }
     QAction* showProfileManagerAction() const override { return m_actions[1]; }
@@ -32,7 +37,11 @@ public:
 
 private:
     void updateActionsText();
+    void onActionTriggered(QAction* action);
+    void onConfigUpdated(const ConfigUpdatedEvent& event);
 
+    Application* m_application; // Not owned: the parent.
+    const bool m_isFullDiagnosticsEnabled;
     std::array<QAction*, 12> m_actions {}; // Owned (children).
 };
 

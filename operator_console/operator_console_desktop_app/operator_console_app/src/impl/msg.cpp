@@ -121,4 +121,165 @@ const QString& Msg::profile_manager()
     return m.text();
 }
 
+const QString& Msg::application_restart_required()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Application restart required") },
+        { Tr::Russian, QStringLiteral("Требуется перезапуск приложения") },
+        { Tr::Chinese, QStringLiteral("需要重新启动应用程序") },
+        { Tr::German, QStringLiteral("Neustart der Anwendung erforderlich") },
+        { Tr::French, QStringLiteral("Redémarrage de l'application requis") },
+        { Tr::Vietnamese, QStringLiteral("Cần khởi động lại ứng dụng") },
+    };
+    return m.text();
+}
+
+const QString& Msg::language_settings_will_be_applied_after_restart()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Language settings will be applied after Operator Console restart") },
+        { Tr::Russian, QStringLiteral("Языковые настройки будут применены после перезапуска консоли оператора") },
+        { Tr::Chinese, QStringLiteral("语言设置将在操作员控制台重新启动后生效") },
+        { Tr::German, QStringLiteral("Die Spracheinstellungen werden nach dem Neustart der Operator-Konsole übernommen") },
+        { Tr::French, QStringLiteral("Les paramètres de langue seront appliqués après le redémarrage de l'App d'Agent") },
+        { Tr::Vietnamese, QStringLiteral("Cài đặt ngôn ngữ sẽ được áp dụng sau khi khởi động lại Bảng điều khiển tổng đài viên") },
+    };
+    return m.text();
+}
+
+const QString& Msg::restart_now()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Yes, restart now ") },
+        { Tr::Russian, QStringLiteral("Да, перезапустить сейчас") },
+        { Tr::Chinese, QStringLiteral("是，立即重新启动") },
+        { Tr::German, QStringLiteral("Ja, jetzt neu starten") },
+        { Tr::French, QStringLiteral("Oui, redémarrer maintenant ") },
+        { Tr::Vietnamese, QStringLiteral("Có, khởi động lại ngay") },
+    };
+    return m.text();
+}
+
+const QString& Msg::restart_later()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("No, restart later") },
+        { Tr::Russian, QStringLiteral("Нет, перезапустить позже") },
+        { Tr::Chinese, QStringLiteral("否，稍后重新启动") },
+        { Tr::German, QStringLiteral("Nein, später neu starten") },
+        { Tr::French, QStringLiteral("Non, redémarrer plus tard") },
+        { Tr::Vietnamese, QStringLiteral("Không, khởi động lại sau") },
+    };
+    return m.text();
+}
+
+const QString& Msg::switch_display_language()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Language / 語言 / Sprache / Язык / Langue / Tiếng Việt") },
+    };
+    return m.text();
+}
+
+const QString& Msg::simulate_division_by_zero()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Simulate Division by Zero") },
+    };
+    return m.text();
+}
+
+const QString& Msg::simulate_assert_failure()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Simulate Assert Failure") },
+    };
+    return m.text();
+}
+
+const QString& Msg::simulate_fatal_error()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Simulate Fatal Error") },
+    };
+    return m.text();
+}
+
+const QString& Msg::open_log_viewer()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Open Log Viewer") },
+        { Tr::Russian, QStringLiteral("Открыть просмотр журнала") },
+        { Tr::Chinese, QStringLiteral("打开日志查看器") },
+        { Tr::German, QStringLiteral("Protokollanzeige öffnen") },
+        { Tr::French, QStringLiteral("Ouvrir le visualiseur de journaux") },
+        { Tr::Vietnamese, QStringLiteral("Mở trình xem nhật ký") },
+    };
+    return m.text();
+}
+
+const QString& Msg::online_help()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Online User Manual") },
+        { Tr::Russian, QStringLiteral("Руководство пользователя онлайн") },
+        { Tr::Chinese, QStringLiteral("在线用户手册") },
+        { Tr::German, QStringLiteral("Online-Benutzerhandbuch") },
+        { Tr::French, QStringLiteral("Manuel d'utilisation en ligne") },
+        { Tr::Vietnamese, QStringLiteral("Hướng dẫn sử dụng trực tuyến") },
+    };
+    return m.text();
+}
+
+const QString& Msg::faq()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("F.A.Q") },
+        { Tr::Russian, QStringLiteral("ЧаВо") },
+        { Tr::Chinese, QStringLiteral("常见问题") },
+        { Tr::French, QStringLiteral("F.A.Q.") },
+        { Tr::Vietnamese, QStringLiteral("Câu hỏi thường gặp") },
+    };
+    return m.text();
+}
+
+const QString& Msg::faq_shortcuts()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("F.A.Q - Shortcuts") },
+        { Tr::Russian, QStringLiteral("ЧаВо - Горячие клавиши") },
+        { Tr::Chinese, QStringLiteral("常见问题 - 快捷键") },
+        { Tr::German, QStringLiteral("F.A.Q - Tastenkürzel") },
+        { Tr::French, QStringLiteral("F.A.Q. - Raccourcis") },
+        { Tr::Vietnamese, QStringLiteral("Câu hỏi thường gặp - Phím tắt") },
+    };
+    return m.text();
+}
+
+const QString& Msg::home_page()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Talvora Home Page") },
+        { Tr::Russian, QStringLiteral("Домашняя страница Talvora") },
+        { Tr::Chinese, QStringLiteral("Talvora 主页") },
+        { Tr::German, QStringLiteral("Talvora Startseite") },
+        { Tr::French, QStringLiteral("Page d'accueil Talvora") },
+        { Tr::Vietnamese, QStringLiteral("Trang chủ Talvora") },
+    };
+    return m.text();
+}
+
+const QString& Msg::prices()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Prices") },
+        { Tr::Russian, QStringLiteral("Цены") },
+        { Tr::Chinese, QStringLiteral("价格") },
+        { Tr::German, QStringLiteral("Preise") },
+        { Tr::French, QStringLiteral("Tarifs") },
+        { Tr::Vietnamese, QStringLiteral("Bảng giá") },
+    };
+    return m.text();
+}
+
 } // namespace operator_console_app_impl
