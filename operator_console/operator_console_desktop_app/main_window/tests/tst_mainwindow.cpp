@@ -316,8 +316,8 @@ void tst_MainWindow::optionsOpenOnTheAskedPage()
 
 void tst_MainWindow::windowPanelsShareOneKey()
 {
-    // The options, the invitation list and the image panel of every window
-    // are one panel in the whole application.
+    // The options and the invitation list of every window are one panel in
+    // the whole application (the image to send has a panel of its own).
     MainWindowFixture a(QStringLiteral("mwPanelA"));
     MainWindowFixture b(QStringLiteral("mwPanelB"));
     a.profile->showOptionsWidget(QString());

@@ -8,9 +8,9 @@
 #include "config/generalconfig.h"
 #include "core_actions/abstractcoreactions.h"
 #include "files_transfer_dialog/filestransferdialog.h"
-#include "main_window/src/impl/eventalarmer.h"
 #include "left_tool_bar/lefttoolbar.h"
 #include "main_menu/mainmenu.h"
+#include "main_window/src/impl/eventalarmer.h"
 #include "main_window/src/impl/mainwindowactionsimpl.h"
 #include "main_window/src/impl/mainwindowdeleter.h"
 #include "main_window/src/impl/mainwindowintervals.h"
@@ -19,6 +19,7 @@
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
 #include "main_window/src/impl/resources.h"
+#include "main_window/src/impl/sendimagetoroomdialog.h"
 #include "main_window/src/impl/viewconfigwatcher.h"
 #include "model_core/model.h"
 #include "model_core/room.h"
@@ -95,6 +96,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     connect(profile, &Profile::profileDeleted, this, [this] { delete this; });
     connect(viewContext->model, &Model::modelEvent, this, &MainWindowImpl::onModelEvent);
     connect(viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
+    connect(viewContext, &ViewContext::sendImageToRoomRequested, this, &MainWindowImpl::sendImageToRoom);
     connect(viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this, &MainWindowImpl::chooseAndInviteOperatorInRoom);
     connect(
         ApplicationConfig::global(), &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindowImpl::onShowOptionsWidgetRequested);
@@ -185,6 +187,12 @@ void MainWindowImpl::sendFilesToRoom(qint64 roomId, QList<QString> filesList)
         return;
     }
     m_filesTransferDialog->sendFilesToRoom(roomId, filesList, false);
+}
+
+void MainWindowImpl::sendImageToRoom(qint64 roomId, QImage image)
+{
+    ToolWidget::popup([this, roomId, image] { return new SendImageToRoomDialog(roomId, image, this); }, this,
+        SendImageToRoomDialog::panelKey(m_viewContext->profile->profileName()));
 }
 
 void MainWindowImpl::onCreateRoomActionsRequested(qint64 roomId, RoomActions** out)

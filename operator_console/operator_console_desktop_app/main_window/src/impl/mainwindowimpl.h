@@ -2,6 +2,7 @@
 
 #include "main_window/mainwindow.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -42,6 +43,7 @@ public Q_SLOTS:
     void onModelEvent(const ModelEvent& event);
     void chooseAndInviteOperatorInRoom(qint64 roomId);
     void sendFilesToRoom(qint64 roomId, QList<QString> filesList);
+    void sendImageToRoom(qint64 roomId, QImage image);
     void onCreateRoomActionsRequested(qint64 roomId, RoomActions** out);
     void onShowOptionsWidgetRequested(Profile* profile, QString optionsPageName);
     void onSystemThemeChanged(bool isDarkTheme);

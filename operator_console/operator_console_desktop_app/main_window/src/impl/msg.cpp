@@ -394,4 +394,43 @@ const QString& Msg::operator_login_error()
     return m.text();
 }
 
+const QString& Msg::send_screenshot_to_current_chat_room()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Send screenshot to current chat room") },
+        { Tr::Russian, QStringLiteral("Отправить снимок экрана в текущую комнату чата") },
+        { Tr::Chinese, QStringLiteral("将截图发送到当前聊天室") },
+        { Tr::German, QStringLiteral("Bildschirmfoto an den aktuellen Chatraum senden") },
+        { Tr::French, QStringLiteral("Envoyer la capture d'écran dans le salon de chat en cours") },
+        { Tr::Vietnamese, QStringLiteral("Gửi ảnh chụp màn hình đến phòng chat hiện tại") },
+    };
+    return m.text();
+}
+
+const QString& Msg::send()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Send") },
+        { Tr::Russian, QStringLiteral("Отправить") },
+        { Tr::Chinese, QStringLiteral("发送") },
+        { Tr::German, QStringLiteral("Senden") },
+        { Tr::French, QStringLiteral("Envoyer") },
+        { Tr::Vietnamese, QStringLiteral("Gửi") },
+    };
+    return m.text();
+}
+
+const QString& Msg::copy_to_clipboard()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Copy to clipboard") },
+        { Tr::Russian, QStringLiteral("Копировать в буфер обмена") },
+        { Tr::Chinese, QStringLiteral("复制到剪贴板") },
+        { Tr::German, QStringLiteral("In die Zwischenablage kopieren") },
+        { Tr::French, QStringLiteral("Copier dans le presse-papiers") },
+        { Tr::Vietnamese, QStringLiteral("Sao chép vào bộ nhớ tạm") },
+    };
+    return m.text();
+}
+
 } // namespace main_window_impl

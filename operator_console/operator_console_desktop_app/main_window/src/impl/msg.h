@@ -23,6 +23,9 @@ public:
     static const QString& side_bar();
     static const QString& split_mode();
     static const QString& cannot_transfer_file();
+    static const QString& send_screenshot_to_current_chat_room();
+    static const QString& send();
+    static const QString& copy_to_clipboard();
     static const QString& cannot_transfer_file_invite_a_visitor_first();
     static const QString& about_live_chat_operator_console();
     static const QString& ok();
