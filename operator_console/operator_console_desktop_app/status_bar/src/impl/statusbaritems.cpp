@@ -4,9 +4,9 @@
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/operatorpool.h"
 #include "model_core/roompool.h"
-#include "model_entities/visitor.h"
 #include "model_core/visitorpool.h"
 #include "model_entities/billingmessagelist.h"
+#include "model_entities/visitor.h"
 #include "network_core/network.h"
 #include "network_core/networkdiagnostics.h"
 #include "network_core/networkevent.h"
@@ -189,7 +189,10 @@ SslSecuredLabel::SslSecuredLabel(Network* network, QWidget* parent)
     setObjectName(QStringLiteral("sslSecuredLabel"));
     setToolTip(Msg::secure());
     const DpiInfo dpiInfo(this);
-    QPixmap lock = QPixmap::fromImage(Resources::global().lockIcon.toImage(QSizeF(16, 16), dpiInfo));
+    // 16 dip, but never taller than a line of the bar's text: the bar is only
+    // 1.3 lines high, and on a screen above 72 dpi 16 dip would be cut.
+    const int side = qMin(16, dpiInfo.logicalToDipX(fontMetrics().height()));
+    QPixmap lock = QPixmap::fromImage(Resources::global().lockIcon.toImage(QSizeF(side, side), dpiInfo));
     lock.setDevicePixelRatio(dpiInfo.devicePixelRatio);
     setPixmap(lock);
     connect(network, &Network::networkEvent, this, [this](const NetworkEvent& event) {
