@@ -21,6 +21,9 @@ StyledTableView::StyledTableView(QWidget* parent)
     : QTableView(parent)
 {
     setItemDelegate(new StyledItemDelegate(this));
+    // The toolkit's thin bars over the rows, not the platform's.
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
     // The palette found now stays the view's source, as the view is never moved to another window.
     QObject::connect(MPalette::instance(this), &MPalette::changed, this, [this] { updateAppearance(); });
     updateAppearance();
@@ -38,8 +41,6 @@ void StyledTableView::updateAppearance()
 
 void StyledTableView::useThinScrollBars(int singleStep)
 {
-    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
-    setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(singleStep);

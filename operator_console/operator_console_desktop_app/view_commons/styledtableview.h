@@ -4,7 +4,8 @@
 
 /// The base of the console's tables: the application palette's colours on the
 /// view and both headers, again whenever that palette changes, the styled
-/// item delegate on every column, and cell tool tips shown as plain text.
+/// item delegate on every column, the toolkit's scroll bars, and cell tool
+/// tips shown as plain text.
 class StyledTableView : public QTableView
 {
 public:
@@ -18,7 +19,7 @@ public:
     /// looks like markup shows literally, and cut to a length a screen holds.
     static QString plainTextToolTip(const QString& text);
 
-    /// The toolkit's thin scroll bars, scrolling by pixels in steps of `singleStep`.
+    /// The thin scroll bars (every table has them) scrolling by pixels in steps of `singleStep`.
     void useThinScrollBars(int singleStep);
 
 protected:

@@ -81,8 +81,13 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     QSize target(area->width() - 2 * area->frameWidth(), area->height() - 2 * area->frameWidth());
-    if (auto* table = qobject_cast<QTableView*>(area))
-        target.rheight() -= table->horizontalHeader()->height();
+    // A table's visible headers take their share of the area beside the viewport.
+    if (auto* table = qobject_cast<QTableView*>(area)) {
+        if (!table->horizontalHeader()->isHidden())
+            target.rheight() -= table->horizontalHeader()->height();
+        if (!table->verticalHeader()->isHidden())
+            target.rwidth() -= table->verticalHeader()->width();
+    }
     // An area squeezed below its frames, as a pane is before its first layout, gets an empty viewport.
     target = target.expandedTo(QSize(0, 0));
     if (area->viewport()->size() != target)

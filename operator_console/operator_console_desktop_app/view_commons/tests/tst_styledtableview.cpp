@@ -4,6 +4,7 @@
 
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mscrollbar.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -20,6 +21,7 @@ class tst_StyledTableView : public QObject
 
 private Q_SLOTS:
     void followsPaletteChangesOfItsPalette();
+    void scrollBarsLieOverTheRows();
     void styleOptionHasNoFocusNoWrapAndPaletteSelection_data();
     void styleOptionHasNoFocusNoWrapAndPaletteSelection();
     void selectionLiesOverTheModelBackground_data();
@@ -95,6 +97,24 @@ void tst_StyledTableView::followsPaletteChangesOfItsPalette()
         QCOMPARE(widget->palette().color(QPalette::Base), dark.color(QPalette::Base));
         QCOMPARE(widget->palette().color(QPalette::Text), dark.color(QPalette::Text));
     }
+}
+
+void tst_StyledTableView::scrollBarsLieOverTheRows()
+{
+    // The platform's bars would take a column of their own, dark on a dark palette.
+    Fixture f;
+    f.model.setRowCount(200);
+    f.model.setColumnCount(20);
+    f.host.resize(300, 200);
+    f.view->resize(300, 200);
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    QVERIFY(qobject_cast<MScrollBar*>(f.view->verticalScrollBar()) != nullptr);
+    QVERIFY(qobject_cast<MScrollBar*>(f.view->horizontalScrollBar()) != nullptr);
+    // The full width beside the row numbers, the full height below the column titles.
+    const int frames = 2 * f.view->frameWidth();
+    QTRY_COMPARE(f.view->viewport()->width(), f.view->width() - frames - f.view->verticalHeader()->width());
+    QCOMPARE(f.view->viewport()->height(), f.view->height() - frames - f.view->horizontalHeader()->height());
 }
 
 void tst_StyledTableView::styleOptionHasNoFocusNoWrapAndPaletteSelection_data()

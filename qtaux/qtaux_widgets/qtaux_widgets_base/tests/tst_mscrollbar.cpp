@@ -124,7 +124,9 @@ void tst_MScrollBar::tableViewportLeavesRoomForTheHeader()
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     const int frame = table.frameWidth();
-    QCOMPARE(table.viewport()->size(), QSize(300 - 2 * frame, 200 - 2 * frame - table.horizontalHeader()->height()));
+    // Beside the row numbers too: a viewport as wide as the area would hide its last pixels under the right edge.
+    QCOMPARE(table.viewport()->size(),
+        QSize(300 - 2 * frame - table.verticalHeader()->width(), 200 - 2 * frame - table.horizontalHeader()->height()));
 }
 
 void tst_MScrollBar::areaSqueezedBelowItsFramesGetsAnEmptyViewport()
