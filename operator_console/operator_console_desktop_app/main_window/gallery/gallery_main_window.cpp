@@ -106,11 +106,13 @@ MainWindow* consoleWindow(QWidget* host, const QString& profileName, bool signed
     return window;
 }
 
-[[maybe_unused]] const bool offlineState = gallery::registerState(
-    Component, "window-offline", [](QWidget* host) { return consoleWindow(host, QStringLiteral("GalleryOffline"), false); });
+[[maybe_unused]] const bool offlineState = gallery::registerState(Component, "window-offline", [](QWidget* host) {
+    return consoleWindow(host, QStringLiteral("GalleryOffline"), false);
+});
 
-[[maybe_unused]] const bool signedInState = gallery::registerState(
-    Component, "window-signed-in", [](QWidget* host) { return consoleWindow(host, QStringLiteral("GallerySignedIn"), true); });
+[[maybe_unused]] const bool signedInState = gallery::registerState(Component, "window-signed-in", [](QWidget* host) {
+    return consoleWindow(host, QStringLiteral("GallerySignedIn"), true);
+});
 
 /// A signed-in window with rooms and visitors, its view settings set first.
 MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode)
@@ -129,8 +131,9 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
     return window;
 }
 
-[[maybe_unused]] const bool splitModeState = gallery::registerState(
-    Component, "window-split-mode", [](QWidget* host) { return busyWindow(host, QStringLiteral("GallerySplit"), true); });
+[[maybe_unused]] const bool splitModeState = gallery::registerState(Component, "window-split-mode", [](QWidget* host) {
+    return busyWindow(host, QStringLiteral("GallerySplit"), true);
+});
 
 [[maybe_unused]] const bool visitorsViewState = gallery::registerState(Component, "window-visitors-view", [](QWidget* host) {
     MainWindow* window = busyWindow(host, QStringLiteral("GalleryVisitors"), false);
@@ -207,14 +210,14 @@ QWidget* loginDialogWindow(QWidget* host, const QString& profileName, const QStr
 }
 
 [[maybe_unused]] const bool loginDialogFilledState = gallery::registerState(Component, "login-dialog-filled", [](QWidget* host) {
-    return loginDialogWindow(
-        host, QStringLiteral("GalleryLoginFilled"), QStringLiteral("acme"), QStringLiteral("olivia"), QStringLiteral("gallery-password"));
+    return loginDialogWindow(host, QStringLiteral("GalleryLoginFilled"), QStringLiteral("acme"), QStringLiteral("olivia"),
+        QStringLiteral("gallery-password"));
 });
 
 [[maybe_unused]] const bool loginDialogErrorState = gallery::registerState(Component, "login-dialog-error", [](QWidget* host) {
     // A blank in the account and a login over 20 characters: both fields say what is wrong.
-    return loginDialogWindow(
-        host, QStringLiteral("GalleryLoginError"), QStringLiteral("ab c"), QStringLiteral("olivia_from_the_night_desk"), QString());
+    return loginDialogWindow(host, QStringLiteral("GalleryLoginError"), QStringLiteral("ab c"), QStringLiteral("olivia_from_the_night_desk"),
+        QString());
 });
 
 /// The window after the service answered the login with an error box.
@@ -228,9 +231,8 @@ QWidget* errorBoxWindow(QWidget* host, const QString& profileName, const Network
 
 [[maybe_unused]] const bool loginErrorBoxState = gallery::registerState(Component, "login-error-box", [](QWidget* host) {
     return errorBoxWindow(host, QStringLiteral("GalleryLoginErrorBox"),
-        OperatorLoginErrorNetworkEvent(
-            QStringLiteral("<b>Operator login failed.</b><br>The operator <i>olivia</i> is disabled by the "
-                           "account's administrator. <a href=\"https://www.talvora.test/help/disabled\">Why?</a>")));
+        OperatorLoginErrorNetworkEvent(QStringLiteral("<b>Operator login failed.</b><br>The operator <i>olivia</i> is disabled by the "
+                                                      "account's administrator. <a href=\"https://www.talvora.test/help/disabled\">Why?</a>")));
 });
 
 [[maybe_unused]] const bool noSuchAccountBoxState = gallery::registerState(Component, "no-such-account-box", [](QWidget* host) {
@@ -241,8 +243,8 @@ QWidget* errorBoxWindow(QWidget* host, const QString& profileName, const Network
 
 [[maybe_unused]] const bool obsoleteBoxState = gallery::registerState(Component, "obsolete-version-box", [](QWidget* host) {
     gallery::applicationConfig();
-    auto* box = new QMessageBox(
-        QMessageBox::Information, ::Msg::information(), core_actions_impl::LoginLogoutAction::obsoleteVersionHtml(), QMessageBox::Ok, host);
+    auto* box = new QMessageBox(QMessageBox::Information, ::Msg::information(),
+        core_actions_impl::LoginLogoutAction::obsoleteVersionHtml(), QMessageBox::Ok, host);
     box->setWindowFlags(Qt::Widget);
     host->layout()->addWidget(box);
     return host;
