@@ -161,6 +161,14 @@ void tst_ToolBar::previewIconFollowsTheRoomsFlag()
     QCOMPARE(button->displayedIcon(), shown ? icons.hideImagePreviewsIcon : icons.showImagePreviewsIcon);
     relations->setShowImagePreviewByRoomId(RoomId, shown);
     QCOMPARE(button->displayedIcon(), shown ? icons.showImagePreviewsIcon : icons.hideImagePreviewsIcon);
+
+    // The button triggers the room's toggle; the room's menu triggers the same action.
+    widget_input::click(button);
+    QCOMPARE(relations->showImagePreviewByRoomId(RoomId), !shown);
+    QCOMPARE(button->displayedIcon(), shown ? icons.hideImagePreviewsIcon : icons.showImagePreviewsIcon);
+    f.context->roomActions(RoomId)->toggleRoomImagePreviewAction()->trigger();
+    QCOMPARE(relations->showImagePreviewByRoomId(RoomId), shown);
+    QCOMPARE(button->displayedIcon(), shown ? icons.showImagePreviewsIcon : icons.hideImagePreviewsIcon);
 }
 
 void tst_ToolBar::cannedResponsesButtonOpensTheWindow()
@@ -255,6 +263,12 @@ void tst_ToolBar::buttonBackground()
             expected = ColorUtil::combineColors(expected, overlay);
     }
     QCOMPARE(ToolBarButtonStyle::global()->bgColor(&button), expected);
+
+    // Disabled, it shows no background under the mouse, and its icon, coloured or not, greys out.
+    QVERIFY(!ToolBarButtonStyle::global()->iconColor(&button).isValid());
+    button.setEnabled(false);
+    QCOMPARE(ToolBarButtonStyle::global()->bgColor(&button), QColor(Qt::transparent));
+    QCOMPARE(ToolBarButtonStyle::global()->iconColor(&button), palette.text(5));
 }
 
 TALVORA_TEST_CLASS(tst_ToolBar)

@@ -73,6 +73,22 @@ QColor ToolBarButtonStyle::bgColor(const MButton* button) const
     return ColorUtil::combineColors(layers);
 }
 
+// A disabled button's grey icon is tinted twice, first in the text colour and
+// then in the icon colour: the first pass keeps the alpha, the second fades it
+// once, as it fades a coloured icon (the screenshot's), which only it tints.
+QColor ToolBarButtonStyle::textColor(const MButton* button) const
+{
+    QColor color = MButtonStyleLight::textColor(button);
+    if (!button->isEnabled())
+        color.setAlpha(255);
+    return color;
+}
+
+QColor ToolBarButtonStyle::iconColor(const MButton* button) const
+{
+    return button->isEnabled() ? QColor() : MButtonStyleLight::textColor(button);
+}
+
 ToolBarButton::ToolBarButton(QWidget* parent)
     : MButton(parent)
 {

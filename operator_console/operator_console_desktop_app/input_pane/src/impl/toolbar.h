@@ -25,6 +25,9 @@ public:
     QSize iconSizeInDip() const override;
     QMargins paddingInDip() const override;
     QColor bgColor(const MButton* button) const override;
+    /// Disabled, every icon greys out alike, a coloured one (the screenshot's) too.
+    QColor textColor(const MButton* button) const override;
+    QColor iconColor(const MButton* button) const override;
 };
 
 /// A small icon button of the tool bar, as a rule mirroring an action owned
