@@ -3,7 +3,7 @@
 // full histories (256 states of each machine) and 50 requests in flight:
 //   updateControls() of the window, the state boxes (objective <= 2 ms);
 //   one whole changed() signal, the boxes and the three other groups;
-//   changed() with the repaint that follows it on screen.
+//   changed() with the repaint it asks for, and with a repaint of the whole window.
 
 #include "application_config_core/applicationconfig.h"
 #include "network_gui/networkdiagnosticswidget.h"
@@ -90,7 +90,12 @@ int main(int argc, char** argv)
         advance(i);
         Q_EMIT diagnostics->changed();
     });
-    measure("changed() and the repaint", "-", [&](int i) {
+    measure("changed() and the repaint it asks for", "<= 16 ms", [&](int i) {
+        advance(i);
+        Q_EMIT diagnostics->changed();
+        QApplication::processEvents();
+    });
+    measure("changed() and a repaint of the whole window", "-", [&](int i) {
         advance(i);
         Q_EMIT diagnostics->changed();
         window->repaint();

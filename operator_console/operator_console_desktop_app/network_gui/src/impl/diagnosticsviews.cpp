@@ -82,7 +82,13 @@ void InProgressNetworkRepliesView::updateControls()
     const QStringList urls = m_diagnostics->inProgressNetworkReplies();
     for (const QString& url : urls)
         lines.append(url.toHtmlEscaped());
-    m_browser->setHtml(lines.join(QStringLiteral("<br/>")));
+    // Refreshed every second: the list is laid out again only when it changes.
+    const QString html = lines.join(QStringLiteral("<br/>"));
+    if (m_filled && html == m_html)
+        return;
+    m_filled = true;
+    m_html = html;
+    m_browser->setHtml(html);
     // The box follows the list instead of scrolling.
     m_browser->setMaximumSize(QWIDGETSIZE_MAX, int(std::lround(m_browser->document()->size().height())));
 }

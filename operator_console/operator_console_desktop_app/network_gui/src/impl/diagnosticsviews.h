@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QString>
 
 class NetworkDiagnostics;
 class QLabel;
@@ -38,6 +39,8 @@ public:
 private:
     NetworkDiagnostics* m_diagnostics; // Not owned.
     QTextBrowser* m_browser; // Owned (child).
+    QString m_html; // What the browser shows.
+    bool m_filled = false;
 };
 
 /// The seconds until the next dispatch poll, bad chat web probe and chat web selection.

@@ -33,10 +33,14 @@ void StateWidget::updateData(const QList<int>& history, int remainingSeconds)
 
 void StateWidget::refresh()
 {
+    // Refreshed every second: the caption is laid out again only when it changes.
     m_nameLabel->setText(m_remainingSeconds == -1 ? m_stateName : m_stateName + QLatin1Char(' ') + QString::number(m_remainingSeconds));
-    QFont font = m_nameLabel->font();
-    font.setWeight(isCurrent() ? QFont::Bold : QFont::Normal);
-    m_nameLabel->setFont(font);
+    const QFont::Weight weight = isCurrent() ? QFont::Bold : QFont::Normal;
+    if (m_nameLabel->font().weight() != weight) {
+        QFont font = m_nameLabel->font();
+        font.setWeight(weight);
+        m_nameLabel->setFont(font);
+    }
     // The centred caption keeps clear of the number in the left corner, on both sides.
     const int numberRoom = 2 * fontMetrics().horizontalAdvance(QStringLiteral("000"));
     setMinimumWidth(m_nameLabel->sizeHint().width() + numberRoom);
