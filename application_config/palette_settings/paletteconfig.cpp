@@ -1,8 +1,10 @@
 #include "palette_settings/paletteconfig.h"
 
+#include "application_config_core/applicationconfig.h"
 #include "application_config_core/configsections.h"
 #include "application_config_core/opts.h"
 #include "application_config_core/profile.h"
+#include "qtaux_widgets_middle/systemthemewatcher.h"
 
 #include <QDebug>
 
@@ -38,7 +40,16 @@ QColor tintFrom(const Opts& opts, const QString& key)
 
 const QList<QColor>& PaletteConfig::predefinedTints()
 {
-    static const QList<QColor> tints { QColor(0x0A, 0x73, 0xFF) };
+    static const QList<QColor> tints {
+        QColor(0x0A, 0x73, 0xFF), // blue
+        QColor(0x93, 0x33, 0x96), // purple
+        QColor(0xF4, 0x41, 0x9E), // pink
+        QColor(0xDE, 0x2C, 0x3F), // red
+        QColor(0xF5, 0x80, 0x1E), // orange
+        QColor(0xFE, 0xC9, 0x29), // yellow
+        QColor(0x66, 0xBE, 0x46), // green
+        QColor(0x98, 0x98, 0x98), // grey
+    };
     return tints;
 }
 
@@ -58,14 +69,20 @@ Opts PaletteConfig::toOpts() const
 
 void PaletteConfig::fromOpts(const Opts& opts)
 {
-    m_useSystemMode = opts.getBool(UseSystemModeKey, false);
-    m_isDarkMode = opts.getBool(IsDarkModeKey, true);
+    setUseSystemMode(opts.getBool(UseSystemModeKey, false));
+    // While following the system, the stored flag is only what it was last time.
+    m_isDarkMode = m_useSystemMode ? SystemThemeWatcher::globalInstance()->isDarkTheme() : opts.getBool(IsDarkModeKey, true);
     m_tintColorLight = tintFrom(opts, TintColorLightKey);
     m_tintColorDark = tintFrom(opts, TintColorDarkKey);
     m_saturationDark = opts.getInt32(SaturationDarkKey, -85);
     m_saturationLight = opts.getInt32(SaturationLightKey, -95);
     m_lightnessDark = opts.getInt32(LightnessDarkKey, 0);
     m_lightnessLight = opts.getInt32(LightnessLightKey, 0);
+}
+
+void PaletteConfig::setUseSystemMode(bool useSystemMode)
+{
+    m_useSystemMode = useSystemMode && SystemThemeWatcher::isWatcherSupported();
 }
 
 const QString& PaletteConfig::className() const
@@ -114,4 +131,9 @@ const PaletteConfig& PaletteConfig::getFrom(const ConfigSections& sections)
 const PaletteConfig& PaletteConfig::getFrom(const Profile* profile)
 {
     return getFrom(profile->configSections());
+}
+
+const PaletteConfig& PaletteConfig::getFrom(const ApplicationConfig* config)
+{
+    return getFrom(config->commonConfigSections());
 }

@@ -6,12 +6,15 @@
 #include <QList>
 #include <QString>
 
+class ApplicationConfig;
 class ConfigSections;
 class Profile;
 
 /// The per-profile palette settings, stored under the profile's "palette"
 /// group: light or dark, following the system or not, and each mode's tint
-/// with its saturation and lightness shifts in percent.
+/// with its saturation and lightness shifts in percent. Following the system
+/// is possible only where the desktop reports its appearance; while it is on,
+/// every read takes the dark flag from the desktop.
 class PaletteConfig : public ConfigSection
 {
 public:
@@ -38,6 +41,10 @@ public:
     static const PaletteConfig& getDefault();
     static const PaletteConfig& getFrom(const ConfigSections& sections);
     static const PaletteConfig& getFrom(const Profile* profile);
+    static const PaletteConfig& getFrom(const ApplicationConfig* config);
+
+    /// Stays false where the desktop does not report its appearance.
+    void setUseSystemMode(bool useSystemMode);
 
     bool m_useSystemMode = false;
     bool m_isDarkMode = true;

@@ -1,8 +1,11 @@
 #include "palette_settings/paletteconfig.h"
 
+#include "application_config_core/applicationconfig.h"
 #include "application_config_core/configsections.h"
-
+#include "appearance/tests/fakeappearanceplatform.h"
+#include "qtaux_widgets_middle/systemthemewatcher.h"
 #include "test_support/logcapture.h"
+#include "test_support/testrunner.h"
 
 #include <QTest>
 
@@ -13,13 +16,35 @@ class tst_PaletteConfig : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
+    void cleanup();
     void identity();
+    void predefinedTints();
     void defaultsAndCopies();
     void foundInASetByClassName();
     void storedForm();
     void readingStoredValues_data();
     void readingStoredValues();
+    void followingTheSystem_data();
+    void followingTheSystem();
+    void shiftsAreKeptUnclamped();
+    void foundInTheApplicationWideSet();
+
+private:
+    FakeAppearancePlatform m_platform;
 };
+
+void tst_PaletteConfig::init()
+{
+    m_platform = FakeAppearancePlatform();
+    AppearancePlatform::setInstance(&m_platform);
+}
+
+void tst_PaletteConfig::cleanup()
+{
+    delete SystemThemeWatcher::globalInstance();
+    AppearancePlatform::setInstance(nullptr);
+}
 
 void tst_PaletteConfig::identity()
 {
@@ -27,6 +52,16 @@ void tst_PaletteConfig::identity()
     QCOMPARE(config.className(), QStringLiteral("PaletteConfig"));
     QCOMPARE(PaletteConfig::ClassName, QStringLiteral("PaletteConfig"));
     QCOMPARE(config.subKey(), QStringLiteral("palette"));
+}
+
+void tst_PaletteConfig::predefinedTints()
+{
+    const QStringList expected { "#0a73ff", "#933396", "#f4419e", "#de2c3f", "#f5801e", "#fec929", "#66be46", "#989898" };
+    QStringList names;
+    for (const QColor& tint : PaletteConfig::predefinedTints())
+        names.append(tint.name(QColor::HexRgb));
+    QCOMPARE(names, expected);
+    QCOMPARE(&PaletteConfig::predefinedTints(), &PaletteConfig::predefinedTints());
 }
 
 void tst_PaletteConfig::defaultsAndCopies()
@@ -92,6 +127,74 @@ void tst_PaletteConfig::readingStoredValues()
     QCOMPARE(read.m_tintColorDark, PaletteConfig::predefinedTints().first());
 }
 
+void tst_PaletteConfig::followingTheSystem_data()
+{
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<bool>("systemDark");
+    QTest::addColumn<bool>("storedDark");
+    QTest::addColumn<bool>("follows");
+    QTest::addColumn<bool>("dark");
+    // Followed, the system decides whatever was stored.
+    QTest::newRow("supported, system dark") << true << true << false << true << true;
+    QTest::newRow("supported, system light") << true << false << true << true << false;
+    // Where the desktop cannot tell, the stored choice holds.
+    QTest::newRow("unsupported, stored dark") << false << false << true << false << true;
+    QTest::newRow("unsupported, stored light") << false << true << false << false << false;
+}
+
+void tst_PaletteConfig::followingTheSystem()
+{
+    QFETCH(bool, supported);
+    QFETCH(bool, systemDark);
+    QFETCH(bool, storedDark);
+    QFETCH(bool, follows);
+    QFETCH(bool, dark);
+    m_platform.m_supported = supported;
+    m_platform.m_dark = systemDark;
+
+    Opts opts;
+    opts.putBool(QStringLiteral("m_useSystemMode"), true);
+    opts.putBool(QStringLiteral("m_isDarkMode"), storedDark);
+    PaletteConfig read;
+    read.fromOpts(opts);
+    QCOMPARE(read.m_useSystemMode, follows);
+    QCOMPARE(read.m_isDarkMode, dark);
+
+    PaletteConfig set;
+    set.setUseSystemMode(true);
+    QCOMPARE(set.m_useSystemMode, follows);
+    set.setUseSystemMode(false);
+    QVERIFY(!set.m_useSystemMode);
+
+    // Every read asks again: a switch of the desktop shows in the next one.
+    if (supported) {
+        m_platform.switchTo(!systemDark);
+        read.fromOpts(opts);
+        QCOMPARE(read.m_isDarkMode, !systemDark);
+    }
+}
+
+void tst_PaletteConfig::shiftsAreKeptUnclamped()
+{
+    PaletteConfig config;
+    config.m_saturationLight = -150;
+    config.m_lightnessDark = 2000000000;
+    PaletteConfig read;
+    read.fromOpts(config.toOpts());
+    QCOMPARE(read.m_saturationLight, -150);
+    QCOMPARE(read.m_lightnessDark, 2000000000);
+}
+
+void tst_PaletteConfig::foundInTheApplicationWideSet()
+{
+    ApplicationConfig config(nullptr);
+    config.registerCommonConfigSections(ConfigSections({ new PaletteConfig() }));
+    PaletteConfig light;
+    light.m_isDarkMode = false;
+    light.saveTo(&config);
+    QVERIFY(!PaletteConfig::getFrom(&config).m_isDarkMode);
+}
+
 void tst_PaletteConfig::foundInASetByClassName()
 {
     auto* held = new PaletteConfig();
@@ -105,5 +208,5 @@ void tst_PaletteConfig::foundInASetByClassName()
     QCOMPARE(log.texts(QtCriticalMsg), QStringList { QStringLiteral("ConfigSection not found by configSectionClassName=PaletteConfig") });
 }
 
-QTEST_GUILESS_MAIN(tst_PaletteConfig)
+TALVORA_TEST_CLASS(tst_PaletteConfig)
 #include "tst_paletteconfig.moc"
