@@ -4,6 +4,8 @@
 #include "screenshot_gallery/gallery.h"
 
 #include "application_logger_core/applicationlogger.h"
+#include "application_logger_gui/applicationloggersettingswidget.h"
+#include "application_logger_gui/impl/logseveritylabel.h"
 #include "application_logger_gui/impl/logviewerwidget.h"
 
 #include <QDateTime>
@@ -78,6 +80,39 @@ LogViewerWidget* addViewer(QWidget* host)
         "  #2  0x7f0c9e2a1b40  QWidget::event(QEvent*)\n",
         60);
     addViewer(host)->showCrashReports();
+    return host;
+});
+
+} // namespace
+
+// The logger settings: the logger's defaults; the filter on with its text and
+// the log files off, which greys their limits; and the severity menu open.
+namespace {
+
+ApplicationLoggerSettingsWidget* addSettings(QWidget* host, const ApplicationLoggerConfig& config)
+{
+    auto* settings = new ApplicationLoggerSettingsWidget(host);
+    settings->loadFromConfig(config);
+    host->layout()->addWidget(settings);
+    host->resize(560, 420);
+    return settings;
+}
+
+[[maybe_unused]] const bool settingsDefaultState = gallery::registerState("application_logger_gui", "settings", [](QWidget* host) {
+    addSettings(host, ApplicationLoggerConfig::defaultConfiguration());
+    return host;
+});
+
+[[maybe_unused]] const bool settingsFilterState = gallery::registerState("application_logger_gui", "settings-filter", [](QWidget* host) {
+    addSettings(host,
+        ApplicationLoggerConfig(true, false, LogSeverity::Warning, 64 * ApplicationLoggerSettingsWidget::BytesPerMegabyte, 30, true,
+            QStringLiteral("*HttpChannel*\n*SoundPlayer::play*"), QString()));
+    return host;
+});
+
+[[maybe_unused]] const bool severityMenuState = gallery::registerState("application_logger_gui", "settings-severity-menu", [](QWidget* host) {
+    ApplicationLoggerSettingsWidget* settings = addSettings(host, ApplicationLoggerConfig::defaultConfiguration());
+    settings->severityLabel()->onClicked();
     return host;
 });
 

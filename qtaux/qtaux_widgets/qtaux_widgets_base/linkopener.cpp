@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -32,6 +33,16 @@ bool LinkOpener::openWebAddress(const QUrl& url)
         return false;
     }
     return open(url);
+}
+
+bool LinkOpener::openFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir()) {
+        qCritical().noquote() << "Folder not opened, it does not exist:" << path;
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
 }
 
 void LinkOpener::routeLinksOf(QTextBrowser* browser)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTextBrowser;
 class QUrl;
 
@@ -15,6 +16,9 @@ public:
     /// Only http and https: for addresses that a visitor's data names, which
     /// may be of any scheme, mail included. True when the link was handed over.
     static bool openWebAddress(const QUrl& url);
+    /// Shows one of the console's own folders in the desktop's file browser.
+    /// Not for paths taken from text: those are links and go through open().
+    static bool openFolder(const QString& path);
     /// Makes the browser hand every clicked link to open() instead of
     /// following it itself.
     static void routeLinksOf(QTextBrowser* browser);
