@@ -1,11 +1,17 @@
 #include "options_dialog/impl/operatorconsoleoptionswidget.h"
 
 #include "geo_location_map_view/geolocationmapview.h"
+#include "options_dialog/impl/diagnosticsoptionspage.h"
 #include "options_dialog/impl/eventsoptionspage.h"
 #include "options_dialog/impl/generaloptionspage.h"
 #include "options_dialog/impl/loginoptionspage.h"
 #include "options_dialog/impl/networkproxyoptionspage.h"
+#include "options_dialog/impl/regionaloptionspage.h"
+#include "options_dialog/impl/roomtabpaneoptionspage.h"
+#include "options_dialog/impl/textmessageeditoroptionspage.h"
+#include "options_dialog/impl/textmessagepaneoptionspage.h"
 #include "options_dialog/impl/viewoptionspage.h"
+#include "palette_settings/paletteoptionspage.h"
 #include "spell_checker/src/spellchecker.h"
 
 namespace options_dialog_impl {
@@ -18,7 +24,8 @@ OperatorConsoleOptionsWidget::OperatorConsoleOptionsWidget(Profile* profile, QWi
 {
     // General
     addOptionsPage(new GeneralOptionsPage(this));
-    // Palette: joins with the palette settings' page.
+    // Palette
+    addOptionsPage(new PaletteOptionsPage(this));
     // View
     addOptionsPage(new ViewOptionsPage(this));
     // Login
@@ -27,17 +34,22 @@ OperatorConsoleOptionsWidget::OperatorConsoleOptionsWidget(Profile* profile, QWi
     addOptionsPage(new NetworkProxyOptionsPage(this));
     // Notifications
     addOptionsPage(new EventsOptionsPage(this));
-    // Message Pane: joins with its page.
-    // Input Area: joins with its page.
+    // Message Pane
+    addOptionsPage(new TextMessagePaneOptionsPage(this));
+    // Input Area
+    addOptionsPage(new TextMessageEditorOptionsPage(this));
     // Spelling
     addOptionsPage(SpellChecker::createOptionsPage(this));
-    // Chat Rooms: joins with its page.
+    // Chat Rooms
+    addOptionsPage(new RoomTabPaneOptionsPage(this));
     // Operators: joins with the operator list's createOptionsPage().
     // Visitors: joins with the visitor list's createOptionsPage().
     // Geo-Location
     addOptionsPage(GeoLocationMapView::createOptionsPage(this));
-    // Regional: joins with its page.
-    // Diagnostics: joins with its page.
+    // Regional
+    addOptionsPage(new RegionalOptionsPage(this));
+    // Diagnostics
+    addOptionsPage(new DiagnosticsOptionsPage(this));
 }
 
 } // namespace options_dialog_impl

@@ -117,7 +117,10 @@ void tst_OptionsDialog::pagesInTableOrder()
     for (const char* expected :
         { "options_dialog_impl::GeneralOptionsPage", "options_dialog_impl::ViewOptionsPage", "options_dialog_impl::LoginOptionsPage",
             "options_dialog_impl::NetworkProxyOptionsPage", "options_dialog_impl::EventsOptionsPage",
-            "spell_checker_impl::SpellCheckerOptionsPage", "geo_location_map_view_impl::GeoLocationMapOptionsPage" })
+            "spell_checker_impl::SpellCheckerOptionsPage", "geo_location_map_view_impl::GeoLocationMapOptionsPage", "PaletteOptionsPage",
+            "options_dialog_impl::TextMessagePaneOptionsPage", "options_dialog_impl::TextMessageEditorOptionsPage",
+            "options_dialog_impl::RoomTabPaneOptionsPage", "options_dialog_impl::RegionalOptionsPage",
+            "options_dialog_impl::DiagnosticsOptionsPage" })
         QVERIFY2(names.contains(QLatin1String(expected)), expected);
 }
 
