@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace intro_page_impl {
+
+/// The intro page's own texts. Those with a link take its address, which the
+/// caller gives HTML-safe.
+class Msg
+{
+public:
+    static QString live_support_chat_is_cost_effective_tool(const QString& homePageUrl);
+    static const QString& if_you_are_registered_user();
+    static QString if_you_dont_have_account_yet(const QString& signUpPageUrl);
+    static const QString& app_store_if_you_dont_have_account_yet();
+
+    static const QString& cannot_connect_to_server();
+    static const QString& to_resolve_connection_problem_try_following();
+    static const QString& ensure_your_internet_connection_is_working();
+    static QString check_for_new_version();
+    static QString if_you_connect_via_proxy();
+    static QString try_browser_based_operator_console(const QString& consoleUrl);
+    static const QString& if_you_are_using_firewall_or_antivirus();
+    static const QString& if_cannot_connect_submit_error_report();
+};
+
+} // namespace intro_page_impl

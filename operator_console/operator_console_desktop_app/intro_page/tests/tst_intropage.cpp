@@ -1,0 +1,252 @@
+#include "intro_page/src/impl/intropageimpl.h"
+#include "intro_page/src/impl/pages.h"
+#include "intro_page/src/impl/resources.h"
+#include "intro_page/src/impl/widgets.h"
+#include "intro_page/tests/introfixture.h"
+
+#include "config/serviceurls.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mlabel.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/openedlinks.h"
+#include "test_support/testrunner.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace intro_page_impl;
+using intro_page_test::IntroFixture;
+
+namespace {
+
+struct PageFixture : IntroFixture
+{
+    explicit PageFixture(NetworkState::Value state, int remainingMillis = -1)
+        : IntroFixture(QStringLiteral("IntroPageTest"))
+    {
+        network->setStateSilently(state);
+        network->remainingMillis = remainingMillis;
+        page = new IntroPageImpl(context.get(), nullptr);
+        page->resize(700, 600);
+    }
+    ~PageFixture() { delete page; }
+
+    LoginButton* loginButton() const { return page->currentPage()->findChild<LoginButton*>(QStringLiteral("loginButton")); }
+    TextBrowser* browser() const { return page->currentPage()->findChild<TextBrowser*>(QStringLiteral("introTextBrowser")); }
+
+    IntroPageImpl* page = nullptr;
+};
+
+} // namespace
+
+// The page follows the connection: which page, what the login button says and
+// where the links lead.
+class tst_IntroPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pageFollowsTheState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("steady offline") << int(NetworkState::SteadyOffline) << "steadyOfflinePage";
+        QTest::newRow("failure") << int(NetworkState::TemporaryFailureOffline) << "temporaryFailureOfflinePage";
+        QTest::newRow("choosing server") << int(NetworkState::GettingChatWebConfig) << "connectingPage";
+        QTest::newRow("connecting") << int(NetworkState::Connecting) << "connectingPage";
+        QTest::newRow("authenticating") << int(NetworkState::Authenticating) << "connectingPage";
+        QTest::newRow("logged in") << int(NetworkState::LoggedIn) << "onlinePage";
+        QTest::newRow("reconnecting") << int(NetworkState::Reconnecting) << "onlinePage";
+    }
+    void pageFollowsTheState()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, page);
+        // Built at once in the state, and reached from another state.
+        PageFixture f { NetworkState::Value(state) };
+        QCOMPARE(f.page->currentPage()->objectName(), page);
+        PageFixture g(state == NetworkState::SteadyOffline ? NetworkState::LoggedIn : NetworkState::SteadyOffline);
+        QPointer<QWidget> before = g.page->currentPage();
+        g.network->setState(NetworkState::Value(state));
+        QCOMPARE(g.page->currentPage()->objectName(), page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!before);
+        QCOMPARE(g.page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    void connectingStepsKeepOnePage()
+    {
+        PageFixture f(NetworkState::GettingChatWebConfig);
+        QWidget* page = f.page->currentPage();
+        auto* label = page->findChild<MLabel*>(QStringLiteral("networkStateLabel"));
+        auto* indicator = page->findChild<NetworkStateIndicatorWidget*>(QStringLiteral("networkStateIndicator"));
+        QCOMPARE(label->text(), QStringLiteral("Choosing server..."));
+        f.network->setState(NetworkState::Connecting);
+        QCOMPARE(label->text(), QStringLiteral("Connecting..."));
+        QCOMPARE(indicator->icon(), &Resources::global().connecting);
+        f.network->setState(NetworkState::Authenticating);
+        QCOMPARE(f.page->currentPage(), page);
+        QCOMPARE(label->text(), QStringLiteral("Authenticating..."));
+        QCOMPARE(indicator->icon(), &Resources::global().authenticating);
+    }
+
+    void paletteChangeBuildsThePageAgain()
+    {
+        PageFixture f(NetworkState::SteadyOffline);
+        QWidget* before = f.page->currentPage();
+        Q_EMIT MPalette::instance(f.page)->changed();
+        QVERIFY(f.page->currentPage() != before);
+        QCOMPARE(f.page->currentPage()->objectName(), QStringLiteral("steadyOfflinePage"));
+    }
+
+    void loginButtonNamesWhatItDoes_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("remainingMillis");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("steady offline") << int(NetworkState::SteadyOffline) << -1 << "Login";
+        QTest::newRow("failure, 59.5 s left") << int(NetworkState::TemporaryFailureOffline) << 59500 << "Login 59";
+        QTest::newRow("failure, no time-out") << int(NetworkState::TemporaryFailureOffline) << -1 << "Login 0";
+        QTest::newRow("choosing server") << int(NetworkState::GettingChatWebConfig) << -1 << "Cancel Login";
+        QTest::newRow("connecting") << int(NetworkState::Connecting) << -1 << "Cancel Login";
+        QTest::newRow("authenticating") << int(NetworkState::Authenticating) << -1 << "Cancel Login";
+        QTest::newRow("logged in") << int(NetworkState::LoggedIn) << -1 << "Logout";
+        QTest::newRow("reconnecting") << int(NetworkState::Reconnecting) << -1 << "Cancel Login";
+    }
+    void loginButtonNamesWhatItDoes()
+    {
+        QFETCH(int, state);
+        QFETCH(int, remainingMillis);
+        QFETCH(QString, text);
+        PageFixture f(NetworkState::SteadyOffline, remainingMillis);
+        auto* button = new LoginButton(f.context.get(), f.page);
+        f.network->setState(NetworkState::Value(state));
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->refreshTimer() != nullptr, state == NetworkState::TemporaryFailureOffline);
+        QCOMPARE(button->action(), f.actions->loginLogoutAction());
+    }
+
+    void countdownFallsAndStopsOnLeavingTheFailure()
+    {
+        PageFixture f(NetworkState::TemporaryFailureOffline, 59500);
+        LoginButton* button = f.loginButton();
+        QCOMPARE(button->text(), QStringLiteral("Login 59"));
+        QVERIFY(button->refreshTimer());
+        QCOMPARE(button->refreshTimer()->interval(), LoginButton::RefreshIntervalMillis);
+        button->refreshTimer()->setInterval(5);
+        f.network->remainingMillis = 58400;
+        QTRY_COMPARE(button->text(), QStringLiteral("Login 58"));
+
+        button = new LoginButton(f.context.get(), f.page);
+        f.network->setState(NetworkState::Connecting);
+        QVERIFY(!button->refreshTimer());
+        QCOMPARE(button->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).size(), 0);
+    }
+
+    void heroTurnsLightInDarkMode()
+    {
+        const QByteArray light = SteadyOfflinePage::heroSvg(false);
+        const QByteArray dark = SteadyOfflinePage::heroSvg(true);
+        QVERIFY(light.contains("#202020"));
+        QVERIFY(!dark.contains("#202020"));
+        QCOMPARE(dark.count("#f0f0f0"), light.count("#202020"));
+    }
+
+    void appStoreWelcomeHasNoSignUpLink()
+    {
+        const QString web = SteadyOfflinePage::createHtmlBody(false);
+        const QString store = SteadyOfflinePage::createHtmlBody(true);
+        QUrl signUp = ServiceUrls::webSiteUrl();
+        signUp.setPath(signUp.path() + QStringLiteral("/signup"));
+        QVERIFY(web.contains(QStringLiteral("<a href='") + signUp.toString() + QStringLiteral("'>signup for a free 10-day trial</a>")));
+        QVERIFY(!store.contains(signUp.toString()));
+        QVERIFY(store.contains(QStringLiteral("welcome to signup for a free 10-day trial and")));
+        QCOMPARE(store.count(QStringLiteral("<li>")), 3);
+        QCOMPARE(web.count(QStringLiteral("<a ")), 2);
+        QCOMPARE(store.count(QStringLiteral("<a ")), 1);
+    }
+
+    void problemPageShowsErrorsLiterally_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::newRow("less-than") << QStringLiteral("a < b");
+        QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry &amp;");
+        for (const auto& [name, payload] : html_payloads::all())
+            QTest::newRow(name) << payload;
+    }
+    void problemPageShowsErrorsLiterally()
+    {
+        QFETCH(QString, error);
+        NetworkAccessErrorList errors;
+        errors.append(NetworkAccessError(QStringLiteral("first"), 1000));
+        errors.append(NetworkAccessError(error, 2000));
+        const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
+        const QString body = TemporaryFailureOfflinePage::createHtmlBody(errors, now);
+        QVERIFY(body.startsWith(QStringLiteral("<h3>Cannot connect to the Talvora Chat Server</h3><code>") + now.toString(Qt::TextDate)
+            + QStringLiteral("</code><ul><li>")));
+        QVERIFY(body.contains(NetworkAccessError(error, 2000).toDisplayString().toHtmlEscaped()));
+
+        // What a reader sees is the text itself, and the only links are the page's own.
+        PageFixture f(NetworkState::TemporaryFailureOffline);
+        TextBrowser* browser = f.browser();
+        browser->setHtmlBody(body);
+        QVERIFY(browser->toPlainText().contains(NetworkAccessError(error, 2000).toDisplayString()));
+        QCOMPARE(browser->toHtml().count(QStringLiteral("<a href")), 3);
+    }
+
+    void problemPageWithoutErrorsHasNoEmptyList()
+    {
+        const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
+        const QString body = TemporaryFailureOfflinePage::createHtmlBody(NetworkAccessErrorList(), now);
+        QVERIFY(body.contains(QStringLiteral("</code><p>To resolve connection problem try following:</p><ul><li>Ensure")));
+        QCOMPARE(body.count(QStringLiteral("<ul>")), 1);
+        QCOMPARE(body.count(QStringLiteral("<li>")), 6);
+        QVERIFY(body.contains(QStringLiteral("<a href='") + ServiceUrls::browserConsoleUrl().toString() + QStringLiteral("'>")
+            + ServiceUrls::browserConsoleUrl().toString() + QStringLiteral("</a>")));
+    }
+
+    void linksRunCommandsOrOpenOutside_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("logins");
+        QTest::addColumn<int>("updateChecks");
+        QTest::addColumn<QString>("optionsPage");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("login") << "http://cmd/login" << 1 << 0 << "" << false;
+        QTest::newRow("live update") << "http://cmd/live-update" << 0 << 1 << "" << false;
+        QTest::newRow("proxy settings") << "http://cmd/check-proxy-settings" << 0 << 0 << "options_dialog_impl::NetworkProxyOptionsPage"
+                                        << false;
+        QTest::newRow("other command") << "http://cmd/other" << 0 << 0 << "" << true;
+        QTest::newRow("https") << "https://www.talvora.com/signup" << 0 << 0 << "" << true;
+        QTest::newRow("mailto") << "mailto:help@talvora.com" << 0 << 0 << "" << true;
+        QTest::newRow("javascript") << "javascript:alert(1)" << 0 << 0 << "" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << 0 << 0 << "" << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << 0 << 0 << "" << false;
+    }
+    void linksRunCommandsOrOpenOutside()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, logins);
+        QFETCH(int, updateChecks);
+        QFETCH(QString, optionsPage);
+        QFETCH(bool, opened);
+        OpenedLinks links;
+        PageFixture f(NetworkState::TemporaryFailureOffline);
+        QSignalSpy loginSpy(f.actions->loginLogoutAction(), &QAction::triggered);
+        QSignalSpy updateSpy(f.actions->checkForNewVersionAction(), &QAction::triggered);
+        QSignalSpy optionsSpy(f.profile, &Profile::showOptionsWidgetRequested);
+        Q_EMIT f.browser()->anchorClicked(QUrl(link));
+        QCOMPARE(loginSpy.size(), logins);
+        QCOMPARE(updateSpy.size(), updateChecks);
+        QCOMPARE(optionsSpy.size(), optionsPage.isEmpty() ? 0 : 1);
+        if (!optionsPage.isEmpty())
+            QCOMPARE(optionsSpy.first().at(1).toString(), optionsPage);
+        QCOMPARE(links.m_urls, opened ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
+    }
+};
+
+TALVORA_TEST_CLASS(tst_IntroPage)
+#include "tst_intropage.moc"
