@@ -100,7 +100,7 @@ void SystemTrayIconImpl::onModelEvent(const ModelEvent& event)
         refresh();
         return;
     case ModelEventType::VisitorPoolUpdatedModelEvent: {
-        const int count = int(m_viewContext->model->visitorPool->onSiteVisitors().size());
+        const int count = m_viewContext->model->visitorPool->onSiteVisitorCount();
         if (count == m_onSiteVisitorCount)
             return;
         m_onSiteVisitorCount = count;

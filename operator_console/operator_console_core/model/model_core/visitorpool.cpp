@@ -16,6 +16,11 @@ namespace {
 
 const char* const refusedUpdateWarning = "Visitor without Room update while visitor monitoring is off.";
 
+int onSiteWeight(const Visitor* visitor)
+{
+    return visitor->m_presenceStatus == VisitorPresenceStatus::OnSite ? 1 : 0;
+}
+
 } // namespace
 
 VisitorPool::VisitorPool(Model* model)
@@ -42,7 +47,9 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& snapshot)
     }
     if (Visitor* visitor = m_visitors.value(snapshot.m_visitorId, nullptr)) {
         const VisitorPoolUpdatedModelEvent event({}, { *visitor }, {});
+        m_onSiteVisitorCount -= onSiteWeight(visitor);
         visitor->update(snapshot);
+        m_onSiteVisitorCount += onSiteWeight(visitor);
         m_model->emitModelEvent(event);
         return;
     }
@@ -53,6 +60,7 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& snapshot)
         return;
     }
     m_visitors.insert(visitor->m_visitorId, visitor);
+    m_onSiteVisitorCount += onSiteWeight(visitor);
     m_model->emitModelEvent(VisitorPoolUpdatedModelEvent({ snapshot.m_visitorId }, {}, {}));
 }
 
@@ -160,6 +168,7 @@ void VisitorPool::clear()
             continue;
         }
         deletedVisitors.append(*it.value());
+        m_onSiteVisitorCount -= onSiteWeight(it.value());
         delete it.value();
         it = m_visitors.erase(it);
     }
@@ -178,6 +187,7 @@ void VisitorPool::onService()
             continue;
         }
         expiredVisitors.append(*it.value());
+        m_onSiteVisitorCount -= onSiteWeight(it.value());
         delete it.value();
         it = m_visitors.erase(it);
     }

@@ -38,6 +38,9 @@ public:
     Visitor* findVisitorByVisitorId(qint64 visitorId) const;
     bool contains(qint64 visitorId) const;
     QList<Visitor*> onSiteVisitors() const;
+    /// How many visitors onSiteVisitors() holds, kept as visitors come, change and
+    /// go: the status bar and the tray icon ask for it at every visitor update.
+    int onSiteVisitorCount() const { return m_onSiteVisitorCount; }
     bool isVisitorMonitoringOn() const;
     void setVisitorMonitoringOn();
     /// The first pending switch-off stands; a later call does not postpone it.
@@ -51,7 +54,7 @@ public:
     /// For tests that go through a switch-off without waiting a minute.
     void setVisitorMonitoringOffDelayMillis(int delayMillis);
 
-    QHash<qint64, Visitor*> m_visitors; // Owned.
+    QHash<qint64, Visitor*> m_visitors; // Owned. Change it through the pool's operations, which keep the on-site count.
     bool m_isLoading = false;
     bool m_isVisitorMonitoringOn = false;
     int m_visitorsToLoadCount = 0;
@@ -70,4 +73,5 @@ private:
     Model* m_model; // Not owned.
     NowFunction m_nowFunction;
     int m_setVisitorMonitoringOffDelayMillis = SetVisitorMonitoringOffDelayMillis;
+    int m_onSiteVisitorCount = 0;
 };

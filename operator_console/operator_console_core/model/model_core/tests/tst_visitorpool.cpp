@@ -4,6 +4,7 @@
 #include "modeleventrecorder.h"
 #include "modelfixtures.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void loadingProgressPercent_data();
     void loadingProgressPercent();
     void onSiteVisitors();
+    void onSiteCountFollowsTheVisitors();
 };
 
 namespace {
@@ -311,6 +313,40 @@ void tst_VisitorPool::onSiteVisitors()
     const QList<Visitor*> onSite = model.visitorPool->onSiteVisitors();
     QCOMPARE(onSite.size(), 1);
     QCOMPARE(onSite.first()->m_visitorId, 5);
+}
+
+void tst_VisitorPool::onSiteCountFollowsTheVisitors()
+{
+    Model model(nullptr);
+    setUp(&model); // Visitor 6 is in a room.
+    VisitorPool* pool = model.visitorPool;
+    pool->setVisitorMonitoringOn();
+    auto withStatus = [](qint64 id, int status) {
+        VisitorSnapshot s = snapshot(id);
+        s.m_presenceStatus = status;
+        return s;
+    };
+    auto check = [pool](int expected) {
+        QCOMPARE(pool->onSiteVisitorCount(), expected);
+        QCOMPARE(pool->onSiteVisitorCount(), int(pool->onSiteVisitors().size()));
+    };
+
+    pool->addOrUpdateVisitor(withStatus(5, 1));
+    pool->addOrUpdateVisitor(withStatus(6, 2));
+    pool->addOrUpdateVisitor(withStatus(7, 1));
+    check(2);
+    pool->addOrUpdateVisitor(withStatus(6, 1)); // back on the site
+    pool->addOrUpdateVisitor(withStatus(5, 2)); // left
+    pool->addOrUpdateVisitor(withStatus(7, 1)); // the same again
+    check(2);
+    pool->clear(); // keeps only visitor 6, who is in a room
+    check(1);
+    pool->setVisitorMonitoringOn();
+    pool->addOrUpdateVisitor(withStatus(8, 1));
+    check(2);
+    pool->setNowFunction([] { return QDateTime::currentMSecsSinceEpoch() + 2 * Visitor::ExpiryMillis; });
+    pool->onService(); // everyone expires
+    check(0);
 }
 
 TALVORA_TEST_CLASS(tst_VisitorPool)

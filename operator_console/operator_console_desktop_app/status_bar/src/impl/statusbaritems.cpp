@@ -145,11 +145,7 @@ void VisitorsLabel::refresh()
         showText(true, captioned(Msg::visitors_colon_loading(), QString::number(percent) + QLatin1String("%...")));
         return;
     }
-    // Counted in place: this runs on every visitor update, and the pool's
-    // list of on-site visitors would be built only to be counted.
-    const auto onSite = std::count_if(pool->m_visitors.cbegin(), pool->m_visitors.cend(),
-        [](const Visitor* visitor) { return visitor->m_presenceStatus == VisitorPresenceStatus::OnSite; });
-    showCount(true, Msg::visitors_colon(), onSite);
+    showCount(true, Msg::visitors_colon(), pool->onSiteVisitorCount());
 }
 
 bool VisitorsLabel::dependsOn(int modelEventType) const

@@ -38,7 +38,7 @@ QImage IconDrawer::drawIconImage() const
     const Model* model = m_viewContext->model;
     if (GeneralConfig::getFrom(m_viewContext->profile).m_showNumberOfVisitorsInSystemTrayIcon && model->visitorPool->isVisitorMonitoringOn()
         && m_viewContext->network->networkState() == NetworkState::LoggedIn) {
-        const QString count = QString::number(model->visitorPool->onSiteVisitors().size());
+        const QString count = QString::number(model->visitorPool->onSiteVisitorCount());
         if (isMyOperatorAway())
             return drawTextTag(count, QColor(0xFF, 0xDA, 0x00), QColor(0x47, 0x3B, 0x00));
         return drawTextTag(count, QColor(0x58, 0xFF, 0x00), QColor(0x23, 0x48, 0x09));
