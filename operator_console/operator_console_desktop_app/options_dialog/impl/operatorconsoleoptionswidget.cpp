@@ -11,8 +11,10 @@
 #include "options_dialog/impl/textmessageeditoroptionspage.h"
 #include "options_dialog/impl/textmessagepaneoptionspage.h"
 #include "options_dialog/impl/viewoptionspage.h"
+#include "operator_list_view/operatorlistview.h"
 #include "palette_settings/paletteoptionspage.h"
 #include "spell_checker/src/spellchecker.h"
+#include "visitor_list_view/visitorlistview.h"
 
 namespace options_dialog_impl {
 
@@ -42,8 +44,10 @@ OperatorConsoleOptionsWidget::OperatorConsoleOptionsWidget(Profile* profile, QWi
     addOptionsPage(SpellChecker::createOptionsPage(this));
     // Chat Rooms
     addOptionsPage(new RoomTabPaneOptionsPage(this));
-    // Operators: joins with the operator list's createOptionsPage().
-    // Visitors: joins with the visitor list's createOptionsPage().
+    // Operators
+    addOptionsPage(OperatorListView::createOptionsPage(this));
+    // Visitors
+    addOptionsPage(VisitorListView::createOptionsPage(this));
     // Geo-Location
     addOptionsPage(GeoLocationMapView::createOptionsPage(this));
     // Regional

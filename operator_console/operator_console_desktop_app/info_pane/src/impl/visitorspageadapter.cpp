@@ -1,23 +1,30 @@
 #include "info_pane/src/impl/visitorspageadapter.h"
 
-#include "view_commons/msg.h"
-#include "view_commons/viewplaceholder.h"
+#include "visitor_list_view/visitorlistview.h"
 
 #include <QWidget>
 
 namespace info_pane_impl {
 
-// The visitor list's facade is still to come: its page stands in until then.
-QWidget* VisitorsPageAdapter::create(ViewContext*, QWidget* parent)
+QWidget* VisitorsPageAdapter::create(ViewContext* viewContext, QWidget* parent)
 {
-    auto* page = new QWidget(parent);
+    VisitorListView* page = VisitorListView::createImpl(viewContext, parent);
     page->setObjectName(QStringLiteral("visitorsPage"));
-    ViewPlaceholder::fill(page, Msg::visitors());
     return page;
 }
 
-void VisitorsPageAdapter::showVisitorGeneralInfo(QWidget*, qint64) { }
+void VisitorsPageAdapter::showVisitorGeneralInfo(QWidget* page, qint64 visitorId)
+{
+    if (auto* list = qobject_cast<VisitorListView*>(page))
+        list->onShowVisitorGeneralInfo(visitorId);
+}
 
-void VisitorsPageAdapter::selectAndShowVisitor(QWidget*, qint64) { }
+void VisitorsPageAdapter::selectAndShowVisitor(QWidget* page, qint64 visitorId)
+{
+    if (auto* list = qobject_cast<VisitorListView*>(page)) {
+        list->setCurrentVisitor(visitorId);
+        list->scrollToCurrentVisitor();
+    }
+}
 
 } // namespace info_pane_impl
