@@ -6,6 +6,7 @@
 // Arguments name the sections to run (events, table); none runs all.
 
 #include "config/config.h"
+#include "config/deploymentpolicy.h"
 #include "config/generalconfig.h"
 #include "credential_store/memorycredentialstore.h"
 #include "main_window/mainwindow.h"
@@ -188,6 +189,14 @@ void benchTable()
     report("1000 x 8 table, full-screen repaint, longest", longest, "ms", "<= 16 ms");
 }
 
+/// No sound folder lies beside the benchmark: the warning about it would wait
+/// for a click, so it is left out.
+class QuietEnvironment : public DeploymentEnvironment
+{
+public:
+    void showWarning(const QString&, const QString&) override { }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -200,6 +209,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
     MemoryCredentialStore passwords;
     CredentialStore::setGlobal(&passwords);
+    QuietEnvironment environment;
+    DeploymentPolicy::setGlobalEnvironment(&environment);
     const QStringList only = QCoreApplication::arguments().mid(1);
     const auto wanted = [&only](const char* section) { return only.isEmpty() || only.contains(QLatin1String(section)); };
     if (wanted("events"))
