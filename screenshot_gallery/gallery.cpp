@@ -1,5 +1,10 @@
 #include "screenshot_gallery/gallery.h"
 
+#include "qtaux_mstyle/mstyle.h"
+
+#include <QStyleFactory>
+#include <QWidget>
+
 namespace {
 
 std::vector<gallery::State>& registry()
@@ -19,4 +24,18 @@ bool gallery::registerState(const char* component, const char* state, Factory fa
 const std::vector<gallery::State>& gallery::states()
 {
     return registry();
+}
+
+QStyle* gallery::consoleStyle()
+{
+    static QStyle* const style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
+    return style;
+}
+
+void gallery::applyConsoleStyle(QWidget* root)
+{
+    root->setStyle(consoleStyle());
+    const QList<QWidget*> children = root->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->setStyle(consoleStyle());
 }

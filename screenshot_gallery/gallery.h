@@ -18,6 +18,9 @@ class QWidget;
 /// dark palette attached, and returns the widget to photograph (usually the
 /// host). The gallery shows it, lets it settle and writes
 /// build/screenshots/<component>/<state>-light.png and -dark.png.
+class QStyle;
+class QWidget;
+
 namespace gallery {
 
 using Factory = std::function<QWidget*(QWidget* host)>;
@@ -32,5 +35,13 @@ struct State
 };
 
 const std::vector<State>& states();
+
+/// The console's style (the toolkit's style over Fusion), one instance, as the
+/// console installs it for the whole application. The gallery itself keeps the
+/// platform's style, so the toolkit's own states keep theirs; console views
+/// give this one to what they show.
+QStyle* consoleStyle();
+/// Gives the widget and all its children the console's style.
+void applyConsoleStyle(QWidget* root);
 
 } // namespace gallery

@@ -15,13 +15,11 @@
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
 #include "network_core/networkneeds.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 #include "view_context/tests/fakeactionsets.h"
 #include "view_context/viewcontext.h"
 
 #include <QLayout>
-#include <QStyleFactory>
 
 using namespace intro_page_impl;
 using intro_page_test::TimedNetwork;
@@ -29,13 +27,6 @@ using intro_page_test::TimedNetwork;
 namespace {
 
 const char* const Component = "intro_page";
-
-// The application's style draws the thin scroll bars; other components' states keep theirs.
-QStyle* applicationStyle()
-{
-    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return style;
-}
 
 /// The intro page of a profile whose connection is in `state`, filling the host.
 IntroPageImpl* addPage(
@@ -58,7 +49,7 @@ IntroPageImpl* addPage(
     auto* page = new IntroPageImpl(context, host);
     host->layout()->addWidget(page);
     for (MScrollBar* bar : page->findChildren<MScrollBar*>())
-        bar->setStyle(applicationStyle());
+        bar->setStyle(gallery::consoleStyle());
     host->setMinimumSize(size);
     return page;
 }

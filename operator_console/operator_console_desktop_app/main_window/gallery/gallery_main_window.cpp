@@ -23,7 +23,6 @@
 #include "network_core/networkneeds.h"
 #include "palette_settings/paletteconfig.h"
 #include "qtaux_gui/mpalette.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "test_support/fakenetwork.h"
 #include "view_commons/msg.h"
 #include "view_context/coreactions.h"
@@ -37,7 +36,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
-#include <QStyleFactory>
 
 namespace {
 
@@ -149,11 +147,10 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
     auto* row = new QHBoxLayout();
     row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drawn by the console's style, as the application installs it.
-    static QStyle* const consoleStyle = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
     for (QMenu* popup : { static_cast<QMenu*>(menu), view }) {
         if (popup == nullptr)
             continue;
-        popup->setStyle(consoleStyle);
+        popup->setStyle(gallery::consoleStyle());
         popup->ensurePolished();
         popup->resize(popup->sizeHint());
         auto* label = new QLabel(host);

@@ -10,11 +10,9 @@
 #include "room_tab_pane/src/impl/actions.h"
 #include "room_tab_pane/src/impl/roomtabpaneimpl.h"
 
-#include "qtaux_mstyle/mstyle.h"
 #include <QAction>
 
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,13 +21,6 @@ using namespace room_tab_pane_impl;
 namespace {
 
 const char* const Component = "room_tab_pane";
-
-// The application's style draws the thin scroll bars; other components' states keep theirs.
-QStyle* applicationStyle()
-{
-    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return style;
-}
 
 struct Scene
 {
@@ -79,7 +70,7 @@ Scene makeScene(QWidget* host, bool monitors, bool sorted, bool blinkPhase = fal
     auto* pane = static_cast<RoomTabPaneImpl*>(RoomTabPane::createImpl(f->context, central));
     pane->setFixedWidth(300);
     for (QScrollBar* bar : pane->findChildren<QScrollBar*>())
-        bar->setStyle(applicationStyle());
+        bar->setStyle(gallery::consoleStyle());
     layout->addWidget(pane);
     layout->addStretch(1);
     f->mainWindow->setCentralWidget(central);

@@ -24,7 +24,6 @@
 #include "model_entities/operator.h"
 #include "model_entities/textmessage.h"
 #include "network_core/networkneeds.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/htmlpayloads.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -37,7 +36,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -185,17 +183,10 @@ void settle(TextMessagePaneImpl* pane)
         QCoreApplication::processEvents();
 }
 
-// The application's style draws the thin scroll bars; other components' states keep theirs.
-QStyle* applicationStyle()
-{
-    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return style;
-}
-
 TextMessagePaneImpl* openPane(QWidget* host, ViewContext* context, const QSize& size)
 {
     auto* pane = new TextMessagePaneImpl(RoomId, context, host);
-    pane->scrollArea()->verticalScrollBar()->setStyle(applicationStyle());
+    pane->scrollArea()->verticalScrollBar()->setStyle(gallery::consoleStyle());
     pane->setFixedSize(size);
     host->layout()->addWidget(pane);
     host->adjustSize();

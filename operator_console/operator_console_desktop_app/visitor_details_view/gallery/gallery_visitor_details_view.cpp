@@ -9,14 +9,12 @@
 #include "config/config.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_entities/roomtalkerlist.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "view_context/tests/viewcontextfixture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLayout>
-#include <QStyleFactory>
 
 using visitor_details_view_impl::VisitorDetailsViewImpl;
 
@@ -88,9 +86,8 @@ struct Scene
         view->setMinimumSize(900, 480);
         host->layout()->addWidget(view);
         view->setVisitorId(VisitorId);
-        static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
         for (QWidget* widget : host->findChildren<QWidget*>())
-            widget->setStyle(style);
+            widget->setStyle(gallery::consoleStyle());
         QCoreApplication::processEvents();
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });

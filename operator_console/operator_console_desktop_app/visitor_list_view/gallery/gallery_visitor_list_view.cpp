@@ -26,7 +26,6 @@
 #include "options_gui_kit/impl/optionspagetabbar.h"
 #include "options_gui_kit/optionswidget.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_middle/mcombobox.h"
 
@@ -35,7 +34,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTest>
 
 using namespace visitor_list_view_impl;
@@ -110,21 +108,6 @@ const QString& madeConfig(const QString& profileName)
     return profileName;
 }
 
-// The console's style, as the application installs it; not the gallery's, so other components keep theirs.
-QStyle* consoleStyle()
-{
-    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return style;
-}
-
-void applyStyle(QWidget* root)
-{
-    root->setStyle(consoleStyle());
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->setStyle(consoleStyle());
-}
-
 void wait(int millis)
 {
     QTest::qWait(millis);
@@ -165,8 +148,8 @@ struct Scene
         host->layout()->addWidget(view);
         QCoreApplication::processEvents();
         view->sortByColumn(VisitorTableColumn::Location, Qt::AscendingOrder);
-        applyStyle(host);
-        applyStyle(view->toolTipWindow());
+        gallery::applyConsoleStyle(host);
+        gallery::applyConsoleStyle(view->toolTipWindow());
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });
     }
@@ -179,7 +162,7 @@ struct Scene
 
     QWidget* photographOf(QWidget* popup, QWidget* host)
     {
-        applyStyle(popup);
+        gallery::applyConsoleStyle(popup);
         popup->ensurePolished();
         popup->resize(popup->sizeHint());
         auto* label = new QLabel(host);
@@ -269,7 +252,7 @@ ToolBar* addToolBar(Scene* scene, QWidget* host)
     auto* toolBar = new ToolBar(scene->view, scene->fixture.context.get(), actions, host);
     static_cast<QBoxLayout*>(host->layout())->insertWidget(0, toolBar);
     host->layout()->setSpacing(0);
-    applyStyle(host);
+    gallery::applyConsoleStyle(host);
     return toolBar;
 }
 
@@ -292,7 +275,7 @@ const bool toolBarFrozen = gallery::registerState("visitor_list_view", "toolbar-
 // The dialog is a window of its own: its picture, in the host's colours.
 const bool findDialog = gallery::registerState("visitor_list_view", "find-dialog", [](QWidget* host) {
     auto* dialog = new FindDialog(host);
-    applyStyle(dialog);
+    gallery::applyConsoleStyle(dialog);
     dialog->show();
     for (const char* phrase : { "Berlin", "cable.example", "shop.example/sale", "Anna" }) {
         dialog->findChild<MComboBox*>(QStringLiteral("phraseBox"))->setEditText(QString::fromUtf8(phrase));
@@ -317,7 +300,7 @@ const bool optionsPage = gallery::registerState("visitor_list_view", "options-pa
     const DpiInfo dpi(host);
     widget->setFixedSize(dpi.dipToLogicalX(820), dpi.dipToLogicalY(560));
     host->layout()->addWidget(widget);
-    applyStyle(host);
+    gallery::applyConsoleStyle(host);
     // The widget loads its pages on the next turn.
     QCoreApplication::processEvents();
     return host;
