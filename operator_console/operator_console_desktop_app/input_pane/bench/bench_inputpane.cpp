@@ -28,17 +28,14 @@
 #include "model_entities/operator.h"
 #include "network_core/networkneeds.h"
 #include "spell_checker/src/spellchecker.h"
+#include "test_support/benchapplication.h"
 #include "test_support/fakenetwork.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,13 +55,6 @@ constexpr int Repeats = 20;
 double ms(qint64 nanoseconds)
 {
     return double(nanoseconds) / 1e6;
-}
-
-qint64 threadCpuNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 QString draft(int length)
@@ -90,21 +80,6 @@ void describe(const char* what, QList<qint64> times)
     const qsizetype n = times.size();
     std::printf(
         "%s: median %.2f ms, 95th %.2f ms, worst %.2f ms\n", what, ms(times.at(n / 2)), ms(times.at(n * 95 / 100)), ms(times.last()));
-}
-
-/// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
 }
 
 } // namespace
@@ -150,7 +125,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(pane))
         std::printf("The window was not exposed; layout figures may be off.\n");
     SpellChecker* checker = profile->findChild<SpellChecker*>(QStringLiteral("SpellChecker"));
-    if (checker == nullptr || !waitFor([checker] { return !checker->isWordCorrect(QStringLiteral("recieve")); }, 60000)) {
+    if (checker == nullptr || !QTest::qWaitFor([checker] { return !checker->isWordCorrect(QStringLiteral("recieve")); }, 60000)) {
         std::printf("Needs the English (USA) dictionary in Resources/lex (install hunspell-en-us, then configure again).\n");
         return 1;
     }
@@ -171,11 +146,11 @@ int main(int argc, char** argv)
         QList<qint64> handledCpu;
         QList<qint64> withEventLoop;
         for (const QChar key : keys) {
-            const qint64 cpuStart = threadCpuNanoseconds();
+            const qint64 cpuStart = threadCpuNs();
             clock.start();
             QTest::keyClick(edit, key.toLatin1());
             handled.append(clock.nsecsElapsed());
-            handledCpu.append(threadCpuNanoseconds() - cpuStart);
+            handledCpu.append(threadCpuNs() - cpuStart);
             QCoreApplication::processEvents();
             withEventLoop.append(clock.nsecsElapsed());
         }

@@ -46,6 +46,16 @@ QString listItem(const QString& text)
     return QStringLiteral("<li>") + text + QStringLiteral("</li>");
 }
 
+// Parsed once for each look: the icon keeps its latest rendering, so a
+// repaint at the same size neither parses nor renders.
+const SvgIcon& heroIcon(bool dark)
+{
+    if (!dark)
+        return Resources::global().hero;
+    static const SvgIcon darkHero = SvgIcon::fromData(SteadyOfflinePage::heroSvg(true));
+    return darkHero;
+}
+
 } // namespace
 
 NetworkStateIndicatorWidget::NetworkStateIndicatorWidget(Network* network, QWidget* parent)
@@ -227,7 +237,7 @@ void SteadyOfflinePage::paintEvent(QPaintEvent*)
     // A page narrower than the picture shrinks it rather than cutting the wordmark.
     const qreal room = width() - 2 * dpi.dipToLogicalX(HeroOffsetDip);
     const qreal scale = qBound(0.1, room / dpi.dipToLogicalX(qreal(HeroSizeDip.width())), 1.0);
-    const QImage hero = SvgIcon::fromData(heroSvg(MPalette::instance(this)->isDark())).toImage(QSizeF(HeroSizeDip) * scale, dpi);
+    const QImage hero = heroIcon(MPalette::instance(this)->isDark()).toImage(QSizeF(HeroSizeDip) * scale, dpi);
     QPainter painter(this);
     painter.setOpacity(0.8);
     painter.drawImage(dpi.dipToLogical(QPoint(HeroOffsetDip, HeroOffsetDip)), hero);

@@ -10,6 +10,7 @@
 #include "view_context/viewcontext.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace room_tab_pane_impl {
@@ -32,18 +33,21 @@ RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, const RoomRelatio
 void RoomTabListWidget::updateFromModel()
 {
     const RoomPool* pool = m_viewContext->model->roomPool;
+    QSet<qint64> kept;
     for (RoomTab* tab : findChildren<RoomTab*>(Qt::FindDirectChildrenOnly)) {
         const Room* room = pool->findRoomByRoomId(tab->roomId());
-        if (room == nullptr || room->roomRelationType != m_relationType) {
-            m_layout->removeWidget(tab);
-            tab->deleteLater();
-            tab->hide();
-            // Gone from the list at once, although deleted later.
-            tab->setParent(nullptr);
+        if (room != nullptr && room->roomRelationType == m_relationType) {
+            kept.insert(tab->roomId());
+            continue;
         }
+        m_layout->removeWidget(tab);
+        tab->deleteLater();
+        tab->hide();
+        // Gone from the list at once, although deleted later.
+        tab->setParent(nullptr);
     }
     for (const Room* room : pool->roomsByRoomRelationType(m_relationType)) {
-        if (findRoomTabByRoomId(room->roomId) == nullptr)
+        if (!kept.contains(room->roomId))
             m_layout->addWidget(new RoomTab(room->roomId, m_viewContext, this));
     }
     updateRoomOrdering();

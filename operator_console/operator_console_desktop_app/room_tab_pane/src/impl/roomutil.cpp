@@ -36,42 +36,42 @@ bool isOtherUserMessage(const TextMessage& message, qint64 myOperatorId)
     return !isSystemMessage(message) && message.m_authorId != myOperatorId;
 }
 
+const TextMessage* newestOtherUserMessage(const TextMessageList& messages, qint64 myOperatorId)
+{
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (isOtherUserMessage(*it, myOperatorId))
+            return &*it;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TextMessage RoomUtil::findNewestOtherUserTextMessage(ViewContext* context, const TextMessageList& messages)
 {
-    const qint64 myOperatorId = context->model->m_myOperatorNumber;
-    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
-        if (isOtherUserMessage(*it, myOperatorId))
-            return *it;
-    }
-    return TextMessage();
+    const TextMessage* found = newestOtherUserMessage(messages, context->model->m_myOperatorNumber);
+    return found != nullptr ? *found : TextMessage();
 }
 
 QList<Room*> RoomUtil::sortRoomsByNewMessages(ViewContext* context, const QList<Room*>& rooms)
 {
     const qint64 myOperatorId = context->model->m_myOperatorNumber;
     QList<Room*> calling;
-    QList<Room*> withOthers;
+    // The rooms with a message of someone else, keyed by the newest such message.
+    QList<std::pair<qint64, Room*>> keyed;
     QList<Room*> onlyMine;
     QList<Room*> empty;
     for (Room* room : rooms) {
         const TextMessageList& messages = room->textMessagePool->textMessageList;
         if (room->roomStatus != RoomStatus::Regular)
             calling.append(room);
-        else if (std::any_of(messages.cbegin(), messages.cend(),
-                     [myOperatorId](const TextMessage& message) { return isOtherUserMessage(message, myOperatorId); }))
-            withOthers.append(room);
+        else if (const TextMessage* newest = newestOtherUserMessage(messages, myOperatorId))
+            keyed.append({ newest->m_createdUtcMillis, room });
         else if (!messages.isEmpty())
             onlyMine.append(room);
         else
             empty.append(room);
     }
-    // Each room's newest message of someone else, found once per sort.
-    QList<std::pair<qint64, Room*>> keyed;
-    keyed.reserve(withOthers.size());
-    for (Room* room : withOthers)
-        keyed.append({ findNewestOtherUserTextMessage(context, room->textMessagePool->textMessageList).m_createdUtcMillis, room });
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<Room*> result = calling;
     for (const auto& [time, room] : keyed)
