@@ -19,17 +19,7 @@ using room_actions_test::VisitorNumber;
 using room_actions_test::VisitorSessionId;
 using namespace room_tab_pane_impl;
 
-/// The first descendant of that class (the pane's classes have no meta-object of their own).
-template <typename T> T* descendant(const QWidget* widget)
-{
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-    }
-    return nullptr;
-}
-
-/// All descendants of that class.
+/// All descendants of that class (the pane's classes have no meta-object of their own).
 template <typename T> QList<T*> descendants(const QWidget* widget)
 {
     QList<T*> result;
@@ -38,6 +28,12 @@ template <typename T> QList<T*> descendants(const QWidget* widget)
             result.append(found);
     }
     return result;
+}
+
+/// The first descendant of that class.
+template <typename T> T* descendant(const QWidget* widget)
+{
+    return descendants<T>(widget).value(0, nullptr);
 }
 
 struct RoomTabPaneFixture : room_actions_test::RoomActionsFixture
