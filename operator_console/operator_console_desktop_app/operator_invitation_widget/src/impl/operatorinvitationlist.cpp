@@ -35,18 +35,22 @@ constexpr int AverageCharactersPerColumn = 20;
 
 using operator_list_view_impl::OperatorTableModel;
 
+// The operator table's column for each of this list's text columns.
+constexpr OperatorTableModel::Column TableColumns[] = {
+    OperatorTableModel::StatusColumn,
+    OperatorTableModel::NickNameColumn,
+    OperatorTableModel::FullNameColumn,
+    OperatorTableModel::DepartmentsColumn,
+    OperatorTableModel::RoomsColumn,
+};
+static_assert(std::size(TableColumns) == OperatorInvitationListModel::ButtonColumn);
+
 // Away for every status that is neither online nor offline.
 const SvgIcon& presenceIcon(const OperatorPresenceStatus& status)
 {
     const auto& icons = operator_list_view_impl::Resources::global();
-    switch (status.m_value) {
-    case OperatorPresenceStatus::Online:
-        return icons.presenceOnline;
-    case OperatorPresenceStatus::Offline:
-        return icons.presenceOffline;
-    default:
-        return icons.presenceAway;
-    }
+    const SvgIcon& icon = icons.presenceIcon(status);
+    return icon.isNull() ? icons.presenceAway : icon;
 }
 
 } // namespace
@@ -122,18 +126,8 @@ QVariant OperatorInvitationListModel::data(const QModelIndex& index, int role) c
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        switch (index.column()) {
-        case StatusColumn:
-            return anOperator->m_presenceStatus.displayName();
-        case NickNameColumn:
-            return anOperator->m_nickName;
-        case FullNameColumn:
-            return anOperator->m_fullName;
-        case DepartmentsColumn:
-            return OperatorTableModel::departmentsText(anOperator->m_departments);
-        case RoomsColumn:
-            return anOperator->m_roomCount;
-        }
+        if (index.column() < ButtonColumn)
+            return OperatorTableModel::cellText(anOperator, TableColumns[index.column()]);
         break;
     case Qt::DecorationRole:
         if (index.column() == StatusColumn) {

@@ -75,6 +75,25 @@ int OperatorTableModel::presenceRank(const Operator* anOperator)
     return 3;
 }
 
+QVariant OperatorTableModel::cellText(const Operator* anOperator, int column)
+{
+    switch (column) {
+    case StatusColumn:
+        return anOperator->m_presenceStatus.displayName();
+    case NickNameColumn:
+        return anOperator->m_nickName;
+    case FullNameColumn:
+        return anOperator->m_fullName;
+    case DepartmentsColumn:
+        return departmentsText(anOperator->m_departments);
+    case EmailAddressColumn:
+        return anOperator->m_emailAddress;
+    case RoomsColumn:
+        return anOperator->m_roomCount;
+    }
+    return QVariant();
+}
+
 Operator* OperatorTableModel::operatorAt(int row) const
 {
     if (row < 0 || row >= m_sortedOperatorList.size()) {
@@ -127,21 +146,7 @@ QVariant OperatorTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        switch (index.column()) {
-        case StatusColumn:
-            return anOperator->m_presenceStatus.displayName();
-        case NickNameColumn:
-            return anOperator->m_nickName;
-        case FullNameColumn:
-            return anOperator->m_fullName;
-        case DepartmentsColumn:
-            return departmentsText(anOperator->m_departments);
-        case EmailAddressColumn:
-            return anOperator->m_emailAddress;
-        case RoomsColumn:
-            return anOperator->m_roomCount;
-        }
-        break;
+        return cellText(anOperator, index.column());
     case Qt::DecorationRole:
         if (index.column() == StatusColumn) {
             const SvgIcon& icon = Resources::global().presenceIcon(anOperator->m_presenceStatus);

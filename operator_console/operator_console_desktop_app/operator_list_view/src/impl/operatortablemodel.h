@@ -36,6 +36,8 @@ public:
     static QString departmentsText(const QString& departments);
     /// 0 online, 1 away, 2 offline, 3 anything else: the ascending order of presences.
     static int presenceRank(const Operator* anOperator);
+    /// What a cell of `column` shows, and its tool tip; an invalid QVariant outside the columns.
+    static QVariant cellText(const Operator* anOperator, int column);
 
     Operator* operatorAt(int row) const;
     int rowByOperatorNumber(qint64 operatorNumber) const;
