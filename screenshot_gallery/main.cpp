@@ -31,12 +31,14 @@ QStringList& problems()
 // no fonts of its own yet, and without an X server a profile's idle detection
 // (polled once a second by states that make a profile's controller) has
 // nothing to ask; nor, without a sound server, has a watcher of the audio
-// devices (the Notifications options page).
+// devices (the Notifications options page). The console's settings registry,
+// made once from the gallery's fresh home, finds no display language stored.
 bool isExpected(const QString& text)
 {
     return text.startsWith(QLatin1String("This plugin does not support ")) || text.startsWith(QLatin1String("No *.ttf files found in "))
         || text.startsWith(QLatin1String("No X server answers; idle time and screen saver are not detected."))
-        || text.startsWith(QLatin1String("No PulseAudio server answers: audio device changes are not followed"));
+        || text.startsWith(QLatin1String("No PulseAudio server answers: audio device changes are not followed"))
+        || text == QLatin1String("LanguageId not found by languageCode: \"\"");
 }
 
 void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& text)

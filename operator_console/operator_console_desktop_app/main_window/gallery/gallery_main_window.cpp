@@ -41,27 +41,13 @@ namespace {
 
 const char* const Component = "main_window";
 
-QtMessageHandler galleryMessageHandler = nullptr;
-
-// Building the registry reads the default language section from an empty
-// tree once, which logs the missing code by design; nothing else is let by.
-void ignoreTheDefaultLanguageLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtCriticalMsg && text == QLatin1String("LanguageId not found by languageCode: \"\""))
-        return;
-    galleryMessageHandler(type, context, text);
-}
-
 // Every state of the gallery shares the console's own settings registry, its
 // passwords kept in memory.
 [[maybe_unused]] const bool consoleConfig = gallery::setApplicationConfigFactory([]() -> ApplicationConfig* {
     static MemoryCredentialStore passwords;
     CredentialStore::setGlobal(&passwords);
     QSettings().setValue(QStringLiteral("common_configs/common/m_displayLanguage"), QStringLiteral("en"));
-    galleryMessageHandler = qInstallMessageHandler(&ignoreTheDefaultLanguageLine);
-    Config* config = Config::global();
-    qInstallMessageHandler(galleryMessageHandler);
-    return config;
+    return Config::global();
 });
 
 /// The window of a profile with the host's palette, on a recording network,

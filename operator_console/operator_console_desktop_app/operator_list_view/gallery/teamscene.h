@@ -19,15 +19,8 @@ namespace team_gallery {
 inline const QString& madeConfig(const QString& profileName)
 {
     static const bool made = [] {
-        static QtMessageHandler previous = nullptr;
-        // A fresh home stores no display language yet, and the first reading says so.
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith(QLatin1String("LanguageId not found by languageCode:")))
-                previous(type, context, text);
-        });
         view_context_test::useMemoryCredentialStore();
         Config::global();
-        qInstallMessageHandler(previous);
         return true;
     }();
     Q_UNUSED(made);

@@ -23,23 +23,11 @@ namespace {
 constexpr qint64 VisitorId = 101;
 constexpr qint64 RoomId = 1;
 
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-// A fresh home stores no display language yet, and the first reading of the common settings says so in the log.
 void makeConfig()
 {
     static const bool made = [] {
-        previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith(QLatin1String("LanguageId not found by languageCode:")))
-                previousHandler()(type, context, text);
-        });
         view_context_test::useMemoryCredentialStore();
         Config::global();
-        qInstallMessageHandler(previousHandler());
         return true;
     }();
     Q_UNUSED(made);

@@ -161,7 +161,7 @@ void tst_VisitorDetailsWindow::unchangedInformationIsNotSetAgain()
     f.addVisitor(6);
     f.open()->setVisitorId(5);
     QSignalSpy changes(f.view()->generalInfoPane(), &QTextEdit::textChanged);
-    // Another visitor's update: the document is made again but not set.
+    // Another visitor's update leaves the document as it is.
     f.model->visitorPool->updateVisitorNavigations(6, { WebPage(2, QStringLiteral("https://shop.example/2"), 3000, 4000) });
     QCOMPARE(changes.count(), 0);
 }

@@ -84,24 +84,12 @@ QList<Demo> demoVisitors()
     };
 }
 
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-// The settings registry, made once. A fresh home stores no display language
-// yet, and the first reading of the common settings says so in the log.
+// The settings registry, made once.
 const QString& madeConfig(const QString& profileName)
 {
     static const bool made = [] {
-        previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith(QLatin1String("LanguageId not found by languageCode:")))
-                previousHandler()(type, context, text);
-        });
         view_context_test::useMemoryCredentialStore();
         Config::global();
-        qInstallMessageHandler(previousHandler());
         return true;
     }();
     Q_UNUSED(made);

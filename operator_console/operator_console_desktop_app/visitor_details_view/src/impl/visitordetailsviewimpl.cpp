@@ -7,6 +7,7 @@
 #include "model_core/visitorpool.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_events/modelevent.h"
+#include "model_events/visitorpoolupdatedmodelevent.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
@@ -21,6 +22,8 @@
 #include <QStackedLayout>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace visitor_details_view_impl {
 
@@ -56,7 +59,14 @@ QString VisitorGeneralInfoPane::generateHtmlByRequest()
 
 void VisitorGeneralInfoPane::onModelEvent(const ModelEvent& event)
 {
-    if (event.type() == ModelEventType::VisitorPoolUpdatedModelEvent)
+    if (event.type() != ModelEventType::VisitorPoolUpdatedModelEvent)
+        return;
+    // The page shows one visitor: the updates of the others leave it as it is.
+    const auto& poolEvent = static_cast<const VisitorPoolUpdatedModelEvent&>(event);
+    const auto isShown = [this](const Visitor& visitor) { return visitor.m_visitorId == m_visitorId; };
+    if (poolEvent.m_createdVisitorIds.contains(m_visitorId)
+        || std::any_of(poolEvent.m_oldUpdatedVisitors.cbegin(), poolEvent.m_oldUpdatedVisitors.cend(), isShown)
+        || std::any_of(poolEvent.m_deletedVisitors.cbegin(), poolEvent.m_deletedVisitors.cend(), isShown))
         refresh();
 }
 
