@@ -15,10 +15,11 @@ the status bar shows it in its own colour.
 import argparse
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
 
-SVG_NS = "http://www.w3.org/2000/svg"
 APP = pathlib.Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(APP.parents[1] / "qtaux" / "qtaux_widgets" / "qtaux_widgets_base" / "tools"))
+from line_icons import SVG_NS, lucide_elements  # noqa: E402
+
 TOOL_BAR = APP / "left_tool_bar" / "resources"
 LOCK = APP / "status_bar" / "resources" / "lock-icon.svg"
 
@@ -41,24 +42,8 @@ TOOL_BAR_VIEW_BOX = 16
 
 
 def drawing(lucide, name, skip=()):
-    source = pathlib.Path(lucide) / "icons" / f"{name}.svg"
-    root = ET.parse(source).getroot()
-    if root.get("viewBox") != "0 0 24 24":
-        sys.exit(f"{source}: unexpected view box {root.get('viewBox')}")
-    elements = []
-    for child in root:
-        tag = child.tag.replace(f"{{{SVG_NS}}}", "")
-        if tag not in ("path", "circle", "line", "polyline", "rect"):
-            sys.exit(f"{source}: unexpected element {tag}")
-        if any(attr in child.attrib for attr in ("fill", "stroke", "style")):
-            sys.exit(f"{source}: an element carries its own colour")
-        if tag in skip:
-            continue
-        attributes = " ".join(f'{key}="{value}"' for key, value in child.attrib.items())
-        elements.append(f"<{tag} {attributes}/>")
-    if not elements:
-        sys.exit(f"{source}: no drawing")
-    return elements
+    """The icon's elements, less those whose tag is in `skip`."""
+    return [element for element in lucide_elements(lucide, name) if element[1:].split(" ", 1)[0] not in skip]
 
 
 def line_icon(elements, view_box, colour):
