@@ -7,16 +7,12 @@
 #include "model_events/roomcreatedmodelevent.h"
 #include "model_events/roomrelationtypechangedmodelevent.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_gui/fontutil.h"
-#include "qtaux_gui/mpalette.h"
-#include "qtaux_gui/painterutil.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "room_tab_pane/src/impl/msg.h"
 #include "room_tab_pane/src/impl/roomtablistwidget.h"
 #include "view_context/viewcontext.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace room_tab_pane_impl {
@@ -26,7 +22,6 @@ namespace {
 const QString SectionPrefsGroup = QStringLiteral("RoomTabsSectionHeaderSwitch");
 const QString SplitterPrefsGroup = QStringLiteral("RoomTabsSplitter");
 const QString PreferableMasterExtentKey = QStringLiteral("PreferableMasterExtent");
-constexpr int HeaderHeightDip = 40;
 
 } // namespace
 
@@ -49,44 +44,9 @@ RoomTabPaneScrollArea::RoomTabPaneScrollArea(RoomTabListWidget* list, QWidget* p
 }
 
 RoomTabsSectionHeaderSwitch::RoomTabsSectionHeaderSwitch(QWidget* parent)
-    : MCheckBox(MCheckBox::UpDownSwitch, parent)
+    : SectionHeaderSwitch(QString(), parent)
 {
     setObjectName(QStringLiteral("RoomTabsSectionHeaderSwitch"));
-    setBuddyAlignment(Qt::AlignCenter);
-    setCursor(Qt::PointingHandCursor);
-    FontUtil::stepFontSize(1, this);
-    connect(this, &MCheckBox::toggled, this, &RoomTabsSectionHeaderSwitch::adjust);
-}
-
-void RoomTabsSectionHeaderSwitch::setTargetWidget(QWidget* target)
-{
-    m_targetWidget = target;
-    if (target != nullptr)
-        connect(target, &QObject::destroyed, this, &RoomTabsSectionHeaderSwitch::onTargetWidgetDestroyed);
-    adjust();
-}
-
-void RoomTabsSectionHeaderSwitch::paintEvent(QPaintEvent* event)
-{
-    {
-        const MPalette* palette = MPalette::instance(this);
-        QPainter painter(this);
-        painter.fillRect(rect(), palette->bg(3));
-        if (!isChecked())
-            PainterUtil::drawOnePhysicalPixelEdges(palette->bg(2), Qt::BottomEdge, &painter);
-    }
-    MCheckBox::paintEvent(event);
-}
-
-void RoomTabsSectionHeaderSwitch::adjust()
-{
-    if (m_targetWidget)
-        m_targetWidget->setVisible(isChecked());
-}
-
-void RoomTabsSectionHeaderSwitch::onTargetWidgetDestroyed()
-{
-    m_targetWidget = nullptr;
 }
 
 RoomTabsSectionWidget::RoomTabsSectionWidget(ViewContext* viewContext, const RoomRelationType& relationType, QWidget* parent)
@@ -100,7 +60,6 @@ RoomTabsSectionWidget::RoomTabsSectionWidget(ViewContext* viewContext, const Roo
     m_headerSwitch->setChecked(true);
     m_headerSwitch->setMarginsInDip(QMargins(8, 8, 8, 8));
     m_headerSwitch->setTargetWidget(scrollArea);
-    m_headerSwitch->setFixedHeight(DpiInfo(this).dipToLogicalY(HeaderHeightDip));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignTop);
@@ -196,8 +155,8 @@ RoomTabsSplitter::RoomTabsSplitter(ViewContext* viewContext, QWidget* parent)
     setFirstWidget(m_firstSection);
     setSecondWidget(m_secondSection);
     const DpiInfo dpi(this);
-    setMinFirstWidgetExtent(dpi.dipToLogicalY(HeaderHeightDip));
-    setMinSecondWidgetExtent(dpi.dipToLogicalY(HeaderHeightDip));
+    setMinFirstWidgetExtent(dpi.dipToLogicalY(SectionHeaderSwitch::HeightInDip));
+    setMinSecondWidgetExtent(dpi.dipToLogicalY(SectionHeaderSwitch::HeightInDip));
     connect(m_firstSection, &RoomTabsSectionWidget::stateChanged, this, &RoomTabsSplitter::loadUiPrefs);
     loadUiPrefs();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "model_entities/roomrelationtype.h"
-#include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_middle/misc/splitterwidget.h"
+#include "view_commons/sectionheaderswitch.h"
 
-#include <QPointer>
 #include <QScrollArea>
 
 class ModelEvent;
@@ -30,21 +29,10 @@ private:
 
 /// The title of a section, an up-down switch that shows and hides the
 /// section's list.
-class RoomTabsSectionHeaderSwitch : public MCheckBox
+class RoomTabsSectionHeaderSwitch : public SectionHeaderSwitch
 {
 public:
     explicit RoomTabsSectionHeaderSwitch(QWidget* parent);
-
-    void setTargetWidget(QWidget* target);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void adjust();
-    void onTargetWidgetDestroyed();
-
-    QPointer<QWidget> m_targetWidget; // Not owned.
 };
 
 /// "My Chats" or "Monitored Chats" with the number of rooms, over the list of
