@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void clickedSurveyLinkGoesToTheHelper();
     void customFieldRepeatingAnAnswerShowsOnce_data();
     void customFieldRepeatingAnAnswerShowsOnce();
+    void customFieldsFollowAChangedAnswer();
+    void repeatedUpdateKeepsTheRowsAndTheirSelection();
     void emptySurveyListRemovesTheRows();
     void plainTextBlocks();
     void labelFollowsItsWrappedText();
@@ -222,6 +225,48 @@ void tst_RoomDetailsSections::customFieldRepeatingAnAnswerShowsOnce()
         shownCustomFields.isEmpty() ? 0 : DpiInfo(pane.survey).dipToLogicalY(4));
     // The copied block leaves the custom fields out.
     QVERIFY(!pane.survey->toPlainText().contains(QLatin1String("Plan")));
+}
+
+void tst_RoomDetailsSections::customFieldsFollowAChangedAnswer()
+{
+    Pane pane;
+    const Pairs fields { { QStringLiteral("Email:"), QStringLiteral("anna@example.com") } };
+    pane.survey->updatePreChatSurveyInfo(fields);
+    pane.survey->updateCustomFieldsInfo(fields);
+    QVERIFY(pane.survey->customFieldLabels().isEmpty());
+
+    // The visitor changed the answer; the site's field, sent again unchanged, now differs from it.
+    pane.survey->updatePreChatSurveyInfo({ { QStringLiteral("Email:"), QStringLiteral("anna@new.example") } });
+    pane.survey->updateCustomFieldsInfo(fields);
+    QCOMPARE(plainTexts(pane.survey->customFieldLabels()), QStringList { "Email: anna@example.com" });
+}
+
+void tst_RoomDetailsSections::repeatedUpdateKeepsTheRowsAndTheirSelection()
+{
+    Pane pane;
+    const Pairs answers { { QStringLiteral("Name:"), QStringLiteral("Anna") } };
+    const Pairs fields { { QStringLiteral("Order:"), QStringLiteral("#10452") } };
+    pane.survey->updatePreChatSurveyInfo(answers);
+    pane.survey->updateCustomFieldsInfo(fields);
+    pane.survey->updateCurrentPageInfo(QStringLiteral("<p>Current page: https://shop.example/</p>"));
+    pane.general->updateHostInfo(QStringLiteral("dsl.example.net"));
+    QList<RoomDetailsTextLabel*> labels { pane.survey->surveyLabels().first(), pane.survey->customFieldLabels().first(),
+        pane.survey->currentPageLabel(), pane.general->rows().at(RoomDetailsGeneralInfo::HostRow)->textLabel() };
+    QList<QPointer<RoomDetailsTextLabel>> alive;
+    for (RoomDetailsTextLabel* label : labels) {
+        label->selectAll();
+        alive.append(label);
+    }
+
+    // What a visitor update of the monitoring does when nothing of this visitor changed.
+    pane.survey->updatePreChatSurveyInfo(answers);
+    pane.survey->updateCustomFieldsInfo(fields);
+    pane.survey->updateCurrentPageInfo(QStringLiteral("<p>Current page: https://shop.example/</p>"));
+    pane.general->updateHostInfo(QStringLiteral("dsl.example.net"));
+    for (const QPointer<RoomDetailsTextLabel>& label : alive) {
+        QVERIFY(label);
+        QVERIFY2(label->textCursor().hasSelection(), qPrintable(label->toPlainText()));
+    }
 }
 
 void tst_RoomDetailsSections::emptySurveyListRemovesTheRows()

@@ -65,12 +65,24 @@ void RoomDetailsInfoWidget::setIconTooltip(const QString& text)
 
 void RoomDetailsInfoWidget::setText(const QString& text)
 {
-    m_textLabel->setPlainText(text);
+    setContent(text, false);
 }
 
 void RoomDetailsInfoWidget::setHtml(const QString& html)
 {
-    m_textLabel->setHtml(html);
+    setContent(html, true);
+}
+
+void RoomDetailsInfoWidget::setContent(const QString& content, bool isHtml)
+{
+    if (content == m_content && isHtml == m_isHtml)
+        return;
+    m_content = content;
+    m_isHtml = isHtml;
+    if (isHtml)
+        m_textLabel->setHtml(content);
+    else
+        m_textLabel->setPlainText(content);
 }
 
 bool RoomDetailsInfoWidget::isEmpty() const
@@ -85,7 +97,7 @@ QString RoomDetailsInfoWidget::plainText() const
 
 void RoomDetailsInfoWidget::clear()
 {
-    m_textLabel->setPlainText(QString());
+    setText(QString());
 }
 
 } // namespace side_bar_impl

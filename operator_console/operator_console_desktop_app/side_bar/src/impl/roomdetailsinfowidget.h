@@ -38,9 +38,13 @@ public:
 
 private:
     void renderSvgIcon();
+    /// Visitor updates come often and mostly repeat the rows: an unchanged text is not laid out again.
+    void setContent(const QString& content, bool isHtml);
 
     QLabel* m_iconLabel; // Owned through the parent chain.
     RoomDetailsTextLabel* m_textLabel; // Owned through the parent chain.
+    QString m_content;
+    bool m_isHtml = false;
     SvgIcon m_svgIcon;
     QSize m_svgIconSizeInDip;
 };

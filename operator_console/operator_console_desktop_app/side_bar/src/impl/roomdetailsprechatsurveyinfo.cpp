@@ -63,6 +63,10 @@ RoomDetailsPreChatSurveyInfo::RoomDetailsPreChatSurveyInfo(QWidget* parent)
 
 void RoomDetailsPreChatSurveyInfo::updatePreChatSurveyInfo(const Pairs& pairs)
 {
+    if (pairs == m_surveyPairs)
+        return;
+    m_surveyPairs = pairs;
+    m_customFieldPairs.reset();
     deleteLabels(&m_surveyLabels);
     for (const auto& pair : pairs) {
         RoomDetailsTextLabel* label = createPairLabel(pair);
@@ -75,6 +79,9 @@ void RoomDetailsPreChatSurveyInfo::updatePreChatSurveyInfo(const Pairs& pairs)
 
 void RoomDetailsPreChatSurveyInfo::updateCustomFieldsInfo(const Pairs& pairs)
 {
+    if (m_customFieldPairs == pairs)
+        return;
+    m_customFieldPairs = pairs;
     deleteLabels(&m_customFieldLabels);
     for (const auto& pair : pairs) {
         RoomDetailsTextLabel* label = createPairLabel(pair);
@@ -93,22 +100,32 @@ void RoomDetailsPreChatSurveyInfo::updateCustomFieldsInfo(const Pairs& pairs)
 
 void RoomDetailsPreChatSurveyInfo::updateCalledFromPageInfo(const QString& html)
 {
-    m_calledFromLabel->setHtml(html);
+    setPageHtml(m_calledFromLabel, html, &m_calledFromHtml);
     setupVisibility();
 }
 
 void RoomDetailsPreChatSurveyInfo::updateCurrentPageInfo(const QString& html)
 {
-    m_currentPageLabel->setHtml(html);
+    setPageHtml(m_currentPageLabel, html, &m_currentPageHtml);
     setupVisibility();
+}
+
+void RoomDetailsPreChatSurveyInfo::setPageHtml(RoomDetailsTextLabel* label, const QString& html, QString* shownHtml)
+{
+    if (html == *shownHtml)
+        return;
+    *shownHtml = html;
+    label->setHtml(html);
 }
 
 void RoomDetailsPreChatSurveyInfo::clear()
 {
+    m_surveyPairs.clear();
+    m_customFieldPairs.reset();
     deleteLabels(&m_surveyLabels);
     deleteLabels(&m_customFieldLabels);
-    m_calledFromLabel->clear();
-    m_currentPageLabel->clear();
+    setPageHtml(m_calledFromLabel, QString(), &m_calledFromHtml);
+    setPageHtml(m_currentPageLabel, QString(), &m_currentPageHtml);
     setupVisibility();
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 class QVBoxLayout;
@@ -45,7 +46,15 @@ public:
 private:
     RoomDetailsTextLabel* createPairLabel(const std::pair<QString, QString>& pair);
     static void deleteLabels(QList<RoomDetailsTextLabel*>* labels);
+    /// Visitor updates come often and mostly repeat the rows: an unchanged page is not laid out again.
+    static void setPageHtml(RoomDetailsTextLabel* label, const QString& html, QString* shownHtml);
 
+    // What the rows show, so that a repeated update leaves them alone.
+    Pairs m_surveyPairs;
+    /// None once the answers changed: the fields are compared with them again.
+    std::optional<Pairs> m_customFieldPairs;
+    QString m_calledFromHtml;
+    QString m_currentPageHtml;
     QVBoxLayout* m_surveyLayout; // Owned through the parent chain.
     QList<RoomDetailsTextLabel*> m_surveyLabels; // Owned through the parent chain.
     QVBoxLayout* m_customFieldsLayout; // Owned through the parent chain.
