@@ -50,7 +50,7 @@ struct Section
 
 } // namespace
 
-// The pieces every part of the side bar shares: the section header and the icons.
+// What the whole side bar shares: the section header and the icons.
 class tst_SideBarCommons : public QObject
 {
     Q_OBJECT

@@ -49,7 +49,7 @@ QSize RoomDetailsTextLabel::minimumSizeHint() const
 
 void RoomDetailsTextLabel::translateStandardMenu(QMenu* menu)
 {
-    // The part before a tab; the shortcut after it is left as the toolkit wrote
+    // The text before a tab; the shortcut after it is left as the toolkit wrote
     // it, and is missing when a shortcut of the window already claims the keys.
     struct Wording
     {
