@@ -107,6 +107,7 @@ class Session:
         self.logged_in = False
         self.operator = None
         self.operator_session_id = None
+        self.upload_path = None  # the session's segment in upload addresses, made at sign-in
         self.stream = None
         self.out = collections.OrderedDict()  # frame id -> OutFrame, awaiting confirmation
         self.held = []  # frames held back to be delivered out of order
@@ -411,7 +412,13 @@ class ChatServer:
             }
         )
 
+    def streams_body(self, method, path):
+        # Uploads are read as they arrive, never held whole.
+        return self.service.file_transfers.streams_body(method, path)
+
     async def handle(self, request, conn):
+        if self.service.file_transfers.handles(request.path):
+            return await self.service.file_transfers.handle(request, conn)
         m = _PATH.match(request.path)
         if not m:
             self._record_request(request, "unknown")
@@ -666,13 +673,14 @@ class ChatServer:
         session.logged_in = True
         session.operator = operator
         session.operator_session_id = next(self._operator_session_ids)
+        session.upload_path = secrets.token_hex(8)
         log.info("%s/%s signed in on %s", account.company, operator.login, session.connection_id)
         try:
             presence = wire.parse_int(_presence)
         except wire.WireError:
             presence = 1
         items = [("StartOperatorConsoleStateLoadingEvent",
-                  [session.operator_session_id, operator.nickname, 0, secrets.token_hex(8), operator.number])]
+                  [session.operator_session_id, operator.nickname, 0, session.upload_path, operator.number])]
         items += self.service.scenario.login_events(session, account, operator, presence)
         items += [
             ("LoadCannedResponseTitlesAndTextsEvent", self.canned_args(account, operator)),

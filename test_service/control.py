@@ -100,7 +100,7 @@ class Control:
                         if account is None or s.account_name.lower() == account.lower()]
             return Response.json({"sessions": sessions})
         if path in ("/control/sent", "/control/violations", "/control/requests", "/control/messages",
-                    "/control/syncs", "/control/error_reports") and method == "GET":
+                    "/control/syncs", "/control/error_reports", "/control/uploads") and method == "GET":
             return await self._read(request, getattr(svc, path.rsplit("/", 1)[1]))
         if path == "/control/push" and method == "POST":
             return self._push(request.json())

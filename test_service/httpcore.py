@@ -161,7 +161,9 @@ class Connection:
         self.writer.transport.abort()
 
 
-async def read_request(reader, scheme, listener, peer, max_body):
+async def read_request(reader, scheme, listener, peer, max_body, streams_body=None):
+    """The request with its body read, unless streams_body(method, path) says
+    the handler reads the body itself from the connection (body None)."""
     try:
         head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), HEADER_TIMEOUT_S)
     except asyncio.LimitOverrunError:
@@ -192,15 +194,16 @@ async def read_request(reader, scheme, listener, peer, max_body):
     if not length_text.isdigit():
         raise HttpError(400, "bad Content-Length")
     length = int(length_text)
-    if length > max_body:
+    split = urlsplit(target)
+    streamed = streams_body is not None and streams_body(method, split.path)
+    if length > max_body and not streamed:
         raise HttpError(413, "request body of %d bytes exceeds the limit of %d" % (length, max_body))
-    body = b""
-    if length:
+    body = None if streamed else b""
+    if length and not streamed:
         try:
             body = await asyncio.wait_for(reader.readexactly(length), BODY_TIMEOUT_S)
         except (asyncio.IncompleteReadError, asyncio.TimeoutError):
             raise HttpError(400, "incomplete request body") from None
-    split = urlsplit(target)
     return Request(
         method=method,
         target=target,
@@ -286,7 +289,8 @@ class Listener:
         peer = _peer_of(writer)
         conn = Connection(reader, writer, self.scheme)
         try:
-            request = await read_request(reader, self.scheme, self.name, peer, self.max_body)
+            request = await read_request(reader, self.scheme, self.name, peer, self.max_body,
+                                         getattr(self.handler, "streams_body", None))
         except HttpError as e:
             log.warning("%s: bad request from %s: %d %s", self.name, peer, e.status, e.message)
             if hasattr(self.handler, "on_bad_request"):
@@ -321,11 +325,11 @@ class Listener:
         if response.on_sent is not None and not conn.closing:
             response.on_sent()
         if linger:
-            await self._discard_input(conn)
+            await self.discard_input(conn)
         conn.close()
 
     @staticmethod
-    async def _discard_input(conn):
+    async def discard_input(conn):
         loop = asyncio.get_running_loop()
         deadline = loop.time() + LINGER_S
         total = 0

@@ -59,19 +59,23 @@ def _html(text):
 
 class Message:
     __slots__ = ("id", "room_id", "created_ms", "updated_ms", "author_session_id", "nickname", "extra",
-                 "text", "translated", "type", "author_id", "version")
+                 "text", "translated", "type", "author_id", "version", "is_html")
 
     def __init__(self, **kw):
+        # A text the service writes as HTML itself (a file line) travels as it is.
+        kw.setdefault("is_html", False)
         for k in self.__slots__:
             setattr(self, k, kw[k])
 
     def created_args(self):
+        text = self.text if self.is_html else _html(self.text)
         return [self.id, self.room_id, self.created_ms, self.author_session_id, self.nickname, self.extra,
-                _html(self.text), self.type, "", "", self.author_id, self.updated_ms, _html(self.translated),
+                text, self.type, "", "", self.author_id, self.updated_ms, _html(self.translated),
                 self.version]
 
     def updated_args(self):
-        return [self.room_id, self.id, self.version, self.updated_ms, _html(self.text), _html(self.translated)]
+        text = self.text if self.is_html else _html(self.text)
+        return [self.room_id, self.id, self.version, self.updated_ms, text, _html(self.translated)]
 
     def to_json(self):
         return {k: getattr(self, k) for k in self.__slots__}
@@ -400,7 +404,7 @@ class World:
     def talkers_changed(self, room):
         self.push_room(room, "NumberOfTalkersChangedEvent", self.talker_args(room))
 
-    def post(self, room, text, author_type, author_id, author_session_id, nickname, extra=0):
+    def post(self, room, text, author_type, author_id, author_session_id, nickname, extra=0, is_html=False):
         t = now_ms()
         translated = ""
         if room.translation is not None and room.translation[2]:
@@ -408,7 +412,7 @@ class World:
         # The edited time stays 0 until the first edit.
         m = Message(id=self.engine.next_message_id(), room_id=room.id, created_ms=t, updated_ms=0,
                     author_session_id=author_session_id, nickname=nickname, extra=extra, text=text,
-                    translated=translated, type=author_type, author_id=author_id, version=1)
+                    translated=translated, type=author_type, author_id=author_id, version=1, is_html=is_html)
         room.messages[m.id] = m
         room.typing.pop(nickname, None)
         for login in list(room.members):

@@ -14,6 +14,7 @@ from .httpcore import Listener
 from .scenario import ScenarioEngine
 from .state import Accounts, Faults, Record, Settings
 from .update import BASE_PATH as UPDATE_BASE_PATH, UpdateServer
+from .upload import FileTransfers
 from .webapi import WebApi
 
 log = logging.getLogger("test_service")
@@ -38,6 +39,8 @@ class Service:
         self.messages = Record()
         self.syncs = Record()
         self.error_reports = Record()
+        self.uploads = Record()
+        self.file_transfers = FileTransfers(self)
         self.chat = ChatServer(self)
         self.scenario = ScenarioEngine(self)
         self.update = UpdateServer(self)
@@ -90,6 +93,7 @@ class Service:
         await self.chat.close_all()
         for listener in self.listeners.values():
             await listener.stop()
+        self.file_transfers.reset()
         if self.certificates is not None:
             self.certificates.remove()
             self.certificates = None
@@ -109,9 +113,11 @@ class Service:
         self.accounts.by_key.clear()
         self.faults.reset()
         self.update.reset()
+        self.file_transfers.reset()
         self.settings.clear()
         self.settings.update(Settings())
-        for record in (self.sent, self.violations, self.requests, self.messages, self.syncs, self.error_reports):
+        for record in (self.sent, self.violations, self.requests, self.messages, self.syncs, self.error_reports,
+                       self.uploads):
             record.clear()
         await self.apply_refusals()
 

@@ -10,6 +10,7 @@ import time
 from .httpcore import HttpError
 from .error_report import validate_error_report_faults
 from .update import validate_update_faults
+from .upload import validate_transfer_faults
 
 PASSWORD_MASK = "******"
 
@@ -209,6 +210,8 @@ def _default_faults():
         "dispatch": {},
         "update": {},
         "error_report": {},
+        "upload": {},
+        "download": {},
     }
 
 
@@ -269,6 +272,8 @@ class Faults(dict):
 
         validate_update_faults(f["update"])
         validate_error_report_faults(f["error_report"])
+        validate_transfer_faults("upload", f["upload"])
+        validate_transfer_faults("download", f["download"])
 
     def take(self, name):
         """Uses one count of a counted fault; True when the fault applies now."""
