@@ -281,10 +281,12 @@ void tst_FilesTransferInfoPool::progress()
     QCOMPARE(pool->filesTransferCount(), 1);
     QCOMPARE(pool->filesTransferProgress(), 99);
 
-    // Values below 1 change nothing and say nothing.
+    // Values below 1 change nothing and say nothing; nor do the same values again.
     QSignalSpy updated(pool, &FilesTransferInfoPool::fileTransferInfoListUpdated);
     pool->updateBytesSent(second->fileTransferId, 0);
     pool->updateBytesToSend(second->fileTransferId, -5);
+    pool->updateBytesSent(second->fileTransferId, 2999);
+    pool->updateBytesToSend(second->fileTransferId, 3000);
     QCOMPARE(updated.count(), 0);
     QCOMPARE(second->bytesSent, 2999);
     QCOMPARE(second->bytesToSend, 3000);

@@ -114,6 +114,8 @@ void FilesTransferInfoPool::updateBytesSent(const QString& fileTransferId, qint6
     FileTransferInfo* info = findOrComplain(fileTransferId);
     if (info == nullptr)
         return;
+    if (info->bytesSent == bytes)
+        return;
     info->setBytesSent(bytes);
     announceChange(fileTransferId);
 }
@@ -124,6 +126,8 @@ void FilesTransferInfoPool::updateBytesToSend(const QString& fileTransferId, qin
         return;
     FileTransferInfo* info = findOrComplain(fileTransferId);
     if (info == nullptr)
+        return;
+    if (info->bytesToSend == bytes)
         return;
     info->setBytesToSend(bytes);
     announceChange(fileTransferId);

@@ -38,9 +38,9 @@ public:
     bool checkFileTransferExistsAndSize(const QString& fileTransferId);
     void updateTransferStatus(const QString& fileTransferId, FileTransferInfo::FileTransferStatus status);
     void updateErrorString(const QString& fileTransferId, const QString& text);
-    /// A value below 1 is ignored.
+    /// A value below 1 is ignored; an unchanged one announces nothing.
     void updateBytesSent(const QString& fileTransferId, qint64 bytes);
-    /// A value below 1 is ignored.
+    /// A value below 1 is ignored; an unchanged one announces nothing.
     void updateBytesToSend(const QString& fileTransferId, qint64 bytes);
 
     /// The oldest Queued record, or null.
