@@ -99,6 +99,8 @@ private Q_SLOTS:
     void largestFileIsStreamed();
     void unreadableFileFails();
     void deletedRoomTakesItsUploads();
+    // Last: the console forgets its session.
+    void clearedModelEndsEveryUpload();
 
 private:
     /// The room's id in the console once the service made it.
@@ -386,6 +388,31 @@ void tst_FilesTransferManager::deletedRoomTakesItsUploads()
         QCOMPARE(uploader.statusOf(path), QStringLiteral("(gone)"));
     // The freed places go to the other room's file once the deletion is over.
     QTRY_COMPARE_WITH_TIMEOUT(uploader.statusOf(elsewhere), QStringLiteral("(gone)"), UploadTimeoutMs);
+    QCOMPARE(uploader.manager->runningReplyCount(), 0);
+}
+
+// The connection falls and the model is cleared room by room: the places freed
+// in the first room are not given to a file of the next one, which is about to
+// go too, and which would fail for want of a session.
+void tst_FilesTransferManager::clearedModelEndsEveryUpload()
+{
+    const qint64 otherRoomId = makeRoom(QStringLiteral("Other"));
+    QVERIFY(otherRoomId > 0);
+    const QString missing = m_dir.filePath(QStringLiteral("never-there.bin"));
+    QStringList running;
+    for (const char* name : { "first.bin", "second.bin" })
+        running.append(writeFile(m_dir.filePath(QLatin1String(name)), someBytes(4 * 1024 * 1024, 6)));
+    const QString waiting = writeFile(m_dir.filePath(QStringLiteral("waiting.bin")), someBytes(1024, 7));
+    QVERIFY(setUploadFault(QStringLiteral("stall"), 1024));
+    Uploader uploader(m_context.get());
+    uploader.manager->onAddFilesToSend(m_roomId, QStringList { missing } + running, false);
+    uploader.manager->onAddFilesToSend(otherRoomId, { waiting }, false);
+    QCOMPARE(uploader.statusOf(waiting), QStringLiteral("Queued"));
+
+    m_context->model->clear();
+    QTest::qWait(100);
+    QCOMPARE(uploader.pool->fileTransferIds().size(), 1);
+    QCOMPARE(uploader.statusOf(missing), QStringLiteral("Failed: File not found."));
     QCOMPARE(uploader.manager->runningReplyCount(), 0);
 }
 

@@ -133,7 +133,8 @@ void FilesTransferManager::onNetworkReplyFinished(QNetworkReply* reply)
         if (status != FileTransferInfo::Failed && status != FileTransferInfo::Terminated)
             failBeforePosting(id, Msg::fileTransferError() + reply->errorString());
     }
-    startTransferNextFile();
+    if (!m_abortingForDeletedRoom)
+        startTransferNextFile();
 }
 
 void FilesTransferManager::onNetworkReplySendProgress(QNetworkReply* reply, qint64 bytesSent, qint64 bytesTotal)
@@ -160,13 +161,15 @@ void FilesTransferManager::onModelEvent(const ModelEvent& event)
         if (info != nullptr && info->roomId == roomId)
             doomed.append(it.key());
     }
+    // A cleared model deletes its rooms one by one, its session first: the
+    // places freed here are filled once the other rooms' queued files have had
+    // the chance to go with their rooms, instead of failing for want of a session.
+    m_abortingForDeletedRoom = true;
     for (QNetworkReply* reply : std::as_const(doomed)) {
         if (runningReplies.contains(reply))
             reply->abort();
     }
-    // A cleared model deletes its rooms one by one: the places freed here are
-    // filled once the other rooms' queued files have gone with their rooms,
-    // instead of failing for want of a session.
+    m_abortingForDeletedRoom = false;
     if (!doomed.isEmpty())
         QTimer::singleShot(0, this, &FilesTransferManager::startTransferNextFile);
 }

@@ -76,6 +76,8 @@ private:
     FilesTransferInfoPool* m_filesTransferInfoPool; // Not owned.
     /// Each running upload's reply and its record's transfer id.
     QHash<QNetworkReply*, QString> runningReplies;
+    /// Set while the uploads of a deleted room are aborted.
+    bool m_abortingForDeletedRoom = false;
 };
 
 } // namespace files_transfer_dialog_impl
