@@ -16,6 +16,8 @@
 #include "qtaux_gui/mpalette.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
+#include "text_message_pane/src/impl/textmessagewidgetsselectionengine.h"
+#include "text_message_pane/src/impl/typingindicatorwidget.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
@@ -50,6 +52,7 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     layout->setSpacing(0);
     m_scrollArea = new TextMessageWidgetsScrollArea(roomId, viewContext, this);
     layout->addWidget(m_scrollArea);
+    m_typingIndicator = new TypingIndicatorWidget(roomId, viewContext, this);
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessagePaneImpl::onProfileUpdated);
 }
 
@@ -108,6 +111,7 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     , m_layout(new QVBoxLayout(this))
     , m_sliceTimer(new QTimer(this))
     , m_updateTimer(new QTimer(this))
+    , m_selectionEngine(new TextMessageWidgetsSelectionEngine(this))
 {
     setObjectName(QStringLiteral("column"));
     setFocusPolicy(Qt::StrongFocus);
@@ -178,6 +182,11 @@ void TextMessageWidgets::appendNewest(qint64 textMessageId)
 {
     if (createWidget(textMessageId) != nullptr)
         updateNicknameVisibility(m_widgets.size() - 1, m_widgets.size() - 1);
+}
+
+QRect TextMessageWidgets::geometryOf(const TextMessageWidget* widget) const
+{
+    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
 }
 
 qint64 TextMessageWidgets::newestId() const

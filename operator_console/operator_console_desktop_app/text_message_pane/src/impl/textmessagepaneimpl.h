@@ -19,6 +19,8 @@ class ScrollAreaStickToBottomWatcher;
 class TextMessageWidget;
 class TextMessageWidgets;
 class TextMessageWidgetsScrollArea;
+class TextMessageWidgetsSelectionEngine;
+class TypingIndicatorWidget;
 
 /// The room's transcript: the scrolling column, in the profile's font,
 /// zoom and text direction.
@@ -31,6 +33,7 @@ public:
 
     void reloadConfigFromProfile();
     TextMessageWidgetsScrollArea* scrollArea() const { return m_scrollArea; }
+    TypingIndicatorWidget* typingIndicator() const { return m_typingIndicator; }
 
 private:
     void onProfileUpdated(const ProfileUpdatedEvent& event);
@@ -38,6 +41,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageWidgetsScrollArea* m_scrollArea; // Owned (child).
+    TypingIndicatorWidget* m_typingIndicator; // Owned (child), over the pane outside its layout.
 };
 
 /// The scroll area around the column. Its thin bars lie over the content,
@@ -86,6 +90,9 @@ public:
     /// The bubbles in transcript order. They sit in blocks, children of this
     /// column: map their geometry with mapTo(column).
     const QList<TextMessageWidget*>& widgets() const { return m_widgets; }
+    /// A bubble's geometry in the column's coordinates.
+    QRect geometryOf(const TextMessageWidget* widget) const;
+    TextMessageWidgetsSelectionEngine* selectionEngine() const { return m_selectionEngine; }
     /// Brings the column in line with the room's messages: removes the gone,
     /// builds the missing (the first slice at once, the rest on later turns).
     void updateWidgets();
@@ -125,6 +132,7 @@ private:
     QList<qint64> m_pendingIds;
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
+    TextMessageWidgetsSelectionEngine* m_selectionEngine; // Owned (child).
     static inline int s_sliceBudgetMs = DefaultSliceBudgetMs;
 };
 
