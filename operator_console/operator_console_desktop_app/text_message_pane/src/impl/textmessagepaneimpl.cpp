@@ -16,11 +16,13 @@
 #include "qtaux_gui/mpalette.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
+#include "text_message_pane/src/impl/textmessagewidgetscontextmenu.h"
 #include "text_message_pane/src/impl/textmessagewidgetsselectionengine.h"
 #include "text_message_pane/src/impl/typingindicatorwidget.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
@@ -347,6 +349,17 @@ void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
         return;
     removeAllWidgets();
     updateWidgets();
+}
+
+void TextMessageWidgets::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new TextMessageWidgetsContextMenu(m_roomId, m_viewContext, this);
+    if (menu->actions().isEmpty()) {
+        menu->deleteLater();
+        return;
+    }
+    event->accept();
+    menu->popup();
 }
 
 void TextMessageWidgets::paintEvent(QPaintEvent* event)
