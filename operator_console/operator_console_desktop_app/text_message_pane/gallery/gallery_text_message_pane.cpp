@@ -1,7 +1,9 @@
 // The transcript in the screenshot gallery: a room with system and file lines,
 // bubbles of the operator, a colleague and a visitor (grouped, edited,
 // translated, with links and emoticons), the same right-aligned and right to
-// left, and a room of outside text that tries to become markup.
+// left, a room of outside text that tries to become markup, the typing strip,
+// a selection dragged across messages, the right-click menu over a message and
+// between messages, a message edited in place and the delete confirmation.
 
 #include "screenshot_gallery/gallery.h"
 #include "screenshot_gallery/galleryconfig.h"
@@ -26,14 +28,19 @@
 #include "network_core/networkneeds.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/htmlpayloads.h"
+#include "text_message_pane/src/impl/myoperatortextmessageactions.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
+#include "text_message_pane/src/impl/textmessagewidgetscontextmenu.h"
 #include "view_context/viewcontext.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -264,6 +271,137 @@ QWidget* injectionRoom(QWidget* host)
     openPane(host, context, QSize(620, 1300));
     return host;
 }
+
+QWidget* typingRoom(QWidget* host, const QString& name, const QString& typingNickNames)
+{
+    ViewContext* context = signedInContext(galleryProfile(name, Options()), host);
+    fillDemoRoom(context);
+    context->setCurrentRoom(RoomId);
+    TextMessagePaneImpl* pane = openPane(host, context, QSize(620, 520));
+    showPicture(pane);
+    context->model->roomPool->findRoomByRoomId(RoomId)->setTypingNickNames(typingNickNames);
+    settle(pane);
+    return host;
+}
+
+// The middle of a message's text, in the column.
+QPoint textOf(TextMessagePaneImpl* pane, qint64 textMessageId)
+{
+    TextMessageWidgets* column = pane->scrollArea()->column();
+    for (TextMessageWidget* widget : column->widgets()) {
+        if (widget->item().textMessageId == textMessageId) {
+            const QWidget* content = widget->contentWidget();
+            return content->mapTo(column, content->rect().center());
+        }
+    }
+    return QPoint();
+}
+
+void sendMouse(QWidget* column, QEvent::Type type, Qt::MouseButtons buttons, const QPoint& point)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(point), QPointF(point), QPointF(column->mapToGlobal(point)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(column, &event);
+}
+
+// A drag from the middle of one message's text to the middle of another's, two messages further down.
+QWidget* selectionRoom(QWidget* host)
+{
+    ViewContext* context = signedInContext(galleryProfile(QStringLiteral("gallery-transcript-selection"), Options()), host);
+    fillDemoRoom(context);
+    TextMessagePaneImpl* pane = openPane(host, context, QSize(620, 520));
+    showPicture(pane);
+    settle(pane);
+    QWidget* column = pane->scrollArea()->column();
+    sendMouse(column, QEvent::MouseButtonPress, Qt::LeftButton, textOf(pane, 8));
+    sendMouse(column, QEvent::MouseMove, Qt::LeftButton, textOf(pane, 10));
+    sendMouse(column, QEvent::MouseButtonRelease, Qt::NoButton, textOf(pane, 10));
+    settle(pane);
+    return host;
+}
+
+// The transcript in a main window of its own, as the console shows it, so that panels dock over it.
+struct WindowedRoom
+{
+    ViewContext* context;
+    QMainWindow* window;
+    TextMessagePaneImpl* pane;
+};
+
+WindowedRoom windowedRoom(QWidget* host, const char* name)
+{
+    // The panels of one profile and message are the application's: every picture gets its own profile.
+    static int count = 0;
+    ViewContext* context = signedInContext(galleryProfile(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(++count), Options()), host);
+    context->model->myOperatorPermissions->setDeleteMyOperatorTextMessagesPermissionGranted(true);
+    fillDemoRoom(context);
+    auto* window = new QMainWindow(host);
+    window->setWindowFlags(Qt::Widget);
+    context->setMainWindow(window);
+    auto* pane = new TextMessagePaneImpl(RoomId, context, window);
+    pane->scrollArea()->verticalScrollBar()->setStyle(gallery::consoleStyle());
+    window->setCentralWidget(pane);
+    window->setFixedSize(620, 520);
+    host->layout()->addWidget(window);
+    host->adjustSize();
+    host->show();
+    settle(pane);
+    showPicture(pane);
+    settle(pane);
+    return { context, window, pane };
+}
+
+QWidget* menuRoom(QWidget* host, const char* name, qint64 textMessageId)
+{
+    WindowedRoom room = windowedRoom(host, name);
+    TextMessageWidgets* column = room.pane->scrollArea()->column();
+    // Between the operator's own two messages, or over the text of one.
+    QPoint point = textOf(room.pane, textMessageId);
+    if (textMessageId == 0)
+        point = (column->geometryOf(column->widgets().at(8)).bottomLeft() + column->geometryOf(column->widgets().at(9)).topLeft()) / 2
+            + QPoint(40, 0);
+    QCursor::setPos(column->mapToGlobal(point));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, column->mapToGlobal(point));
+    QCoreApplication::sendEvent(column, &event);
+    settle(room.pane);
+    return host;
+}
+
+QWidget* editedRoom(QWidget* host)
+{
+    WindowedRoom room = windowedRoom(host, "gallery-transcript-editing");
+    MyOperatorTextMessageEditAction edit(room.context, RoomId, 10, nullptr);
+    edit.trigger();
+    settle(room.pane);
+    return host;
+}
+
+QWidget* deleteConfirmation(QWidget* host)
+{
+    WindowedRoom room = windowedRoom(host, "gallery-transcript-delete");
+    MyOperatorTextMessageDeleteAction remove(room.context, RoomId, 10, nullptr);
+    remove.trigger();
+    settle(room.pane);
+    return host;
+}
+
+const bool registeredTypingOne = gallery::registerState("text_message_pane", "typing-one-name",
+    [](QWidget* host) { return typingRoom(host, QStringLiteral("gallery-transcript-typing-one"), QStringLiteral("Anna")); });
+
+const bool registeredTypingSeveral = gallery::registerState("text_message_pane", "typing-several-names",
+    [](QWidget* host) { return typingRoom(host, QStringLiteral("gallery-transcript-typing-several"), QStringLiteral("Anna, Lou, Kim")); });
+
+const bool registeredSelection = gallery::registerState("text_message_pane", "selection-across-messages", selectionRoom);
+
+const bool registeredMenuOverMessage = gallery::registerState(
+    "text_message_pane", "menu-over-own-message", [](QWidget* host) { return menuRoom(host, "gallery-transcript-menu", 10); });
+
+const bool registeredMenuBetween = gallery::registerState(
+    "text_message_pane", "menu-between-messages", [](QWidget* host) { return menuRoom(host, "gallery-transcript-menu-between", 0); });
+
+const bool registeredEditing = gallery::registerState("text_message_pane", "editing-own-message", editedRoom);
+
+const bool registeredDeleteConfirmation = gallery::registerState("text_message_pane", "delete-confirmation", deleteConfirmation);
 
 const bool registeredDemo = gallery::registerState(
     "text_message_pane", "demo-room", [](QWidget* host) { return demoRoom(host, QStringLiteral("gallery-transcript"), Options(), false); });

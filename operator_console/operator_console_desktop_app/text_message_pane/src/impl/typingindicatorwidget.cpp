@@ -83,6 +83,8 @@ void TypingIndicatorWidget::updateGeometry()
         m_indicator->setFixedSize(dpi.dipToLogicalSize(IndicatorWidthInDip, IndicatorHeightInDip));
         const QFontMetrics metrics(m_label->font());
         QSize labelSize = metrics.boundingRect(m_label->text()).size();
+        // The label lays its text out itself: narrower than that, it would cut the text short.
+        labelSize.setWidth(std::max(labelSize.width(), m_label->sizeHint().width()));
         // A very long list of names is cut at the pane's edge, where the label elides it.
         if (parentWidget() != nullptr)
             labelSize.setWidth(std::max(0, std::min(labelSize.width(), parentWidget()->width() - 2 * margin - m_indicator->width())));
