@@ -1,5 +1,6 @@
 #include "visitor_navigations_view/visitornavigationsview.h"
 
+#include "visitor_navigations_view/src/impl/visitornavigationlist.h"
 #include "visitor_navigations_view/src/impl/visitornavigationtable.h"
 
 VisitorNavigationsView::VisitorNavigationsView(QWidget* parent)
@@ -9,4 +10,9 @@ VisitorNavigationsView::VisitorNavigationsView(QWidget* parent)
 VisitorNavigationsView* VisitorNavigationsView::createTableView(Profile* profile, Model* model, QWidget* parent)
 {
     return new visitor_navigations_view_impl::VisitorNavigationTableViewImpl(profile, model, parent);
+}
+
+VisitorNavigationsView* VisitorNavigationsView::createListView(Model* model, QWidget* parent)
+{
+    return new visitor_navigations_view_impl::VisitorNavigationListViewImpl(model, parent);
 }

@@ -19,4 +19,6 @@ public:
 
     /// The sortable table of the Visitor Details window, its header layout kept for the profile.
     static VisitorNavigationsView* createTableView(Profile* profile, Model* model, QWidget* parent);
+    /// The side bar's compact list: when the visitor entered, how long the visit lasts and every page as a link.
+    static VisitorNavigationsView* createListView(Model* model, QWidget* parent);
 };
