@@ -1,11 +1,8 @@
 #include "side_bar/sidebar.h"
 
-#include "view_commons/viewplaceholder.h"
+#include "side_bar/src/impl/sidebarimpl.h"
 
-SideBar* SideBar::createImpl(ViewContext*, QWidget* parent)
+SideBar* SideBar::createImpl(ViewContext* viewContext, QWidget* parent)
 {
-    // Stands in until the view is built.
-    auto* sideBar = new SideBar(parent);
-    ViewPlaceholder::fill(sideBar, QStringLiteral("Side bar"));
-    return sideBar;
+    return new side_bar_impl::SideBarImpl(viewContext, parent);
 }

@@ -2,8 +2,6 @@
 #include "side_bar/src/impl/headerswitch.h"
 #include "side_bar/src/impl/roomautotranslationswidget.h"
 
-#include "canned_responses_view/cannedresponsesview.h"
-#include "model_core/cannedresponsepool.h"
 #include "model_entities/roomtranslationlanguagecoderegistry.h"
 #include "qtaux_core_base/tr.h"
 #include "qtaux_widgets_base/mcheckbox.h"
@@ -13,11 +11,8 @@
 #include "test_support/widgetinput.h"
 #include "view_context/tests/viewcontextfixture.h"
 
-#include <QAbstractButton>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QTreeView>
 
 #include <memory>
 
@@ -81,7 +76,6 @@ private Q_SLOTS:
     void roomChangeSendsNothing();
     void sectionsKeepTheirExpandedState_data();
     void sectionsKeepTheirExpandedState();
-    void cannedResponseInsertIsPassedOnInOrder();
 };
 
 void tst_SideBarSections::translationShowsTheCurrentRoom_data()
@@ -261,32 +255,6 @@ void tst_SideBarSections::sectionsKeepTheirExpandedState()
     widget_input::click(header);
     widget.reset();
     QCOMPARE(prefs.getValue(QStringLiteral("IsChecked")).toBool(), true);
-}
-
-void tst_SideBarSections::cannedResponseInsertIsPassedOnInOrder()
-{
-    Fixture f(QStringLiteral("side-bar-canned-insert"));
-    f.model->cannedResponsePool->setCannedResponses({ CannedResponse(
-        QStringLiteral("o1"), CannedResponseOwnerType::OperatorOwner, QStringLiteral("Morning"), QStringLiteral("Good morning!")) });
-    f.addRoom(RoomId);
-    f.context->setCurrentRoom(RoomId);
-    CannedResponsesWidget section(f.context.get(), nullptr);
-    QStringList heard;
-    connect(section.cannedResponsesView(), &CannedResponsesView::insertCannedResponseTextRequested, this,
-        [&heard](const QString& text) { heard.append(QStringLiteral("insert ") + text); });
-    connect(section.cannedResponsesView(), &CannedResponsesView::cannedResponseItemActionPerformed, this,
-        [&heard] { heard.append(QStringLiteral("performed")); });
-    auto* tree = section.findChild<QTreeView*>();
-    QVERIFY(tree);
-    tree->expandAll();
-    QAbstractButton* insert = nullptr;
-    for (auto* button : section.findChildren<QAbstractButton*>(QStringLiteral("InsertButton"))) {
-        if (button->isEnabled())
-            insert = button;
-    }
-    QVERIFY(insert);
-    insert->click();
-    QCOMPARE(heard, QStringList({ "insert Good morning!", "performed" }));
 }
 
 TALVORA_TEST_CLASS(tst_SideBarSections)

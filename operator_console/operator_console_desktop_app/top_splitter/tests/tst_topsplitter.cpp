@@ -1,6 +1,8 @@
 #include "config/viewconfig.h"
 #include "info_pane/infopane.h"
+#include "input_pane/inputpane.h"
 #include "intro_page/intropage.h"
+#include "model_core/cannedresponsepool.h"
 #include "model_core/roompool.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/uiprefs.h"
@@ -10,9 +12,12 @@
 #include "top_splitter/src/impl/splitters.h"
 #include "view_context/tests/viewcontextfixture.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QStackedLayout>
 #include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
 
 using namespace central_splitter_impl;
 using view_context_test::ViewContextFixture;
@@ -143,6 +148,26 @@ private Q_SLOTS:
         QCOMPARE(f.splitter->preferredMainWidgetExtent(), preferred);
     }
 
+    void narrowWindowKeepsTheChatsWide_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBarGivesWay");
+        QTest::newRow("wide") << 1000 << false;
+        QTest::newRow("narrow") << 600 << true;
+    }
+
+    void narrowWindowKeepsTheChatsWide()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBarGivesWay);
+        TopSplitterFixture f;
+        f.splitter->resize(width, 700);
+        const DpiInfo dpi(f.splitter);
+        const int sideBarWidth = sideBarGivesWay ? width - dpi.dipToLogicalX(400) : dpi.dipToLogicalX(320);
+        QCOMPARE(f.splitter->sideBar()->width(), sideBarWidth);
+        QCOMPARE(f.splitter->centralSplitter()->width(), width - sideBarWidth);
+    }
+
     // The room splitter destroyed last decides where the next rooms begin.
     void roomExtentOutlivesTheRoom()
     {
@@ -152,11 +177,40 @@ private Q_SLOTS:
         QCOMPARE(room->preferredMainWidgetExtent(), RoomSplitter::DefaultInputPaneExtent);
         room->setPreferredMainWidgetExtent(150);
         f.model->roomPool->deleteRoom(11);
-        QCOMPARE(UiPrefs(f.profile->profileName(), QStringLiteral("RoomSplitter")).getInt32(QStringLiteral("PreferableMasterExtent"), 0), 150);
+        QCOMPARE(
+            UiPrefs(f.profile->profileName(), QStringLiteral("RoomSplitter")).getInt32(QStringLiteral("PreferableMasterExtent"), 0), 150);
 
         f.addRoom(21);
         room = static_cast<RoomSplitter*>(f.workspace()->roomStack()->stackedLayout()->currentWidget());
         QCOMPARE(room->preferredMainWidgetExtent(), 150);
+    }
+
+    // Inserting from the side bar's canned responses writes into the current room's message and gives it the focus.
+    void cannedResponseFromTheSideBarLandsInTheInputPane()
+    {
+        TopSplitterFixture f;
+        f.signIn();
+        f.model->cannedResponsePool->setCannedResponses({ CannedResponse(
+            QStringLiteral("o1"), CannedResponseOwnerType::OperatorOwner, QStringLiteral("Morning"), QStringLiteral("Good morning!")) });
+        f.addRoom(11);
+        f.context->setCurrentRoom(11);
+        f.splitter->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.splitter));
+        auto* tree = f.splitter->sideBar()->findChild<QTreeView*>();
+        QVERIFY(tree);
+        tree->expandAll();
+        QAbstractButton* insert = nullptr;
+        for (auto* button : tree->findChildren<QAbstractButton*>(QStringLiteral("InsertButton"))) {
+            if (button->isEnabled())
+                insert = button;
+        }
+        QVERIFY(insert);
+        insert->click();
+        auto* room = static_cast<RoomSplitter*>(f.workspace()->roomStack()->stackedLayout()->currentWidget());
+        auto* editor = room->inputPane()->findChild<QTextEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Good morning!"));
+        QTRY_VERIFY(editor->hasFocus());
     }
 
     void insertingWithoutARoomDoesNothingSilently()

@@ -42,6 +42,10 @@ RoomAutoTranslationsConfigurationWidget::RoomAutoTranslationsConfigurationWidget
     setObjectName(QStringLiteral("RoomAutoTranslationsConfigurationWidget"));
     m_languageBox->setObjectName(QStringLiteral("languageBox"));
     m_languageBox->setEditable(false);
+    // The longest language names would keep the box wider than a narrow side bar.
+    m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_languageBox->setMinimumContentsLength(6);
+    m_languageBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_translationSwitch->setObjectName(QStringLiteral("translationSwitch"));
     m_translationSwitch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 

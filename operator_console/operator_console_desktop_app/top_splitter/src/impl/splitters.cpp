@@ -43,6 +43,7 @@ TopSplitterImpl::TopSplitterImpl(ViewContext* viewContext, QWidget* parent)
     setBoundarySecondWidgetOverlapInDip(10);
     setPreferredMainWidgetExtent(DpiInfo(this).dipToLogicalX(320));
     setFirstWidgetTheMain(false);
+    setMinFirstWidgetExtent(DpiInfo(this).dipToLogicalX(MinimumCentralExtentInDip));
     m_centralSplitter = new CentralSplitter(viewContext, this);
     setFirstWidget(m_centralSplitter);
     connect(viewContext->profile, &Profile::profileUpdated, this, &TopSplitterImpl::onProfileUpdated);

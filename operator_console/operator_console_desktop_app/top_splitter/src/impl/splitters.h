@@ -28,6 +28,9 @@ class TopSplitterImpl : public TopSplitter
     Q_OBJECT
 
 public:
+    /// In a narrow window the side bar gives way to the chats down to this width.
+    static constexpr int MinimumCentralExtentInDip = 400;
+
     TopSplitterImpl(ViewContext* viewContext, QWidget* parent);
 
     void insertPlainText(const QString& text) override;

@@ -1,0 +1,134 @@
+#include "side_bar/src/impl/sidebarimpl.h"
+
+#include "side_bar/src/impl/cannedresponseswidget.h"
+#include "side_bar/src/impl/roomautotranslationswidget.h"
+#include "side_bar/src/impl/topwidget.h"
+
+#include "application_config_core/profile.h"
+#include "canned_responses_view/cannedresponsesview.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/painterutil.h"
+#include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/uiprefs.h"
+#include "qtaux_widgets_middle/misc/splitterwidget.h"
+#include "view_context/viewcontext.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace side_bar_impl {
+
+SideBarScrollArea::SideBarScrollArea(QWidget* parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("SideBarScrollArea"));
+    setWidgetResizable(true);
+    setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    QPalette transparent = palette();
+    transparent.setBrush(QPalette::All, QPalette::Window, Qt::transparent);
+    setPalette(transparent);
+}
+
+bool SideBarScrollArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::Resize && widget() != nullptr)
+        widget()->setFixedWidth(width());
+    return QScrollArea::event(event);
+}
+
+BottomWidget::BottomWidget(ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent)
+    , m_sections(new QWidget(this))
+    , m_roomAutoTranslationsWidget(new RoomAutoTranslationsWidget(viewContext, this))
+    , m_cannedResponsesWidget(new CannedResponsesWidget(viewContext, this))
+{
+    setObjectName(QStringLiteral("BottomWidget"));
+    // The sections stand on a sheet of their own, which a pane dragged or
+    // squeezed shorter than they are cuts off at the bottom, instead of
+    // pressing their rows into each other.
+    m_sections->setObjectName(QStringLiteral("BottomWidgetSections"));
+    m_roomAutoTranslationsWidget->setParent(m_sections);
+    m_cannedResponsesWidget->setParent(m_sections);
+    auto* layout = new QVBoxLayout(m_sections);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignTop);
+    layout->addWidget(m_roomAutoTranslationsWidget);
+    layout->addWidget(m_cannedResponsesWidget);
+}
+
+void BottomWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_sections->setGeometry(0, 0, width(), std::max(height(), m_sections->minimumSizeHint().height()));
+}
+
+CannedResponsesView* BottomWidget::cannedResponsesView() const
+{
+    return m_cannedResponsesWidget->cannedResponsesView();
+}
+
+const QString SideBarImpl::UiPrefsGroup = QStringLiteral("SideBarImpl");
+const QString SideBarImpl::ExtentKey = QStringLiteral("VerticalSplitter-PreferableMasterExtent-2");
+
+SideBarImpl::SideBarImpl(ViewContext* viewContext, QWidget* parent)
+    : SideBar(parent)
+    , m_viewContext(viewContext)
+{
+    setObjectName(QStringLiteral("SideBarImpl"));
+    auto* layout = new QVBoxLayout(this);
+    // Keeps the panes off the hairline along the left edge.
+    layout->setContentsMargins(1, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_splitter = new SplitterWidget(this);
+    m_splitter->setObjectName(QStringLiteral("sideBarSplitter"));
+    m_splitter->setOrientation(Qt::Vertical);
+    m_topWidget = new TopWidget(viewContext, m_splitter);
+    m_bottomWidget = new BottomWidget(viewContext, m_splitter);
+    m_splitter->setFirstWidget(m_topWidget);
+    m_splitter->setSecondWidget(m_bottomWidget);
+    m_splitter->setMinSecondWidgetExtent(DpiInfo(this).dipToLogicalY(MinimumBottomExtentInDip));
+    layout->addWidget(m_splitter);
+
+    CannedResponsesView* cannedResponsesView = m_bottomWidget->cannedResponsesView();
+    connect(
+        cannedResponsesView, &CannedResponsesView::cannedResponseItemActionPerformed, this, &SideBar::cannedResponseItemActionPerformed);
+    connect(
+        cannedResponsesView, &CannedResponsesView::insertCannedResponseTextRequested, this, &SideBar::insertCannedResponseTextRequested);
+
+    loadUiPrefs();
+}
+
+SideBarImpl::~SideBarImpl()
+{
+    saveUiPrefs();
+}
+
+void SideBarImpl::loadUiPrefs()
+{
+    const int stored = UiPrefs(m_viewContext->profile->profileName(), UiPrefsGroup)
+                           .getInt32(ExtentKey, DpiInfo(this).dipToLogicalY(DefaultTopExtentInDip));
+    m_splitter->setPreferredMainWidgetExtent(stored);
+}
+
+void SideBarImpl::saveUiPrefs()
+{
+    UiPrefs(m_viewContext->profile->profileName(), UiPrefsGroup).setInt32(ExtentKey, m_splitter->preferredMainWidgetExtent());
+}
+
+void SideBarImpl::paintEvent(QPaintEvent*)
+{
+    const MPalette* palette = MPalette::instance(this);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette->bg(2));
+    PainterUtil::drawOnePhysicalPixelEdges(palette->hairline, Qt::LeftEdge, &painter);
+}
+
+} // namespace side_bar_impl

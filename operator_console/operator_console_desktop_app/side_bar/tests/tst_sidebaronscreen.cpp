@@ -1,0 +1,114 @@
+#include "sidebarfixture.h"
+
+#include "side_bar/src/impl/headerswitch.h"
+#include "side_bar/src/impl/roomautotranslationswidget.h"
+
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/uiprefs.h"
+#include "qtaux_widgets_middle/misc/splitterboundarybasewidget.h"
+#include "qtaux_widgets_middle/misc/splitterwidget.h"
+#include "test_support/testrunner.h"
+#include "test_support/widgetinput.h"
+
+#include <QTest>
+
+using namespace side_bar_impl;
+using side_bar_test::SideBarFixture;
+
+namespace {
+
+/// Drags the boundary between the panes by dy, from the middle of the side bar's width.
+void dragBoundary(SplitterWidget* splitter, int dy)
+{
+    QWidget* boundary = splitter->boundaryWidget();
+    QVERIFY(boundary);
+    const QPoint start = boundary->rect().center();
+    widget_input::sendMouse(boundary, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, start);
+    widget_input::sendMouse(boundary, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, start);
+    widget_input::sendMouse(boundary, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, start + QPoint(0, dy));
+    widget_input::sendMouse(boundary, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, start + QPoint(0, dy));
+}
+
+} // namespace
+
+// The side bar's split between its panes on a real screen: the top pane's
+// height for a fresh profile, the bottom pane's minimum, and the height and
+// the sections' expanded states a new side bar of the profile takes over.
+// Also runs offscreen with the rest of the suite.
+class tst_SideBarOnScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshProfileStartsWithTheDefaultHeight();
+    void bottomPaneKeepsItsMinimum_data();
+    void bottomPaneKeepsItsMinimum();
+    void draggedHeightAndCollapsedSectionSurviveANewSideBar();
+};
+
+void tst_SideBarOnScreen::freshProfileStartsWithTheDefaultHeight()
+{
+    SideBarFixture f(QStringLiteral("side-bar-fresh-split"));
+    SideBarImpl* sideBar = f.make();
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    const DpiInfo dpi(sideBar);
+    QCOMPARE(f.top()->height(), dpi.dipToLogicalY(265));
+    QCOMPARE(sideBar->bottomWidget()->y(), dpi.dipToLogicalY(265));
+    // The panes stand right of the side bar's hairline.
+    QCOMPARE(sideBar->splitter()->geometry(), QRect(1, 0, sideBar->width() - 1, sideBar->height()));
+}
+
+void tst_SideBarOnScreen::bottomPaneKeepsItsMinimum_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("drag");
+    QTest::newRow("short window") << 300 << 0;
+    QTest::newRow("dragged to the bottom") << 700 << 1000;
+}
+
+void tst_SideBarOnScreen::bottomPaneKeepsItsMinimum()
+{
+    QFETCH(int, height);
+    QFETCH(int, drag);
+    SideBarFixture f(QStringLiteral("side-bar-minimum"));
+    SideBarImpl* sideBar = f.make(QSize(320, height));
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    if (drag != 0)
+        dragBoundary(sideBar->splitter(), drag);
+    const int minimum = DpiInfo(sideBar).dipToLogicalY(81);
+    QCOMPARE(sideBar->bottomWidget()->height(), minimum);
+    QCOMPARE(f.top()->height(), height - minimum);
+}
+
+void tst_SideBarOnScreen::draggedHeightAndCollapsedSectionSurviveANewSideBar()
+{
+    SideBarFixture f(QStringLiteral("side-bar-kept-split"));
+    SideBarImpl* sideBar = f.make();
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    const int before = f.top()->height();
+    dragBoundary(sideBar->splitter(), 60);
+    const int dragged = f.top()->height();
+    QCOMPARE(dragged, before + 60);
+    HeaderSwitch* header = sideBar->bottomWidget()->roomAutoTranslationsWidget()->header();
+    widget_input::click(header);
+    QVERIFY(!header->isChecked());
+    // A collapsed section ends with a line under its header.
+    const QImage image = header->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1).rgb(), MPalette::instance(header)->bg(2).rgb());
+    QCOMPARE(image.pixelColor(1, image.height() / 2).rgb(), MPalette::instance(header)->bg(3).rgb());
+
+    // As the view setting hides the side bar and shows it again.
+    f.sideBar.reset();
+    UiPrefs prefs(f.profile->profileName(), QStringLiteral("SideBarImpl"));
+    QCOMPARE(prefs.getInt32(QStringLiteral("VerticalSplitter-PreferableMasterExtent-2"), 0), dragged);
+    sideBar = f.make();
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    QCOMPARE(f.top()->height(), dragged);
+    RoomAutoTranslationsWidget* translation = sideBar->bottomWidget()->roomAutoTranslationsWidget();
+    QVERIFY(!translation->header()->isChecked());
+    QVERIFY(!translation->configurationWidget()->isVisible());
+}
+
+TALVORA_TEST_CLASS(tst_SideBarOnScreen)
+#include "tst_sidebaronscreen.moc"
