@@ -27,9 +27,14 @@ ConfirmationMessageBox::ConfirmationMessageBox(
 
 QSize ConfirmationMessageBox::sizeHint() const
 {
-    // Room for the title bar's two buttons beside the question.
-    const QSize base = MMessageBox::sizeHint();
-    return QSize(std::max(base.width(), fontMetrics().horizontalAdvance(windowTitle()) + DpiInfo(this).dipToLogicalX(100)), base.height());
+    return fitTitle(this, MMessageBox::sizeHint());
+}
+
+QSize ConfirmationMessageBox::fitTitle(const QWidget* box, const QSize& hint)
+{
+    // Room for the title bar's two buttons beside the title.
+    return QSize(
+        std::max(hint.width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + DpiInfo(box).dipToLogicalX(100)), hint.height());
 }
 
 void ConfirmationMessageBox::onYesButtonClicked()

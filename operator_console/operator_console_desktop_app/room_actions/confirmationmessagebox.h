@@ -19,6 +19,8 @@ public:
     MButton* noButton() const { return m_noButton; }
 
     QSize sizeHint() const override;
+    /// `hint` widened so that the box's title fits in a panel's title bar.
+    static QSize fitTitle(const QWidget* box, const QSize& hint);
 
 private:
     void onYesButtonClicked();

@@ -3,6 +3,8 @@
 #include "config/roomtabpaneconfig.h"
 #include "model_core/room.h"
 #include "model_core/textmessagepool.h"
+#include "model_entities/roomtalker.h"
+#include "model_entities/roomtalkerlist.h"
 #include "model_entities/textmessage.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "room_actions/abstractroomactions.h"
@@ -73,6 +75,14 @@ struct RoomActionsFixture : view_context_test::ViewContextFixture
                 translated, type, 1));
     }
 
+    /// The room's talkers: the visitor with those details, and the given colleagues.
+    void setTalkers(qint64 roomId, const RoomTalkerDetails& visitorDetails, const RoomTalkerList& colleagues = {})
+    {
+        RoomTalkerList talkers { RoomTalker(VisitorSessionId + roomId, QStringLiteral("Anna"), visitorDetails, true) };
+        talkers.append(colleagues);
+        model->roomPool->findRoomByRoomId(roomId)->setOnlineTalkers(talkers);
+    }
+
     /// The LEAVEROOM commands sent so far, each as its room id.
     QStringList leftRooms() const
     {
@@ -87,29 +97,40 @@ struct RoomActionsFixture : view_context_test::ViewContextFixture
     std::unique_ptr<QMainWindow> window;
 };
 
-/// The open leave confirmations of the whole application.
-inline QList<room_actions_impl::LeaveRoomConfirmationMessageBox*> openLeaveConfirmations()
+/// The open boxes of that class in the whole application.
+template <typename Box> QList<Box*> openBoxes()
 {
-    QList<room_actions_impl::LeaveRoomConfirmationMessageBox*> result;
+    QList<Box*> result;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* box = dynamic_cast<room_actions_impl::LeaveRoomConfirmationMessageBox*>(widget))
+        if (auto* box = dynamic_cast<Box*>(widget))
             result.append(box);
     }
     return result;
 }
 
-/// The leave confirmation that the panel of that profile and room shows; null when none is open.
-inline room_actions_impl::LeaveRoomConfirmationMessageBox* leaveConfirmation(const Profile* profile, qint64 roomId)
+/// The box that the panel of that opener, profile and room shows; null when none is open.
+template <typename Box> Box* panelBox(const char* opener, const Profile* profile, qint64 roomId)
 {
-    const ToolWidget* panel
-        = ToolWidget::find(ToolWidgetKey(QStringLiteral("void room_actions_impl::LeaveRoomAction"), profile->profileName(), roomId));
+    const ToolWidget* panel = ToolWidget::find(ToolWidgetKey(QLatin1String(opener), profile->profileName(), roomId));
     if (panel == nullptr)
         return nullptr;
     for (QWidget* widget : panel->findChildren<QWidget*>()) {
-        if (auto* box = dynamic_cast<room_actions_impl::LeaveRoomConfirmationMessageBox*>(widget))
+        if (auto* box = dynamic_cast<Box*>(widget))
             return box;
     }
     return nullptr;
+}
+
+/// The open leave confirmations of the whole application.
+inline QList<room_actions_impl::LeaveRoomConfirmationMessageBox*> openLeaveConfirmations()
+{
+    return openBoxes<room_actions_impl::LeaveRoomConfirmationMessageBox>();
+}
+
+/// The leave confirmation that the panel of that profile and room shows; null when none is open.
+inline room_actions_impl::LeaveRoomConfirmationMessageBox* leaveConfirmation(const Profile* profile, qint64 roomId)
+{
+    return panelBox<room_actions_impl::LeaveRoomConfirmationMessageBox>("void room_actions_impl::LeaveRoomAction", profile, roomId);
 }
 
 } // namespace room_actions_test

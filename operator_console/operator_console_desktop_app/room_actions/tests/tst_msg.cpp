@@ -30,6 +30,17 @@ private:
             { "are_you_sure_you_want_to_close_this_room", &Msg::are_you_sure_you_want_to_close_this_room },
             { "yes", &Msg::yes },
             { "no", &Msg::no },
+            { "block_option_disabled_by_admin", &Msg::block_option_disabled_by_admin },
+            { "block_this_visitors_ip_address", &Msg::block_this_visitors_ip_address },
+            { "ip_address", &Msg::ip_address },
+            { "comment", &Msg::comment },
+            { "block", &Msg::block },
+            { "blocking_visitor_by_ip", &Msg::blocking_visitor_by_ip },
+            { "error_prefix", &Msg::error_prefix },
+            { "cannot_invite_because_is_you", &Msg::cannot_invite_because_is_you },
+            { "cannot_invite_because_is_offline", &Msg::cannot_invite_because_is_offline },
+            { "cannot_invite_because_is_already_in_room", &Msg::cannot_invite_because_is_already_in_room },
+            { "invite_operator_n_to_current_room", &Msg::invite_operator_n_to_current_room },
         };
     }
 };

@@ -90,8 +90,9 @@ void tst_RoomActions::enabledStateFollowsTheRoom_data()
     QTest::addColumn<bool>("leaveVisible");
     QTest::addColumn<int>("criticalLines");
     // Getter order: nickname, last message, leave, send file, clipboard image,
-    // invitation list, screenshot, preview toggle, block by IP. The entries
-    // of the operations not offered yet stay disabled everywhere.
+    // invitation list, screenshot, preview toggle, block by IP. Signed in
+    // alone and without the block permission: no invitation list, no
+    // blocking. The entries of the operations not offered yet stay disabled.
     QTest::newRow("talker") << RoomId << int(RoomRelationType::Talker) << true << "111000010" << true << 0;
     QTest::newRow("monitored") << RoomId << int(RoomRelationType::Monitor) << true << "110000010" << false << 0;
     QTest::newRow("proactive") << Room::ProactiveRoomId << int(RoomRelationType::Talker) << true << "111000010" << true << 0;

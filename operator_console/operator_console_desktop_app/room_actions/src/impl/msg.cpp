@@ -186,4 +186,147 @@ const QString& Msg::no()
     return m.text();
 }
 
+const QString& Msg::block_option_disabled_by_admin()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("This option is currently disabled for you and can be enabled by the account admin") },
+        { Tr::Russian, QStringLiteral("Эта функция сейчас отключена для вас; её может включить администратор учётной записи") },
+        { Tr::Chinese, QStringLiteral("此选项目前对您不可用，可由账户管理员启用") },
+        { Tr::German, QStringLiteral("Diese Option ist für Sie derzeit deaktiviert und kann vom Kontoadministrator aktiviert werden") },
+        { Tr::French, QStringLiteral("Cette option est actuellement désactivée pour vous et peut être activée par l'administrateur du compte") },
+        { Tr::Vietnamese, QStringLiteral("Tùy chọn này hiện đang bị tắt với bạn và có thể được quản trị viên tài khoản bật") },
+    };
+    return m.text();
+}
+
+const QString& Msg::block_this_visitors_ip_address()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Block this visitor's IP address?") },
+        { Tr::Russian, QStringLiteral("Заблокировать IP-адрес этого посетителя?") },
+        { Tr::Chinese, QStringLiteral("屏蔽此访客的 IP 地址吗？") },
+        { Tr::German, QStringLiteral("Die IP-Adresse dieses Besuchers sperren?") },
+        { Tr::French, QStringLiteral("Bloquer l'adresse IP de ce visiteur ?") },
+        { Tr::Vietnamese, QStringLiteral("Chặn địa chỉ IP của khách này?") },
+    };
+    return m.text();
+}
+
+const QString& Msg::ip_address()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("IP address:") },
+        { Tr::Russian, QStringLiteral("IP-адрес:") },
+        { Tr::Chinese, QStringLiteral("IP 地址：") },
+        { Tr::German, QStringLiteral("IP-Adresse:") },
+        { Tr::French, QStringLiteral("Adresse IP :") },
+        { Tr::Vietnamese, QStringLiteral("Địa chỉ IP:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::comment()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Comment:") },
+        { Tr::Russian, QStringLiteral("Комментарий:") },
+        { Tr::Chinese, QStringLiteral("备注：") },
+        { Tr::German, QStringLiteral("Kommentar:") },
+        { Tr::French, QStringLiteral("Commentaire :") },
+        { Tr::Vietnamese, QStringLiteral("Ghi chú:") },
+    };
+    return m.text();
+}
+
+const QString& Msg::block()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Block") },
+        { Tr::Russian, QStringLiteral("Заблокировать") },
+        { Tr::Chinese, QStringLiteral("屏蔽") },
+        { Tr::German, QStringLiteral("Sperren") },
+        { Tr::French, QStringLiteral("Bloquer") },
+        { Tr::Vietnamese, QStringLiteral("Chặn") },
+    };
+    return m.text();
+}
+
+const QString& Msg::blocking_visitor_by_ip()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Blocking visitor by IP...") },
+        { Tr::Russian, QStringLiteral("Блокировка посетителя по IP...") },
+        { Tr::Chinese, QStringLiteral("正在按 IP 屏蔽访客...") },
+        { Tr::German, QStringLiteral("Besucher wird per IP gesperrt...") },
+        { Tr::French, QStringLiteral("Blocage du visiteur par IP...") },
+        { Tr::Vietnamese, QStringLiteral("Đang chặn khách theo IP...") },
+    };
+    return m.text();
+}
+
+const QString& Msg::error_prefix()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Error: ") },
+        { Tr::Russian, QStringLiteral("Ошибка: ") },
+        { Tr::Chinese, QStringLiteral("错误：") },
+        { Tr::German, QStringLiteral("Fehler: ") },
+        { Tr::French, QStringLiteral("Erreur : ") },
+        { Tr::Vietnamese, QStringLiteral("Lỗi: ") },
+    };
+    return m.text();
+}
+
+const QString& Msg::cannot_invite_because_is_you()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Cannot invite operator %1 to current room because %1 is you") },
+        { Tr::Russian, QStringLiteral("Нельзя пригласить оператора %1 в текущую комнату, потому что %1 — это вы") },
+        { Tr::Chinese, QStringLiteral("无法邀请客服 %1 加入当前聊天室，因为 %1 就是您自己") },
+        { Tr::German, QStringLiteral("Operator %1 kann nicht in den aktuellen Raum eingeladen werden, weil %1 Sie selbst sind") },
+        { Tr::French, QStringLiteral("Impossible d'inviter l'opérateur %1 dans ce salon car %1, c'est vous") },
+        { Tr::Vietnamese, QStringLiteral("Không thể mời nhân viên %1 vào phòng hiện tại vì %1 là bạn") },
+    };
+    return m.text();
+}
+
+const QString& Msg::cannot_invite_because_is_offline()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Cannot invite operator %1 to current room because %1 is Offline") },
+        { Tr::Russian, QStringLiteral("Нельзя пригласить оператора %1 в текущую комнату, потому что %1 не в сети") },
+        { Tr::Chinese, QStringLiteral("无法邀请客服 %1 加入当前聊天室，因为 %1 已离线") },
+        { Tr::German, QStringLiteral("Operator %1 kann nicht in den aktuellen Raum eingeladen werden, weil %1 offline ist") },
+        { Tr::French, QStringLiteral("Impossible d'inviter l'opérateur %1 dans ce salon car %1 est hors ligne") },
+        { Tr::Vietnamese, QStringLiteral("Không thể mời nhân viên %1 vào phòng hiện tại vì %1 đang ngoại tuyến") },
+    };
+    return m.text();
+}
+
+const QString& Msg::cannot_invite_because_is_already_in_room()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Cannot invite operator %1 to current room because %1 is already in current room") },
+        { Tr::Russian, QStringLiteral("Нельзя пригласить оператора %1 в текущую комнату, потому что %1 уже в этой комнате") },
+        { Tr::Chinese, QStringLiteral("无法邀请客服 %1 加入当前聊天室，因为 %1 已在当前聊天室中") },
+        { Tr::German, QStringLiteral("Operator %1 kann nicht in den aktuellen Raum eingeladen werden, weil %1 bereits im aktuellen Raum ist") },
+        { Tr::French, QStringLiteral("Impossible d'inviter l'opérateur %1 dans ce salon car %1 est déjà dans ce salon") },
+        { Tr::Vietnamese, QStringLiteral("Không thể mời nhân viên %1 vào phòng hiện tại vì %1 đã ở trong phòng hiện tại") },
+    };
+    return m.text();
+}
+
+const QString& Msg::invite_operator_n_to_current_room()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Invite operator %1 to current room") },
+        { Tr::Russian, QStringLiteral("Пригласить оператора %1 в текущую комнату") },
+        { Tr::Chinese, QStringLiteral("邀请客服 %1 加入当前聊天室") },
+        { Tr::German, QStringLiteral("Operator %1 in den aktuellen Raum einladen") },
+        { Tr::French, QStringLiteral("Inviter l'opérateur %1 dans ce salon") },
+        { Tr::Vietnamese, QStringLiteral("Mời nhân viên %1 vào phòng hiện tại") },
+    };
+    return m.text();
+}
+
 } // namespace room_actions_impl

@@ -4,7 +4,7 @@
 
 namespace room_actions_impl {
 
-/// The texts of a room's actions and of the leave confirmation.
+/// The texts of a room's actions and of their panels.
 class Msg
 {
 public:
@@ -22,6 +22,17 @@ public:
     static const QString& are_you_sure_you_want_to_close_this_room();
     static const QString& yes();
     static const QString& no();
+    static const QString& block_option_disabled_by_admin();
+    static const QString& block_this_visitors_ip_address();
+    static const QString& ip_address();
+    static const QString& comment();
+    static const QString& block();
+    static const QString& blocking_visitor_by_ip();
+    static const QString& error_prefix();
+    static const QString& cannot_invite_because_is_you();
+    static const QString& cannot_invite_because_is_offline();
+    static const QString& cannot_invite_because_is_already_in_room();
+    static const QString& invite_operator_n_to_current_room();
 };
 
 } // namespace room_actions_impl

@@ -1,10 +1,13 @@
 #include "room_actions/src/impl/roomactionsimpl.h"
 
 #include "room_actions/src/impl/abstractroomaction.h"
+#include "room_actions/src/impl/blockvisitorbyipaction.h"
 #include "room_actions/src/impl/copylastmessageaction.h"
 #include "room_actions/src/impl/copynicknameaction.h"
+#include "room_actions/src/impl/inviteoperatortoroomaction.h"
 #include "room_actions/src/impl/leaveroomaction.h"
 #include "room_actions/src/impl/msg.h"
+#include "room_actions/src/impl/showoperatorsinvitationlist.h"
 #include "room_actions/src/impl/toggleroomimagepreviewaction.h"
 
 #include <QKeySequence>
@@ -33,10 +36,10 @@ RoomActionsImpl::RoomActionsImpl(qint64 roomId, ViewContext* viewContext, QObjec
     , m_leaveRoomAction(new LeaveRoomAction(roomId, viewContext, this))
     , m_sendFilesAction(newUnavailableAction(roomId, viewContext, Msg::send_file(), this))
     , m_sendImageFromClipboardAction(newUnavailableAction(roomId, viewContext, Msg::send_image_from_clipboard(), this))
-    , m_showOperatorsInvitationList(newUnavailableAction(roomId, viewContext, Msg::invite_operator_to_current_room(), this))
+    , m_showOperatorsInvitationList(new ShowOperatorsInvitationList(roomId, viewContext, this))
     , m_snippingToolAction(newUnavailableAction(roomId, viewContext, Msg::take_a_screenshot(), this))
     , m_toggleRoomImagePreviewAction(new ToggleRoomImagePreviewAction(roomId, viewContext, this))
-    , m_blockVisitorByIPAction(newUnavailableAction(roomId, viewContext, Msg::block_this_visitor_by_ip(), this))
+    , m_blockVisitorByIPAction(new BlockVisitorByIPAction(roomId, viewContext, this))
 {
     m_sendFilesAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
 }
@@ -57,9 +60,9 @@ void RoomActionsImpl::addActionsTo(QMenu* menu) const
     menu->addAction(m_leaveRoomAction);
 }
 
-QAction* RoomActionsImpl::createInviteOperatorToRoomAction(qint64, QObject* parent) const
+QAction* RoomActionsImpl::createInviteOperatorToRoomAction(qint64 operatorNumber, QObject* parent) const
 {
-    return newUnavailableAction(m_roomId, m_viewContext, Msg::invite(), parent);
+    return new InviteOperatorToRoomAction(m_roomId, operatorNumber, m_viewContext, parent);
 }
 
 } // namespace room_actions_impl

@@ -7,9 +7,8 @@ class ViewContext;
 namespace room_actions_impl {
 
 /// The actions of one room, each a child of the set. Sending files, clipboard
-/// images and screenshots, the invitation list and blocking by IP are not
-/// offered yet: their entries are there, disabled, so menus and bars keep
-/// their order.
+/// images and screenshots is not offered yet: those entries are there,
+/// disabled, so menus and bars keep their order.
 class RoomActionsImpl : public AbstractRoomActions
 {
 public:
