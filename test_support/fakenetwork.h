@@ -19,7 +19,7 @@ public:
         : Network(QStringLiteral("FAKENETW"), true, parent)
     { }
 
-    LoggedNetworkAccessManager* networkAccessManager() const override { return nullptr; }
+    LoggedNetworkAccessManager* networkAccessManager() const override { return accessManager; }
     NetworkState networkState() const override { return m_state; }
     HttpChannelState httpChannelState() const override { return m_channelState; }
     NetworkDiagnostics* diagnostics() const override { return nullptr; }
@@ -77,6 +77,8 @@ public:
     }
 
     QList<NetworkCommand> commands;
+    /// Handed out for plain downloads (message images); none by default. Not owned.
+    LoggedNetworkAccessManager* accessManager = nullptr;
     int connectCount = 0;
     int reconnectCount = 0;
     int disconnectCount = 0;

@@ -1,3 +1,4 @@
+#include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/loopbackpeer.h"
@@ -5,6 +6,7 @@
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "transcriptfixture.h"
 
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -28,6 +30,8 @@ private Q_SLOTS:
 
 private:
     LoopbackPeer* m_peer = nullptr;
+    /// Downloads would go through it: none may start.
+    LoggedNetworkAccessManager m_manager;
 };
 
 namespace {
@@ -96,6 +100,8 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
     QFETCH(int, place);
     QFETCH(QString, payload);
     TranscriptFixture f(QStringLiteral("injection"));
+    f.network->accessManager = &m_manager;
+    QSignalSpy downloads(&m_manager, &LoggedNetworkAccessManager::networkReplyCreated);
     TextMessage message = TranscriptFixture::message(1, Author::Visitor, QStringLiteral("plain"));
     QString expected = payload;
     switch (Place(place)) {
@@ -150,6 +156,7 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
     QVERIFY2(bubbleInViewport.right() < f.pane->scrollArea()->viewport()->width(),
         qPrintable(QStringLiteral("%1 past %2").arg(bubbleInViewport.right()).arg(f.pane->scrollArea()->viewport()->width())));
     QCOMPARE(m_peer->requestCount(), 0);
+    QCOMPARE(downloads.count(), 0);
 }
 
 void tst_HtmlInjection::cleanupTestCase()

@@ -4,9 +4,13 @@
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/overlaywidget.h"
 #include "text_message_pane/src/impl/documentutil.h"
 #include "text_message_pane/src/impl/htmlutil.h"
+#include "text_message_pane/src/impl/imageviewwidget.h"
+#include "text_message_pane/src/impl/messageimageobject.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
+#include "text_message_pane/src/impl/textmessagecontentwidgetresourceswatcher.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -34,20 +38,6 @@ QTextCharFormat linkFormat(const QColor& color)
     format.setForeground(color);
     format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     return format;
-}
-
-// The fragments of the document that show an image.
-QList<QTextFragment> imageFragments(const QTextDocument* document)
-{
-    QList<QTextFragment> fragments;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && fragment.charFormat().isImageFormat())
-                fragments.append(fragment);
-        }
-    }
-    return fragments;
 }
 
 QImage toImage(const QVariant& resource)
@@ -82,6 +72,8 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_document(new SealedTextDocument(this))
 {
     new TextMessageContentWidgetMouseEngine(this);
+    new TextMessageContentWidgetResourcesWatcher(this);
+    MessageImageObject::prepareDocument(m_document);
     DocumentUtil::prepare(m_document, this);
     QTextOption option = m_document->defaultTextOption();
     // A word wider than the bubble breaks inside it.
@@ -216,7 +208,7 @@ int TextMessageContentWidget::documentImagesMaximumWidth() const
     if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
         return 0;
     int widest = 0;
-    for (const QTextFragment& fragment : imageFragments(m_document))
+    for (const QTextFragment& fragment : TextMessageContentWidgetResourcesWatcher::imageTextFragments(m_document))
         widest = std::max(widest, imageResource(m_document, fragment.charFormat().toImageFormat().name()).width());
     return widest;
 }
@@ -234,7 +226,7 @@ void TextMessageContentWidget::updateDocumentImages()
 {
     if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
         return;
-    const QList<QTextFragment> fragments = imageFragments(m_document);
+    const QList<QTextFragment> fragments = TextMessageContentWidgetResourcesWatcher::imageTextFragments(m_document);
     if (fragments.isEmpty())
         return;
     ScrollAreaViewportSizeWatcher* watcher = ScrollAreaViewportSizeWatcher::findInstance(this);
@@ -404,15 +396,34 @@ bool TextMessageContentWidgetMouseEngine::eventFilter(QObject* watched, QEvent* 
         auto* mouseEvent = static_cast<QMouseEvent*>(event);
         if (mouseEvent->button() != Qt::LeftButton)
             break;
-        const QString anchor = m_contentWidget->anchorAt(mouseEvent->position().toPoint());
-        if (!anchor.isEmpty())
+        const QPoint point = mouseEvent->position().toPoint();
+        const QString anchor = m_contentWidget->anchorAt(point);
+        if (!anchor.isEmpty()) {
             LinkOpener::open(QUrl(anchor));
+            break;
+        }
+        const QImage image = m_contentWidget->imageAt(point);
+        if (!image.isNull())
+            showImage(image);
         break;
     }
     default:
         break;
     }
     return false;
+}
+
+void TextMessageContentWidgetMouseEngine::showImage(const QImage& image) const
+{
+    auto* viewer = new ImageViewWidget(image, nullptr);
+    viewer->setObjectName(QStringLiteral("imageViewWidget"));
+    OverlayWidget::showNeatly(viewer, m_contentWidget->window());
+    for (QWidget* ancestor = viewer->parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor)) {
+            overlay->setCloseOnClickOnDimmedArea(true);
+            break;
+        }
+    }
 }
 
 } // namespace text_message_pane_impl

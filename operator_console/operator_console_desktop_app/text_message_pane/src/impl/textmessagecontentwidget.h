@@ -47,6 +47,8 @@ public:
     /// aspect kept, in logical pixels of the device pixel ratio.
     static QSize fittedImageSize(const QSize& imageSize, double textWidth, const QSize& viewportSize, double devicePixelRatio);
 
+    qint64 roomId() const { return m_roomId; }
+    ViewContext* viewContext() const { return m_viewContext; }
     const TextMessageItem& item() const { return m_item; }
     QTextDocument* document() const { return m_document; }
 
@@ -77,7 +79,8 @@ private:
 };
 
 /// Pointing hand over links and images; a left click on a link opens it
-/// through the console's one link opener. Consumes nothing, so presses and
+/// through the console's one link opener, on an image shows it over the
+/// window. Consumes nothing, so presses and
 /// context menus reach the bubble and the column.
 class TextMessageContentWidgetMouseEngine : public QObject
 {
@@ -90,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showImage(const QImage& image) const;
+
     TextMessageContentWidget* m_contentWidget; // Not owned: the parent.
 };
 
