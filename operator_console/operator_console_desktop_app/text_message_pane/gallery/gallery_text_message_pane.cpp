@@ -3,7 +3,8 @@
 // translated, with links and emoticons), the same right-aligned and right to
 // left, a room of outside text that tries to become markup, the typing strip,
 // a selection dragged across messages, the right-click menu over a message and
-// between messages, a message edited in place and the delete confirmation.
+// between messages, a message edited in place, the delete confirmation, and a
+// file line's pictures loading, loaded and shown in the viewer.
 
 #include "screenshot_gallery/gallery.h"
 #include "screenshot_gallery/galleryconfig.h"
@@ -28,6 +29,8 @@
 #include "network_core/networkneeds.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/htmlpayloads.h"
+#include "qtaux_widgets_base/overlaywidget.h"
+#include "text_message_pane/src/impl/imageviewwidget.h"
 #include "text_message_pane/src/impl/myoperatortextmessageactions.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
@@ -419,5 +422,36 @@ const bool registeredRightToLeft = gallery::registerState("text_message_pane", "
 });
 
 const bool registeredInjection = gallery::registerState("text_message_pane", "injection-room", injectionRoom);
+
+// A visitor's file line with two pictures. The gallery's network fetches
+// nothing, so each keeps its placeholder unless the picture is handed over.
+QWidget* fileLineRoom(QWidget* host, const QString& name, bool loaded)
+{
+    ViewContext* context = signedInContext(galleryProfile(name, Options()), host);
+    post(context, 1, Who::Visitor, 0, QStringLiteral("Here are the photos of the parcel"));
+    post(context, 2, Who::System, 1,
+        QStringLiteral("Files sent: ") + QStringLiteral("<a href=\"%1\">size-chart.png</a> ").arg(ChartHref)
+            + fileAnchor(44, QStringLiteral("label.jpg")),
+        QString(), -1, QString(), VisitorId);
+    post(context, 3, Who::Me, 3, QStringLiteral("Thank you, looking at them now."));
+    TextMessagePaneImpl* pane = openPane(host, context, QSize(560, 720));
+    if (loaded)
+        showPicture(pane);
+    settle(pane);
+    return host;
+}
+
+const bool registeredFileLineLoading = gallery::registerState("text_message_pane", "file-line-loading",
+    [](QWidget* host) { return fileLineRoom(host, QStringLiteral("gallery-transcript-loading"), false); });
+
+const bool registeredFileLineLoaded = gallery::registerState("text_message_pane", "file-line-loaded",
+    [](QWidget* host) { return fileLineRoom(host, QStringLiteral("gallery-transcript-loaded"), true); });
+
+// A clicked picture larger than the window, shrunk to fit over the dimmed transcript.
+const bool registeredImageViewer = gallery::registerState("text_message_pane", "image-viewer", [](QWidget* host) {
+    fileLineRoom(host, QStringLiteral("gallery-transcript-viewer"), true);
+    OverlayWidget::showNeatly(new ImageViewWidget(sizeChart().scaled(1280, 640), nullptr), host);
+    return host;
+});
 
 } // namespace
