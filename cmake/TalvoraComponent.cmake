@@ -80,3 +80,29 @@ function(talvora_link_galleries program)
     get_property(galleries GLOBAL PROPERTY TALVORA_GALLERIES)
     target_link_libraries(${program} PRIVATE ${galleries})
 endfunction()
+
+# The benchmark programs (bench_*, run by hand, never by CTest) are built with
+# everything unless TALVORA_BUILD_BENCHMARKS is OFF, as in scripts/test.sh:
+# then they stay out of the default build, and `cmake --build build --target
+# bench_...` still builds one.
+option(TALVORA_BUILD_BENCHMARKS "Build the bench_* programs with everything" ON)
+
+function(talvora_leave_out_benchmarks)
+    if(TALVORA_BUILD_BENCHMARKS)
+        return()
+    endif()
+    set(pending "${CMAKE_SOURCE_DIR}")
+    while(pending)
+        list(POP_FRONT pending dir)
+        get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+        list(APPEND pending ${subdirs})
+        get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(type ${target} TYPE)
+            if(target MATCHES "^bench_" AND type STREQUAL "EXECUTABLE")
+                set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+            endif()
+        endforeach()
+    endwhile()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL talvora_leave_out_benchmarks)
