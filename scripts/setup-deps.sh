@@ -2,7 +2,7 @@
 # Installs every Debian 12 package that building, testing and running the console needs.
 set -euo pipefail
 packages=(
-    clang-16 cmake ninja-build ccache python3 openssl git
+    clang-16 lld-16 cmake ninja-build ccache python3 openssl git
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev
     libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev
     xvfb xauth clang-format-14
