@@ -41,6 +41,7 @@ private:
             { "cannot_invite_because_is_offline", &Msg::cannot_invite_because_is_offline },
             { "cannot_invite_because_is_already_in_room", &Msg::cannot_invite_because_is_already_in_room },
             { "invite_operator_n_to_current_room", &Msg::invite_operator_n_to_current_room },
+            { "choose_file_to_send", &Msg::choose_file_to_send },
         };
     }
 };

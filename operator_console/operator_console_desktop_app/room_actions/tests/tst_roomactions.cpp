@@ -92,11 +92,12 @@ void tst_RoomActions::enabledStateFollowsTheRoom_data()
     // Getter order: nickname, last message, leave, send file, clipboard image,
     // invitation list, screenshot, preview toggle, block by IP. Signed in
     // alone and without the block permission: no invitation list, no
-    // blocking. The entries of the operations not offered yet stay disabled.
-    QTest::newRow("talker") << RoomId << int(RoomRelationType::Talker) << true << "111000010" << true << 0;
+    // blocking; text on the clipboard: no clipboard image.
+    QTest::newRow("talker") << RoomId << int(RoomRelationType::Talker) << true << "111100110" << true << 0;
     QTest::newRow("monitored") << RoomId << int(RoomRelationType::Monitor) << true << "110000010" << false << 0;
-    QTest::newRow("proactive") << Room::ProactiveRoomId << int(RoomRelationType::Talker) << true << "111000010" << true << 0;
-    QTest::newRow("unknown room") << qint64(404) << int(RoomRelationType::Talker) << false << "000000000" << true << 1;
+    QTest::newRow("proactive") << Room::ProactiveRoomId << int(RoomRelationType::Talker) << true << "111000110" << true << 0;
+    // Leave, send file and clipboard image each say so.
+    QTest::newRow("unknown room") << qint64(404) << int(RoomRelationType::Talker) << false << "000000000" << true << 3;
 }
 
 void tst_RoomActions::enabledStateFollowsTheRoom()
@@ -107,6 +108,7 @@ void tst_RoomActions::enabledStateFollowsTheRoom()
     QFETCH(QString, enabled);
     QFETCH(bool, leaveVisible);
     QFETCH(int, criticalLines);
+    QGuiApplication::clipboard()->setText(QStringLiteral("text"));
     RoomActionsFixture f(QStringLiteral("room-actions-enabled"));
     if (exists)
         f.addRoom(roomId, RoomRelationType::Value(relation));
@@ -117,8 +119,8 @@ void tst_RoomActions::enabledStateFollowsTheRoom()
     QCOMPARE(set->leaveRoomAction()->isVisible(), leaveVisible);
     const QStringList critical = log.texts(QtCriticalMsg);
     QCOMPARE(critical.size(), criticalLines);
-    if (criticalLines > 0)
-        QCOMPARE(critical.first(), ModelError::msgRoomNotFoundByRoomId(roomId));
+    for (const QString& line : critical)
+        QCOMPARE(line, ModelError::msgRoomNotFoundByRoomId(roomId));
     for (QAction* action : allActions(set)) {
         QCOMPARE(action->parent(), set);
         QVERIFY(action->icon().isNull());
@@ -142,10 +144,12 @@ void tst_RoomActions::destroyedRoomDisablesTheActionsOfAKeptSet()
     RoomActionsFixture f(QStringLiteral("room-actions-destroyed"));
     f.addRoom(RoomId);
     // A set nobody caches outlives its room.
+    QGuiApplication::clipboard()->setText(QStringLiteral("text"));
     std::unique_ptr<RoomActions> set(AbstractRoomActions::createImpl(RoomId, f.context.get(), nullptr));
-    QCOMPARE(enabledMask(set.get()), QStringLiteral("111000010"));
+    QCOMPARE(enabledMask(set.get()), QStringLiteral("111100110"));
     f.model->roomPool->deleteRoom(RoomId);
-    QCOMPARE(enabledMask(set.get()), QStringLiteral("000000000"));
+    // Sending files follows only the relation: a trigger finds the room gone.
+    QCOMPARE(enabledMask(set.get()), QStringLiteral("000100000"));
 }
 
 void tst_RoomActions::copyNickname()

@@ -6,7 +6,6 @@
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
 #include "model_core/room.h"
-#include "model_events/roomrelationtypechangedmodelevent.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "room_actions/src/impl/leaveroomconfirmationmessagebox.h"
@@ -50,8 +49,7 @@ void LeaveRoomAction::onTriggered()
 
 void LeaveRoomAction::onModelEvent(const ModelEvent& event)
 {
-    if (event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
-        && static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId == m_roomId)
+    if (isRelationChangeOf(event, m_roomId))
         adjust();
 }
 

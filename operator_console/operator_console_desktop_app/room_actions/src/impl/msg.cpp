@@ -329,4 +329,17 @@ const QString& Msg::invite_operator_n_to_current_room()
     return m.text();
 }
 
+const QString& Msg::choose_file_to_send()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Choose file to send") },
+        { Tr::Russian, QStringLiteral("Выберите файл для отправки") },
+        { Tr::Chinese, QStringLiteral("选择要发送的文件") },
+        { Tr::German, QStringLiteral("Zu sendende Datei auswählen") },
+        { Tr::French, QStringLiteral("Choisir le fichier à envoyer") },
+        { Tr::Vietnamese, QStringLiteral("Chọn tệp để gửi") },
+    };
+    return m.text();
+}
+
 } // namespace room_actions_impl

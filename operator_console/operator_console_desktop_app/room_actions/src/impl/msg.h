@@ -33,6 +33,7 @@ public:
     static const QString& cannot_invite_because_is_offline();
     static const QString& cannot_invite_because_is_already_in_room();
     static const QString& invite_operator_n_to_current_room();
+    static const QString& choose_file_to_send();
 };
 
 } // namespace room_actions_impl

@@ -1,31 +1,19 @@
 #include "room_actions/src/impl/roomactionsimpl.h"
 
-#include "room_actions/src/impl/abstractroomaction.h"
 #include "room_actions/src/impl/blockvisitorbyipaction.h"
 #include "room_actions/src/impl/copylastmessageaction.h"
 #include "room_actions/src/impl/copynicknameaction.h"
 #include "room_actions/src/impl/inviteoperatortoroomaction.h"
 #include "room_actions/src/impl/leaveroomaction.h"
-#include "room_actions/src/impl/msg.h"
+#include "room_actions/src/impl/sendfiletoroomaction.h"
+#include "room_actions/src/impl/sendimagefromclipboardaction.h"
 #include "room_actions/src/impl/showoperatorsinvitationlist.h"
+#include "room_actions/src/impl/snippingtoolaction.h"
 #include "room_actions/src/impl/toggleroomimagepreviewaction.h"
 
-#include <QKeySequence>
 #include <QMenu>
 
 namespace room_actions_impl {
-
-namespace {
-
-// An entry whose operation the console does not offer yet: shown, never enabled.
-QAction* newUnavailableAction(qint64 roomId, ViewContext* viewContext, const QString& text, QObject* parent)
-{
-    auto* action = new AbstractRoomAction(roomId, viewContext, text, parent);
-    action->setEnabled(false);
-    return action;
-}
-
-} // namespace
 
 RoomActionsImpl::RoomActionsImpl(qint64 roomId, ViewContext* viewContext, QObject* parent)
     : AbstractRoomActions(parent)
@@ -34,15 +22,13 @@ RoomActionsImpl::RoomActionsImpl(qint64 roomId, ViewContext* viewContext, QObjec
     , m_copyNicknameAction(new CopyNicknameAction(roomId, viewContext, this))
     , m_copyLastMessageAction(new CopyLastMessageAction(roomId, viewContext, this))
     , m_leaveRoomAction(new LeaveRoomAction(roomId, viewContext, this))
-    , m_sendFilesAction(newUnavailableAction(roomId, viewContext, Msg::send_file(), this))
-    , m_sendImageFromClipboardAction(newUnavailableAction(roomId, viewContext, Msg::send_image_from_clipboard(), this))
+    , m_sendFilesAction(new SendFileToRoomAction(roomId, viewContext, this))
+    , m_sendImageFromClipboardAction(new SendImageFromClipboardAction(roomId, viewContext, this))
     , m_showOperatorsInvitationList(new ShowOperatorsInvitationList(roomId, viewContext, this))
-    , m_snippingToolAction(newUnavailableAction(roomId, viewContext, Msg::take_a_screenshot(), this))
+    , m_snippingToolAction(new SnippingToolAction(roomId, viewContext, this))
     , m_toggleRoomImagePreviewAction(new ToggleRoomImagePreviewAction(roomId, viewContext, this))
     , m_blockVisitorByIPAction(new BlockVisitorByIPAction(roomId, viewContext, this))
-{
-    m_sendFilesAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-}
+{ }
 
 void RoomActionsImpl::addActionsTo(QMenu* menu) const
 {

@@ -6,9 +6,7 @@ class ViewContext;
 
 namespace room_actions_impl {
 
-/// The actions of one room, each a child of the set. Sending files, clipboard
-/// images and screenshots is not offered yet: those entries are there,
-/// disabled, so menus and bars keep their order.
+/// The actions of one room, each a child of the set.
 class RoomActionsImpl : public AbstractRoomActions
 {
 public:
