@@ -2,7 +2,7 @@
 #include "test_support/testrunner.h"
 #include "test_support/translationcheck.h"
 
-// The texts of the upload queue and manager exist in every display language.
+// The texts of the upload queue, the manager and the window exist in every display language.
 class tst_Msg : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,15 @@ private:
             { "networkProfileNotReady", &Msg::networkProfileNotReady },
             { "cannotOpenFileForReading", &Msg::cannotOpenFileForReading },
             { "fileTransferError", &Msg::fileTransferError },
+            { "fileTransferManager", &Msg::fileTransferManager },
+            { "operatorConsole", &Msg::operatorConsole },
+            { "openFileLocation", &Msg::openFileLocation },
+            { "terminate", &Msg::terminate },
+            { "repeat", &Msg::repeat },
+            { "terminateAll", &Msg::terminateAll },
+            { "remove", &Msg::remove },
+            { "room", &Msg::room },
+            { "invalidRoom", &Msg::invalidRoom },
         };
     }
 };

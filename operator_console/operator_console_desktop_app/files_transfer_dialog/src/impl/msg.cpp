@@ -161,4 +161,121 @@ const QString& Msg::fileTransferError()
     return m.text();
 }
 
+const QString& Msg::fileTransferManager()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Files transfer manager") },
+        { Tr::Russian, QStringLiteral("Менеджер передачи файлов") },
+        { Tr::Chinese, QStringLiteral("文件传输管理器") },
+        { Tr::German, QStringLiteral("Dateiübertragungen") },
+        { Tr::French, QStringLiteral("Gestionnaire de transferts de fichiers") },
+        { Tr::Vietnamese, QStringLiteral("Trình quản lý truyền tệp") },
+    };
+    return m.text();
+}
+
+const QString& Msg::operatorConsole()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Operator Console") },
+        { Tr::Russian, QStringLiteral("Консоль оператора") },
+        { Tr::Chinese, QStringLiteral("客服控制台") },
+        { Tr::German, QStringLiteral("Operator-Konsole") },
+        { Tr::French, QStringLiteral("Console opérateur") },
+        { Tr::Vietnamese, QStringLiteral("Bảng điều khiển nhân viên") },
+    };
+    return m.text();
+}
+
+const QString& Msg::openFileLocation()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Open File Location") },
+        { Tr::Russian, QStringLiteral("Открыть папку с файлом") },
+        { Tr::Chinese, QStringLiteral("打开文件所在位置") },
+        { Tr::German, QStringLiteral("Dateispeicherort öffnen") },
+        { Tr::French, QStringLiteral("Ouvrir l'emplacement du fichier") },
+        { Tr::Vietnamese, QStringLiteral("Mở vị trí tệp") },
+    };
+    return m.text();
+}
+
+const QString& Msg::terminate()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Terminate") },
+        { Tr::Russian, QStringLiteral("Прервать") },
+        { Tr::Chinese, QStringLiteral("终止") },
+        { Tr::German, QStringLiteral("Abbrechen") },
+        { Tr::French, QStringLiteral("Interrompre") },
+        { Tr::Vietnamese, QStringLiteral("Dừng") },
+    };
+    return m.text();
+}
+
+const QString& Msg::repeat()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Repeat") },
+        { Tr::Russian, QStringLiteral("Повторить") },
+        { Tr::Chinese, QStringLiteral("重试") },
+        { Tr::German, QStringLiteral("Wiederholen") },
+        { Tr::French, QStringLiteral("Réessayer") },
+        { Tr::Vietnamese, QStringLiteral("Thử lại") },
+    };
+    return m.text();
+}
+
+const QString& Msg::terminateAll()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Terminate All Transfers") },
+        { Tr::Russian, QStringLiteral("Прервать все передачи") },
+        { Tr::Chinese, QStringLiteral("终止所有传输") },
+        { Tr::German, QStringLiteral("Alle Übertragungen abbrechen") },
+        { Tr::French, QStringLiteral("Interrompre tous les transferts") },
+        { Tr::Vietnamese, QStringLiteral("Dừng tất cả các lần truyền") },
+    };
+    return m.text();
+}
+
+const QString& Msg::remove()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Remove") },
+        { Tr::Russian, QStringLiteral("Удалить") },
+        { Tr::Chinese, QStringLiteral("移除") },
+        { Tr::German, QStringLiteral("Entfernen") },
+        { Tr::French, QStringLiteral("Retirer") },
+        { Tr::Vietnamese, QStringLiteral("Xóa") },
+    };
+    return m.text();
+}
+
+const QString& Msg::room()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Room") },
+        { Tr::Russian, QStringLiteral("Комната") },
+        { Tr::Chinese, QStringLiteral("聊天室") },
+        { Tr::German, QStringLiteral("Raum") },
+        { Tr::French, QStringLiteral("Salon") },
+        { Tr::Vietnamese, QStringLiteral("Phòng") },
+    };
+    return m.text();
+}
+
+const QString& Msg::invalidRoom()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Invalid Room") },
+        { Tr::Russian, QStringLiteral("Недействительная комната") },
+        { Tr::Chinese, QStringLiteral("无效的聊天室") },
+        { Tr::German, QStringLiteral("Ungültiger Raum") },
+        { Tr::French, QStringLiteral("Salon non valide") },
+        { Tr::Vietnamese, QStringLiteral("Phòng không hợp lệ") },
+    };
+    return m.text();
+}
+
 } // namespace files_transfer_dialog_impl

@@ -4,7 +4,7 @@
 
 namespace files_transfer_dialog_impl {
 
-/// The texts of the upload queue and the upload manager. Those with %1/%2
+/// The texts of the upload queue, the upload manager and the window. Those with %1/%2
 /// are completed by the caller.
 class Msg
 {
@@ -26,6 +26,17 @@ public:
     static const QString& cannotOpenFileForReading();
     /// Followed by the HTTP layer's description of the error.
     static const QString& fileTransferError();
+
+    // The window.
+    static const QString& fileTransferManager();
+    static const QString& operatorConsole();
+    static const QString& openFileLocation();
+    static const QString& terminate();
+    static const QString& repeat();
+    static const QString& terminateAll();
+    static const QString& remove();
+    static const QString& room();
+    static const QString& invalidRoom();
 };
 
 } // namespace files_transfer_dialog_impl
