@@ -34,6 +34,21 @@ TestServiceControl::TestServiceControl(const QUrl& controlUrl)
     : m_controlUrl(controlUrl)
 { }
 
+QList<QJsonArray> TestServiceControl::receivedCommands(const QString& company, const QString& name) const
+{
+    QList<QJsonArray> commands;
+    const QJsonArray items = get(QStringLiteral("/control/sent?account=%1&kind=command").arg(company))
+                                 .toObject()
+                                 .value(QStringLiteral("items"))
+                                 .toArray();
+    for (const QJsonValue& item : items) {
+        const QJsonObject command = item.toObject();
+        if (command.value(QStringLiteral("name")).toString() == name && !command.value(QStringLiteral("duplicate")).toBool())
+            commands.append(command.value(QStringLiteral("args")).toArray());
+    }
+    return commands;
+}
+
 QJsonValue TestServiceControl::get(const QString& pathAndQuery, int* status) const
 {
     return call("GET", pathAndQuery, QByteArray(), status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -37,6 +38,9 @@ public:
 
     /// GET /control/requests with the given query items, e.g. {{"kind", "dispatch"}}.
     QList<QJsonObject> requests(const QList<QPair<QString, QString>>& queryItems = {}) const;
+    /// The arguments of each command of that name the company's consoles sent;
+    /// a frame a console sent again counts once.
+    QList<QJsonArray> receivedCommands(const QString& company, const QString& name) const;
 
 private:
     QJsonValue call(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body, int* status) const;

@@ -40,23 +40,6 @@ QString accountPath(const QString& rest)
     return QStringLiteral("/control/accounts/%1/%2").arg(Company, rest);
 }
 
-/// The commands of that name the service received from the console, by their arguments.
-QList<QJsonArray> receivedCommands(const QString& name)
-{
-    QList<QJsonArray> commands;
-    const QJsonArray items = control()
-                                 .get(QStringLiteral("/control/sent?account=%1&kind=command").arg(Company))
-                                 .toObject()
-                                 .value(QStringLiteral("items"))
-                                 .toArray();
-    for (const QJsonValue& item : items) {
-        const QJsonObject command = item.toObject();
-        // A frame the console sent again counts once.
-        if (command.value(QStringLiteral("name")).toString() == name && !command.value(QStringLiteral("duplicate")).toBool())
-            commands.append(command.value(QStringLiteral("args")).toArray());
-    }
-    return commands;
-}
 
 } // namespace
 
@@ -120,8 +103,8 @@ void tst_CallAtService::callingAnOnlineColleague()
     QVERIFY(call->isEnabled());
     call->trigger();
 
-    QTRY_COMPARE_WITH_TIMEOUT(receivedCommands(QStringLiteral("CALLOP")).size(), 1, 10000);
-    QCOMPARE(receivedCommands(QStringLiteral("CALLOP")).first().at(0).toVariant().toLongLong(), bobSessionId);
+    QTRY_COMPARE_WITH_TIMEOUT(control().receivedCommands(Company, QStringLiteral("CALLOP")).size(), 1, 10000);
+    QCOMPARE(control().receivedCommands(Company, QStringLiteral("CALLOP")).first().at(0).toVariant().toLongLong(), bobSessionId);
 
     // The service opens the private room; the only room becomes the current one.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -133,7 +116,7 @@ void tst_CallAtService::callingAnOnlineColleague()
     QCOMPARE(call->text(), QStringLiteral("Room"));
     call->trigger();
     QCOMPARE(context->currentRoomId(), roomId);
-    QCOMPARE(receivedCommands(QStringLiteral("CALLOP")).size(), 1);
+    QCOMPARE(control().receivedCommands(Company, QStringLiteral("CALLOP")).size(), 1);
 
     context->network->disconnectFromChatServer();
 }

@@ -41,23 +41,6 @@ QString accountPath(const QString& rest)
     return QStringLiteral("/control/accounts/%1/%2").arg(Company, rest);
 }
 
-/// The translation commands the service received, by their arguments.
-QList<QJsonArray> receivedCommands()
-{
-    QList<QJsonArray> commands;
-    const QJsonArray items = control()
-                                 .get(QStringLiteral("/control/sent?account=%1&kind=command").arg(Company))
-                                 .toObject()
-                                 .value(QStringLiteral("items"))
-                                 .toArray();
-    for (const QJsonValue& item : items) {
-        const QJsonObject command = item.toObject();
-        // A frame the console sent again counts once.
-        if (command.value(QStringLiteral("name")).toString() == CommandName && !command.value(QStringLiteral("duplicate")).toBool())
-            commands.append(command.value(QStringLiteral("args")).toArray());
-    }
-    return commands;
-}
 
 } // namespace
 
@@ -128,8 +111,8 @@ void tst_TranslationAtService::roundTrip()
     content->onControlsStateChanged();
     // Another language: one command with the room, the code and the switch.
     box->setCurrentText(registry->displayName(QStringLiteral("fr")));
-    QTRY_COMPARE_WITH_TIMEOUT(receivedCommands().size(), 1, ReplyTimeoutMs);
-    QCOMPARE(receivedCommands().first(), QJsonArray({ QString::number(roomId), "fr", "0" }));
+    QTRY_COMPARE_WITH_TIMEOUT(control().receivedCommands(Company, CommandName).size(), 1, ReplyTimeoutMs);
+    QCOMPARE(control().receivedCommands(Company, CommandName).first(), QJsonArray({ QString::number(roomId), "fr", "0" }));
     // The service confirms.
     QTRY_COMPARE_WITH_TIMEOUT(
         context->model->roomPool->findRoomByRoomId(roomId)->roomTranslationSettings.m_languageCode, QStringLiteral("fr"), ReplyTimeoutMs);
@@ -151,7 +134,7 @@ void tst_TranslationAtService::roundTrip()
     QCOMPARE(box->currentText(), QStringLiteral("XX"));
 
     context->network->disconnectFromChatServer();
-    QCOMPARE(receivedCommands().size(), 1);
+    QCOMPARE(control().receivedCommands(Company, CommandName).size(), 1);
 }
 
 TALVORA_TEST_CLASS(tst_TranslationAtService)

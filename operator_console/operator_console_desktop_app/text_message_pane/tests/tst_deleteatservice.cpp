@@ -41,22 +41,6 @@ QString accountPath(const QString& rest)
     return QStringLiteral("/control/accounts/%1/%2").arg(Company, rest);
 }
 
-/// The arguments of the commands of that name the service received.
-QList<QJsonArray> receivedCommands(const QString& name)
-{
-    QList<QJsonArray> commands;
-    const QJsonArray items = control()
-                                 .get(QStringLiteral("/control/sent?account=%1&kind=command").arg(Company))
-                                 .toObject()
-                                 .value(QStringLiteral("items"))
-                                 .toArray();
-    for (const QJsonValue& item : items) {
-        const QJsonObject command = item.toObject();
-        if (command.value(QStringLiteral("name")).toString() == name && !command.value(QStringLiteral("duplicate")).toBool())
-            commands.append(command.value(QStringLiteral("args")).toArray());
-    }
-    return commands;
-}
 
 } // namespace
 
@@ -127,8 +111,8 @@ void tst_DeleteAtService::yesDeletesTheMessageAtTheService()
     QVERIFY(dialog != nullptr);
     widget_input::click(dialog->buttons().at(0));
 
-    QTRY_COMPARE_WITH_TIMEOUT(receivedCommands(QStringLiteral("DELETE_MESSAGE")).size(), 1, 10000);
-    const QJsonArray args = receivedCommands(QStringLiteral("DELETE_MESSAGE")).constFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(control().receivedCommands(Company, QStringLiteral("DELETE_MESSAGE")).size(), 1, 10000);
+    const QJsonArray args = control().receivedCommands(Company, QStringLiteral("DELETE_MESSAGE")).constFirst();
     QCOMPARE(args.at(0).toVariant().toLongLong(), roomId);
     QCOMPARE(args.at(1).toVariant().toLongLong(), messageId);
     QTRY_VERIFY_WITH_TIMEOUT(!room->textMessagePool->textMessagesIds().contains(messageId), 10000);
