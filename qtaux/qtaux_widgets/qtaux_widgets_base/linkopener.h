@@ -11,6 +11,9 @@ class LinkOpener
 {
 public:
     static bool isOpenable(const QUrl& url);
+    /// A valid http or https address with a host: what may become a link
+    /// where outside text names an address.
+    static bool isWebAddress(const QUrl& url);
     /// True when the link was handed to the desktop.
     static bool open(const QUrl& url);
     /// Only http and https: for addresses that a visitor's data names, which

@@ -3,6 +3,7 @@
 #include "main_window/src/impl/msg.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "view_context/coreactions.h"
 #include "view_context/viewcontext.h"
 
@@ -11,17 +12,6 @@
 #include <QUrl>
 
 namespace main_window_impl {
-
-namespace {
-
-bool isWebAddress(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-} // namespace
 
 NoSuchAccountMessageBox::NoSuchAccountMessageBox(const QString& accountName, const QString& moreInfoUrl, ViewContext* viewContext)
     : MMessageBox(viewContext->mainWindow())
@@ -39,7 +29,7 @@ QString NoSuchAccountMessageBox::generateHtml(const QString& accountName, const 
 {
     const QString name = accountName.toHtmlEscaped();
     const QString moreInfo = Msg::more_info_ellipsis().toHtmlEscaped();
-    const QString link = isWebAddress(moreInfoUrl)
+    const QString link = LinkOpener::isWebAddress(QUrl(moreInfoUrl, QUrl::StrictMode))
         ? QStringLiteral("<a href=\"") + QUrl(moreInfoUrl).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") + moreInfo
             + QStringLiteral("</a>")
         : moreInfo + QStringLiteral(" ") + moreInfoUrl.toHtmlEscaped();

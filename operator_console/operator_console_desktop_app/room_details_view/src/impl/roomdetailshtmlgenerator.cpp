@@ -16,6 +16,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/imageutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 
@@ -39,11 +40,6 @@ const QString UnknownReferrer = QStringLiteral("Unknown");
 // The first characters of a label keep together on one line.
 constexpr int NonBreakingLabelLength = 25;
 
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-}
 
 } // namespace
 
@@ -206,7 +202,7 @@ QString RoomDetailsHtmlGenerator::locationRowHtml(const GeoLocationInfo& locatio
 
 QString RoomDetailsHtmlGenerator::createLinkForText(const QString& url, const QString& text) const
 {
-    if (!isWebAddress(QUrl(url, QUrl::TolerantMode)))
+    if (!LinkOpener::isWebAddress(QUrl(url, QUrl::TolerantMode)))
         return text.toHtmlEscaped();
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
         .arg(colorName(m_palette->link), url.toHtmlEscaped(), text.toHtmlEscaped());
@@ -232,7 +228,7 @@ QString RoomDetailsHtmlGenerator::checkHref(const QString& text) const
     QString html;
     for (const HrefToken& token : tokenizer.tokenize(text)) {
         // Only web addresses become links; mail addresses and everything else stay text.
-        const bool isLink = (token.type() == HrefTokenType::Url || token.type() == HrefTokenType::WwwUrl) && isWebAddress(token.toUrl());
+        const bool isLink = (token.type() == HrefTokenType::Url || token.type() == HrefTokenType::WwwUrl) && LinkOpener::isWebAddress(token.toUrl());
         html += isLink ? token.toHtml(colorName(m_palette->link)) : token.text().toHtmlEscaped();
     }
     return html;

@@ -19,6 +19,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 #include "user_agent_http_header_parser/useragenthttpheaderparser.h"
 #include "view_context/viewcontext.h"
@@ -50,12 +51,6 @@ const QStringList& excludedTalkerDetailNames()
     return names;
 }
 
-bool isWebAddress(const QString& text)
-{
-    const QUrl url(text, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-}
 
 } // namespace
 
@@ -238,7 +233,7 @@ QString RoomDetails::createColoredFontAttr(const QString& text) const
 
 QString RoomDetails::createHtmlLink(const QString& href, const QString& text) const
 {
-    if (!isWebAddress(href))
+    if (!LinkOpener::isWebAddress(QUrl(href, QUrl::TolerantMode)))
         return text.toHtmlEscaped();
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
         .arg(MPalette::instance(this)->link.name(QColor::HexRgb), href.toHtmlEscaped(), text.toHtmlEscaped());
