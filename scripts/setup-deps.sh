@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, testing and running the console needs.
+# Installs every Debian 12 package that building, testing and running the console needs,
+# and the packages named as arguments.
 set -euo pipefail
 packages=(
     clang-16 lld-16 cmake ninja-build ccache python3 openssl git
@@ -10,6 +11,8 @@ packages=(
     fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk dbus-daemon
     hunspell-en-us
     qt6-translations-l10n librsvg2-bin icoutils xdotool gnome-keyring
+    desktop-file-utils appstream x11-utils
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "config/config.h"
 
+#include "buildversion.h"
 #include "config/commonconfig.h"
 #include "config/diagnosticsconfig.h"
 #include "config/eventsconfig.h"
@@ -19,7 +20,7 @@
 
 Config::Config(QObject* parent)
     : ApplicationConfig(parent)
-    , m_version(7, 2, 6, 26111618)
+    , m_version(TALVORA_VERSION_MAJOR, TALVORA_VERSION_MINOR, TALVORA_VERSION_PATCH, TALVORA_VERSION_BUILD)
     , m_platformId(QStringLiteral("linux"))
 {
     registerCommonConfigSections(ConfigSections({ new CommonConfig(), new NetworkProxyConfig(), new DiagnosticsConfig() }));

@@ -1,0 +1,38 @@
+# Sourced by the packaging tests: a work folder removed at the end, failing
+# with a message, installing the build, and starting an installed program as
+# a desktop would.
+work="$(mktemp -d)"
+on_exit=()
+cleanup() {
+    for command in "${on_exit[@]}"; do eval "$command"; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# `cmake --install` of the build folder $build into the prefix (DESTDIR as set).
+install_tree() {
+    "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix "$1" > "$work/install.log" 2>&1 \
+        || fail "cmake --install failed: $(tail -5 "$work/install.log")"
+}
+
+# Runs an installed program from the root folder with nothing of the build on
+# any path: a bare PATH, no library or plugin path, a throw-away home.
+run_installed() {
+    (cd / && exec env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        ${DISPLAY:+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} "$@")
+}
+
+# The program prints "TalvoraConsole <version>" for --version.
+expect_version() {
+    local program="$1" version="$2" printed
+    printed="$(run_installed "$program" --version 2> "$work/version.log")" \
+        || fail "'$program --version' failed: $printed $(cat "$work/version.log")"
+    [ "$printed" = "TalvoraConsole $version" ] \
+        || fail "'$program --version' printed '$printed', expected 'TalvoraConsole $version'"
+}
