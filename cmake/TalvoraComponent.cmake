@@ -51,6 +51,18 @@ function(talvora_component_tests)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# Tests that need a real X server run their command on one of its own, which
+# picks its display without racing the others that start beside it:
+#
+#   if(TALVORA_WITH_XVFB)
+#       add_test(NAME x COMMAND ${TALVORA_WITH_XVFB} -s "-screen 0 800x600x24" $<TARGET_FILE:tst_x> ...)
+#   endif()
+find_program(TALVORA_XVFB Xvfb)
+find_program(TALVORA_XAUTH xauth)
+if(TALVORA_XVFB AND TALVORA_XAUTH)
+    set(TALVORA_WITH_XVFB bash "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh")
+endif()
+
 # Adds each listed sub-folder that holds a CMakeLists.txt, in order.
 function(talvora_subdirectories)
     foreach(dir ${ARGN})

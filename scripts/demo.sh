@@ -93,7 +93,7 @@ exec "$BUILD/bin/TalvoraConsole"
 INNER
 export WORK="$work" BUILD="$build" CHECK="$check" DEMO_COMPANY="$company" DEMO_LOGIN="$login"
 run=(dbus-run-session -- bash "$work/session.sh")
-[ "$check" = 1 ] && run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
+[ "$check" = 1 ] && run=("$here/scripts/with-xvfb.sh" -s "-screen 0 1280x1024x24" "${run[@]}")
 status=0
 DEMO_PASSWORD="$password" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-xcb}" "${run[@]}" || status=$?
 exit "$status"

@@ -13,4 +13,4 @@ rm -rf "$build/screenshots"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
-    xvfb-run -a -s "-screen 0 1600x1200x24" "$build/bin/screenshot_gallery" --out "$build/screenshots" "$@"
+    "$here/scripts/with-xvfb.sh" -s "-screen 0 1600x1200x24" "$build/bin/screenshot_gallery" --out "$build/screenshots" "$@"

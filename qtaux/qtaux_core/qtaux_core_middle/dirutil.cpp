@@ -35,13 +35,14 @@ QString DirUtil::reposDir()
     return reposDirAbove(QCoreApplication::applicationDirPath());
 }
 
-QString DirUtil::reposDirAbove(const QString& folder)
+QString DirUtil::reposDirAbove(const QString& folder, const QString& limit)
 {
     QDir dir(folder);
+    const QString highest = limit.isEmpty() ? QString() : QDir(limit).absolutePath();
     for (;;) {
         if (dir.exists(ReposToolkitPath))
             return dir.absolutePath();
-        if (!dir.cdUp())
+        if (dir.absolutePath() == highest || !dir.cdUp())
             return QString();
     }
 }

@@ -13,8 +13,9 @@ public:
     /// folder (ReposToolkitPath), or an empty string outside a development tree.
     static QString reposDir();
     /// The nearest of folder and the folders above it that holds
-    /// ReposToolkitPath; an empty string when none does.
-    static QString reposDirAbove(const QString& folder);
+    /// ReposToolkitPath; an empty string when none does. A non-empty limit,
+    /// a folder above folder, is the highest folder looked at.
+    static QString reposDirAbove(const QString& folder, const QString& limit = QString());
 
     static const QString ReposToolkitPath;
 };

@@ -10,7 +10,7 @@
 using namespace notification_test;
 
 // The notifications on a real X server, with the real one-second watch of the
-// main window. Skipped elsewhere; CTest runs it under xvfb-run.
+// main window. Skipped elsewhere; CTest runs it on a virtual X server of its own.
 class tst_NotificationsOnScreen : public QObject
 {
     Q_OBJECT

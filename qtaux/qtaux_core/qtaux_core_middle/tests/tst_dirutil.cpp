@@ -79,25 +79,40 @@ void tst_DirUtil::mkpath()
 void tst_DirUtil::reposDirAbove_data()
 {
     // A development tree made in the test's folder: "<checkout>" is the source
-    // tree (named as the build names it), "top" the folder that holds it.
+    // tree (named as the build names it), "top" the folder that holds it. The
+    // walk stops at the test's folder or below, so whatever lies above it (the
+    // real checkout, when it was made in the temporary folder) is never found.
     QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("limit"); // relative to the test's folder
     QTest::addColumn<QString>("expected"); // relative to the test's folder; empty: none
 
     QTest::newRow("build folder inside the checkout") << "top/<checkout>/build/tests"
+                                                      << "."
                                                       << "top";
     QTest::newRow("build folder beside the checkout") << "top/build-ci/bin"
+                                                      << "."
                                                       << "top";
     QTest::newRow("the folder that holds the checkout") << "top"
+                                                        << "."
                                                         << "top";
     QTest::newRow("nearest tree wins") << "top/inner/build/tests"
+                                       << "."
                                        << "top/inner";
     QTest::newRow("build folder elsewhere") << "elsewhere/build/tests"
+                                            << "."
+                                            << "";
+    QTest::newRow("the limit holds the checkout") << "top/build/tests"
+                                                  << "top"
+                                                  << "top";
+    QTest::newRow("a tree above the limit") << "top/build/tests"
+                                            << "top/build"
                                             << "";
 }
 
 void tst_DirUtil::reposDirAbove()
 {
     QFETCH(QString, start);
+    QFETCH(QString, limit);
     QFETCH(QString, expected);
 
     const QString checkout = DirUtil::ReposToolkitPath.section(QLatin1Char('/'), 0, 0);
@@ -107,7 +122,7 @@ void tst_DirUtil::reposDirAbove()
     start.replace(QStringLiteral("<checkout>"), checkout);
     QVERIFY(base.mkpath(start));
 
-    const QString found = DirUtil::reposDirAbove(base.filePath(start));
+    const QString found = DirUtil::reposDirAbove(base.filePath(start), base.filePath(limit));
     QCOMPARE(found, expected.isEmpty() ? QString() : base.filePath(expected));
 }
 
