@@ -9,7 +9,7 @@ packages=(
     xvfb xauth clang-format-14
     libpulse-dev pulseaudio
     fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk dbus-daemon
-    hunspell-en-us
+    hunspell-en-us hunspell-de-de
     qt6-translations-l10n librsvg2-bin icoutils xdotool gnome-keyring
     desktop-file-utils appstream x11-utils
     "$@"

@@ -1,11 +1,14 @@
 // Spell checking with English (USA) and Deutsch selected, on a seeded
 // paragraph of 20 000 characters with 5 % misspelt words:
 //  - keystrokes: each one changes the paragraph, cuts it into tokens again and
-//    checks every word, as the message editor does (objective: under 16 ms);
-//  - loading: the longest block of the event loop from clear() until both
+//    checks every word, as a check of the whole text does (a new
+//    configuration; the message editor checks only the words a key touches)
+//    (objective: under 16 ms);
+//  - loading: the longest block of the event loop from clear() until the
 //    dictionaries are back (objective: none over 16 ms);
 //  - suggestion lists for misspelt words.
-// Needs the Deutsch dictionary (Debian hunspell-de-de) besides English.
+// Needs the English (USA) dictionary (Debian hunspell-en-us); Deutsch (Debian
+// hunspell-de-de, both installed by scripts/setup-deps.sh) is used when present.
 #include "spell_checker/src/impl/dictionariesfolder.h"
 #include "spell_checker/src/impl/dictionarypool.h"
 #include "spell_checker/src/impl/spellcheckerconfig.h"
@@ -33,7 +36,8 @@ constexpr int ParagraphLength = 20000;
 constexpr double MisspeltShare = 0.05;
 constexpr int Keystrokes = 200;
 constexpr int SuggestionWords = 20;
-const QStringList Selected { QStringLiteral("English (USA)"), QStringLiteral("Deutsch") };
+const QString English = QStringLiteral("English (USA)");
+const QString German = QStringLiteral("Deutsch");
 
 QStringList englishWords(const DictionaryInfo& english)
 {
@@ -100,32 +104,35 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
 
-    QList<DictionaryInfo> found;
-    for (const DictionaryInfo& info : DictionariesFolder::availableDictionaries()) {
-        if (Selected.contains(info.name()))
-            found.append(info);
-    }
-    if (found.size() != Selected.size()) {
-        std::printf("Needs the dictionaries %s in %s (install hunspell-en-us and hunspell-de-de, then configure again).\n",
-            qPrintable(Selected.join(QStringLiteral(", "))), qPrintable(DictionariesFolder::dictionariesFolderPathName()));
+    const QList<DictionaryInfo> available = DictionariesFolder::availableDictionaries();
+    const auto english
+        = std::find_if(available.begin(), available.end(), [](const DictionaryInfo& info) { return info.name() == English; });
+    if (english == available.end()) {
+        std::printf("Needs the dictionary %s in %s (install hunspell-en-us, then configure again).\n", qPrintable(English),
+            qPrintable(DictionariesFolder::dictionariesFolderPathName()));
         return 1;
     }
-    const DictionaryInfo english
-        = *std::find_if(found.begin(), found.end(), [](const DictionaryInfo& info) { return info.name() == Selected.first(); });
+    QStringList selected { English };
+    if (std::any_of(available.begin(), available.end(), [](const DictionaryInfo& info) { return info.name() == German; }))
+        selected.append(German);
+    else
+        std::printf("No %s dictionary (hunspell-de-de): the figures are for %s alone.\n", qPrintable(German), qPrintable(English));
+    const int dictionaries = int(selected.size());
 
     SpellCheckerConfig config;
-    config.m_dictionaries = Selected;
+    config.m_dictionaries = selected;
     auto session = std::make_unique<SpellCheckerSession>(config, nullptr);
     QElapsedTimer clock;
     clock.start();
     startLoads(*session);
-    waitForLoads(2);
-    std::printf("First load of both dictionaries: %.0f ms (off the GUI thread)\n", ms(clock.nsecsElapsed()));
+    waitForLoads(dictionaries);
+    std::printf(
+        "First load of %s: %.0f ms (off the GUI thread)\n", qPrintable(selected.join(QStringLiteral(" and "))), ms(clock.nsecsElapsed()));
 
     // The paragraph: English words in sentences, 5 % of them misspelt so that
-    // neither dictionary takes them.
+    // no selected dictionary takes them.
     QRandomGenerator random(20240611);
-    const QStringList words = englishWords(english);
+    const QStringList words = englishWords(*english);
     QString text;
     QStringList misspelt;
     int wordCount = 0;
@@ -187,7 +194,7 @@ int main(int argc, char** argv)
         Keystrokes, ms(keystrokes.at(Keystrokes / 2)), ms(keystrokes.at(Keystrokes * 95 / 100)), ms(keystrokes.last()),
         ms(keystrokesCpu.at(Keystrokes / 2)), ms(keystrokesCpu.last()), ms(tokenizing.at(Keystrokes / 2)), rejected);
 
-    // The event loop while both dictionaries load again after clear(): a
+    // The event loop while the dictionaries load again after clear(): a
     // 1 ms timer notes every gap between its turns.
     qint64 longestGap = 0;
     qint64 clearTime = 0;
@@ -203,7 +210,7 @@ int main(int argc, char** argv)
         QElapsedTimer clearClock;
         clearClock.start();
         // A change of settings: the old session goes (clearing the pool),
-        // a new one asks both dictionaries at once.
+        // a new one asks all of them at once.
         session.reset();
         session = std::make_unique<SpellCheckerSession>(config, nullptr);
         startLoads(*session);
@@ -212,17 +219,17 @@ int main(int argc, char** argv)
     gapClock.start();
     ticker.start();
     clock.restart();
-    waitForLoads(3); // The pool's announcement of the clear, then both dictionaries.
+    waitForLoads(1 + dictionaries); // The pool's announcement of the clear, then the dictionaries.
     const qint64 reloadTime = clock.nsecsElapsed();
     QEventLoop settle;
     QTimer::singleShot(100, &settle, &QEventLoop::quit);
     settle.exec();
     ticker.stop();
-    std::printf("Reload after clear(): both back after %.0f ms; longest event-loop block %.2f ms (objective < 16 ms), "
+    std::printf("Reload after clear(): all back after %.0f ms; longest event-loop block %.2f ms (objective < 16 ms), "
                 "of which the clear and the new session %.2f ms\n",
         ms(reloadTime), ms(longestGap), ms(clearTime));
 
-    // Suggestion lists for misspelt words (both dictionaries are asked).
+    // Suggestion lists for misspelt words (every selected dictionary is asked).
     QList<qint64> suggestions;
     for (int i = 0; i < SuggestionWords && i < misspelt.size(); ++i) {
         clock.restart();

@@ -4,7 +4,7 @@
 //  - 1 000 keys typed at the end and 1 000 in the middle; each key is timed
 //    from the press to the end of its handling (substitution, export and
 //    highlighting), and again with the event loop's turn after it (layout,
-//    painting). Objective: under 16 ms.
+//    painting). Objective: the 95th percentile with the turn under 16 ms.
 //  - the undo history's memory after 10 000 keys, typed in runs of 20 with
 //    the cursor moved between them so that runs are steps of their own, into
 //    a message of 2 000 characters (the history does not depend on the
@@ -147,6 +147,7 @@ struct Timings
     QList<qint64> handled;
     QList<qint64> handledCpu;
     QList<qint64> withEventLoop;
+    QList<qint64> withEventLoopCpu;
 };
 
 void report(const char* where, Timings timings)
@@ -154,12 +155,15 @@ void report(const char* where, Timings timings)
     std::sort(timings.handled.begin(), timings.handled.end());
     std::sort(timings.withEventLoop.begin(), timings.withEventLoop.end());
     std::sort(timings.handledCpu.begin(), timings.handledCpu.end());
+    std::sort(timings.withEventLoopCpu.begin(), timings.withEventLoopCpu.end());
     const qsizetype n = timings.handled.size();
-    std::printf("%s, %lld keys: handled median %.2f ms, 95th %.2f ms, worst %.2f ms (objective < 16 ms); processor time median %.2f "
-                "ms, worst %.2f ms; with the event loop's turn (layout, painting) median %.2f ms, worst %.2f ms\n",
-        where, qlonglong(n), ms(timings.handled.at(n / 2)), ms(timings.handled.at(n * 95 / 100)), ms(timings.handled.last()),
-        ms(timings.handledCpu.at(n / 2)), ms(timings.handledCpu.last()), ms(timings.withEventLoop.at(n / 2)),
-        ms(timings.withEventLoop.last()));
+    std::printf("%s, %lld keys: handled median %.2f ms, 95th %.2f ms, worst %.2f ms; processor time median %.2f ms, worst %.2f ms\n", where,
+        qlonglong(n), ms(timings.handled.at(n / 2)), ms(timings.handled.at(n * 95 / 100)), ms(timings.handled.last()),
+        ms(timings.handledCpu.at(n / 2)), ms(timings.handledCpu.last()));
+    std::printf("  with the event loop's turn (layout, painting): median %.2f ms, 95th %.2f ms, worst %.2f ms (objective: 95th < 16 ms); "
+                "processor time median %.2f ms, 95th %.2f ms\n",
+        ms(timings.withEventLoop.at(n / 2)), ms(timings.withEventLoop.at(n * 95 / 100)), ms(timings.withEventLoop.last()),
+        ms(timings.withEventLoopCpu.at(n / 2)), ms(timings.withEventLoopCpu.at(n * 95 / 100)));
 }
 
 /// Types the keys of the text one by one at the cursor, timing each.
@@ -174,6 +178,7 @@ void typeTimed(QWidget* edit, const QString& keys, Timings* timings)
         timings->handledCpu.append(threadCpuNanoseconds() - cpuStart);
         QCoreApplication::processEvents();
         timings->withEventLoop.append(clock.nsecsElapsed());
+        timings->withEventLoopCpu.append(threadCpuNanoseconds() - cpuStart);
     }
 }
 

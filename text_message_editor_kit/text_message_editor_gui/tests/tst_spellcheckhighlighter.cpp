@@ -19,6 +19,9 @@ private Q_SLOTS:
     void marksOnlyRejectedWords();
     void switchingOnMarksTheWholeText();
     void typingMarksAndClearsAtOnce();
+    void marksFollowEditsAsAWholeCheckWould_data();
+    void marksFollowEditsAsAWholeCheckWould();
+    void aKeyChecksOnlyTheWordsThatTouchIt();
     void sameCheckerConnectsOnce();
     void newCheckerReplacesTheOld();
     void destroyedCheckerIsGone();
@@ -94,6 +97,50 @@ void tst_SpellCheckHighlighter::typingMarksAndClearsAtOnce()
     QCOMPARE(marks(fixture.textEditor->document()), QStringList());
     // Marks are formats of the layout, not of the text: no step in the history.
     QCOMPARE(fixture.textEditor->undoStack()->count(), 2);
+}
+
+void tst_SpellCheckHighlighter::marksFollowEditsAsAWholeCheckWould_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a word typed before moves the later marks") << "set:helo one wrld|move:5|type:x " << QStringList { "helo@0", "wrld@11" };
+    QTest::newRow("deleting a space joins two words") << "set:he lo wrld|move:3|key:Backspace" << QStringList { "helo@0", "wrld@5" };
+    QTest::newRow("a space splits a word") << "set:helo wrld|move:2|type: " << QStringList { "wrld@6" };
+    QTest::newRow("a line break splits the paragraph") << "set:helo wrld|move:4|newline" << QStringList { "helo@0", "wrld@6" };
+    QTest::newRow("pasted words with a line break") << "set:one two|move:3|paste: helo\nwrld" << QStringList { "helo@4", "wrld@9" };
+    QTest::newRow("a word that becomes a link") << "set:helo wwwhelo|move:8|type:." << QStringList { "helo@0" };
+    QTest::newRow("a link that becomes words") << "set:helo www.helo|move:6|key:Backspace" << QStringList { "helo@0", "helo@8" };
+    QTest::newRow("a doubled letter") << "set:hello wrld|move:3|key:Delete" << QStringList { "helo@0", "wrld@5" };
+    QTest::newRow("an undone deletion") << "set:helo one wrld|select:4-9|key:Delete|undo" << QStringList { "helo@0", "wrld@9" };
+}
+
+void tst_SpellCheckHighlighter::marksFollowEditsAsAWholeCheckWould()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo"), QStringLiteral("wrld") };
+    fixture.editor->setSpellChecker(&checker);
+    play(fixture, script);
+    QCOMPARE(marks(fixture.textEditor->document()), expected);
+    fixture.textEditor->rehighlight();
+    QCOMPARE(marks(fixture.textEditor->document()), expected);
+}
+
+void tst_SpellCheckHighlighter::aKeyChecksOnlyTheWordsThatTouchIt()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("one helo two ").repeated(200));
+    checker.m_checks = 0;
+    play(fixture, QStringLiteral("move:1300|type:x"));
+    QCOMPARE(checker.m_checks, 1);
+    QCOMPARE(marks(fixture.textEditor->document()).size(), 200);
+    QCOMPARE(marks(fixture.textEditor->document()).constLast(), QStringLiteral("helo@2592"));
 }
 
 void tst_SpellCheckHighlighter::sameCheckerConnectsOnce()

@@ -126,6 +126,10 @@ void tst_UndoStack::history_data()
                                                                     << "/nosmile<:)> :)" << 2 << 0;
     QTest::newRow("a control word at the line end counts") << "type:/nosmile|newline|type::)"
                                                            << "/nosmile\n:)" << 1 << 0;
+    QTest::newRow("a sign typed words after /nosmile stays text") << "set:/nosmile hi there|key:End|type: :)"
+                                                                  << "/nosmile hi there :)" << 1 << 0;
+    QTest::newRow("a sign typed words before /nosmile becomes one") << "set:hi /nosmile :)|key:Home|type::) "
+                                                                    << "<:)> hi /nosmile :)" << 3 << 0;
 }
 
 void tst_UndoStack::history()

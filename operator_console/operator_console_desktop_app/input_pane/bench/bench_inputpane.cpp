@@ -145,6 +145,7 @@ int main(int argc, char** argv)
         QList<qint64> handled;
         QList<qint64> handledCpu;
         QList<qint64> withEventLoop;
+        QList<qint64> withEventLoopCpu;
         for (const QChar key : keys) {
             const qint64 cpuStart = threadCpuNs();
             clock.start();
@@ -153,11 +154,13 @@ int main(int argc, char** argv)
             handledCpu.append(threadCpuNs() - cpuStart);
             QCoreApplication::processEvents();
             withEventLoop.append(clock.nsecsElapsed());
+            withEventLoopCpu.append(threadCpuNs() - cpuStart);
         }
         std::printf("Typing at the end of that draft, %d keys (objective < 16 ms):\n", TimedKeys);
         describe("  handled", handled);
         describe("  processor time", handledCpu);
-        describe("  with the event loop's turn", withEventLoop);
+        describe("  with the event loop's turn (objective: 95th < 16 ms)", withEventLoop);
+        describe("  processor time with the turn", withEventLoopCpu);
         std::printf("  typing notices sent: %lld\n", qlonglong(network->takeSent().size()));
     }
 

@@ -68,6 +68,7 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* config, TextMessageEditor* p
     connect(this, &TextEditor::cursorPositionChanged, this, &TextEditor::onCursorPositionChanged);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, &TextEditor::onDocumentSizeChanged);
 
+    keepBlockLayouts(0, 0);
     onDocumentSizeChanged(document()->documentLayout()->documentSize());
     onConfigUpdated();
     EmoticonUtils::prepareDocument(document(), this);
@@ -110,8 +111,10 @@ QString TextEditor::messageText() const
 QString TextEditor::getPlainText() const
 {
     if (!m_undoStack->isInputMethodProcessing()) {
+        // Positioned rather than moved, which would lay out the paragraphs at
+        // either end while a change is being announced.
         QTextCursor all(document());
-        all.select(QTextCursor::Document);
+        all.setPosition(document()->characterCount() - 1, QTextCursor::KeepAnchor);
         return exportText(all);
     }
     // The composition shows in the layout only; a copy of the document takes
@@ -458,8 +461,24 @@ void TextEditor::insertFromMimeData(const QMimeData* source)
         Q_EMIT sendImage(qvariant_cast<QImage>(source->imageData()));
 }
 
+void TextEditor::keepBlockLayouts(int from, int to)
+{
+    // A block lays out a whole paragraph at once: its items, glyphs and
+    // character attributes. Kept after the layout, the cursor's placement,
+    // its drawing and the emoticon helper reuse them instead of building
+    // them again from the whole paragraph, several times per key.
+    const QTextBlock last = document()->findBlock(to);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+        if (block == last)
+            break;
+    }
+}
+
 void TextEditor::onContentsChange(int position, int charsRemoved, int charsAdded)
 {
+    // Before the document lays the change out.
+    keepBlockLayouts(position, position + charsAdded);
     if (m_recording)
         m_undoStack->createUndoCommandForContentsChange(position, charsRemoved, charsAdded);
     if (charsRemoved + charsAdded > 0)

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void completeText(int startPos, const QString& completedText);
 
 private:
+    /// Keeps the layout data of the blocks from the one at `from` to the one at `to`.
+    void keepBlockLayouts(int from, int to);
     void refreshPlainText();
     int calculateLinesCount() const;
     void applyFont();

@@ -15,6 +15,7 @@ namespace text_message_editor_gui_impl {
 namespace {
 
 const QString SmileControlWord = QStringLiteral("/smile");
+const QString NoSmileControlWord = QStringLiteral("/nosmile");
 
 /// The format of a sign written back in place of an emoticon object: the
 /// object's own format without what makes it an emoticon.
@@ -121,6 +122,18 @@ UndoCommandBase* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForUnico
 UndoCommandBase* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForSymbolicEmoticons(
     const QTextCursor& cursor, UndoCommandBase* parent) const
 {
+    QTextCursor words(cursor);
+    Utils::expandTextCursorToFirstWhiteSpaces(
+        &words, Utils::ExpandToLeft | Utils::ExpandToRight | Utils::StopAtLineBounds | Utils::StopAtObjects);
+    const bool controlNearby = mayHoldControlWord(words.selectedText()) || mayHoldControlWord(replacedWords(cursor));
+    // Before the change every stretch was as its control word wants it. A
+    // change that neither makes nor breaks a control word leaves the text
+    // after the changed words as it was: only they are looked at, and with
+    // no control word anywhere nothing is searched for one.
+    if (!controlNearby) {
+        const bool enabled = !mayHoldControlWord(m_stack->stringPtr()->text()) || isEmoticonsEnabledAtPos(cursor);
+        return makeCommand(getEmoticonsSubstitutionList(words, false, enabled), parent);
+    }
     bool enabled = isEmoticonsEnabledAtPos(cursor);
     bool stopIsSmile = false;
     const QTextCursor stop = nextControl(cursor, &stopIsSmile);
@@ -141,9 +154,39 @@ UndoCommandBase* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForSymbo
         if (last || (!next.hasSelection() && next.position() == documentEnd))
             break;
     }
+    return makeCommand(substitutions, parent);
+}
+
+UndoCommandBase* EmoticonsSubstituteUndoCommandHelper::makeCommand(
+    const QList<EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo>& substitutions, UndoCommandBase* parent) const
+{
     if (substitutions.isEmpty())
         return nullptr;
     return new EmoticonsSubstituteUndoCommand(substitutions, m_stack, parent);
+}
+
+QString EmoticonsSubstituteUndoCommandHelper::replacedWords(const QTextCursor& cursor) const
+{
+    // The shadow text still holds the content from before the change, which
+    // differs from the document only between the change's start and end.
+    const QString& before = m_stack->stringPtr()->text();
+    const qsizetype start = cursor.selectionStart();
+    const qsizetype end = cursor.selectionEnd() - (cursor.document()->characterCount() - 1 - before.size());
+    if (start > before.size() || end < start || end > before.size())
+        return before;
+    const auto isBound = [&before](qsizetype i) { return before.at(i).isSpace() || before.at(i) == QChar::ObjectReplacementCharacter; };
+    qsizetype left = start;
+    while (left > 0 && !isBound(left - 1))
+        --left;
+    qsizetype right = end;
+    while (right < before.size() && !isBound(right))
+        ++right;
+    return before.mid(left, right - left);
+}
+
+bool EmoticonsSubstituteUndoCommandHelper::mayHoldControlWord(QStringView text)
+{
+    return text.contains(SmileControlWord) || text.contains(NoSmileControlWord);
 }
 
 QList<EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo> EmoticonsSubstituteUndoCommandHelper::getEmoticonsSubstitutionList(
@@ -175,7 +218,9 @@ QTextCursor EmoticonsSubstituteUndoCommandHelper::nextControl(QTextCursor cursor
     const QTextCursor control = cursor.document()->find(m_controlRegExp, cursor, QTextDocument::FindCaseSensitively);
     if (control.isNull()) {
         *isSmile = false;
-        cursor.movePosition(QTextCursor::End);
+        // The document's end, without laying out its last paragraph as a
+        // move there would.
+        cursor.setPosition(cursor.document()->characterCount() - 1);
         return cursor;
     }
     *isSmile = control.selectedText().contains(SmileControlWord);

@@ -46,9 +46,10 @@ private:
     QList<EmoticonSubstitutionInfo> m_substitutions;
 };
 
-/// Decides which substitution a recorded change calls for: the text from the
-/// start of the changed word to the next control word after the change is
-/// looked at again, segment by segment between control words.
+/// Decides which substitution a recorded change calls for: the changed words,
+/// and where a control word is made or broken the text from the start of the
+/// changed word to the next control word after the change, segment by
+/// segment between control words.
 class EmoticonsSubstituteUndoCommandHelper
 {
 public:
@@ -71,6 +72,13 @@ public:
 
 private:
     static QRegularExpression controlRegExp();
+    /// Whether the text holds either control word, standing alone or not.
+    static bool mayHoldControlWord(QStringView text);
+    UndoCommandBase* makeCommand(
+        const QList<EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo>& substitutions, UndoCommandBase* parent) const;
+    /// The words that the change of the cursor's range replaced, as the
+    /// shadow text still holds them.
+    QString replacedWords(const QTextCursor& cursor) const;
 
     UndoStack* m_stack; // Not owned.
 
