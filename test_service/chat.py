@@ -12,8 +12,9 @@ import secrets
 from urllib.parse import unquote
 
 from . import wire
-from .httpcore import PEER_GONE, HttpError, Response
+from .httpcore import PEER_GONE, HttpError, Response, write_endless_reply, write_with_huge_header
 from .state import PASSWORD_MASK, now_ms
+from .webapi import record_redirect_followed
 
 log = logging.getLogger("test_service.chat")
 
@@ -412,6 +413,9 @@ class ChatServer:
             }
         )
 
+    def request_delay(self):
+        return self.faults.delay("request")
+
     def streams_body(self, method, path):
         # Uploads are read as they arrive, never held whole.
         return self.service.file_transfers.streams_body(method, path)
@@ -420,6 +424,10 @@ class ChatServer:
         if self.service.file_transfers.handles(request.path):
             return await self.service.file_transfers.handle(request, conn)
         m = _PATH.match(request.path)
+        if not m and request.path.startswith("/api/account/"):
+            # Where the web API's plain-HTTP redirect fault sends its clients.
+            record_redirect_followed(self.service, request)
+            raise HttpError(404, "no web API here")
         if not m:
             self._record_request(request, "unknown")
             self.violation("bad_request", detail="unknown path %s" % request.path)
@@ -430,7 +438,7 @@ class ChatServer:
         if kind == "check":
             return await self._check(request)
         if kind == "command":
-            return await self._command(request, account_name)
+            return await self._hostile(kind, conn, await self._command(request, account_name))
         connection_id = request.query_value("connection-id")
         if not connection_id:
             self.violation("bad_request", detail="%s without connection-id" % kind, account=account_name)
@@ -438,8 +446,22 @@ class ChatServer:
         if request.method != "GET":
             raise HttpError(405, "GET expected")
         if kind == "poll":
-            return await self._poll(request, account_name, connection_id)
+            return await self._hostile(kind, conn, await self._poll(request, account_name, connection_id))
         return await self._stream(request, conn, account_name, connection_id)
+
+    async def _hostile(self, kind, conn, response):
+        """The reply as it is, or as a hostile server writes it: endless, or
+        after a huge header."""
+        if kind in self.faults["endless_reply"]:
+            # A poll goes on with script blocks, which a console would keep.
+            filler = wire.script_block("top.ping(1)").encode() if kind == "poll" else b"x"
+            await write_endless_reply(conn, response, filler)
+            return None
+        header_bytes = self.faults["huge_headers"].get(kind, 0)
+        if header_bytes:
+            await write_with_huge_header(conn, response, header_bytes)
+            return None
+        return response
 
     async def _check(self, request):
         await asyncio.sleep(self.faults.delay("check"))

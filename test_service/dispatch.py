@@ -81,6 +81,9 @@ class DispatchEndpoint:
         if account is None:
             return unavailable_document(1, 600, UNKNOWN_ACCOUNT_TEXT, None)
         d = account.dispatch
+        hostile = self.service.faults["dispatch_document"]
+        if hostile:
+            return self.hostile_document(account, hostile)
         if d.get("raw_xml") is not None:
             return d["raw_xml"]
         serial, ttl = account.serial_version_id, d["ttl"]
@@ -94,6 +97,27 @@ class DispatchEndpoint:
             _attrs([("serial-version-id", serial), ("time-to-live-sec", ttl)]),
             "".join(self.chat_web_element(cw) for cw in chat_webs),
         )
+
+    _hostile_documents = {}
+
+    def hostile_document(self, account, shape):
+        """A document that a hostile or broken dispatch host sends: elements
+        nested N deep inside the root, or N chat webs (all of them usable).
+        Made once per shape, so that a large one costs the service no time."""
+        head = "<network-profile%s>" % _attrs([("serial-version-id", account.serial_version_id),
+                                                ("time-to-live-sec", account.dispatch["ttl"])])
+        key = (head, tuple(sorted(shape.items())), tuple(self.service.ports.items()))
+        document = DispatchEndpoint._hostile_documents.get(key)
+        if document is None:
+            if "deep" in shape:
+                n = shape["deep"]
+                body = "<nested>" * n + "</nested>" * n
+            else:
+                body = "".join(self.chat_web_element({"id": "cw%d" % i, "metric": 1 + i % 5, "lbf": 100})
+                               for i in range(shape["chat_webs"]))
+            document = head + body + "</network-profile>"
+            DispatchEndpoint._hostile_documents = {key: document}
+        return document
 
     def chat_web_element(self, cw):
         svc = self.service

@@ -117,13 +117,82 @@ def status_line(status):
     return "HTTP/1.1 %d %s\r\n" % (status, reason)
 
 
-def serialize(response):
+def serialize_head(response, content_length=True):
     lines = [status_line(response.status)]
     for k, v in response.headers:
         lines.append("%s: %s\r\n" % (k, v))
-    lines.append("Content-Length: %d\r\n" % len(response.body))
+    if content_length:
+        lines.append("Content-Length: %d\r\n" % len(response.body))
     lines.append("Cache-Control: no-cache\r\nConnection: close\r\n\r\n")
-    return "".join(lines).encode("latin-1") + response.body
+    return "".join(lines).encode("latin-1")
+
+
+def serialize(response):
+    return serialize_head(response) + response.body
+
+
+FILLER_CHUNK = 64 * 1024
+
+
+async def write_endless_reply(conn, response, filler=b"x"):
+    """A hostile reply: the response's body, then chunks of `filler` repeated
+    for as long as the client reads, never held whole."""
+    conn.write(serialize_head(response, content_length=False)[: -2] + b"Transfer-Encoding: chunked\r\n\r\n")
+    if response.body:
+        conn.write(b"%x\r\n%s\r\n" % (len(response.body), response.body))
+    piece = (filler * (FILLER_CHUNK // len(filler) + 1))[:FILLER_CHUNK]
+    chunk = b"%x\r\n%s\r\n" % (len(piece), piece)
+    try:
+        while not conn.closing:
+            conn.write(chunk)
+            await conn.drain()
+            # A fast reader never pauses the transport: let the rest of the service run.
+            await asyncio.sleep(0)
+    except PEER_GONE:
+        pass
+    conn.close()
+
+
+async def write_huge_body(conn, response, body_bytes):
+    """A hostile reply: the response's head announcing `body_bytes` bytes, its
+    body, then filler up to that length, written a piece at a time."""
+    conn.write(serialize_head(response, content_length=False)[:-2] + b"Content-Length: %d\r\n\r\n" % body_bytes)
+    left = body_bytes
+    try:
+        first = response.body[:left]
+        conn.write(first)
+        left -= len(first)
+        filler = b"x" * FILLER_CHUNK
+        while left > 0 and not conn.closing:
+            conn.write(filler[: min(left, FILLER_CHUNK)])
+            left -= min(left, FILLER_CHUNK)
+            await conn.drain()
+            await asyncio.sleep(0)
+    except PEER_GONE:
+        pass
+    conn.close()
+
+
+async def write_with_huge_header(conn, response, header_bytes):
+    """A hostile reply: `header_bytes` bytes of header lines before the real ones,
+    written a piece at a time, then the response."""
+    head = serialize_head(response)
+    line = b"X-Filler: " + b"x" * 8000 + b"\r\n"
+    status_end = head.index(b"\r\n") + 2
+    try:
+        conn.write(head[:status_end])
+        left = header_bytes
+        while left > 0 and not conn.closing:
+            piece = line if left >= len(line) else b"X-F: " + b"x" * max(0, left - 7) + b"\r\n"
+            conn.write(piece)
+            left -= len(piece)
+            await conn.drain()
+            await asyncio.sleep(0)
+        conn.write(head[status_end:] + response.body)
+        await conn.drain()
+    except PEER_GONE:
+        pass
+    conn.close()
 
 
 class Connection:
@@ -239,6 +308,7 @@ class Listener:
         self.max_body = max_body
         self.server = None
         self.tasks = set()
+        self.connections = set()  # open ones, for a fault that cuts them all
 
     @property
     def listening(self):
@@ -285,9 +355,29 @@ class Listener:
             if not writer.transport.is_closing():
                 writer.close()
 
+    def cut_connections(self):
+        """Resets every open connection, whatever it is doing."""
+        for conn in list(self.connections):
+            conn.reset()
+        return len(self.connections)
+
     async def _serve(self, reader, writer):
-        peer = _peer_of(writer)
         conn = Connection(reader, writer, self.scheme)
+        self.connections.add(conn)
+        try:
+            await self._serve_connection(conn)
+        finally:
+            self.connections.discard(conn)
+
+    async def _serve_connection(self, conn):
+        reader, writer = conn.reader, conn.writer
+        peer = _peer_of(writer)
+        # A slow line: the request is read only after a while.
+        delay = getattr(self.handler, "request_delay", None)
+        if delay is not None and delay() > 0:
+            await asyncio.sleep(delay())
+            if conn.closing:
+                return
         try:
             request = await read_request(reader, self.scheme, self.name, peer, self.max_body,
                                          getattr(self.handler, "streams_body", None))

@@ -48,6 +48,7 @@ class Service:
         self.certificates = None
         self.listeners = {}
         self._ticker = None
+        self._cutter = None
 
     # --- life cycle ---------------------------------------------------------------
 
@@ -78,6 +79,7 @@ class Service:
                 await listener.start()
                 self.listeners[name] = listener
             self._ticker = asyncio.create_task(self._tick())
+            self._cutter = asyncio.create_task(self._cut_connections())
         except BaseException:
             await self.stop()
             raise
@@ -86,10 +88,11 @@ class Service:
         if self.demo is not None:
             await self.demo.stop()
             self.demo = None
-        if self._ticker is not None:
-            self._ticker.cancel()
-            await asyncio.gather(self._ticker, return_exceptions=True)
-            self._ticker = None
+        for task in (self._ticker, self._cutter):
+            if task is not None:
+                task.cancel()
+                await asyncio.gather(task, return_exceptions=True)
+        self._ticker = self._cutter = None
         await self.chat.close_all()
         for listener in self.listeners.values():
             await listener.stop()
@@ -105,6 +108,22 @@ class Service:
                 self.chat.tick()
             except Exception:
                 log.exception("tick failed")
+
+    async def _cut_connections(self):
+        """While the fault is set, resets every open connection of its listeners
+        at its interval: a network that breaks whatever is under way."""
+        while True:
+            cut = self.faults.cut_connections()
+            if cut is None:
+                await asyncio.sleep(TICK_S)
+                continue
+            interval_s, names = cut
+            await asyncio.sleep(interval_s)
+            if self.faults.cut_connections() is None:
+                continue
+            count = sum(self.listeners[name].cut_connections() for name in names if name in self.listeners)
+            if count:
+                log.debug("cut %d connections of %s", count, ", ".join(names))
 
     async def reset(self):
         """Back to a fresh state: no accounts, sessions, records or faults."""

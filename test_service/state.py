@@ -189,10 +189,14 @@ class Settings(dict):
 
 
 LISTENER_NAMES = ("chat_http", "chat_https", "web_api") + tuple("dispatch%d" % i for i in range(5)) + ("update", "error_report")
-DELAY_KINDS = ("stream", "poll", "command", "check", "dispatch", "web_api", "error_report")
+DELAY_KINDS = ("stream", "poll", "command", "check", "dispatch", "web_api", "error_report", "request")
 STREAM_MODES = (None, "stall", "drop", "reset")
 DISPATCH_FAILS = (None, "error", "reset", "empty", "garbage")
 CHECK_REPLIES = ("ok", "wide", "gif87a", "error")
+HOSTILE_REPLY_KINDS = ("command", "poll")
+WEB_API_FAILS = (None, "hang", "redirect", "huge_body")
+WEB_API_REDIRECTS = ("other_host", "plain_http")
+CUT_LISTENERS_DEFAULT = ("chat_http", "chat_https")
 
 
 def _default_faults():
@@ -212,6 +216,11 @@ def _default_faults():
         "error_report": {},
         "upload": {},
         "download": {},
+        "dispatch_document": None,
+        "endless_reply": [],
+        "huge_headers": {},
+        "web_api": {},
+        "cut_connections": None,
     }
 
 
@@ -274,6 +283,14 @@ class Faults(dict):
         validate_error_report_faults(f["error_report"])
         validate_transfer_faults("upload", f["upload"])
         validate_transfer_faults("download", f["download"])
+        _check_hostile_faults(f)
+
+    def cut_connections(self):
+        """(interval in seconds, listener names) of the connection cuts, or None."""
+        c = self["cut_connections"]
+        if not c:
+            return None
+        return c["interval_ms"] / 1000.0, tuple(c.get("listeners") or CUT_LISTENERS_DEFAULT)
 
     def take(self, name):
         """Uses one count of a counted fault; True when the fault applies now."""
@@ -289,3 +306,31 @@ class Faults(dict):
 
     def dispatch_fault(self, index):
         return self["dispatch"].get(str(index)) or {}
+
+
+def _count(value):
+    return not isinstance(value, bool) and isinstance(value, int) and value >= 0
+
+
+def _check_hostile_faults(f):
+    """The faults of a hostile or broken network."""
+    d = f["dispatch_document"]
+    if d is not None and not (isinstance(d, dict) and len(d) == 1 and next(iter(d)) in ("deep", "chat_webs")
+                              and _count(next(iter(d.values())))):
+        raise HttpError(400, "fault \"dispatch_document\" must be null, {\"deep\": N} or {\"chat_webs\": N}")
+    if not isinstance(f["endless_reply"], list) or any(k not in HOSTILE_REPLY_KINDS for k in f["endless_reply"]):
+        raise HttpError(400, "fault \"endless_reply\" must list names from %s" % (HOSTILE_REPLY_KINDS,))
+    h = f["huge_headers"]
+    if not isinstance(h, dict) or any(k not in HOSTILE_REPLY_KINDS or not _count(v) for k, v in h.items()):
+        raise HttpError(400, "fault \"huge_headers\" maps %s to a number of bytes" % (HOSTILE_REPLY_KINDS,))
+    w = f["web_api"]
+    if (not isinstance(w, dict) or w.get("fail") not in WEB_API_FAILS
+            or w.get("to", "other_host") not in WEB_API_REDIRECTS
+            or not _count(w.get("bytes", 0)) or not _count(w.get("status", 200))):
+        raise HttpError(400, "fault \"web_api\" must be {\"fail\": one of %s, \"to\": one of %s, \"bytes\": N, "
+                             "\"status\": N}" % (WEB_API_FAILS, WEB_API_REDIRECTS))
+    c = f["cut_connections"]
+    if c is not None and (not isinstance(c, dict) or not _count(c.get("interval_ms")) or c["interval_ms"] < 10
+                          or any(n not in LISTENER_NAMES for n in c.get("listeners", []))):
+        raise HttpError(400, "fault \"cut_connections\" must be null or {\"interval_ms\": N >= 10, "
+                             "\"listeners\": names from %s}" % (LISTENER_NAMES,))

@@ -9,7 +9,7 @@ import logging
 import re
 from urllib.parse import unquote
 
-from .httpcore import HttpError, Response
+from .httpcore import PEER_GONE, HttpError, Response, write_huge_body
 from .state import CannedResponse, md5_hex
 
 log = logging.getLogger("test_service.web_api")
@@ -20,6 +20,22 @@ _PATH = re.compile(
     r"|operator-canned-responses(?:/(?P<id_hash>[^/]+))?)\Z"
 )
 AUTH_ERROR = "Wrong company login, operator login or password."
+# The other origin of the redirect fault: the same listener under another host name.
+REDIRECT_HOST = "localhost"
+
+
+def record_redirect_followed(service, request):
+    """A web API request that followed a redirect to another origin: a violation,
+    worse when it re-posted the password digest there."""
+    digest = False
+    try:
+        digest = any(k == "operatorPasswordMd5Hash" for k, _ in request.form())
+    except HttpError:
+        pass
+    service.chat.violation("web_api_redirect_followed",
+                           detail="%s %s://%s%s%s" % (request.method, request.scheme, request.header("Host"), request.path,
+                                                       " with the password digest" if digest else ""),
+                           account=None, password_digest=digest)
 
 
 def _fail(status, message):
@@ -41,6 +57,54 @@ class WebApi:
              "method": request.method, "path": request.path, "query": [], "host": request.header("Host")}
         )
         await asyncio.sleep(svc.faults.delay("web_api"))
+        if self.redirected_here(request):
+            return self.handle_redirected(request)
+        fault = svc.faults["web_api"]
+        if fault.get("fail") == "hang":
+            return await self.hang(conn)
+        if fault.get("fail") == "redirect":
+            return self.redirect(request, fault.get("to", "other_host"))
+        if fault.get("fail") == "huge_body":
+            try:
+                response = await self.answer(request)
+            except HttpError as e:
+                response = e.response()
+            response.status = fault.get("status", 200)
+            await write_huge_body(conn, response, fault.get("bytes", 0))
+            return None
+        return await self.answer(request)
+
+    # --- faults of a hostile or broken API server ---------------------------------------
+
+    @staticmethod
+    async def hang(conn):
+        """Takes the request and never answers; holds the connection until the client leaves."""
+        try:
+            while await conn.reader.read(4096):
+                pass
+        except PEER_GONE:
+            pass
+        return None
+
+    def redirect(self, request, to):
+        """307 to the same path on another origin: another host name, or plain HTTP."""
+        port = self.service.ports["web_api"]
+        if to == "plain_http":
+            location = "http://127.0.0.1:%d%s" % (self.service.ports["chat_http"], request.target)
+        else:
+            location = "https://%s:%d%s" % (REDIRECT_HOST, port, request.target)
+        return Response(307, [("Location", location), ("Content-Type", "text/plain")], b"moved\n")
+
+    @staticmethod
+    def redirected_here(request):
+        return (request.header("Host") or "").rsplit(":", 1)[0].lower() == REDIRECT_HOST
+
+    def handle_redirected(self, request):
+        """What a client that follows the redirect brings to the other origin."""
+        record_redirect_followed(self.service, request)
+        return Response.json({})
+
+    async def answer(self, request):
         m = _PATH.match(request.path)
         if not m:
             raise _fail(404, "Unknown resource.")
