@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace network_profile_impl {
 
 namespace {
@@ -13,6 +15,29 @@ namespace {
 const QString NetworkProfileName = QStringLiteral("network-profile");
 const QString NotModifiedName = QStringLiteral("not-modified");
 const QString ServerUnavailableErrorName = QStringLiteral("server-unavailable-error");
+
+/// The `count` chat webs with the lowest metrics, in document order; among
+/// equal metrics the earlier ones.
+QList<ChatWebConfig> bestByMetric(const QList<ChatWebConfig>& chatWebConfigs, int count)
+{
+    QList<int> metrics;
+    metrics.reserve(chatWebConfigs.size());
+    for (const ChatWebConfig& chatWebConfig : chatWebConfigs)
+        metrics.append(chatWebConfig.m_metric);
+    std::nth_element(metrics.begin(), metrics.begin() + (count - 1), metrics.end());
+    const int worstKept = metrics.at(count - 1);
+    int belowWorst = 0;
+    for (const ChatWebConfig& chatWebConfig : chatWebConfigs)
+        belowWorst += chatWebConfig.m_metric < worstKept;
+    int worstLeft = count - belowWorst;
+    QList<ChatWebConfig> kept;
+    kept.reserve(count);
+    for (const ChatWebConfig& chatWebConfig : chatWebConfigs) {
+        if (chatWebConfig.m_metric < worstKept || (chatWebConfig.m_metric == worstKept && worstLeft-- > 0))
+            kept.append(chatWebConfig);
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -26,10 +51,17 @@ std::unique_ptr<DispatchResponse> DispatchResponseFactory::createDispatchRespons
         && !dispatchResponseXml.startsWith(QLatin1Char('<') + ServerUnavailableErrorName)) {
         return nullptr;
     }
-    const XmlConfig root = XmlConfig::fromXmlString(dispatchResponseXml);
+    if (dispatchResponseXml.size() > MaxDocumentCharacters) {
+        qCritical().noquote() << QStringLiteral("Dispatch document refused: %1 characters long, more than %2.")
+                                     .arg(dispatchResponseXml.size())
+                                     .arg(MaxDocumentCharacters);
+        return nullptr;
+    }
+    QString errorText;
+    const XmlConfig root = XmlConfig::fromXmlString(dispatchResponseXml, &errorText);
     if (root.isNull()) {
         qCritical().noquote() << QStringLiteral("Cannot parse as xml config: [pre]") + StringUtil::cutForLog(dispatchResponseXml)
-                + QStringLiteral("[/pre]");
+                + QStringLiteral("[/pre] ") + errorText;
         return nullptr;
     }
     if (root.name() == NetworkProfileName) {
@@ -75,6 +107,12 @@ NetworkProfileConfig DispatchResponseFactory::createNetworkProfileConfig(const X
     if (chatWebConfigs.isEmpty()) {
         qCritical() << "No valid <chat-web... XML node(s) present in <network-profile... config.";
         return NetworkProfileConfig();
+    }
+    if (chatWebConfigs.size() > MaxChatWebs) {
+        qWarning().noquote() << QStringLiteral("%1 chat webs in the dispatch document; the %2 with the lowest metric are kept.")
+                                    .arg(chatWebConfigs.size())
+                                    .arg(MaxChatWebs);
+        chatWebConfigs = bestByMetric(chatWebConfigs, MaxChatWebs);
     }
     return NetworkProfileConfig(accountName, serialVersionId, timeToLiveSec, chatWebConfigs);
 }

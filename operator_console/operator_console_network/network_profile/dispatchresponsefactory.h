@@ -27,6 +27,12 @@ public:
 
     static constexpr int MinTimeToLiveSec = 5;
     static constexpr int MaxTimeToLiveSec = 900;
+    /// Chat webs kept from one answer, the best by metric; an account has a
+    /// handful, and each costs the selection and the diagnostics.
+    static constexpr int MaxChatWebs = 64;
+    /// The longest document read, in characters: an answer names a handful
+    /// of chat webs in a few kilobytes.
+    static constexpr int MaxDocumentCharacters = 64 * 1024;
 };
 
 } // namespace network_profile_impl

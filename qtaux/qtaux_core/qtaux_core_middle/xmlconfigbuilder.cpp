@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -40,6 +41,10 @@ bool XmlConfigBuilder::readUtf8StringFromFile(const QString& pathName, QString* 
         fail(QStringLiteral("Cannot read file \"%1\". %2.").arg(pathName, file.errorString()));
         return false;
     }
+    if (file.size() > MaxDocumentCharacters) {
+        fail(tooLongText(file.size()));
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
     *text = QString::fromUtf8(bytes);
@@ -50,6 +55,8 @@ XmlConfig XmlConfigBuilder::fromXmlString(const QString& xml, const QString& par
 {
     if (m_filesInProgress.isEmpty())
         m_errorText.clear();
+    if (xml.size() > MaxDocumentCharacters)
+        return fail(tooLongText(xml.size()));
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement)
@@ -63,6 +70,11 @@ XmlConfig XmlConfigBuilder::fromXmlElement(QXmlStreamReader* reader, const QStri
     if (reader->tokenType() != QXmlStreamReader::StartElement) {
         return fail(QStringLiteral("QXmlStreamReader::StartElement expected, but %1 encountered.").arg(toString(reader->tokenType())));
     }
+    if (m_depth >= MaxElementDepth)
+        return fail(QStringLiteral("XML document refused: elements nested more than %1 deep, at line %2.")
+                        .arg(MaxElementDepth)
+                        .arg(reader->lineNumber()));
+    const QScopedValueRollback<int> depth(m_depth, m_depth + 1);
     const QString name = reader->name().toString();
     const XmlConfigAttrs attrs(reader->attributes());
     QString text;
@@ -127,6 +139,11 @@ QString XmlConfigBuilder::toString(QXmlStreamReader::Error error)
     const int value = int(error);
     const bool known = value >= 0 && value < int(std::size(names));
     return enumText(value, known ? names[value] : nullptr, "UnexpectedErrorCode");
+}
+
+QString XmlConfigBuilder::tooLongText(qint64 size)
+{
+    return QStringLiteral("XML document refused: %1 long, more than %2 characters or bytes.").arg(size).arg(MaxDocumentCharacters);
 }
 
 XmlConfig XmlConfigBuilder::fail(const QString& errorText)

@@ -12,6 +12,13 @@
 class XmlConfigBuilder
 {
 public:
+    /// Elements nested deeper than this refuse the document: configuration
+    /// documents are a few levels deep, and each level costs stack.
+    static constexpr int MaxElementDepth = 256;
+    /// A document longer than this, in characters of a text or bytes of a
+    /// file, is refused unread: the console's documents are a few kilobytes.
+    static constexpr qsizetype MaxDocumentCharacters = 4 * 1024 * 1024;
+
     XmlConfig fromXmlFile(const QString& pathName);
     bool readUtf8StringFromFile(const QString& pathName, QString* text);
     /// `parentXmlFilePathName` is the file the text came from, empty for text in memory.
@@ -28,8 +35,11 @@ public:
 
 private:
     XmlConfig fail(const QString& errorText);
+    static QString tooLongText(qint64 size);
 
     QString m_errorText;
+    /// How many elements enclose the one being built.
+    int m_depth = 0;
     // The files being read, outermost first: a file that includes itself,
     // directly or through others, would otherwise recurse until the stack ends.
     QStringList m_filesInProgress;

@@ -1,5 +1,7 @@
 #include "network_profile/dispatchresponsefactory.h"
 
+#include "qtaux_core_base/stringutil.h"
+
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -127,8 +129,36 @@ void tst_DispatchResponseFactory::documents_data()
         << R"(<network-profileX serial-version-id="7" time-to-live-sec="600"/>)" << -1 << 0 << none
         << QStringList { R"(Unexpected XmlConfig: <network-profileX serial-version-id="7" time-to-live-sec="600"/>)" } << none;
     QTest::newRow("malformed") << "<network-profile serial-version-id=\"7\">" << -1 << 0 << none
-                               << QStringList { "Cannot parse as xml config: [pre]<network-profile serial-version-id=\"7\">[/pre]" }
+                               << QStringList { "Cannot parse as xml config: [pre]<network-profile serial-version-id=\"7\">[/pre] "
+                                                "XML parse error: (4) QXmlStreamReader::PrematureEndOfDocumentError at line 1." }
                                << none;
+
+    // A hostile or broken dispatch host: every one of these is a bad answer,
+    // with one line, and costs little.
+    const QString deep = networkProfile(Attrs, QStringLiteral("<x>").repeated(2000) + QStringLiteral("</x>").repeated(2000));
+    QTest::newRow("nested too deep") << deep << -1 << 0 << none
+                                     << QStringList { "Cannot parse as xml config: [pre]" + StringUtil::cutForLog(deep)
+                                            + "[/pre] XML document refused: elements nested more than 256 deep, at line 1." }
+                                     << none;
+    QString many;
+    QStringList best;
+    for (int i = 0; i < DispatchResponseFactory::MaxChatWebs + 6; ++i) {
+        // Every third has the worse metric; the better ones all stay, and the
+        // first of the worse ones fill up, all in the document's order.
+        const bool worse = i % 3 == 0;
+        many += chatWeb(QStringLiteral(R"(id="c%1" metric="%2" lbf="1")").arg(i).arg(worse ? 9 : 2));
+        best << QStringLiteral("c%1").arg(i);
+    }
+    // 46 better ones and the first 18 worse ones (up to c51).
+    best.removeIf([](const QString& id) { return id.mid(1).toInt() % 3 == 0 && id.mid(1).toInt() > 51; });
+    QTest::newRow("too many chat webs: the best by metric") << networkProfile(Attrs, many) << 0 << 600 << best << none
+                                                            << QStringList { "70 chat webs in the dispatch document; the 64 with the "
+                                                                             "lowest metric are kept." };
+    QString tooLong = networkProfile(Attrs, ab);
+    tooLong.insert(tooLong.indexOf(QLatin1Char('>')), QString(DispatchResponseFactory::MaxDocumentCharacters, u' '));
+    QTest::newRow("too long")
+        << tooLong << -1 << 0 << none
+        << QStringList { QStringLiteral("Dispatch document refused: %1 characters long, more than 65536.").arg(tooLong.size()) } << none;
 }
 
 void tst_DispatchResponseFactory::documents()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void includeIsReadFromTheIncludingFilesFolder();
     void includeFailuresFailTheWholeRead_data();
     void includeFailuresFailTheWholeRead();
+    void limitsLeaveRoomForRealDocuments();
     void includeInTextStaysAnElement();
     void fileThatIncludesItselfFails();
     void missingFileNamesThePath();
@@ -117,6 +118,18 @@ void tst_XmlConfig::failures_data()
                                 << "Cannot find root element in XML.";
     QTest::newRow("no element") << "just text"
                                 << "Cannot find root element in XML.";
+
+    // A hostile document must end in a refusal, not in a stack overflow or a huge tree.
+    const auto nested = [](int depth) { return QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth); };
+    const int limit = XmlConfigBuilder::MaxElementDepth;
+    QTest::newRow("too deep") << nested(limit + 1)
+                              << QStringLiteral("XML document refused: elements nested more than %1 deep, at line 1.").arg(limit);
+    QTest::newRow("far too deep") << nested(100000)
+                                  << QStringLiteral("XML document refused: elements nested more than %1 deep, at line 1.").arg(limit);
+    const qsizetype maxLength = XmlConfigBuilder::MaxDocumentCharacters;
+    const QString tooLong = QStringLiteral("<a>") + QString(maxLength - 6, u'x') + QStringLiteral("</a>");
+    QTest::newRow("too long")
+        << tooLong << QStringLiteral("XML document refused: %1 long, more than %2 characters or bytes.").arg(maxLength + 1).arg(maxLength);
 }
 
 void tst_XmlConfig::failures()
@@ -222,6 +235,28 @@ void tst_XmlConfig::includeFailuresFailTheWholeRead()
     QString error;
     QVERIFY(XmlConfig::fromXmlFile(main, &error).isNull());
     QVERIFY2(error.startsWith(errorStart), qPrintable(error));
+}
+
+void tst_XmlConfig::limitsLeaveRoomForRealDocuments()
+{
+    const int limit = XmlConfigBuilder::MaxElementDepth;
+    const XmlConfig deepest
+        = XmlConfig::fromXmlString(QStringLiteral("<a>").repeated(limit) + QStringLiteral("x") + QStringLiteral("</a>").repeated(limit));
+    QVERIFY(!deepest.isNull());
+    const QString longest = QStringLiteral("<a>") + QString(XmlConfigBuilder::MaxDocumentCharacters - 7, u'x') + QStringLiteral("</a>");
+    QCOMPARE(XmlConfig::fromXmlString(longest).text().size(), XmlConfigBuilder::MaxDocumentCharacters - 7);
+
+    // An include counts towards the depth of the document that includes it,
+    // and a file over the length is refused unread.
+    QTemporaryDir dir;
+    writeFile(dir, QStringLiteral("part.xml"), QByteArray("<p>").repeated(limit) + QByteArray("</p>").repeated(limit));
+    QString error;
+    QVERIFY(XmlConfig::fromXmlFile(writeFile(dir, QStringLiteral("root.xml"), R"(<root><include pathname="part.xml"/></root>)"), &error)
+                .isNull());
+    QVERIFY2(error.startsWith(QStringLiteral("XML document refused: elements nested more than")), qPrintable(error));
+    const QString big = writeFile(dir, QStringLiteral("big.xml"), QByteArray(XmlConfigBuilder::MaxDocumentCharacters + 1, ' '));
+    QVERIFY(XmlConfig::fromXmlFile(big, &error).isNull());
+    QVERIFY2(error.startsWith(QStringLiteral("XML document refused: ")), qPrintable(error));
 }
 
 void tst_XmlConfig::includeInTextStaysAnElement()
