@@ -24,8 +24,13 @@ int HttpChannelStateMachine::remainingTime() const
 void HttpChannelStateMachine::setState(const HttpChannelState& state)
 {
     const HttpChannelState from = this->state();
-    qDebug() << "HTTP channel transition from" << from.name() << "to" << state.name();
-    if (!isValidTransition(from, state))
+    // A restart, a stop, a reopened stream or the failure timer are the
+    // channel's own steps that the table leaves out: worth a line, not an alarm.
+    if (isValidTransition(from, state))
+        qDebug() << "HTTP channel transition from" << from.name() << "to" << state.name();
+    else if (isChannelTransition(from, state))
+        qInfo() << "HTTP channel transition from" << from.name() << "to" << state.name();
+    else
         qCritical() << "Invalid HTTP channel transition from" << from.name() << "to" << state.name();
     m_history.append(state);
     if (m_history.size() > MaxHistorySize)
@@ -67,6 +72,16 @@ bool HttpChannelStateMachine::isValidTransition(const HttpChannelState& from, co
     }
     qCritical() << "Unhandled case:" << qint32(from.value());
     return false;
+}
+
+bool HttpChannelStateMachine::isChannelTransition(const HttpChannelState& from, const HttpChannelState& to)
+{
+    using S = HttpChannelState;
+    const S::Value f = from.value();
+    const S::Value t = to.value();
+    const bool polling = f == S::StreamAndPoll || f == S::Poll;
+    return (t == S::Idle && (f == S::StreamStart || polling)) || (f == S::StreamAndPoll && t == S::Fail)
+        || (t == S::StreamStart && (f == S::StreamStart || f == S::StreamAndPoll));
 }
 
 qint64 HttpChannelStateMachine::stateTtlMillis(const HttpChannelState& state)

@@ -27,6 +27,10 @@ public:
     void setState(const HttpChannelState& state);
 
     static bool isValidTransition(const HttpChannelState& from, const HttpChannelState& to);
+    /// Transitions outside the table that the channel makes on purpose (stop
+    /// and restart, the failure timer, a reopened stream): logged at the info
+    /// level instead of as invalid.
+    static bool isChannelTransition(const HttpChannelState& from, const HttpChannelState& to);
     static qint64 stateTtlMillis(const HttpChannelState& state);
 
 Q_SIGNALS:

@@ -49,8 +49,13 @@ int NetworkStateMachine::remainingTime() const
 void NetworkStateMachine::setState(const NetworkState& state)
 {
     const NetworkState from = this->state();
-    qDebug() << "Network state transition from" << from.name() << "to" << state.name();
-    if (!isValidTransition(from, state))
+    // The controller's own steps that the table leaves out (a loss while
+    // signed in, for one) are routine: worth a line, not an alarm.
+    if (isValidTransition(from, state))
+        qDebug() << "Network state transition from" << from.name() << "to" << state.name();
+    else if (isControllerTransition(from, state))
+        qInfo() << "Network state transition from" << from.name() << "to" << state.name();
+    else
         qCritical() << "Invalid network state transition from" << from.name() << "to" << state.name();
     m_history.append(state);
     if (m_history.size() > MaxHistorySize)
@@ -85,6 +90,16 @@ bool NetworkStateMachine::isValidTransition(const NetworkState& from, const Netw
     }
     qCritical() << "Unhandled case:" << from.name();
     return false;
+}
+
+bool NetworkStateMachine::isControllerTransition(const NetworkState& from, const NetworkState& to)
+{
+    using S = NetworkState;
+    const S::Value f = from.value();
+    const S::Value t = to.value();
+    return (f == S::LoggedIn && (t == S::Reconnecting || t == S::TemporaryFailureOffline)) || (f == S::Authenticating && t == S::Connecting)
+        || (f == S::Reconnecting && t == S::GettingChatWebConfig) || (f == S::SteadyOffline && t == S::TemporaryFailureOffline)
+        || (f == S::TemporaryFailureOffline && t == S::TemporaryFailureOffline);
 }
 
 int NetworkStateMachine::stateTimeoutInSeconds(NetworkState state)

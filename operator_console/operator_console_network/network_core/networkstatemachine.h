@@ -30,6 +30,9 @@ public:
     void setState(const NetworkState& state);
 
     static bool isValidTransition(const NetworkState& from, const NetworkState& to);
+    /// Transitions outside the table that the connection controller makes on
+    /// purpose: logged at the info level instead of as invalid.
+    static bool isControllerTransition(const NetworkState& from, const NetworkState& to);
     static int stateTimeoutInSeconds(NetworkState state);
 
 Q_SIGNALS:

@@ -121,21 +121,30 @@ void tst_NetworkStateMachine::invalidTransitionIsLoggedAndApplied_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::addColumn<bool>("valid");
+    // 0: in the table (debug); 1: the controller's own step outside it (info); 2: invalid (critical).
+    QTest::addColumn<int>("kind");
 
-    QTest::newRow("LoggedIn to Reconnecting") << int(NetworkState::LoggedIn) << int(NetworkState::Reconnecting) << false;
-    QTest::newRow("Authenticating to Connecting") << int(NetworkState::Authenticating) << int(NetworkState::Connecting) << false;
+    QTest::newRow("Connecting to itself") << int(NetworkState::Connecting) << int(NetworkState::Connecting) << 0;
+    QTest::newRow("Reconnecting to LoggedIn") << int(NetworkState::Reconnecting) << int(NetworkState::LoggedIn) << 0;
+    QTest::newRow("LoggedIn to Reconnecting") << int(NetworkState::LoggedIn) << int(NetworkState::Reconnecting) << 1;
+    QTest::newRow("LoggedIn to TemporaryFailureOffline") << int(NetworkState::LoggedIn) << int(NetworkState::TemporaryFailureOffline) << 1;
+    QTest::newRow("Authenticating to Connecting") << int(NetworkState::Authenticating) << int(NetworkState::Connecting) << 1;
+    QTest::newRow("Reconnecting to GettingChatWebConfig")
+        << int(NetworkState::Reconnecting) << int(NetworkState::GettingChatWebConfig) << 1;
+    QTest::newRow("SteadyOffline to TemporaryFailureOffline")
+        << int(NetworkState::SteadyOffline) << int(NetworkState::TemporaryFailureOffline) << 1;
     QTest::newRow("TemporaryFailureOffline to itself")
-        << int(NetworkState::TemporaryFailureOffline) << int(NetworkState::TemporaryFailureOffline) << false;
-    QTest::newRow("Connecting to itself") << int(NetworkState::Connecting) << int(NetworkState::Connecting) << true;
-    QTest::newRow("Reconnecting to LoggedIn") << int(NetworkState::Reconnecting) << int(NetworkState::LoggedIn) << true;
+        << int(NetworkState::TemporaryFailureOffline) << int(NetworkState::TemporaryFailureOffline) << 1;
+    QTest::newRow("SteadyOffline to LoggedIn") << int(NetworkState::SteadyOffline) << int(NetworkState::LoggedIn) << 2;
+    QTest::newRow("GettingChatWebConfig to Reconnecting")
+        << int(NetworkState::GettingChatWebConfig) << int(NetworkState::Reconnecting) << 2;
 }
 
 void tst_NetworkStateMachine::invalidTransitionIsLoggedAndApplied()
 {
     QFETCH(int, from);
     QFETCH(int, to);
-    QFETCH(bool, valid);
+    QFETCH(int, kind);
 
     NetworkStateMachine machine;
     {
@@ -147,9 +156,10 @@ void tst_NetworkStateMachine::invalidTransitionIsLoggedAndApplied()
     machine.setState(NetworkState::fromInt(to));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(machine.state(), NetworkState::fromInt(to));
-    const QString expected = QStringLiteral("Invalid network state transition from \"%1\" to \"%2\"")
-                                 .arg(NetworkState::fromInt(from).name(), NetworkState::fromInt(to).name());
-    QCOMPARE(log.texts(QtCriticalMsg), valid ? QStringList() : QStringList { expected });
+    const QString names = QStringLiteral("from \"%1\" to \"%2\"").arg(NetworkState::fromInt(from).name(), NetworkState::fromInt(to).name());
+    QCOMPARE(log.texts(QtDebugMsg), kind == 0 ? QStringList { "Network state transition " + names } : QStringList());
+    QCOMPARE(log.texts(QtInfoMsg), kind == 1 ? QStringList { "Network state transition " + names } : QStringList());
+    QCOMPARE(log.texts(QtCriticalMsg), kind == 2 ? QStringList { "Invalid network state transition " + names } : QStringList());
 }
 
 void tst_NetworkStateMachine::channelTimeoutsMoveBetweenStreamAndPoll()
@@ -178,6 +188,17 @@ void tst_NetworkStateMachine::channelHistoryAndInvalidTransition()
     machine.setState(HttpChannelState::Fail);
     QCOMPARE(machine.state(), HttpChannelState::Fail);
     QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid HTTP channel transition from \"Idle\" to \"Fail\"" });
+    // The channel's own steps outside the table: a restart while starting,
+    // the failure timer while polling beside the stream.
+    machine.setState(HttpChannelState::StreamStart);
+    machine.setState(HttpChannelState::Idle);
+    machine.setState(HttpChannelState::StreamStart);
+    machine.setState(HttpChannelState::StreamAndPoll);
+    machine.setState(HttpChannelState::Fail);
+    QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
+    QCOMPARE(log.texts(QtInfoMsg),
+        (QStringList {
+            "HTTP channel transition from \"StreamStart\" to \"Idle\"", "HTTP channel transition from \"StreamAndPoll\" to \"Fail\"" }));
     for (int i = 0; i < 300; ++i)
         machine.setState(i % 2 ? HttpChannelState::Idle : HttpChannelState::StreamStart);
     QCOMPARE(machine.history().size(), 256);
