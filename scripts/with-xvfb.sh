@@ -5,9 +5,7 @@
 # The server picks a free display number itself (-displayfd) and reports it
 # once it accepts connections, so any number of these can start side by side
 # without two of them taking the same display. Only clients that hold the
-# cookie written into a throw-away authority file get in. The server does not
-# start over when its last client leaves (-noreset), which would turn away
-# whoever connects next, such as a program started right after another ended.
+# cookie written into a throw-away authority file get in.
 set -uo pipefail
 
 server_args="-screen 0 1280x1024x24"
@@ -40,7 +38,7 @@ xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || exit 1
 
 mkfifo "$work/display"
 # shellcheck disable=SC2086 # the server arguments are a list split on blanks, as xvfb-run's -s
-Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$XAUTHORITY" $server_args 3> "$work/display" 2> "$work/server.log" &
+Xvfb -displayfd 3 -nolisten tcp -auth "$XAUTHORITY" $server_args 3> "$work/display" 2> "$work/server.log" &
 server=$!
 number=""
 IFS= read -r -t 30 number < "$work/display"
