@@ -20,7 +20,7 @@
 
 Config::Config(QObject* parent)
     : ApplicationConfig(parent)
-    , m_version(TALVORA_VERSION_MAJOR, TALVORA_VERSION_MINOR, TALVORA_VERSION_PATCH, TALVORA_VERSION_BUILD)
+    , m_version(consoleVersion())
     , m_platformId(QStringLiteral("linux"))
 {
     registerCommonConfigSections(ConfigSections({ new CommonConfig(), new NetworkProxyConfig(), new DiagnosticsConfig() }));
@@ -37,6 +37,11 @@ Config::Config(QObject* parent)
         new ViewConfig(),
     }));
     StartupManager::setAutomaticStartupEnabled(CommonConfig::getFrom(this).m_isLaunchWhenOsStartsEnabled);
+}
+
+Version Config::consoleVersion()
+{
+    return Version(TALVORA_VERSION_MAJOR, TALVORA_VERSION_MINOR, TALVORA_VERSION_PATCH, TALVORA_VERSION_BUILD);
 }
 
 Config* Config::global()

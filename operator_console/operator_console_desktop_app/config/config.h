@@ -17,6 +17,8 @@ public:
     static Config* global();
 
     const Version& version() const { return m_version; }
+    /// The same version, for what must not load the settings to learn it.
+    static Version consoleVersion();
     /// Sent to the service and the update server.
     const QString& platformId() const { return m_platformId; }
 

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // Before the application object: a crash while it starts is reported too.
     ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
+    operator_console_app_impl::checkCommandLine(argc, argv);
     int result = 0;
     LiveUpdate* liveUpdate = nullptr;
     {

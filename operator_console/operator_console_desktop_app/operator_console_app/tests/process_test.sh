@@ -29,13 +29,14 @@ fail() {
     exit 1
 }
 
-# The exit code and output of the console run with the given arguments.
+# The exit code and output of the console run with the given arguments, as on
+# a machine without any display.
 expect_exit() {
     local expected="$1"
     shift
-    "$console" "$@" > "$work/cmdline.log" 2>&1
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$console" "$@" > "$work/cmdline.log" 2>&1
     local code=$?
-    [ "$code" -eq "$expected" ] || fail "'$*' exited with $code, expected $expected"
+    [ "$code" -eq "$expected" ] || fail "'$*' exited with $code, expected $expected: $(cat "$work/cmdline.log")"
 }
 
 window_named() {
@@ -70,6 +71,8 @@ for option in --help -h --bogus; do
     expect_exit 1 "$option"
     grep -q "Unknown option" "$work/cmdline.log" || fail "$option printed: $(cat "$work/cmdline.log")"
 done
+# The command line is answered before the settings or the keyring are touched.
+[ -z "$(find "$HOME" -mindepth 1)" ] || fail "the command line left files in HOME: $(find "$HOME" -mindepth 1)"
 
 "$console" > "$work/first.log" 2>&1 &
 first=$!

@@ -43,19 +43,37 @@ namespace operator_console_app_impl {
 
 const QByteArray WakeUpMsg = QByteArrayLiteral("wake_up!");
 
+namespace {
+
+// They name the settings store and the single-instance channel.
+void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("talvora.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
+}
+
+} // namespace
+
+void checkCommandLine(int argc, char** argv)
+{
+    setApplicationNames();
+    QCoreApplication::setApplicationVersion(Config::consoleVersion().toMajorMinorPatchBuildString());
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLineArgs commandLineArgs(arguments);
+}
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // They name the settings store and the single-instance channel.
-    setOrganizationName(QStringLiteral("Talvora"));
-    setOrganizationDomain(QStringLiteral("talvora.com"));
-    setApplicationName(QStringLiteral("TalvoraConsole"));
+    setApplicationNames();
 
     new DisplayLanguageManager(this);
     setApplicationDisplayName(Msg::talvora_live_chat_operator_console());
     setApplicationVersion(Config::global()->version().toMajorMinorPatchBuildString());
-
-    CommandLineArgs commandLineArgs(arguments());
 
     if (DistributionChannel::isWeb()) {
         SingleApplicationInstanceGuard* guard = SingleApplicationInstanceGuard::global();

@@ -15,6 +15,12 @@ class MainWindowRegistry;
 /// The message one console sends another that was started second.
 extern const QByteArray WakeUpMsg;
 
+/// Checks the command line (CommandLineArgs) before the application object
+/// exists, so that the version and a bad option are answered, and the process
+/// ended, on a machine without a display and without touching the settings
+/// or the keyring.
+void checkCommandLine(int argc, char** argv);
+
 /// The application object: its constructor is the start-up of the whole
 /// console, and it quits once the last main window has gone.
 class Application : public QApplication
