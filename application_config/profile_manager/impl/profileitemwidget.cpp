@@ -1,7 +1,7 @@
 #include "profile_manager/impl/profileitemwidget.h"
 
 #include "application_config_core/applicationconfig.h"
-#include "options_dialog/optionsaction.h"
+#include "options_gui_kit/optionsaction.h"
 #include "profile_manager/impl/msg.h"
 #include "profile_manager/impl/profileactions.h"
 #include "profile_manager/profilemanagerneeds.h"

@@ -1,6 +1,5 @@
 #include "live_update/src/impl/liveupdatedialog.h"
 
-#include "config/serviceurls.h"
 #include "live_update/src/impl/icondialoglayout.h"
 #include "live_update/src/impl/liveupdatechecksumgetter.h"
 #include "live_update/src/impl/liveupdatedownloader.h"
@@ -18,6 +17,7 @@
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_base/widgetutil.h"
+#include "service_urls/serviceurls.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "live_update/src/impl/liveupdateimpl.h"
 
-#include "config/serviceurls.h"
 #include "live_update/src/impl/liveupdatedialog.h"
 #include "live_update/src/impl/liveupdateinfogetter.h"
 #include "live_update/src/impl/msg.h"
@@ -9,6 +8,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "service_urls/serviceurls.h"
 #include "update_installer/updateinstallerplatform.h"
 
 #include <QDebug>

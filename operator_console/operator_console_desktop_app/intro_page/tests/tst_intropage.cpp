@@ -4,9 +4,9 @@
 #include "intro_page/src/impl/widgets.h"
 #include "intro_page/tests/introfixture.h"
 
-#include "config/serviceurls.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "service_urls/serviceurls.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
 #include "test_support/testrunner.h"

@@ -1,11 +1,11 @@
 #include "config/config.h"
-#include "config/serviceurls.h"
 #include "main_window/src/impl/aboutdialog.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/resources.h"
 #include "qtaux_core_middle/distributionchannel.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "service_urls/serviceurls.h"
 #include "test_support/testrunner.h"
 #include "view_context/tests/viewcontextfixture.h"
 

@@ -1,9 +1,9 @@
 #include "config/config.h"
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "operator_console_app/src/impl/liveupdateconfigurator.h"
-#include "test_support/testrunner.h"
 #include "registryfixture.h"
+#include "service_urls/serviceurls.h"
+#include "test_support/testrunner.h"
 
 #include <QSignalBlocker>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "registryfixture.h"
 
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "operator_console_app/src/impl/networkproblemalarm.h"
+#include "service_urls/serviceurls.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "view_commons/notificationsoundplayer.h"

@@ -1,7 +1,7 @@
 #include "options_dialog/impl/systemnetworkproxysettingswatcher.h"
 
-#include "config/serviceurls.h"
 #include "options_dialog/impl/msg.h"
+#include "service_urls/serviceurls.h"
 
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>

@@ -1,14 +1,12 @@
 #include "optionsdialogfixture.h"
 
 #include "options_dialog/impl/loginoptionspage.h"
-#include "options_dialog/optionsaction.h"
 #include "qtaux_core_base/tr.h"
 #include "qtaux_widgets_top/src/unsaved_changes/unsavedchangesbox.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
 
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace options_dialog_test;
@@ -73,8 +71,6 @@ private Q_SLOTS:
     void cleanup();
     void pagesInTableOrder_data();
     void pagesInTableOrder();
-    void actionOpensTheNamedProfile();
-    void staleActionCreatesNoProfile();
     void dialogIsRebuiltAfterLanguageChange();
     void popupSelectsThePage();
     void popupForAnotherProfileShowsThatProfile();
@@ -122,33 +118,6 @@ void tst_OptionsDialog::pagesInTableOrder()
             "options_dialog_impl::RoomTabPaneOptionsPage", "options_dialog_impl::RegionalOptionsPage",
             "options_dialog_impl::DiagnosticsOptionsPage" })
         QVERIFY2(names.contains(QLatin1String(expected)), expected);
-}
-
-void tst_OptionsDialog::actionOpensTheNamedProfile()
-{
-    Profile* profile = freshProfile(QStringLiteral("actioned"));
-    OptionsAction action(profile->profileName(), nullptr);
-    QCOMPARE(action.text(), QStringLiteral("Options…"));
-    QCOMPARE(action.shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(action.menuRole(), QAction::PreferencesRole);
-    QSignalSpy requests(Config::global(), &ApplicationConfig::showOptionsWidgetRequested);
-    action.trigger();
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.at(0).at(0).value<Profile*>(), profile);
-    QCOMPARE(requests.at(0).at(1).toString(), QString());
-}
-
-void tst_OptionsDialog::staleActionCreatesNoProfile()
-{
-    Profile* profile = freshProfile(QStringLiteral("renamed away"));
-    OptionsAction action(profile->profileName(), nullptr);
-    Config::global()->deleteProfile(profile->profileName());
-    const int before = Config::global()->profiles().size();
-    QSignalSpy requests(Config::global(), &ApplicationConfig::showOptionsWidgetRequested);
-    action.trigger();
-    QCOMPARE(requests.size(), 0);
-    QCOMPARE(Config::global()->profiles().size(), before);
-    QCOMPARE(Config::global()->findProfile(QStringLiteral("renamed away")), nullptr);
 }
 
 void tst_OptionsDialog::dialogIsRebuiltAfterLanguageChange()

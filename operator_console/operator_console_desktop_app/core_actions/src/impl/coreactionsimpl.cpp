@@ -3,7 +3,6 @@
 #include "application_config_core/profile.h"
 #include "config/diagnosticsconfig.h"
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "controller/controller.h"
 #include "core_actions/src/impl/loginlogoutaction.h"
 #include "core_actions/src/impl/msg.h"
@@ -15,6 +14,7 @@
 #include "network_core/networkevent.h"
 #include "network_gui/networkdiagnosticswidget.h"
 #include "palette_settings/paletteconfig.h"
+#include "service_urls/serviceurls.h"
 #include "view_context/viewcontext.h"
 
 #include <QActionGroup>

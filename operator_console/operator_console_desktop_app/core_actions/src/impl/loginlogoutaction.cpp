@@ -1,7 +1,6 @@
 #include "core_actions/src/impl/loginlogoutaction.h"
 
 #include "application_config_core/profile.h"
-#include "config/serviceurls.h"
 #include "core_actions/src/impl/msg.h"
 #include "core_actions/src/impl/operatorlogindialog.h"
 #include "live_update/liveupdate.h"
@@ -11,6 +10,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "service_urls/serviceurls.h"
 #include "view_commons/msg.h"
 #include "view_context/viewcontext.h"
 

@@ -3,7 +3,6 @@
 #include "application_config_core/profile.h"
 #include "application_config_core/profileupdatedevent.h"
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "core_actions/src/impl/loginnamesinputvalidator.h"
 #include "core_actions/src/impl/msg.h"
 #include "network_core/network.h"
@@ -14,6 +13,7 @@
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mtextfield.h"
+#include "service_urls/serviceurls.h"
 #include "view_commons/msg.h"
 #include "view_context/viewcontext.h"
 

@@ -1,6 +1,5 @@
 #include "intro_page/src/impl/pages.h"
 
-#include "config/serviceurls.h"
 #include "intro_page/src/impl/msg.h"
 #include "intro_page/src/impl/resources.h"
 #include "intro_page/src/impl/widgets.h"
@@ -13,6 +12,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_widgets_base/progressspinner.h"
+#include "service_urls/serviceurls.h"
 #include "view_commons/msg.h"
 #include "view_commons/mydisplaypresencestatuswatcher.h"
 #include "view_context/viewcontext.h"

@@ -1,7 +1,6 @@
 #include "main_window/src/impl/aboutdialog.h"
 
 #include "config/config.h"
-#include "config/serviceurls.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/resources.h"
 #include "qtaux_core_base/stringutil.h"
@@ -12,6 +11,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "service_urls/serviceurls.h"
 
 #include <QLabel>
 #include <QPainter>

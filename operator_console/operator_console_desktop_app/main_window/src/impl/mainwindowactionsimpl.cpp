@@ -10,7 +10,7 @@
 #include "main_window/src/impl/windowactions.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
-#include "options_dialog/optionsaction.h"
+#include "options_gui_kit/optionsaction.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "view_context/src/impl/msg.h"
 #include "view_context/viewcontext.h"

@@ -4,13 +4,13 @@
 #include "application_logger_gui/logviewerwindow.h"
 #include "config/commonconfig.h"
 #include "config/config.h"
-#include "config/serviceurls.h"
 #include "live_update/liveupdate.h"
 #include "operator_console_app/src/impl/application.h"
 #include "operator_console_app/src/impl/displaylanguagemanager.h"
 #include "operator_console_app/src/impl/msg.h"
 #include "operator_console_app/src/impl/resources.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
+#include "service_urls/serviceurls.h"
 
 #include <QAction>
 #include <QDebug>

@@ -2,8 +2,8 @@
 
 #include "config/config.h"
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "live_update/liveupdate.h"
+#include "service_urls/serviceurls.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "operator_console_app/src/impl/networkproblemalarm.h"
 
 #include "config/loginconfig.h"
-#include "config/serviceurls.h"
 #include "main_window/mainwindow.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
 #include "operator_console_app/src/impl/mainwindowregistry.h"
+#include "service_urls/serviceurls.h"
 #include "view_commons/notificationsoundplayer.h"
 #include "view_context/viewcontext.h"
 

@@ -1,4 +1,4 @@
-#include "config/serviceurls.h"
+#include "service_urls/serviceurls.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "config/serviceurls.h"
+#include "service_urls/serviceurls.h"
 
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"

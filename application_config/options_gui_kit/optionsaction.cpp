@@ -1,4 +1,4 @@
-#include "options_dialog/optionsaction.h"
+#include "options_gui_kit/optionsaction.h"
 
 #include "application_config_core/applicationconfig.h"
 #include "qtaux_core_base/trcommon.h"
