@@ -7,6 +7,7 @@
 #include "files_transfer_dialog/filestransferdialog.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
+#include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_events/appealtousermodelevent.h"
@@ -16,12 +17,14 @@
 #include "options_gui_kit/optionspage.h"
 #include "options_gui_kit/optionswidget.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "view_context/coreactions.h"
 #include "view_context/mainwindowactions.h"
 #include "view_context/roomactions.h"
 #include "view_context/src/impl/msg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +32,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
 
 using namespace main_window_test;
 using main_window_impl::MainWindowImpl;
@@ -74,6 +79,7 @@ private Q_SLOTS:
     void sendingFiles();
     void roomActionsAreMadeForTheContext();
     void cannedResponsesAndBlockedIpsWindows();
+    void cannedResponsesWindowInsertsIntoTheCurrentRoom();
     void optionsOpenOnlyInTheProfilesOwnWindow();
     void optionsOpenOnTheAskedPage();
     void windowPanelsShareOneKey();
@@ -285,6 +291,54 @@ void tst_MainWindow::cannedResponsesAndBlockedIpsWindows()
     }
     // The main window takes the canned responses window with it.
     QVERIFY(canned.isNull());
+}
+
+void tst_MainWindow::cannedResponsesWindowInsertsIntoTheCurrentRoom()
+{
+    MainWindowFixture f(QStringLiteral("mwCannedInsert"));
+    CannedResponsesDialog* canned = f.impl()->cannedResponsesDialog();
+    {
+        // No room: the text has nowhere to go, and that is no fault.
+        LogCapture log;
+        Q_EMIT canned->insertCannedResponseTextRequested(QStringLiteral("Lost"));
+        Q_EMIT canned->cannedResponseItemActionPerformed();
+        QCOMPARE(log.count(), 0);
+    }
+
+    f.model->cannedResponsePool->setCannedResponses({ CannedResponse(
+        QStringLiteral("o1"), CannedResponseOwnerType::OperatorOwner, QStringLiteral("Morning"), QStringLiteral("good morning")) });
+    model_fixtures::addRoom(f.model, 7);
+    f.viewContext->setCurrentRoom(7);
+    QTextEdit* editor = nullptr;
+    for (QWidget* room : f.window->findChildren<QWidget*>(QStringLiteral("roomSplitter"))) {
+        if (room->isVisible())
+            editor = room->findChild<QTextEdit*>();
+    }
+    QVERIFY(editor != nullptr);
+    QVERIFY(editor->toPlainText().isEmpty());
+    editor->setPlainText(QStringLiteral("Hello, !"));
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(7);
+    editor->setTextCursor(cursor);
+
+    // The operator works in the canned responses window, which has the keyboard.
+    f.viewContext->mainWindowActions()->showCannedResponsesAction()->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(canned));
+    QVERIFY(!editor->hasFocus());
+    auto* tree = canned->findChild<QTreeView*>();
+    QVERIFY(tree != nullptr);
+    tree->expandAll();
+    QAbstractButton* insert = nullptr;
+    for (auto* button : tree->findChildren<QAbstractButton*>(QStringLiteral("InsertButton"))) {
+        if (button->isEnabled())
+            insert = button;
+    }
+    QVERIFY(insert != nullptr);
+    insert->click();
+
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Hello, good morning!"));
+    QVERIFY(!canned->isVisible());
+    QTRY_VERIFY(editor->hasFocus());
 }
 
 void tst_MainWindow::optionsOpenOnlyInTheProfilesOwnWindow()

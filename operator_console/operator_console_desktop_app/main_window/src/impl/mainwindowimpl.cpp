@@ -39,6 +39,7 @@
 #include "qtaux_widgets_middle/systemthemewatcher.h"
 #include "room_actions/abstractroomactions.h"
 #include "system_tray_icon/systemtrayicon.h"
+#include "top_splitter/topsplitter.h"
 #include "view_context/globalactions.h"
 #include "view_context/viewcontext.h"
 
@@ -149,8 +150,13 @@ FilesTransferDialog* MainWindowImpl::filesTransferDialog() const
 
 CannedResponsesDialog* MainWindowImpl::cannedResponsesDialog()
 {
-    if (m_cannedResponsesDialog.isNull())
+    if (m_cannedResponsesDialog.isNull()) {
         m_cannedResponsesDialog = new CannedResponsesDialog(m_viewContext, this);
+        connect(m_cannedResponsesDialog, &CannedResponsesDialog::cannedResponseItemActionPerformed, this,
+            &MainWindowImpl::onCannedResponseItemActionPerformed);
+        connect(m_cannedResponsesDialog, &CannedResponsesDialog::insertCannedResponseTextRequested, this,
+            &MainWindowImpl::onInsertCannedResponseTextRequested);
+    }
     return m_cannedResponsesDialog;
 }
 
@@ -159,6 +165,30 @@ AccessRestrictionsDialog* MainWindowImpl::accessRestrictionsDialog()
     if (m_accessRestrictionsDialog.isNull())
         m_accessRestrictionsDialog = new AccessRestrictionsDialog(m_viewContext, this);
     return m_accessRestrictionsDialog;
+}
+
+void MainWindowImpl::onCannedResponseItemActionPerformed()
+{
+    TopSplitter* splitter = topSplitter();
+    if (splitter == nullptr)
+        return;
+    splitter->focusCurrentInputPane();
+    // The canned responses window closes: the keyboard goes back to this
+    // window, where the operator goes on typing.
+    if (isVisible())
+        activateWindow();
+}
+
+void MainWindowImpl::onInsertCannedResponseTextRequested(QString text)
+{
+    if (TopSplitter* splitter = topSplitter())
+        splitter->insertPlainText(text);
+}
+
+TopSplitter* MainWindowImpl::topSplitter() const
+{
+    auto* central = qobject_cast<CentralWidget*>(centralWidget());
+    return central != nullptr ? central->topSplitter() : nullptr;
 }
 
 void MainWindowImpl::onModelEvent(const ModelEvent& event)

@@ -14,6 +14,7 @@ class ModelEvent;
 class Profile;
 class ProfileUpdatedEvent;
 class RoomActions;
+class TopSplitter;
 
 namespace main_window_impl {
 
@@ -41,6 +42,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onModelEvent(const ModelEvent& event);
+    void onCannedResponseItemActionPerformed();
+    void onInsertCannedResponseTextRequested(QString text);
     void chooseAndInviteOperatorInRoom(qint64 roomId);
     void sendFilesToRoom(qint64 roomId, QList<QString> filesList);
     void sendImageToRoom(qint64 roomId, QImage image);
@@ -55,6 +58,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Null before the central widget is set.
+    TopSplitter* topSplitter() const;
     void showCriticalBox(const QString& title, const QString& text);
 
     ViewContext* m_viewContext; // Owned (child), once the registry has made it so.
