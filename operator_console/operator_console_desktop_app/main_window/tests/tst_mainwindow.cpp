@@ -4,7 +4,9 @@
 #include "canned_responses_dialog/cannedresponsesdialog.h"
 #include "config/generalconfig.h"
 #include "config/loginconfig.h"
+#include "config/viewconfig.h"
 #include "files_transfer_dialog/filestransferdialog.h"
+#include "info_pane/infopane.h"
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/networkeventhandler.h"
 #include "model_core/cannedresponsepool.h"
@@ -20,6 +22,7 @@
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "view_context/coreactions.h"
+#include "view_context/currentviewindex.h"
 #include "view_context/mainwindowactions.h"
 #include "view_context/roomactions.h"
 #include "view_context/src/impl/msg.h"
@@ -80,6 +83,8 @@ private Q_SLOTS:
     void roomActionsAreMadeForTheContext();
     void cannedResponsesAndBlockedIpsWindows();
     void cannedResponsesWindowInsertsIntoTheCurrentRoom();
+    void findOpensForTheVisitorListInView_data();
+    void findOpensForTheVisitorListInView();
     void optionsOpenOnlyInTheProfilesOwnWindow();
     void optionsOpenOnTheAskedPage();
     void windowPanelsShareOneKey();
@@ -339,6 +344,56 @@ void tst_MainWindow::cannedResponsesWindowInsertsIntoTheCurrentRoom()
     QCOMPARE(editor->toPlainText(), QStringLiteral("Hello, good morning!"));
     QVERIFY(!canned->isVisible());
     QTRY_VERIFY(editor->hasFocus());
+}
+
+void tst_MainWindow::findOpensForTheVisitorListInView_data()
+{
+    QTest::addColumn<bool>("splitMode");
+    QTest::addColumn<bool>("visitorsPage");
+    QTest::addColumn<QString>("pane"); // the info pane whose visitor list finds
+
+    QTest::newRow("the Visitors page") << false << true << "infoPane";
+    QTest::newRow("split mode, beside the chats") << true << false << "splitModeInfoPane";
+    QTest::newRow("split mode, the Visitors page") << true << true << "infoPane";
+}
+
+void tst_MainWindow::findOpensForTheVisitorListInView()
+{
+    QFETCH(bool, splitMode);
+    QFETCH(bool, visitorsPage);
+    QFETCH(QString, pane);
+
+    MainWindowFixture f(QStringLiteral("mwFind"), [splitMode](Profile* profile) {
+        ViewConfig view = ViewConfig::getFrom(profile);
+        view.m_isSplitModeEnabled = splitMode;
+        view.saveTo(profile);
+    });
+    f.network->setState(NetworkState::LoggedIn);
+    // Past the announcement of the split mode, which shows the chats.
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    if (splitMode) {
+        auto* below = static_cast<InfoPane*>(f.window->findChild<QWidget*>(QStringLiteral("splitModeInfoPane")));
+        QVERIFY(below != nullptr);
+        below->setCurrentIndex(1); // its Visitors tab
+    }
+    if (visitorsPage)
+        f.viewContext->setCurrentView(CurrentViewIndex::Visitors);
+    // The keyboard is anywhere but in the visitor table.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+
+    QTest::keyClick(f.window, Qt::Key_F, Qt::ControlModifier);
+    QList<QWidget*> shown;
+    for (QWidget* dialog : f.window->findChildren<QWidget*>(QStringLiteral("findDialog"))) {
+        if (dialog->isVisible())
+            shown.append(dialog);
+    }
+    QCOMPARE(shown.size(), 1);
+    QWidget* ancestor = shown.first()->parentWidget();
+    while (ancestor != nullptr && ancestor->objectName() != pane)
+        ancestor = ancestor->parentWidget();
+    QVERIFY2(ancestor != nullptr, qPrintable(pane));
+    shown.first()->close();
 }
 
 void tst_MainWindow::optionsOpenOnlyInTheProfilesOwnWindow()

@@ -147,6 +147,7 @@ void tst_VisitorListOptionsPage::createdByTheFacade()
     for (int number = 20; number <= 22; ++number)
         QCOMPARE(f.box(number)->mode(), MCheckBox::RadioButton);
     QCOMPARE(f.box(1)->text(), QStringLiteral("Show tool bar"));
+    QCOMPARE(f.box(14)->text(), QStringLiteral("Show \"Chat Status\" column"));
     QCOMPARE(f.box(33)->text(), QStringLiteral("Show \"User Agent\" column"));
 }
 

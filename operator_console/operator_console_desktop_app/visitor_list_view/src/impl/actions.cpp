@@ -80,8 +80,11 @@ Actions::Actions(ViewContext* viewContext, VisitorTableView* tableView, QObject*
     freezeTheList = make(Msg::freeze_the_list(), "freezeTheListAction");
     unfreezeTheList = make(Msg::unfreeze_the_list(), "unfreezeTheListAction");
 
+    // Live while the table is visible in the active window, wherever the
+    // focus is there: only one visitor list at a time is visible in a window
+    // (the Visitors page or, in split mode, the one beside the chats).
     find->setShortcut(QKeySequence::Find);
-    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    find->setShortcutContext(Qt::WindowShortcut);
     tableView->addAction(find);
 
     for (QAction* action : { copyText, copyLinkLocation, openLinkInDefaultBrowser, generalInfo, navigations, proactiveChat, find,

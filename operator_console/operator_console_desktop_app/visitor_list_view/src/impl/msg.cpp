@@ -306,12 +306,12 @@ const QString& Msg::show_isp_column()
 const QString& Msg::show_chat_status_column()
 {
     static const Tr m {
-        { Tr::English, QStringLiteral("Show \"Chat\" column") },
-        { Tr::Russian, QStringLiteral("Показывать столбец «Чат»") },
-        { Tr::Chinese, QStringLiteral("显示“聊天”列") },
-        { Tr::German, QStringLiteral("Spalte „Chat“ anzeigen") },
-        { Tr::French, QStringLiteral("Afficher la colonne « Chat »") },
-        { Tr::Vietnamese, QStringLiteral("Hiện cột \"Trò chuyện\"") },
+        { Tr::English, QStringLiteral("Show \"Chat Status\" column") },
+        { Tr::Russian, QStringLiteral("Показывать столбец «Состояние чата»") },
+        { Tr::Chinese, QStringLiteral("显示“聊天状态”列") },
+        { Tr::German, QStringLiteral("Spalte „Chatstatus“ anzeigen") },
+        { Tr::French, QStringLiteral("Afficher la colonne « État du chat »") },
+        { Tr::Vietnamese, QStringLiteral("Hiện cột \"Trạng thái trò chuyện\"") },
     };
     return m.text();
 }
