@@ -27,9 +27,9 @@
 #include "model_entities/operator.h"
 #include "model_entities/textmessage.h"
 #include "network_core/networkneeds.h"
+#include "qtaux_widgets_base/overlaywidget.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/htmlpayloads.h"
-#include "qtaux_widgets_base/overlaywidget.h"
 #include "text_message_pane/src/impl/imageviewwidget.h"
 #include "text_message_pane/src/impl/myoperatortextmessageactions.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -71,6 +71,7 @@ struct Options
 {
     bool leftAligned = true;
     bool rightToLeft = false;
+    int height = 860;
 };
 
 Profile* galleryProfile(const QString& name, const Options& options)
@@ -245,7 +246,7 @@ QWidget* demoRoom(QWidget* host, const QString& name, const Options& options, bo
         fillDemoRoom(context);
     if (editLast)
         context->setCurrentTextMessageEdit(CurrentTextMessageEdit(RoomId, 10));
-    TextMessagePaneImpl* pane = openPane(host, context, QSize(620, 860));
+    TextMessagePaneImpl* pane = openPane(host, context, QSize(620, options.height));
     showPicture(pane);
     settle(pane);
     return host;
@@ -418,6 +419,8 @@ const bool registeredRightAligned = gallery::registerState("text_message_pane", 
 const bool registeredRightToLeft = gallery::registerState("text_message_pane", "right-to-left", [](QWidget* host) {
     Options options;
     options.rightToLeft = true;
+    // Too short for the conversation: the scroll bar shows, on the left.
+    options.height = 560;
     return demoRoom(host, QStringLiteral("gallery-transcript-rtl"), options, false);
 });
 

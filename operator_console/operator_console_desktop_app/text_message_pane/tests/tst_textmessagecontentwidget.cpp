@@ -1,3 +1,4 @@
+#include "config/regionalconfig.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -7,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QUrl>
 
 using namespace text_message_pane_impl;
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void fittedImageSize();
     void fileImageIsFittedToTheText();
     void translationIsUnderARule();
+    void paragraphsRunInTheirOwnDirection_data();
+    void paragraphsRunInTheirOwnDirection();
     void imagePlaceholderIsAFaintPicture();
 
 private:
@@ -220,6 +224,47 @@ void tst_TextMessageContentWidget::translationIsUnderARule()
     const QString text = content->plainText();
     QVERIFY2(text.startsWith(QLatin1String("Hola")) && text.contains(QLatin1String("Hello\nthere")), qPrintable(text));
     QVERIFY(content->document()->toHtml().contains(QLatin1String("<hr")));
+}
+
+void tst_TextMessageContentWidget::paragraphsRunInTheirOwnDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeftRoom");
+    QTest::newRow("right-to-left room") << true;
+    QTest::newRow("left-to-right room") << false;
+}
+
+void tst_TextMessageContentWidget::paragraphsRunInTheirOwnDirection()
+{
+    QFETCH(bool, rightToLeftRoom);
+    TranscriptFixture f(QStringLiteral("paragraph-direction"));
+    auto useRightToLeft = [&f](bool on) {
+        RegionalConfig regional = RegionalConfig::getFrom(f.profile);
+        regional.m_bUseRTL = on;
+        regional.saveTo(f.profile);
+    };
+    useRightToLeft(rightToLeftRoom);
+    const QString english = QStringLiteral("How much is the shipping?");
+    f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("كم تكلفة الشحن؟"), baseTime(), 0, english));
+    f.openPane();
+    const TextMessageContentWidget* content = f.widgets().constFirst()->contentWidget();
+
+    // Whatever the room's direction, and after it changed: the Arabic line
+    // reads right to left, the English one left to right, its question mark
+    // at its end on the right.
+    for (bool room : { rightToLeftRoom, !rightToLeftRoom }) {
+        useRightToLeft(room);
+        QTRY_COMPARE(content->layoutDirection(), room ? Qt::RightToLeft : Qt::LeftToRight);
+        const QTextDocument* document = content->document();
+        QCOMPARE(document->firstBlock().textDirection(), Qt::RightToLeft);
+        const int start = document->toPlainText().indexOf(english);
+        QVERIFY(start > 0);
+        const QTextBlock block = document->findBlock(start);
+        QCOMPARE(block.textDirection(), Qt::LeftToRight);
+        const QTextLine line = block.layout()->lineForTextPosition(start - block.position());
+        const qreal h = line.cursorToX(start - block.position());
+        const qreal mark = line.cursorToX(start - block.position() + english.size() - 1);
+        QVERIFY2(mark > h, qPrintable(QStringLiteral("'H' at %1, '?' at %2").arg(h).arg(mark)));
+    }
 }
 
 void tst_TextMessageContentWidget::imagePlaceholderIsAFaintPicture()

@@ -1,3 +1,4 @@
+#include "config/regionalconfig.h"
 #include "config/textmessagepaneconfig.h"
 #include "model_core/room.h"
 #include "model_events/roomloadedmodelevent.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void ownMessageBringsTheViewToTheBottom_data();
     void ownMessageBringsTheViewToTheBottom();
     void goneRoomLeavesTheColumnAlone();
+    void rightToLeftViewportLiesUnderTheBar_data();
+    void rightToLeftViewportLiesUnderTheBar();
 };
 
 namespace {
@@ -193,18 +196,20 @@ void tst_TextMessageWidgets::layoutSwitchRebuildsZoomOnlyChangesTheFont()
 
 void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom_data()
 {
-    QTest::addColumn<int>("author");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("atBottom");
-    QTest::newRow("visitor") << int(Author::Visitor) << false << false;
-    QTest::newRow("colleague") << int(Author::Colleague) << false << false;
-    QTest::newRow("own") << int(Author::Me) << false << true;
-    QTest::newRow("own while the pane is hidden") << int(Author::Me) << true << true;
+    QTest::newRow("visitor") << "visitor" << false << false;
+    QTest::newRow("colleague") << "colleague" << false << false;
+    QTest::newRow("own") << "own" << false << true;
+    QTest::newRow("own while the pane is hidden") << "own" << true << true;
+    QTest::newRow("own file line") << "own file" << false << true;
+    QTest::newRow("visitor whose id is my number") << "visitor with my number" << false << false;
 }
 
 void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom()
 {
-    QFETCH(int, author);
+    QFETCH(QString, message);
     QFETCH(bool, hidden);
     TranscriptFixture f(QStringLiteral("bottom"));
     for (qint64 id = 1; id <= 40; ++id)
@@ -214,7 +219,21 @@ void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom()
     f.scrollBar()->setValue(0);
     if (hidden)
         f.pane->hide();
-    f.post(TranscriptFixture::message(41, Author(author), QStringLiteral("new"), baseTime() + 41 * 120000));
+    const qint64 created = baseTime() + 41 * 120000;
+    const QHash<QString, TextMessage> messages {
+        { QStringLiteral("visitor"), TranscriptFixture::message(41, Author::Visitor, QStringLiteral("new"), created) },
+        { QStringLiteral("colleague"), TranscriptFixture::message(41, Author::Colleague, QStringLiteral("new"), created) },
+        { QStringLiteral("own"), TranscriptFixture::message(41, Author::Me, QStringLiteral("new"), created) },
+        // The line of a file the operator sent is a system message in the operator's name.
+        { QStringLiteral("own file"),
+            TextMessage(41, RoomId, MyOperatorNumber, created, 0, MySessionId, QStringLiteral("Me"), 0,
+                QStringLiteral("<a href=\"https://files.example/file-transfer/download/9/price-list.pdf\">price-list.pdf</a>"), QString(),
+                TextMessageType::SystemMessage, 1) },
+        { QStringLiteral("visitor with my number"),
+            TextMessage(41, RoomId, MyOperatorNumber, created, 0, VisitorSessionId, QStringLiteral("Visitor"), 0, QStringLiteral("new"),
+                QString(), TextMessageType::VisitorMessage, 1) },
+    };
+    f.post(messages.value(message));
     f.settle();
     if (hidden) {
         f.pane->show();
@@ -223,6 +242,71 @@ void tst_TextMessageWidgets::ownMessageBringsTheViewToTheBottom()
     QVERIFY(f.scrollBar()->maximum() > 0);
     QFETCH(bool, atBottom);
     QCOMPARE(f.scrollBar()->value(), atBottom ? f.scrollBar()->maximum() : 0);
+}
+
+void tst_TextMessageWidgets::rightToLeftViewportLiesUnderTheBar_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("right to left, with the bar") << true << 200;
+    QTest::newRow("right to left, without the bar") << true << 2;
+    QTest::newRow("left to right, with the bar") << false << 200;
+}
+
+void tst_TextMessageWidgets::rightToLeftViewportLiesUnderTheBar()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, messages);
+    TranscriptFixture f(QStringLiteral("rtl-viewport"));
+    auto useRightToLeft = [&f](bool on) {
+        RegionalConfig regional = RegionalConfig::getFrom(f.profile);
+        regional.m_bUseRTL = on;
+        regional.saveTo(f.profile);
+    };
+    useRightToLeft(rightToLeft);
+    const Author authors[] = { Author::Visitor, Author::Me, Author::Colleague };
+    for (qint64 id = 1; id <= messages; ++id) {
+        f.post(TranscriptFixture::message(id, authors[id % 3],
+            QStringLiteral("message %1 with some words to wrap ").arg(id).repeated(id % 4 + 1), baseTime() + id * 120000));
+    }
+    f.openPane(QSize(500, 400));
+    QCOMPARE(f.widgets().size(), messages);
+    QCOMPARE(f.scrollBar()->isVisible(), messages > 2);
+
+    // Every bubble stays within the area, under the bar or beside it, at the
+    // bottom, at the top, and after the direction changed both ways.
+    auto* area = f.pane->scrollArea();
+    auto verify = [&](const char* when) {
+        const QString where = QString::fromLatin1(when);
+        const QRect viewport = area->viewport()->geometry();
+        QVERIFY2(viewport == area->rect(),
+            qPrintable(QStringLiteral("%1: viewport from %2 to %3 in %4")
+                           .arg(where)
+                           .arg(viewport.left())
+                           .arg(viewport.right())
+                           .arg(area->width())));
+        for (TextMessageWidget* widget : f.widgets()) {
+            const QRect bubble = widget->bubbleRect().translated(widget->mapTo(area, QPoint(0, 0)));
+            QVERIFY2(bubble.left() >= 0 && bubble.right() < area->width(),
+                qPrintable(QStringLiteral("%1: bubble %2 from %3 to %4 in %5")
+                               .arg(where)
+                               .arg(widget->item().textMessageId)
+                               .arg(bubble.left())
+                               .arg(bubble.right())
+                               .arg(area->width())));
+        }
+    };
+    verify("at the bottom");
+    f.scrollBar()->setValue(0);
+    verify("at the top");
+    for (bool direction : { !rightToLeft, rightToLeft }) {
+        if (QTest::currentTestFailed())
+            return;
+        useRightToLeft(direction);
+        QTRY_COMPARE(area->isRightToLeft(), direction);
+        f.settle();
+        verify(direction ? "changed to right to left" : "changed to left to right");
+    }
 }
 
 void tst_TextMessageWidgets::goneRoomLeavesTheColumnAlone()

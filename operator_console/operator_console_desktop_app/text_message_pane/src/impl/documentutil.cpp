@@ -11,21 +11,22 @@ namespace text_message_pane_impl {
 
 namespace {
 
-void setTextDirection(QTextDocument* document, Qt::LayoutDirection direction)
+void setTextDirection(QTextDocument* document, const QWidget* widget, DocumentUtil::ParagraphDirection direction)
 {
     QTextOption option = document->defaultTextOption();
-    option.setTextDirection(direction);
+    // Left to the paragraph, whose first strong letter decides.
+    option.setTextDirection(direction == DocumentUtil::ParagraphDirection::FromText ? Qt::LayoutDirectionAuto : widget->layoutDirection());
     document->setDefaultTextOption(option);
 }
 
 } // namespace
 
-void DocumentUtil::prepare(QTextDocument* document, const QWidget* widget)
+void DocumentUtil::prepare(QTextDocument* document, const QWidget* widget, ParagraphDirection direction)
 {
     document->setUndoRedoEnabled(false);
     document->setDocumentMargin(0);
     document->setDefaultFont(widget->font());
-    setTextDirection(document, widget->layoutDirection());
+    setTextDirection(document, widget, direction);
 }
 
 void DocumentUtil::draw(QWidget* widget, QTextDocument* document, const QList<QAbstractTextDocumentLayout::Selection>& selections)
@@ -39,10 +40,10 @@ void DocumentUtil::draw(QWidget* widget, QTextDocument* document, const QList<QA
     document->documentLayout()->draw(&painter, context);
 }
 
-bool DocumentUtil::followChange(const QEvent* event, QTextDocument* document, const QWidget* widget)
+bool DocumentUtil::followChange(const QEvent* event, QTextDocument* document, const QWidget* widget, ParagraphDirection direction)
 {
     if (event->type() == QEvent::LayoutDirectionChange) {
-        setTextDirection(document, widget->layoutDirection());
+        setTextDirection(document, widget, direction);
     } else if (event->type() == QEvent::FontChange) {
         document->setDefaultFont(widget->font());
         return true;

@@ -115,8 +115,10 @@ void ScrollAreaStickToBottomWatcher::onModelEvent(const ModelEvent& event)
     if (room == nullptr)
         return;
     const TextMessage message = room->textMessagePool->findTextMessageByTextMessageId(created.m_textMessageId);
-    // A visitor's id may equal the operator's number: only operator messages are own.
-    if (message.m_isNull || !(message.m_textMessageType == TextMessageType::OperatorMessage)
+    // Any line the operator wrote counts, the line of a file they sent (a
+    // system message) too. A visitor's id may equal the operator's number:
+    // a visitor's message is never the operator's.
+    if (message.m_isNull || message.m_textMessageType == TextMessageType::VisitorMessage
         || message.m_authorId != m_viewContext->model->m_myOperatorNumber)
         return;
     m_scrollArea->verticalScrollBar()->setValue(m_lastMaximum);

@@ -74,7 +74,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     new TextMessageContentWidgetMouseEngine(this);
     new TextMessageContentWidgetResourcesWatcher(this);
     MessageImageObject::prepareDocument(m_document);
-    DocumentUtil::prepare(m_document, this);
+    DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
     QTextOption option = m_document->defaultTextOption();
     // A word wider than the bubble breaks inside it.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -277,7 +277,7 @@ void TextMessageContentWidget::paintEvent(QPaintEvent*)
 
 void TextMessageContentWidget::changeEvent(QEvent* event)
 {
-    if (DocumentUtil::followChange(event, m_document, this))
+    if (DocumentUtil::followChange(event, m_document, this, DocumentUtil::ParagraphDirection::FromText))
         updateDocumentContent();
     QWidget::changeEvent(event);
 }

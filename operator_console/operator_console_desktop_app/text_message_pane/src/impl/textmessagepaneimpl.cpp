@@ -84,6 +84,7 @@ TextMessageWidgetsScrollArea::TextMessageWidgetsScrollArea(qint64 roomId, ViewCo
 {
     setObjectName(QStringLiteral("scrollArea"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->installEventFilter(this);
     m_column = new TextMessageWidgets(roomId, viewContext, this);
     setWidget(m_column);
     new ScrollAreaStickToBottomWatcher(viewContext, this);
@@ -101,9 +102,29 @@ QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
 
 bool TextMessageWidgetsScrollArea::event(QEvent* event)
 {
-    if (event->type() == QEvent::Resize && widget() != nullptr)
+    if (event->type() == QEvent::LayoutDirectionChange)
+        updateViewportMargins();
+    else if (event->type() == QEvent::Resize && widget() != nullptr)
         widget()->setFixedWidth(width());
     return MScrollArea::event(event);
+}
+
+bool TextMessageWidgetsScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalScrollBar()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        updateViewportMargins();
+    return MScrollArea::eventFilter(watched, event);
+}
+
+void TextMessageWidgetsScrollArea::updateViewportMargins()
+{
+    // The area keeps the bar's preferred width free beside the viewport,
+    // which may be more than the thin bar is drawn.
+    const QScrollBar* bar = verticalScrollBar();
+    const int left = isRightToLeft() && bar->isVisible() ? -bar->sizeHint().width() : 0;
+    if (viewportMargins() != QMargins(left, 0, 0, 0))
+        setViewportMargins(left, 0, 0, 0);
 }
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)

@@ -44,8 +44,10 @@ private:
     TypingIndicatorWidget* m_typingIndicator; // Owned (child), over the pane outside its layout.
 };
 
-/// The scroll area around the column. Its thin bars lie over the content,
-/// so the viewport reaches under them on either side without margins.
+/// The scroll area around the column. Its thin bars lie over the content:
+/// the viewport is as wide as the area. Right to left, where the vertical bar
+/// stands on the left, a negative left margin as wide as the bar moves the
+/// viewport under it, so that the column is not pushed out on the right.
 class TextMessageWidgetsScrollArea : public MScrollArea
 {
     Q_OBJECT
@@ -60,10 +62,14 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void updateViewportMargins();
+
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageWidgets* m_column; // Owned (content).
