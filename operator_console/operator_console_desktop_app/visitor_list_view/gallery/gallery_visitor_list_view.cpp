@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QSettings>
 #include <QTest>
 
@@ -278,7 +279,9 @@ const bool findDialog = gallery::registerState("visitor_list_view", "find-dialog
     return host;
 });
 
-const bool optionsPage = gallery::registerState("visitor_list_view", "options-page", [](QWidget* host) {
+// The options page, on the given column's settings.
+QWidget* optionsPage(QWidget* host, int columnRow)
+{
     QSettings().remove(options_widget_impl::OptionsPageTabBar::CurrentOptionsPageKey);
     view_context_test::ViewContextFixture* fixture
         = new view_context_test::ViewContextFixture(madeConfig(QStringLiteral("gallery-visitors-options")));
@@ -291,7 +294,13 @@ const bool optionsPage = gallery::registerState("visitor_list_view", "options-pa
     gallery::applyConsoleStyle(host);
     // The widget loads its pages on the next turn.
     QCoreApplication::processEvents();
+    widget->findChild<QListWidget*>(QStringLiteral("columnList"))->setCurrentRow(columnRow);
     return host;
-});
+}
+
+const bool optionsPageLocation
+    = gallery::registerState("visitor_list_view", "options-page", [](QWidget* host) { return optionsPage(host, 0); });
+const bool optionsPageChat
+    = gallery::registerState("visitor_list_view", "options-page-chat-column", [](QWidget* host) { return optionsPage(host, 5); });
 
 } // namespace
