@@ -87,9 +87,11 @@ QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const 
     // better than when the font engine hints it at the small size.
     QFont bigFont = font;
     bigFont.setPixelSize(4 * imageHeight);
+    // The thread's font cache is left as it is: cleared, every font of the
+    // application would find its font engines, and their fallback fonts,
+    // through the font configuration again. The big glyphs go with the
+    // cache's own clean-up of engines no font uses.
     const QImage big = textLineToImage(text, bigFont, color);
-    // The huge glyphs would otherwise stay in the thread's font cache.
-    QFont::cleanup();
     return big.scaledToHeight(imageHeight, Qt::SmoothTransformation);
 }
 

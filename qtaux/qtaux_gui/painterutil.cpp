@@ -42,7 +42,6 @@ void PainterUtil::drawResponsiveText(const QRect& rect, int flags, const QString
     painter->setFont(font);
     painter->drawText(rect, flags, text);
     painter->setFont(previous);
-    QFont::cleanup();
 }
 
 void PainterUtil::drawOnePhysicalPixelEdges(const QColor& color, Qt::Edges edges, QPainter* painter)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
     void textLineToImageHeight();
     void textLineToImageNegativeHeight();
     void textLineToImageNoCropScale();
-    void fontsInUseSurviveTheFontCacheCleanup();
+    void fontsInUseDrawAsBeforeAndKeepTheirEngines();
 };
 
 void tst_ImageUtil::tightImageRect_data()
@@ -194,9 +195,11 @@ void tst_ImageUtil::textLineToImageNoCropScale()
     QVERIFY(ImageUtil::textLineToImageNoCrop(QString(), font, Qt::blue, 1.0).isNull());
 }
 
-// textLineToImage clears the thread's font cache while the caller's fonts,
-// laid-out text and painters stay alive; they must draw as before.
-void tst_ImageUtil::fontsInUseSurviveTheFontCacheCleanup()
+// A text image drawn while the caller's fonts, laid-out text and painters
+// stay alive: they draw as before and keep their font engines, which a
+// cleared font cache would have them look up through the font configuration
+// again.
+void tst_ImageUtil::fontsInUseDrawAsBeforeAndKeepTheirEngines()
 {
     const QString text = QString::fromUtf16(u"Caf\u00E9 \U0001F60A \u042F");
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -207,6 +210,7 @@ void tst_ImageUtil::fontsInUseSurviveTheFontCacheCleanup()
     layout.endLayout();
     const QFontMetrics metrics(font);
     const int advance = metrics.horizontalAdvance(text);
+    const QRawFont engine = QRawFont::fromFont(font);
 
     auto render = [&](QPainter* painter) {
         painter->setFont(font);
@@ -234,6 +238,7 @@ void tst_ImageUtil::fontsInUseSurviveTheFontCacheCleanup()
     QCOMPARE(after, before);
     QCOMPARE(metrics.horizontalAdvance(text), advance);
     QCOMPARE(QFontMetrics(font).horizontalAdvance(text), advance);
+    QVERIFY(QRawFont::fromFont(font) == engine);
 }
 
 TALVORA_TEST_CLASS(tst_ImageUtil)
