@@ -1,13 +1,15 @@
 // Figures of the transcript under load: a room of 5,000 messages (mixed
-// lengths, emoticons, file lines) is opened, then 100 messages a second arrive
-// for 30 s, then the view is scrolled from the top to the bottom. A 1 ms timer
-// probes the event loop; the longest gap between its ticks is the longest
-// block of each phase. Also: the time until the newest messages show, and the
-// resident memory before and after opening.
+// lengths, emoticons, file lines whose pictures come from a loopback peer) is
+// opened, then 100 messages a second arrive for 30 s, then the view is
+// scrolled from the top to the bottom. A 1 ms timer probes the event loop;
+// the longest gap between its ticks is the longest block of each phase
+// (objective: 16 ms). Also: the time until the newest messages show, how
+// long each arrival took to be painted in the column (objective: every one
+// within 100 ms), the processor time of each phase, and the resident memory
+// before and after opening.
 //
 //   bench_transcript [--messages 5000] [--append-seconds 30]
 
-#include "test_support/procstatus.h"
 #include "config/config.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
@@ -17,23 +19,31 @@
 #include "model_core/textmessagepool.h"
 #include "model_entities/operator.h"
 #include "model_entities/textmessage.h"
-#include "qtaux_mstyle/mstyle.h"
 #include "network_core/networkneeds.h"
+#include "qtaux_mstyle/mstyle.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
 #include "test_support/eventloopprobe.h"
 #include "test_support/fakenetwork.h"
+#include "test_support/loopbackpeer.h"
+#include "test_support/procstatus.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -53,6 +63,42 @@ double residentMegabytes()
     return processStatusKib("VmRSS") / 1024.0;
 }
 
+/// The processor time of this thread in ms: what the work costs on a machine
+/// that other programs do not share.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+QByteArray picturePng()
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(0x40, 0x90, 0xC0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// Notes when the column paints: every arrival whose bubble is then in the
+/// column counts as shown.
+class PaintWatcher : public QObject
+{
+public:
+    std::function<void()> onPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint();
+        return false;
+    }
+};
+
 QString textOf(int i)
 {
     static const QStringList words { QStringLiteral("order"), QStringLiteral("shipping"), QStringLiteral("size"), QStringLiteral("colour"),
@@ -65,12 +111,16 @@ QString textOf(int i)
     return text.join(QLatin1Char(' '));
 }
 
+/// The loopback peer that serves every picture, as the chat server would.
+QUrl s_files;
+
 TextMessage messageOf(qint64 id, qint64 createdMs)
 {
     const int i = int(id);
     if (i % 50 == 0) {
         const QString name = (i % 100 == 0) ? QStringLiteral("photo-%1.png").arg(i) : QStringLiteral("report-%1.pdf").arg(i);
-        const QString html = QStringLiteral("<a href=\"https://files.example/file-transfer/download/%1/%2\">%2</a>").arg(i).arg(name);
+        const QString href = s_files.resolved(QUrl(QStringLiteral("/file-transfer/download/%1/%2").arg(i).arg(name))).toString();
+        const QString html = QStringLiteral("<a href=\"%1\">%2</a>").arg(href, name);
         return TextMessage(id, RoomId, VisitorId, createdMs, 0, 0, QString(), 0, html, QString(), TextMessageType::SystemMessage, 1);
     }
     const bool mine = (i / 4) % 2 == 1;
@@ -104,11 +154,22 @@ int main(int argc, char** argv)
     const int messageCount = parser.value(messagesOption).toInt();
     const int appendSeconds = parser.value(secondsOption).toInt();
 
+    // Benchmarks reach nothing but loopback.
+    LoopbackPeer files(LoopbackPeer::Mode::Respond);
+    files.setResponse(200, "OK", picturePng(), "image/png");
+    if (!files.listen()) {
+        std::printf("No loopback port for the pictures.\n");
+        return 1;
+    }
+    s_files = files.url(QStringLiteral("/"));
+    LoggedNetworkAccessManager manager;
+
     Profile* profile = Config::global()->getOrCreateProfile(QStringLiteral("bench"));
-    ViewContext context(profile, nullptr, [](NetworkNeeds* needs, QObject* parent) {
+    ViewContext context(profile, nullptr, [&manager](NetworkNeeds* needs, QObject* parent) {
         auto* network = new FakeNetwork(parent);
         needs->setParent(network);
         network->setStateSilently(NetworkState::LoggedIn);
+        network->accessManager = &manager;
         return network;
     });
     Model* model = context.model;
@@ -126,10 +187,12 @@ int main(int argc, char** argv)
 
     const double rssBefore = residentMegabytes();
     // Open: the pane is made and shown; the probe runs until every bubble is built.
+    const double openCpuStart = threadCpuMs();
     QElapsedTimer opening;
     std::unique_ptr<TextMessagePaneImpl> pane;
     double newestShownMs = -1;
     const qint64 newestId = messageCount;
+    double openBlockCpu = 0;
     const double openBlock = longestEventLoopBlockMs(
         [&] { return pane != nullptr && !pane->scrollArea()->column()->isBuilding() && newestShownMs >= 0 && opening.elapsed() > 200; },
         [&] {
@@ -144,11 +207,14 @@ int main(int argc, char** argv)
             if (newestShownMs < 0 && !widgets.isEmpty() && widgets.constLast()->item().textMessageId == newestId
                 && widgets.constLast()->isVisible())
                 newestShownMs = opening.elapsed();
-        });
+        },
+        &openBlockCpu);
     const double builtMs = opening.elapsed();
+    const double openCpuMs = threadCpuMs() - openCpuStart;
     const double rssAfter = residentMegabytes();
 
-    // Append: 100 messages a second, the view at the bottom.
+    // Append: 100 messages a second, the view at the bottom. Each arrival is
+    // shown when the column first paints with its bubble in it.
     qint64 nextId = messageCount + 1;
     QElapsedTimer appending;
     appending.start();
@@ -156,17 +222,38 @@ int main(int argc, char** argv)
     arrivals.setTimerType(Qt::PreciseTimer);
     arrivals.setInterval(10);
     qint64 arrivalNanos = 0;
+    std::vector<qint64> arrivedAt;
+    std::vector<double> shownAfterMs;
     QObject::connect(&arrivals, &QTimer::timeout, &arrivals, [&] {
+        arrivedAt.push_back(appending.nsecsElapsed());
         QElapsedTimer arrival;
         arrival.start();
         pool->createTextMessage(messageOf(nextId, QDateTime::currentMSecsSinceEpoch()));
         arrivalNanos += arrival.nsecsElapsed();
         ++nextId;
     });
+    PaintWatcher paints;
+    paints.onPaint = [&] {
+        const auto& widgets = pane->scrollArea()->column()->widgets();
+        const qint64 newest = widgets.isEmpty() ? 0 : widgets.constLast()->item().textMessageId;
+        const qint64 now = appending.nsecsElapsed();
+        while (shownAfterMs.size() < arrivedAt.size() && messageCount + 1 + qint64(shownAfterMs.size()) <= newest)
+            shownAfterMs.push_back((now - arrivedAt.at(shownAfterMs.size())) / 1e6);
+    };
+    pane->scrollArea()->column()->installEventFilter(&paints);
+    const double appendCpuStart = threadCpuMs();
     arrivals.start();
-    const double appendBlock = longestEventLoopBlockMs([&] { return appending.elapsed() >= appendSeconds * 1000; });
+    double appendBlockCpu = 0;
+    const double appendBlock = longestEventLoopBlockMs([&] { return appending.elapsed() >= appendSeconds * 1000; }, {}, &appendBlockCpu);
     arrivals.stop();
+    // The last arrivals still get their turn to paint.
+    longestEventLoopBlockMs([&] { return shownAfterMs.size() >= arrivedAt.size() || appending.elapsed() >= appendSeconds * 1000 + 1000; });
+    const double appendCpuMs = threadCpuMs() - appendCpuStart;
+    pane->scrollArea()->column()->removeEventFilter(&paints);
     const qint64 appended = nextId - messageCount - 1;
+    std::vector<double> latencies = shownAfterMs;
+    std::sort(latencies.begin(), latencies.end());
+    const auto inTime = std::count_if(latencies.begin(), latencies.end(), [](double ms) { return ms <= 100.0; });
 
     // Scroll: from the top to the bottom, a screen at a time.
     QScrollBar* bar = pane->scrollArea()->verticalScrollBar();
@@ -174,17 +261,28 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const int step = pane->height() / 2;
     int ticks = 0;
+    const double scrollCpuStart = threadCpuMs();
+    double scrollBlockCpu = 0;
     const double scrollBlock = longestEventLoopBlockMs([&] { return bar->value() >= bar->maximum(); },
         [&] {
             if (++ticks % 8 == 0)
                 bar->setValue(bar->value() + step);
-        });
+        },
+        &scrollBlockCpu);
+    const double scrollCpuMs = threadCpuMs() - scrollCpuStart;
 
     std::printf("messages %d, appended %lld in %d s\n", messageCount, static_cast<long long>(appended), appendSeconds);
-    std::printf("open:   longest block %.1f ms, newest shown after %.0f ms, all built after %.0f ms\n", openBlock, newestShownMs, builtMs);
-    std::printf("append: longest block %.1f ms, %.2f ms per arrival in the model's event\n", appendBlock,
-        appended > 0 ? arrivalNanos / 1e6 / appended : 0.0);
-    std::printf("scroll: longest block %.1f ms\n", scrollBlock);
+    std::printf("Longest blocks in wall-clock time, and in this thread's processor time (objective: 16 ms).\n");
+    std::printf(
+        "open:   longest block %.1f ms (processor %.1f ms), newest shown after %.0f ms, all built after %.0f ms (processor %.0f ms)\n",
+        openBlock, openBlockCpu, newestShownMs, builtMs, openCpuMs);
+    std::printf("append: longest block %.1f ms (processor %.1f ms), %.2f ms per arrival in the model's event (processor %.0f ms in all)\n",
+        appendBlock, appendBlockCpu, appended > 0 ? arrivalNanos / 1e6 / appended : 0.0, appendCpuMs);
+    if (!latencies.empty()) {
+        std::printf("append: %lld of %lld arrivals shown within 100 ms; shown after median %.1f ms, worst %.1f ms\n",
+            static_cast<long long>(inTime), static_cast<long long>(appended), latencies.at(latencies.size() / 2), latencies.back());
+    }
+    std::printf("scroll: longest block %.1f ms (processor %.1f ms; %.0f ms in all)\n", scrollBlock, scrollBlockCpu, scrollCpuMs);
     std::printf("resident memory: %.0f MB before opening, %.0f MB after\n", rssBefore, rssAfter);
     return 0;
 }

@@ -96,14 +96,15 @@ struct TranscriptFixture : view_context_test::ViewContextFixture
         return pane.get();
     }
 
-    /// Lets queued shows, layouts, slices and deletions run.
+    /// Lets queued shows, layouts, slices and deletions run. A hidden pane
+    /// builds its bubbles once it shows.
     void settle() const
     {
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        if (pane != nullptr)
+        if (pane != nullptr && pane->isVisible())
             QTRY_VERIFY(!column()->isBuilding());
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void changesKeepOtherBubbles();
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
+    void anArrivalLaysOutOnlyItsOwnBubble();
+    void aHiddenPaneBuildsWhenItShows();
     void layoutSwitchRebuildsZoomOnlyChangesTheFont();
     void ownMessageBringsTheViewToTheBottom_data();
     void ownMessageBringsTheViewToTheBottom();
@@ -39,6 +41,21 @@ QList<qint64> ids(const QList<TextMessageWidget*>& widgets)
         result.append(widget->item().textMessageId);
     return result;
 }
+
+/// Counts the resizes of the widgets it watches.
+class ResizeCounter : public QObject
+{
+public:
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+};
 
 QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
 {
@@ -171,6 +188,48 @@ void tst_TextMessageWidgets::largeRoomIsBuiltInSlicesNewestFirst()
     }
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
     QVERIFY(f.scrollBar()->maximum() > 0);
+}
+
+void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
+{
+    TranscriptFixture f(QStringLiteral("arrival"));
+    for (qint64 id = 1; id <= 2 * TextMessageWidgets::BlockCapacity + 10; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("line %1").arg(id), baseTime() + id * 120000));
+    f.openPane(QSize(500, 300));
+    ResizeCounter counter;
+    for (TextMessageWidget* widget : f.widgets())
+        widget->installEventFilter(&counter);
+    const qint64 next = f.widgets().size() + 1;
+    for (qint64 id = next; id < next + 3; ++id) {
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("new %1").arg(id), baseTime() + id * 120000));
+        f.settle();
+    }
+    QCOMPARE(counter.resizes, 0);
+    QCOMPARE(f.widgets().constLast()->item().textMessageId, next + 2);
+    QVERIFY(f.widgets().constLast()->isVisible());
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()
+{
+    TranscriptFixture f(QStringLiteral("hidden"));
+    for (qint64 id = 1; id <= 60; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id));
+    // A pane that builds one bubble per slice, made and kept hidden.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    f.post(TranscriptFixture::message(61, Author::Visitor, QStringLiteral("while hidden"), baseTime() + 61));
+    f.settle();
+    QCOMPARE(ids(f.widgets()), QList<qint64> { 60 });
+    QVERIFY(f.column()->isBuilding());
+
+    f.pane->resize(500, 300);
+    f.pane->show();
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QCOMPARE(f.widgets().size(), 61);
+    QCOMPARE(ids(f.widgets()).constLast(), qint64(61));
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
 }
 
 void tst_TextMessageWidgets::layoutSwitchRebuildsZoomOnlyChangesTheFont()

@@ -138,6 +138,10 @@ void TextMessageContentWidget::updateDocumentContent()
     updateDocumentContentTranslation();
     updateDocumentAnchors();
     EmoticonUtils::substituteAll(m_document);
+    // The shaped text is kept between layouts: a bubble is painted far more
+    // often than its text changes width.
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     EmoticonUtils::prepareDocument(m_document, this);
     updateDocument();
     m_naturalWidth = m_document->size().width() + 1;

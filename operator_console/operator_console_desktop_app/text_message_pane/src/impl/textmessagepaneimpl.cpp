@@ -15,6 +15,7 @@
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
+#include "text_message_pane/src/impl/textmessagecolumnlayout.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
 #include "text_message_pane/src/impl/textmessagewidgetscontextmenu.h"
 #include "text_message_pane/src/impl/textmessagewidgetsselectionengine.h"
@@ -28,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -131,13 +133,18 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
-    , m_layout(new QVBoxLayout(this))
+    , m_layout(new TextMessageColumnLayout(this))
     , m_sliceTimer(new QTimer(this))
     , m_updateTimer(new QTimer(this))
     , m_selectionEngine(new TextMessageWidgetsSelectionEngine(this))
 {
     setObjectName(QStringLiteral("column"));
     setFocusPolicy(Qt::StrongFocus);
+    // The column paints all of itself, and what it holds stays where it is
+    // when it grows at the bottom: scrolled, what is already drawn moves
+    // along, grown, only the new part is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
     m_layout->setAlignment(Qt::AlignTop);
     for (QTimer* timer : { m_sliceTimer, m_updateTimer }) {
         timer->setSingleShot(true);
@@ -174,15 +181,19 @@ void TextMessageWidgets::updateWidgets()
         removeWidgetAt(j, false);
         removed = true;
     }
-    m_pendingIds = missing;
-    if (!m_pendingIds.isEmpty())
-        buildSlice();
-    else if (removed)
+    if (removed)
         updateNicknameVisibility(0, m_widgets.size() - 1);
+    m_pendingIds = missing;
+    // A hidden column builds its first slice only; the rest waits until it
+    // shows, or it would all be laid out in the one turn that shows it.
+    if (!m_pendingIds.isEmpty() && (isVisible() || m_widgets.isEmpty()))
+        buildSlice();
 }
 
 void TextMessageWidgets::buildSlice()
 {
+    // Each bubble is shown and laid out as it is built, so the budget covers
+    // its layout as well.
     QElapsedTimer elapsed;
     elapsed.start();
     while (!m_pendingIds.isEmpty()) {
@@ -190,8 +201,7 @@ void TextMessageWidgets::buildSlice()
         if (elapsed.elapsed() >= s_sliceBudgetMs)
             break;
     }
-    updateNicknameVisibility(0, m_widgets.size() - 1);
-    if (!m_pendingIds.isEmpty())
+    if (!m_pendingIds.isEmpty() && isVisible())
         m_sliceTimer->start();
 }
 
@@ -199,12 +209,6 @@ void TextMessageWidgets::scheduleUpdate()
 {
     if (!m_updateTimer->isActive())
         m_updateTimer->start();
-}
-
-void TextMessageWidgets::appendNewest(qint64 textMessageId)
-{
-    if (createWidget(textMessageId) != nullptr)
-        updateNicknameVisibility(m_widgets.size() - 1, m_widgets.size() - 1);
 }
 
 QRect TextMessageWidgets::geometryOf(const TextMessageWidget* widget) const
@@ -224,18 +228,19 @@ qsizetype TextMessageWidgets::lowerBound(qint64 textMessageId) const
     return it - m_widgets.cbegin();
 }
 
-QBoxLayout* TextMessageWidgets::blockLayout(QWidget* block) const
+TextMessageColumnLayout* TextMessageWidgets::blockLayout(QWidget* block) const
 {
-    return static_cast<QBoxLayout*>(block->layout());
+    return static_cast<TextMessageColumnLayout*>(block->layout());
 }
 
 QWidget* TextMessageWidgets::createBlock(int columnIndex)
 {
     auto* block = new QWidget(this);
-    auto* layout = new QVBoxLayout(block);
+    auto* layout = new TextMessageColumnLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(m_layout->spacing());
     m_layout->insertWidget(columnIndex, block);
+    block->show();
     return block;
 }
 
@@ -270,6 +275,10 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
     auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
     blockLayout(block)->insertWidget(index, widget);
     m_widgets.insert(position, widget);
+    updateNicknameVisibility(position, position + 1);
+    // At once rather than on the next turn, which would lay the column out
+    // for each bubble.
+    widget->show();
     return widget;
 }
 
@@ -330,8 +339,10 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         // The common case of a live chat: one new message under all others.
         const bool isNewest
             = created.m_textMessageId > newestId() && (m_pendingIds.isEmpty() || created.m_textMessageId > m_pendingIds.constLast());
-        if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive())
-            appendNewest(created.m_textMessageId);
+        if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive() && !isVisible())
+            m_pendingIds.append(created.m_textMessageId);
+        else if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive())
+            createWidget(created.m_textMessageId);
         else if (room->m_isRoomStateLoaded && !isNewest)
             updateWidgets();
         else
@@ -370,6 +381,13 @@ void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
         return;
     removeAllWidgets();
     updateWidgets();
+}
+
+void TextMessageWidgets::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pendingIds.isEmpty())
+        m_sliceTimer->start();
 }
 
 void TextMessageWidgets::contextMenuEvent(QContextMenuEvent* event)

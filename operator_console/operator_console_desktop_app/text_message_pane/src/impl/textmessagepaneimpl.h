@@ -9,13 +9,13 @@
 
 class ModelEvent;
 class ProfileUpdatedEvent;
-class QBoxLayout;
 class QTimer;
 class ViewContext;
 
 namespace text_message_pane_impl {
 
 class ScrollAreaStickToBottomWatcher;
+class TextMessageColumnLayout;
 class TextMessageWidget;
 class TextMessageWidgets;
 class TextMessageWidgetsScrollArea;
@@ -81,7 +81,9 @@ private:
 /// Bubbles sit in blocks of a few dozen so that adding one moves only its
 /// block's neighbours. A message newer than all others is appended on its
 /// own; while the room loads, arrivals are gathered and built together; many
-/// bubbles are built in slices across event-loop turns, newest first.
+/// bubbles are built in slices across event-loop turns, newest first, each
+/// bubble shown and laid out within its slice. A hidden column builds no
+/// more than its first slice: the rest waits until it shows.
 class TextMessageWidgets : public QWidget
 {
     Q_OBJECT
@@ -102,7 +104,8 @@ public:
     /// Brings the column in line with the room's messages: removes the gone,
     /// builds the missing (the first slice at once, the rest on later turns).
     void updateWidgets();
-    /// Whether bubbles are still waiting to be built.
+    /// Whether bubbles are still waiting to be built (while the column is
+    /// hidden, until it shows).
     bool isBuilding() const { return !m_pendingIds.isEmpty(); }
 
     /// For tests: how long a slice of building may take.
@@ -110,6 +113,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -117,8 +121,9 @@ private:
     void onProfileUpdatedEvent(const ProfileUpdatedEvent& event);
     void buildSlice();
     void scheduleUpdate();
-    void appendNewest(qint64 textMessageId);
-    /// Null when the message has nothing to show.
+    /// Builds, places and shows the message's bubble and decides its nickname
+    /// line and that of the bubble after it. Null when the message has
+    /// nothing to show.
     TextMessageWidget* createWidget(qint64 textMessageId);
     void insertWidget(TextMessageWidget* widget);
     void removeWidgetAt(qsizetype index, bool deleteNow);
@@ -127,11 +132,11 @@ private:
     qint64 newestId() const;
     void updateNicknameVisibility(qsizetype from, qsizetype to);
     QWidget* createBlock(int columnIndex);
-    QBoxLayout* blockLayout(QWidget* block) const;
+    TextMessageColumnLayout* blockLayout(QWidget* block) const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
-    QBoxLayout* m_layout; // Owned (this widget's layout).
+    TextMessageColumnLayout* m_layout; // Owned (this widget's layout).
     QList<TextMessageWidget*> m_widgets; // Owned through their blocks.
     /// Messages shown as nothing: no bubble, no rebuild until they change.
     QSet<qint64> m_emptyIds;

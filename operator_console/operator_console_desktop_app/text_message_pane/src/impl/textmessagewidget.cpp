@@ -8,18 +8,18 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/maction.h"
-#include "text_message_pane/src/impl/documentutil.h"
 #include "text_message_pane/src/impl/msg.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "view_context/viewcontext.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -41,6 +41,55 @@ QSize roundedSize(const QSizeF& size)
     return QSize(int(std::round(size.width())), int(std::round(size.height())));
 }
 
+/// Fonts kept for the life of the application, one for each font a bubble
+/// asks for. Text shaped with a kept font reuses its font engines, and with
+/// them the search for fallback fonts (the caption's isolate has no glyph in
+/// most fonts); a font made afresh for each bubble would look them up again
+/// through the font configuration whenever the font cache had let them go.
+class KeptFonts
+{
+public:
+    /// The font itself, as kept.
+    static QFont caption(const QFont& font)
+    {
+        return find(instance().m_captions, font, [](QFont kept) { return kept; });
+    }
+
+    /// One step smaller, measured once.
+    static QFont editedTime(const QFont& font)
+    {
+        return find(instance().m_editedTimes, font, [](QFont smaller) {
+            FontUtil::stepFontSize(-1, &smaller, nullptr);
+            return smaller;
+        });
+    }
+
+private:
+    static KeptFonts& instance()
+    {
+        static KeptFonts* fonts = [] {
+            // Let go while the application's fonts are still there.
+            qAddPostRoutine([] {
+                instance().m_captions.clear();
+                instance().m_editedTimes.clear();
+            });
+            return new KeptFonts;
+        }();
+        return *fonts;
+    }
+
+    template <typename Make> static QFont find(QHash<QFont, QFont>& kept, const QFont& font, Make make)
+    {
+        auto it = kept.constFind(font);
+        if (it == kept.constEnd())
+            it = kept.insert(font, make(font));
+        return it.value();
+    }
+
+    QHash<QFont, QFont> m_captions;
+    QHash<QFont, QFont> m_editedTimes;
+};
+
 } // namespace
 
 TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(
@@ -49,29 +98,43 @@ TextMessageUserNicknameWidget::TextMessageUserNicknameWidget(
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_item(item)
-    , m_document(new QTextDocument(this))
 {
     setObjectName(QStringLiteral("nickname"));
-    DocumentUtil::prepare(m_document, this);
     updateDocumentContent();
 }
 
+TextMessageUserNicknameWidget::~TextMessageUserNicknameWidget() = default;
+
 void TextMessageUserNicknameWidget::updateDocumentContent()
 {
-    m_document->setTextWidth(-1);
-    m_document->setPlainText(m_item.caption());
-    m_document->setTextWidth(m_document->idealWidth());
+    // One line, as wide as the text, in the widget's direction; laid out once
+    // and kept for every paint.
+    m_layout = std::make_unique<QTextLayout>(m_item.caption(), KeptFonts::caption(font()));
+    m_layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    m_layout->setTextOption(option);
+    m_layout->beginLayout();
+    QTextLine line = m_layout->createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setPosition(QPointF(0, 0));
+    }
+    m_layout->endLayout();
+    m_size = line.isValid() ? roundedSize(QSizeF(line.naturalTextWidth(), line.height())) : QSize();
     updateGeometry();
 }
 
 QString TextMessageUserNicknameWidget::text() const
 {
-    return m_document->toPlainText();
+    return m_layout->text();
 }
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
 {
-    return m_document->isEmpty() ? QWidget::sizeHint() : roundedSize(m_document->size());
+    return m_layout->text().isEmpty() ? QWidget::sizeHint() : m_size;
 }
 
 QSize TextMessageUserNicknameWidget::minimumSizeHint() const
@@ -81,7 +144,10 @@ QSize TextMessageUserNicknameWidget::minimumSizeHint() const
 
 void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
 {
-    DocumentUtil::draw(this, m_document);
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(MPalette::instance(this)->qpalette().color(QPalette::Text));
+    m_layout->draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -97,7 +163,7 @@ void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void TextMessageUserNicknameWidget::changeEvent(QEvent* event)
 {
-    if (DocumentUtil::followChange(event, m_document, this))
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange)
         updateDocumentContent();
     QWidget::changeEvent(event);
 }
@@ -125,7 +191,7 @@ TextMessageEditedTimeWidget::TextMessageEditedTimeWidget(const TextMessageItem& 
         hide();
         return;
     }
-    FontUtil::stepFontSize(-1, this);
+    setFont(KeptFonts::editedTime(font()));
     setTextElidingEnabled(false);
     setTextContrastLevel(2);
     // Not translated.

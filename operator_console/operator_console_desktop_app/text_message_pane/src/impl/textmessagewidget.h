@@ -11,7 +11,9 @@
 #include <QTextCursor>
 #include <QWidget>
 
-class QTextDocument;
+#include <memory>
+
+class QTextLayout;
 class ViewContext;
 
 namespace text_message_pane_impl {
@@ -25,7 +27,9 @@ class TextMessageUserNicknameWidget : public QWidget
 
 public:
     TextMessageUserNicknameWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
+    ~TextMessageUserNicknameWidget() override;
 
+    /// Lays the caption out again, in the widget's font and direction.
     void updateDocumentContent();
     QString text() const;
 
@@ -41,7 +45,8 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
-    QTextDocument* m_document; // Owned (child).
+    std::unique_ptr<QTextLayout> m_layout;
+    QSize m_size;
 };
 
 /// Copies the author's nickname as the model has it now.
