@@ -71,6 +71,7 @@ struct Options
 {
     bool leftAligned = true;
     bool rightToLeft = false;
+    int width = 620;
     int height = 860;
 };
 
@@ -246,7 +247,7 @@ QWidget* demoRoom(QWidget* host, const QString& name, const Options& options, bo
         fillDemoRoom(context);
     if (editLast)
         context->setCurrentTextMessageEdit(CurrentTextMessageEdit(RoomId, 10));
-    TextMessagePaneImpl* pane = openPane(host, context, QSize(620, options.height));
+    TextMessagePaneImpl* pane = openPane(host, context, QSize(options.width, options.height));
     showPicture(pane);
     settle(pane);
     return host;
@@ -422,6 +423,13 @@ const bool registeredRightToLeft = gallery::registerState("text_message_pane", "
     // Too short for the conversation: the scroll bar shows, on the left.
     options.height = 560;
     return demoRoom(host, QStringLiteral("gallery-transcript-rtl"), options, false);
+});
+
+// As narrow as the chats get beside the side bar: long lines wrap.
+const bool registeredNarrow = gallery::registerState("text_message_pane", "narrow", [](QWidget* host) {
+    Options options;
+    options.width = 400;
+    return demoRoom(host, QStringLiteral("gallery-transcript-narrow"), options, false);
 });
 
 const bool registeredInjection = gallery::registerState("text_message_pane", "injection-room", injectionRoom);
