@@ -88,6 +88,8 @@ private Q_SLOTS:
     void menus();
     void sortEntryFollowsTheHeader();
     void inviteButtonFollowsSelectionAndRoom();
+    void selectedColleagueLeaves_data();
+    void selectedColleagueLeaves();
     void toolBarHidesFromItsMenu();
     void optionsAction();
     void optionsPage();
@@ -116,8 +118,8 @@ void tst_OperatorListView::callStates_data()
                                             << "Switch to private room with operator Bob";
     QTest::newRow("private room current") << team << qint64(1) << 100 << true << "Call" << false
                                           << "Cannot call to operator Bob because you are already in current room with this operator.";
-    QTest::newRow("offline colleague with a private room") << team << qint64(2) << 200 << false << "Room" << true
-                                                           << "Switch to private room with operator Ann";
+    QTest::newRow("offline colleague with a private room")
+        << team << qint64(2) << 200 << false << "Room" << true << "Switch to private room with operator Ann";
     // A chat with one visitor is a room of exactly two talkers that holds me.
     QTest::newRow("me, in a visitor chat") << team << view_context_test::MyOperatorNumber << -1 << false << "Call" << false
                                            << "Cannot call to operator Me because Me is you";
@@ -262,8 +264,8 @@ void tst_OperatorListView::menus()
     f.select(1);
     QCOMPARE(f.menuTexts(ContextMenu::TableHeader),
         (QStringList { "Descending Order", "Resize Column to Contents", "Hide Column", "|", "Options" }));
-    QCOMPARE(f.menuTexts(ContextMenu::Table), (QStringList { "Call", "Invite", "Mail to", "|", "Descending Order",
-                                                  "Resize Column to Contents", "Hide Column", "|", "Options" }));
+    QCOMPARE(f.menuTexts(ContextMenu::Table),
+        (QStringList { "Call", "Invite", "Mail to", "|", "Descending Order", "Resize Column to Contents", "Hide Column", "|", "Options" }));
 }
 
 // Right-click on a Rooms cell while sorted by Status: "Descending Order" sorts by Rooms.
@@ -308,6 +310,40 @@ void tst_OperatorListView::inviteButtonFollowsSelectionAndRoom()
     f.network->takeSent();
     button->click();
     QCOMPARE(f.network->takeSent(), QStringList { "INVOP 100|40" });
+}
+
+void tst_OperatorListView::selectedColleagueLeaves_data()
+{
+    QTest::addColumn<bool>("hideOffline");
+    QTest::addColumn<QList<Colleague>>("after");
+    // The pool frees a colleague it drops before the table hears of it.
+    QTest::newRow("dropped from the pool") << false << QList<Colleague> { { 2, "Ann" } };
+    QTest::newRow("offline and hidden") << true << QList<Colleague> { { 1, "Bob", OperatorPresenceStatus::Offline }, { 2, "Ann" } };
+}
+
+void tst_OperatorListView::selectedColleagueLeaves()
+{
+    QFETCH(bool, hideOffline);
+    QFETCH(QList<Colleague>, after);
+    ViewFixture f;
+    f.saveConfig([hideOffline](OperatorListViewConfig& config) { config.m_hideOfflineOperators = hideOffline; });
+    f.report({ { 1, "Bob", OperatorPresenceStatus::Online, 0, {}, {}, "bob@x.test" }, { 2, "Ann" } });
+    f.makeView();
+    f.select(1);
+    QVERIFY(f.mail()->isEnabled());
+    QCOMPARE(f.view->toolBar()->inviteButton->operatorNumber(), qint64(1));
+
+    f.report(after);
+    OperatorTableView* table = f.view->tableView();
+    QCOMPARE(table->selectedOperator(), nullptr);
+    QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(f.call()->toolTip(), QStringLiteral("Cannot call to operator because no operator selected"));
+    QVERIFY(!f.mail()->isEnabled());
+    QCOMPARE(f.mail()->toolTip(), QStringLiteral("Select an operator first"));
+    QCOMPARE(f.view->toolBar()->inviteButton->operatorNumber(), qint64(-1));
+
+    f.select(2);
+    QCOMPARE(table->selectedOperator()->m_nickName, QStringLiteral("Ann"));
 }
 
 void tst_OperatorListView::toolBarHidesFromItsMenu()

@@ -32,7 +32,7 @@ CallToOperatorAction::CallToOperatorAction(ViewContext* viewContext, OperatorTab
     setObjectName(QStringLiteral("callToOperatorAction"));
     setEnabled(false);
     connect(this, &QAction::triggered, this, &CallToOperatorAction::onTriggered);
-    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CallToOperatorAction::adjust);
+    connect(tableView, &OperatorTableView::selectedOperatorChanged, this, &CallToOperatorAction::adjust);
     connect(viewContext, &ViewContext::currentRoomChanged, this, &CallToOperatorAction::adjust);
     connect(viewContext->model, &Model::modelEvent, this, [this](const ModelEvent& event) {
         switch (event.type().m_value) {
@@ -121,7 +121,7 @@ MailToOperatorAction::MailToOperatorAction(OperatorTableView* tableView, QObject
     setObjectName(QStringLiteral("mailToOperatorAction"));
     setEnabled(false);
     connect(this, &QAction::triggered, this, &MailToOperatorAction::onTriggered);
-    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MailToOperatorAction::adjust);
+    connect(tableView, &OperatorTableView::selectedOperatorChanged, this, &MailToOperatorAction::adjust);
     connect(tableView, &QAbstractItemView::clicked, this, &MailToOperatorAction::onItemClicked);
     adjust();
 }

@@ -103,6 +103,11 @@ Operator* OperatorTableModel::operatorAt(int row) const
     return m_sortedOperatorList.at(row);
 }
 
+Operator* OperatorTableModel::operatorByNumber(qint64 operatorNumber) const
+{
+    return m_model->operatorPool->findOperatorByOperatorNumber(operatorNumber);
+}
+
 int OperatorTableModel::rowByOperatorNumber(qint64 operatorNumber) const
 {
     for (int row = 0; row < m_sortedOperatorList.size(); ++row) {

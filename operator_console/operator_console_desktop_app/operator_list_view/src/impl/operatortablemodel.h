@@ -40,6 +40,8 @@ public:
     static QVariant cellText(const Operator* anOperator, int column);
 
     Operator* operatorAt(int row) const;
+    /// The pool's entry, shown or not; null once the operator has left the pool.
+    Operator* operatorByNumber(qint64 operatorNumber) const;
     int rowByOperatorNumber(qint64 operatorNumber) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;

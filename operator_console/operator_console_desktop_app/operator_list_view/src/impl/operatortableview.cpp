@@ -50,7 +50,7 @@ OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* pa
     setModel(m_model);
     setMouseTracking(true);
 
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &OperatorTableView::onModelAboutToBeReset);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &OperatorTableView::onSelectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &OperatorTableView::onModelReset);
     connect(this, &QWidget::customContextMenuRequested, this, &OperatorTableView::onCustomContextMenuRequested);
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &OperatorTableView::onCustomContextMenuRequested);
@@ -64,10 +64,7 @@ OperatorTableView::OperatorTableView(Profile* profile, Model* model, QWidget* pa
 
 Operator* OperatorTableView::selectedOperator() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows(OperatorTableModel::StatusColumn);
-    if (rows.isEmpty())
-        return nullptr;
-    return m_model->operatorAt(rows.first().row());
+    return m_selectedOperatorNumber == -1 ? nullptr : m_model->operatorByNumber(m_selectedOperatorNumber);
 }
 
 void OperatorTableView::hideTableColumn(int column)
@@ -106,19 +103,26 @@ void OperatorTableView::mouseMoveEvent(QMouseEvent* event)
     StyledTableView::mouseMoveEvent(event);
 }
 
-void OperatorTableView::onModelAboutToBeReset()
+void OperatorTableView::onSelectionChanged()
 {
-    const Operator* selected = selectedOperator();
+    const QModelIndexList rows = selectionModel()->selectedRows(OperatorTableModel::StatusColumn);
+    const Operator* selected = rows.isEmpty() ? nullptr : m_model->operatorAt(rows.first().row());
     m_selectedOperatorNumber = selected ? selected->m_operatorNumber : -1;
+    Q_EMIT selectedOperatorChanged();
 }
 
+// The rebuild clears the selection without a signal.
 void OperatorTableView::onModelReset()
 {
     if (m_selectedOperatorNumber == -1)
         return;
     const int row = m_model->rowByOperatorNumber(m_selectedOperatorNumber);
-    if (row != -1)
+    if (row != -1) {
         selectRow(row);
+        return;
+    }
+    m_selectedOperatorNumber = -1;
+    Q_EMIT selectedOperatorChanged();
 }
 
 void OperatorTableView::onCustomContextMenuRequested(const QPoint& pos)

@@ -21,7 +21,8 @@ class OperatorTableView : public StyledTableView
 public:
     OperatorTableView(Profile* profile, Model* model, QWidget* parent);
 
-    /// The operator of the first selected row; null without a selection.
+    /// The pool's entry of the selected operator; null without a selection
+    /// and once the operator has left the pool.
     Operator* selectedOperator() const;
     /// Hides the column and stores that in the profile's "operatorTable" section.
     void hideTableColumn(int column);
@@ -34,11 +35,16 @@ public:
     /// on the table or its header; -1 where there was none.
     int m_contextMenuColumn = 0;
 
+Q_SIGNALS:
+    /// The selection moved, or a rebuild of the table may have changed or
+    /// dropped the selected operator.
+    void selectedOperatorChanged();
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void onModelAboutToBeReset();
+    void onSelectionChanged();
     void onModelReset();
     void onCustomContextMenuRequested(const QPoint& pos);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
@@ -46,6 +52,8 @@ private:
 
     Profile* m_profile; // Not owned.
     OperatorTableModel* m_model; // Owned (child).
+    // The selection by number: the table's entries point into the pool, whose
+    // removed operators are freed before the table is rebuilt.
     qint64 m_selectedOperatorNumber = -1;
 };
 

@@ -74,7 +74,7 @@ ToolBar::ToolBar(ViewContext* viewContext, Actions* actions, OperatorTableView* 
     connect(actions->callAction, &QAction::changed, this, &ToolBar::onCallActionHandlerChanged);
     onCallActionHandlerChanged();
     connect(viewContext, &ViewContext::currentRoomChanged, this, &ToolBar::adjustInviteButton);
-    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ToolBar::adjustInviteButton);
+    connect(tableView, &OperatorTableView::selectedOperatorChanged, this, &ToolBar::adjustInviteButton);
     adjustInviteButton();
     connect(viewContext->profile, &Profile::profileUpdated, this, &ToolBar::adjustVisibility);
     adjustVisibility();
