@@ -307,6 +307,10 @@ MPalettePointer::MPalettePointer(MPalette* palette, QObject* parent)
     setObjectName(PointerName);
     if (m_host != nullptr)
         pointerHosts().add(m_host);
+    // A palette destroyed before its subtree takes the attachment along: the
+    // subtree's widgets, which may still paint while they go, find the next
+    // palette up instead of a destroyed one.
+    connect(palette, &QObject::destroyed, this, [this] { delete this; });
 }
 
 MPalettePointer::~MPalettePointer()

@@ -82,7 +82,8 @@ private:
 };
 
 /// Attaches a palette to the subtree of its parent object, for as long as
-/// both live; it is never moved to another parent.
+/// both live (the palette's destruction deletes it); it is never moved to
+/// another parent.
 class MPalettePointer : public QObject
 {
     Q_OBJECT
@@ -100,6 +101,6 @@ private:
     // The lookup knows an attachment by the object it was made for.
     using QObject::setParent;
 
-    MPalette* m_palette; // Not owned: the palette outlives the subtree.
+    MPalette* m_palette; // Not owned: this pointer goes with the palette.
     const QObject* m_host; // Not owned: the parent, which owns this pointer.
 };

@@ -230,6 +230,13 @@ void tst_MPalette::attachmentsComeAndGo()
     delete host;
     auto* newcomer = new QObject(new QObject(&root));
     QCOMPARE(MPalette::instance(newcomer), &rootPalette);
+
+    // A palette destroyed before its object takes its attachment along.
+    auto* shortLived = new MPalette;
+    shortLived->setInstanceOn(newcomer->parent());
+    QCOMPARE(MPalette::instance(newcomer), shortLived);
+    delete shortLived;
+    QCOMPARE(MPalette::instance(newcomer), &rootPalette);
 }
 
 void tst_MPalette::highlightClickable_data()
