@@ -60,7 +60,9 @@ void OptionsDialogBase::release(OptionsWidget* widget)
 
 bool OptionsDialogBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_optionsWidget && event->type() == QEvent::WindowTitleChange)
+    // The type first: the widget's last events come while it is destroyed,
+    // when it is no longer one.
+    if (event->type() == QEvent::WindowTitleChange && watched == m_optionsWidget)
         setWindowTitle(m_optionsWidget->windowTitle());
     return QDialog::eventFilter(watched, event);
 }

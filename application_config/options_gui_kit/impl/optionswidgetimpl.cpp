@@ -329,7 +329,9 @@ void OptionsWidgetImpl::setHostTitleBarVisible(bool visible)
 
 bool OptionsWidgetImpl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_carousel || event->type() != QEvent::Close)
+    // The type first: the carousel's last events come while it is destroyed,
+    // when it is no longer one.
+    if (event->type() != QEvent::Close || watched != m_carousel)
         return QWidget::eventFilter(watched, event);
     // The carousel's own close button: the whole widget goes, unless edits are at stake.
     if (!checkUnsavedChanges()) {

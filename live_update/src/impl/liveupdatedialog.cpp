@@ -211,11 +211,6 @@ void LiveUpdateDialog::startDownloadUpdate()
         = new LiveUpdateDownloader(m_liveUpdateImpl->liveUpdateConfig(), m_liveUpdateInfo, m_setupFilePath, m_networkAccessManager, this);
     connect(m_liveUpdateDownloader, &LiveUpdateDownloader::stateChanged, this, &LiveUpdateDialog::onLiveUpdateDownloaderStateChanged);
     connect(m_liveUpdateDownloader, &LiveUpdateDownloader::done, this, &LiveUpdateDialog::onLiveUpdateDownloaderDone);
-    // A downloader that cannot open the file deletes itself.
-    connect(m_liveUpdateDownloader, &QObject::destroyed, this, [this](QObject* downloader) {
-        if (m_liveUpdateDownloader == downloader)
-            m_liveUpdateDownloader = nullptr;
-    });
     m_liveUpdateDownloader->startDownload();
 }
 

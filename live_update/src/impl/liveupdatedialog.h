@@ -69,7 +69,8 @@ private:
     LiveUpdateImpl* m_liveUpdateImpl; // Not owned.
     LiveUpdateInfo m_liveUpdateInfo;
     LoggedNetworkAccessManager* m_networkAccessManager; // Not owned.
-    LiveUpdateDownloader* m_liveUpdateDownloader = nullptr; // Owned (child).
+    // Owned (child). A downloader that cannot open the file deletes itself.
+    QPointer<LiveUpdateDownloader> m_liveUpdateDownloader;
     QLabel* m_descriptionLabel = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QLabel* m_stateLabel = nullptr;

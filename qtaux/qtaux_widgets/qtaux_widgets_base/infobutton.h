@@ -63,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointer<InfoButton> m_button;
+    // A widget: the filter compares it with every object destroyed, itself
+    // included, when it is an InfoButton no longer.
+    QPointer<QWidget> m_button;
     QLabel* m_label; // Owned through the parent chain.
 };

@@ -48,7 +48,15 @@ ToolWidgetFrame::ToolWidgetFrame(ToolWidget* toolWidget, OverlayWidget* overlay)
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
     layout->addWidget(toolWidget);
-    (new ToolWidgetUndocker(this, overlay))->show();
+    m_undocker = new ToolWidgetUndocker(this, overlay);
+    m_undocker->show();
+}
+
+// The undocker filters the title bar's events, which go on while the frame's
+// children are destroyed, when the frame is no longer one.
+ToolWidgetFrame::~ToolWidgetFrame()
+{
+    delete m_undocker.data();
 }
 
 void ToolWidgetFrame::undock(const QRect& rect)

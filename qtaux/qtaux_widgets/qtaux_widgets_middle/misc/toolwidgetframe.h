@@ -18,6 +18,7 @@ class ToolWidgetFrame : public QWidget
 
 public:
     ToolWidgetFrame(ToolWidget* toolWidget, OverlayWidget* overlay);
+    ~ToolWidgetFrame() override;
 
     ToolWidgetTitleBar* titleBar() const { return m_titleBar; }
     ToolWidget* toolWidget() const { return m_toolWidget.data(); }
@@ -33,6 +34,7 @@ protected:
 private:
     QPointer<ToolWidget> m_toolWidget;
     ToolWidgetTitleBar* m_titleBar; // Owned through the parent chain.
+    QPointer<QWidget> m_undocker; // Owned by the overlay; goes with this frame.
 };
 
 /// The docked panel's title, undock button and close button.

@@ -36,26 +36,26 @@ QPoint TreeItemTrackingModel::sPrev;
 TreeItemTrackingModel::TreeItemTrackingModel(CannedResponsesTreeView* tree)
     : QObject(tree)
     , m_tree(tree)
+    , m_viewport(tree->viewport())
 {
-    tree->viewport()->setMouseTracking(true);
-    tree->viewport()->installEventFilter(this);
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
 }
 
 bool TreeItemTrackingModel::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* viewport = m_tree->viewport();
-    if (watched != viewport)
+    if (watched != m_viewport)
         return false;
     if (event->type() == QEvent::MouseMove) {
         const QPoint screen = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        const QPoint prev = viewport->mapFromGlobal(sPrev);
-        const QPoint current = viewport->mapFromGlobal(screen);
+        const QPoint prev = m_viewport->mapFromGlobal(sPrev);
+        const QPoint current = m_viewport->mapFromGlobal(screen);
         sPrev = screen;
         m_isInside = true;
         m_position = current;
         Q_EMIT mousePositionChanged(prev, current);
     } else if (event->type() == QEvent::Leave) {
-        const QPoint prev = viewport->mapFromGlobal(sPrev);
+        const QPoint prev = m_viewport->mapFromGlobal(sPrev);
         sPrev = QPoint(0, 0);
         m_isInside = false;
         Q_EMIT mousePositionChanged(prev, QPoint(0, 0));

@@ -29,6 +29,9 @@ Q_SIGNALS:
 
 private:
     CannedResponsesTreeView* m_tree; // Not owned: the model is its child.
+    // Not owned: the tree's. Compared without the tree, whose viewport's last
+    // events come while the tree is destroyed and is one no longer.
+    QWidget* m_viewport;
     /// The last pointer position seen, in screen coordinates, shared by every tree.
     static QPoint sPrev;
     bool m_isInside = false;
