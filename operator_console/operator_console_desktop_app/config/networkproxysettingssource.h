@@ -4,7 +4,9 @@
 class NetworkProxySettingsSource
 {
 public:
-    enum Value
+    /// Sized as an int, so that a number from outside the list is a value
+    /// that the switches over it can log.
+    enum Value : int
     {
         SystemSettings = 0,
         DirectConnection = 1,

@@ -18,7 +18,7 @@ class OverlayWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum MaximizePolicy
+    enum MaximizePolicy : int
     {
         NeverMaximize = 0,
         MaximizeIfSizeHintDoesNotFit = 1,

@@ -45,7 +45,9 @@ class TextMessageEditor : public QFrame
     Q_OBJECT
 
 public:
-    enum StandardAction
+    /// Sized as an int, so that a number from outside the list is a value the
+    /// factory can refuse.
+    enum StandardAction : int
     {
         Cut = 0,
         Copy = 1,
