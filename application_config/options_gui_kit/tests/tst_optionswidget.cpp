@@ -269,8 +269,9 @@ void tst_OptionsWidget::okSavesOnlyWhenMarked()
     if (edit)
         QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
     widget_input::click(OptionsFixture::button(widget, "okButton"));
-    QTRY_VERIFY(widget.isNull());
+    // The page goes with the widget.
     QCOMPARE(fixture.text->saveCount, edit ? 1 : 0);
+    QTRY_VERIFY(widget.isNull());
     QCOMPARE(TextSection::stored().m_text, edit ? QStringLiteral("helloabc") : QStringLiteral("hello"));
 }
 

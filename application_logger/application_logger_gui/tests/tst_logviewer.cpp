@@ -270,9 +270,10 @@ void tst_LogViewer::windowKeepsItsGeometry()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect moved(300, 310, 420, 330);
     window->setGeometry(moved);
+    const QRect closedAt = window->geometry();
     window->close();
     widget_input::deliverDeferredDeletes();
-    QCOMPARE(QSettings().value(QStringLiteral("Logger/LogViewer/Geometry")).toRect(), window->geometry());
+    QCOMPARE(QSettings().value(QStringLiteral("Logger/LogViewer/Geometry")).toRect(), closedAt);
 
     LogViewerWindow* reopened = LogViewerWindow::global();
     QCOMPARE(reopened->geometry().size(), moved.size());

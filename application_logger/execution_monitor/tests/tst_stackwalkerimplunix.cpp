@@ -1,6 +1,7 @@
 #include "execution_monitor/crashtextwriter.h"
 #include "execution_monitor/stackwalkerimplunix.h"
 
+#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -35,6 +36,8 @@ private Q_SLOTS:
 
 void tst_StackWalkerImplUnix::walkNamesItsCallers()
 {
+    if (BuiltWithAddressSanitizer)
+        QSKIP("The sanitizer's backtrace() interceptor is the walker's first frame");
     const QList<StackFrame> frames = walkFromKnownCaller(0, 10);
     QVERIFY(frames.size() >= 3);
     QCOMPARE(frames.at(0).functionName, QStringLiteral("execution_monitor_impl::StackWalkerImplUnix::walk(int, int)"));
@@ -72,6 +75,8 @@ void tst_StackWalkerImplUnix::walkHonoursSkipAndMax()
     QFETCH(int, expectedSize);
     QFETCH(QString, first);
 
+    if (BuiltWithAddressSanitizer && !first.isEmpty())
+        QSKIP("The sanitizer's backtrace() interceptor is the walker's first frame");
     const QList<StackFrame> frames = walkFromKnownCaller(skip, max);
     QCOMPARE(frames.size(), expectedSize);
     if (!first.isEmpty())

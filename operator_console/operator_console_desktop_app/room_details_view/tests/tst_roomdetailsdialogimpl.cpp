@@ -122,7 +122,7 @@ void tst_RoomDetailsDialogImpl::keepsTheDocumentAfterTheVisitorLeft()
 
     // The visitor leaves the room, then the site: the page keeps what it showed.
     room->setOnlineTalkers({ RoomTalker(view_context_test::MySessionId, QStringLiteral("Me"), {}, true) });
-    f.model->visitorPool->m_visitors.remove(VisitorId);
+    delete f.model->visitorPool->m_visitors.take(VisitorId);
     f.addColleague(800, QStringLiteral("ann"));
     QCOMPARE(page->html(), shown);
 
