@@ -38,6 +38,8 @@ protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
+    /// The proxy a request to that address goes through, as Qt's own requests choose it.
+    QNetworkProxy proxyFor(const QUrl& url) const;
     void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
     void onEncrypted(QNetworkReply* reply);
     void onFinished(QNetworkReply* reply);

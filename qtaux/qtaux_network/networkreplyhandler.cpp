@@ -1,5 +1,6 @@
 #include "qtaux_network/networkreplyhandler.h"
 
+#include "qtaux_network/networkreplyreader.h"
 #include "qtaux_network/networkreplytimeout.h"
 #include "qtaux_network/networktostringhelper.h"
 
@@ -31,7 +32,13 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* reply, qint64 timeo
     }
     m_networkReply = reply;
     auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, this);
+    // A server that keeps sending would otherwise hold the request for ever.
+    timeout->limitTransferTo(TransferTimeoutFactor * timeoutMillis);
     connect(timeout, &NetworkReplyTimeout::timeout, this, &NetworkReplyHandler::onNetworkReplyTimeout);
+    m_reader = new NetworkReplyReader(reply, m_maxReplyBytes, this);
+    if (m_consumer)
+        m_reader->setConsumer(m_consumer);
+    connect(m_reader, &NetworkReplyReader::refused, this, &NetworkReplyHandler::onNetworkReplyRefused);
     connect(reply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
     // A reply can go without finishing, when its access manager is destroyed
     // with the request in flight. No result can come any more, and the one
@@ -59,7 +66,13 @@ void NetworkReplyHandler::onNetworkReplyFinished()
         emitFinishedOnce(QByteArray(), m_networkReply->error());
         return;
     }
-    emitFinishedOnce(m_networkReply->readAll(), QNetworkReply::NoError);
+    emitFinishedOnce(m_reader->takeData(), QNetworkReply::NoError);
+}
+
+void NetworkReplyHandler::onNetworkReplyRefused()
+{
+    scheduleDeletion();
+    emitFinishedOnce(QByteArray(), QNetworkReply::UnknownContentError);
 }
 
 void NetworkReplyHandler::onNetworkReplyTimeout()
@@ -70,6 +83,11 @@ void NetworkReplyHandler::onNetworkReplyTimeout()
     if (m_networkReply)
         qCritical().noquote() << "Timed out:" << NetworkToStringHelper::toString(m_networkReply.data());
     emitFinishedOnce(QByteArray(), QNetworkReply::TimeoutError);
+    // Its end is decided: the request stops taking the server's bytes.
+    if (m_networkReply) {
+        m_networkReply->disconnect(this);
+        m_networkReply->abort();
+    }
 }
 
 void NetworkReplyHandler::scheduleDeletion()

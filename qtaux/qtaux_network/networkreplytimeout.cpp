@@ -30,6 +30,16 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeoutMil
     connect(reply, &QNetworkReply::downloadProgress, this, &NetworkReplyTimeout::onNetworkReplyActivity);
 }
 
+void NetworkReplyTimeout::limitTransferTo(qint64 millis)
+{
+    if (!m_transferTimer) {
+        m_transferTimer = new QTimer(this);
+        m_transferTimer->setSingleShot(true);
+        connect(m_transferTimer, &QTimer::timeout, this, &NetworkReplyTimeout::timeout);
+    }
+    m_transferTimer->start(int(std::clamp<qint64>(millis, 0, std::numeric_limits<int>::max())));
+}
+
 void NetworkReplyTimeout::onNetworkReplyActivity()
 {
     m_timer->start();

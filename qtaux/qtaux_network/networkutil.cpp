@@ -28,3 +28,13 @@ bool NetworkUtil::hasNetworkRequestId(const QNetworkRequest& request)
 {
     return request.attribute(NetworkRequestIdAttribute).isValid();
 }
+
+void NetworkUtil::limitReplyHeader(QNetworkRequest* request, qint64 maxBytes)
+{
+    request->setAttribute(ReplyHeaderLimitAttribute, maxBytes);
+}
+
+qint64 NetworkUtil::replyHeaderLimit(const QNetworkRequest& request)
+{
+    return request.attribute(ReplyHeaderLimitAttribute).toLongLong();
+}

@@ -17,7 +17,9 @@ HttpCommandSender::HttpCommandSender(const QString& commands, const NetworkImpl*
     , m_commands(commands)
     , m_network(network)
     , m_isFormPostRequired(isFormPostRequired)
-{ }
+{
+    setMaxReplyBytes(MaxReplyBytes);
+}
 
 HttpCommandSender::Request HttpCommandSender::createRequest(const QNetworkRequest& commandTemplate, const QString& connectionId,
     qint64 timeMillis, const QString& commands, bool isFormPostRequired)
@@ -58,6 +60,7 @@ bool HttpCommandSender::sendHttpRequestAndDeleteLater()
     Request request
         = createRequest(commandTemplate, m_network->connectionId(), QDateTime::currentMSecsSinceEpoch(), m_commands, m_isFormPostRequired);
     NetworkUtil::setNetworkRequestId(&request.request);
+    NetworkUtil::limitReplyHeader(&request.request);
     QNetworkAccessManager* manager = m_network->networkAccessManager();
     QNetworkReply* reply = request.isPost ? manager->post(request.request, request.body) : manager->get(request.request);
     startAndDeleteLater(reply, NetworkIntervals::RequestTimeoutMillis);

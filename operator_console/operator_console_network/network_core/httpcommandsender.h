@@ -21,6 +21,8 @@ class HttpCommandSender : public NetworkReplyHandler
 public:
     /// Below this many characters the commands travel in the URL query.
     static constexpr int MaxGetCommandsLength = 2048;
+    /// The reply is a tiny image, or a line of text on a refused unit.
+    static constexpr qint64 MaxReplyBytes = 64 * 1024;
 
     /// A command post as it goes on the wire; `isPost` with a form body.
     struct Request

@@ -40,16 +40,18 @@ void HttpPoller::sendHttpRequestAndDeleteLater()
     url.setQuery(query);
     request.setUrl(url);
     NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     connect(this, &NetworkReplyHandler::finished, this, &HttpPoller::onFinished);
-    QNetworkReply* reply = m_network->networkAccessManager()->get(request);
-    startAndDeleteLater(reply, NetworkIntervals::RequestTimeoutMillis);
-    connect(reply, &QNetworkReply::readyRead, this, &HttpPoller::onReadyRead);
-}
-
-void HttpPoller::onReadyRead()
-{
-    if (QNetworkReply* reply = networkReply(); reply && reply->isOpen())
-        m_scriptBlockReader.append(reply->readAll(), &m_commands);
+    setMaxReplyBytes(MaxReplyBytes);
+    readReplyAsItArrives([this](const QByteArray& piece) {
+        m_scriptBlockReader.append(piece, &m_commands);
+        if (m_commands.size() > MaxCommands && networkReply()) {
+            qCritical().noquote() << QStringLiteral("Poll reply refused: more than %1 script commands").arg(MaxCommands);
+            m_commands.clear();
+            networkReply()->abort();
+        }
+    });
+    startAndDeleteLater(m_network->networkAccessManager()->get(request), NetworkIntervals::RequestTimeoutMillis);
 }
 
 void HttpPoller::onFinished(const QByteArray& data, QNetworkReply::NetworkError error)

@@ -18,6 +18,13 @@ class HttpPoller : public NetworkReplyHandler
     Q_OBJECT
 
 public:
+    /// A poll brings what waits on the server, at most the state of a large
+    /// account; an endless reply is cut off here.
+    static constexpr qint64 MaxReplyBytes = 32 * 1024 * 1024;
+    /// The script commands of one reply kept at most: a reply of tiny
+    /// commands would otherwise cost far more than its bytes.
+    static constexpr int MaxCommands = 100000;
+
     HttpPoller(const NetworkImpl* network, QObject* parent);
 
     void sendHttpRequestAndDeleteLater();
@@ -32,8 +39,6 @@ public Q_SLOTS:
     void onFinished(const QByteArray& data, QNetworkReply::NetworkError error);
 
 private:
-    void onReadyRead();
-
     const NetworkImpl* m_network; // Not owned.
     /// The reply is cut into blocks as it arrives, so that it is never held whole.
     ScriptBlockReader m_scriptBlockReader;

@@ -30,6 +30,7 @@ ChatWebChecker::ChatWebChecker(const ChatWebConfig& chatWebConfig, NetworkProfil
     : m_chatWebConfig(chatWebConfig)
     , m_needs(needs)
 {
+    setMaxReplyBytes(MaxReplyBytes);
     connect(this, &NetworkReplyHandler::finished, this, &ChatWebChecker::onFinished);
 }
 
@@ -59,6 +60,7 @@ void ChatWebChecker::sendHttpRequestAndDeleteLater()
 {
     QNetworkRequest request = createRequest();
     NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     startAndDeleteLater(m_needs->networkAccessManager()->get(request), NetworkProfileIntervals::RequestTimeoutMillis);
 }
 

@@ -24,6 +24,8 @@ public:
 
     /// A GIF89a image of 1 x 1 pixels.
     static bool isRevivalImage(const QByteArray& data);
+    /// The answer is a tiny image; anything longer is cut off.
+    static constexpr qint64 MaxReplyBytes = 64 * 1024;
 
 Q_SIGNALS:
     void chatWebRevived(const QString& chatWebId);

@@ -20,7 +20,9 @@ DispatchInfoGetter::DispatchInfoGetter(const QString& dispatchHost, int serialVe
     , m_serialVersionId(serialVersionId)
     , m_cdsid(cdsid)
     , m_needs(needs)
-{ }
+{
+    setMaxReplyBytes(MaxReplyBytes);
+}
 
 QNetworkRequest DispatchInfoGetter::createRequest() const
 {
@@ -47,6 +49,7 @@ void DispatchInfoGetter::sendHttpRequestAndDeleteLater()
 {
     QNetworkRequest request = createRequest();
     NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     startAndDeleteLater(m_needs->networkAccessManager()->get(request), NetworkProfileIntervals::RequestTimeoutMillis);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network_profile/dispatchresponsefactory.h"
+
 #include "qtaux_network/networkreplyhandler.h"
 
 #include <QString>
@@ -35,6 +37,9 @@ public:
     static constexpr int DispatchHostCount = 5;
     static constexpr int Ipv4EntryIndex = 2;
     static constexpr int Ipv4EntryHostIndex = 1;
+    /// The longest answer read, in bytes: as many UTF-8 bytes as the
+    /// factory's longest document may take.
+    static constexpr qint64 MaxReplyBytes = 3 * qint64(DispatchResponseFactory::MaxDocumentCharacters);
 
 private:
     QString m_dispatchHost;

@@ -25,7 +25,15 @@ public:
         Q_EMIT finished();
     }
 
-    void abort() override { }
+    /// Part of the body, as a reply that goes on.
+    void arrive(const QByteArray& data)
+    {
+        m_data += data;
+        Q_EMIT readyRead();
+    }
+
+    void abort() override { m_aborted = true; }
+    bool isAborted() const { return m_aborted; }
 
 protected:
     qint64 readData(char* out, qint64 maxSize) override
@@ -39,4 +47,5 @@ protected:
 
 private:
     QByteArray m_data;
+    bool m_aborted = false;
 };

@@ -3,8 +3,8 @@
 #include "qtaux_network/networkutil.h"
 
 #include "fakenetworkreply.h"
-#include "test_support/loopbackpeer.h"
 #include "test_support/logcapture.h"
+#include "test_support/loopbackpeer.h"
 #include "test_support/testrunner.h"
 
 #include <QElapsedTimer>
@@ -25,35 +25,47 @@ private Q_SLOTS:
     void lateFinishAfterTimeoutIsDropped();
     void replyGoneWithItsManagerEndsTheHandler();
     void misuseIsLoggedAndIgnored();
+    void endlessReplyIsCutAtItsLimit();
 };
 
 void tst_NetworkReplyHandler::oneResultPerRequest_data()
 {
     QTest::addColumn<int>("peer"); // -1: refused connection
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<qint64>("timeoutMillis");
     QTest::addColumn<QByteArray>("expectedData");
     QTest::addColumn<int>("expectedError");
     QTest::addColumn<QString>("expectedLogStart");
     QTest::addColumn<qint64>("minElapsed");
 
-    QTest::newRow("answer") << int(LoopbackPeer::Mode::Respond) << 200 << Q_INT64_C(5000) << QByteArray("hello")
+    QTest::newRow("answer") << int(LoopbackPeer::Mode::Respond) << 200 << QByteArray("hello") << Q_INT64_C(5000) << QByteArray("hello")
                             << int(QNetworkReply::NoError) << "" << Q_INT64_C(0);
-    QTest::newRow("not found") << int(LoopbackPeer::Mode::Respond) << 404 << Q_INT64_C(5000) << QByteArray()
+    // The body of an answer to drop must not reach the caller either.
+    QTest::newRow("not found") << int(LoopbackPeer::Mode::Respond) << 404 << QByteArray("nope") << Q_INT64_C(5000) << QByteArray()
                                << int(QNetworkReply::ContentNotFoundError) << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
-    QTest::newRow("refused") << -1 << 0 << Q_INT64_C(5000) << QByteArray() << int(QNetworkReply::ConnectionRefusedError)
+    QTest::newRow("refused") << -1 << 0 << QByteArray() << Q_INT64_C(5000) << QByteArray() << int(QNetworkReply::ConnectionRefusedError)
                              << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
-    QTest::newRow("silent peer times out") << int(LoopbackPeer::Mode::Silent) << 200 << Q_INT64_C(200) << QByteArray()
+    QTest::newRow("silent peer times out") << int(LoopbackPeer::Mode::Silent) << 200 << QByteArray("x") << Q_INT64_C(200) << QByteArray()
                                            << int(QNetworkReply::TimeoutError) << "Timed out: QNetworkReply[" << Q_INT64_C(190);
-    // Ten bytes 60 ms apart outlast the 200 ms time-out three times over.
-    QTest::newRow("trickling peer is not timed out") << int(LoopbackPeer::Mode::Trickle) << 200 << Q_INT64_C(200)
-                                                     << QByteArray("0123456789") << int(QNetworkReply::NoError) << "" << Q_INT64_C(540);
+    // Five bytes 60 ms apart outlast the 200 ms inactivity time-out, within
+    // the whole transfer's 400 ms.
+    QTest::newRow("trickling peer is not timed out") << int(LoopbackPeer::Mode::Trickle) << 200 << QByteArray("01234") << Q_INT64_C(200)
+                                                     << QByteArray("01234") << int(QNetworkReply::NoError) << "" << Q_INT64_C(240);
+    // A server that never stops sending is stopped by the whole transfer's time.
+    QTest::newRow("trickling peer beyond the whole transfer")
+        << int(LoopbackPeer::Mode::Trickle) << 200 << QByteArray(40, 'x') << Q_INT64_C(200) << QByteArray()
+        << int(QNetworkReply::TimeoutError) << "Timed out: QNetworkReply[" << Q_INT64_C(390);
+    QTest::newRow("reply over the limit") << int(LoopbackPeer::Mode::Respond) << 200
+                                          << QByteArray(NetworkReplyHandler::DefaultMaxReplyBytes + 1, 'x') << Q_INT64_C(5000)
+                                          << QByteArray() << int(QNetworkReply::UnknownContentError) << "Reply refused, " << Q_INT64_C(0);
 }
 
 void tst_NetworkReplyHandler::oneResultPerRequest()
 {
     QFETCH(int, peer);
     QFETCH(int, status);
+    QFETCH(QByteArray, body);
     QFETCH(qint64, timeoutMillis);
     QFETCH(QByteArray, expectedData);
     QFETCH(int, expectedError);
@@ -65,8 +77,6 @@ void tst_NetworkReplyHandler::oneResultPerRequest()
     QUrl url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(LoopbackPeer::closedPort()));
     if (peer >= 0) {
         server = std::make_unique<LoopbackPeer>(LoopbackPeer::Mode(peer));
-        // The body of an answer to drop must not reach the caller either.
-        const QByteArray body = expectedData.isEmpty() ? QByteArray("nope") : expectedData;
         server->setResponse(status, status == 200 ? "OK" : "Not Found", body);
         server->setTrickleIntervalMs(60);
         QVERIFY(server->listen());
@@ -171,6 +181,31 @@ void tst_NetworkReplyHandler::misuseIsLoggedAndIgnored()
     QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("data"));
     QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
     QVERIFY(first.isNull());
+}
+
+void tst_NetworkReplyHandler::endlessReplyIsCutAtItsLimit()
+{
+    // A reply without a length that never ends: it is read as it comes and
+    // cut off at the request's own limit, long before the time-out.
+    LogCapture capture;
+    QNetworkRequest request(QUrl(QStringLiteral("http://h.example/p")));
+    QPointer<FakeNetworkReply> reply = new FakeNetworkReply(request);
+    QPointer<NetworkReplyHandler> handler = new NetworkReplyHandler;
+    handler->setMaxReplyBytes(1000);
+    QSignalSpy spy(handler.data(), &NetworkReplyHandler::finished);
+    handler->startAndDeleteLater(reply, 60000);
+    reply->arrive(QByteArray(600, 'x'));
+    QCOMPARE(spy.size(), 0);
+    reply->arrive(QByteArray(600, 'x'));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray());
+    QCOMPARE(spy.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::UnknownContentError);
+    QVERIFY(reply->isAborted());
+    QCOMPARE(capture.texts(QtCriticalMsg),
+        QStringList { "Reply refused, 1200 bytes or more where at most 1000 are taken: "
+                      "QNetworkReply[request=QNetworkRequest[url=http://h.example/p]]" });
+    QTRY_VERIFY_WITH_TIMEOUT(handler.isNull(), 1000);
+    QVERIFY(reply.isNull());
 }
 
 TALVORA_TEST_CLASS(tst_NetworkReplyHandler)

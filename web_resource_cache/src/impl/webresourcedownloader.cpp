@@ -1,5 +1,7 @@
 #include "web_resource_cache/src/impl/webresourcedownloader.h"
 
+#include "qtaux_network/networkutil.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -55,7 +57,11 @@ void WebResourceDownloader::start()
         QTimer::singleShot(0, this, &WebResourceDownloader::fail);
         return;
     }
-    m_reply = m_networkAccessManager->get(QNetworkRequest(m_url));
+    QNetworkRequest request(m_url);
+    // The body has its limit here; the header gets one where the manager
+    // honours it (the connection's own).
+    NetworkUtil::limitReplyHeader(&request);
+    m_reply = m_networkAccessManager->get(request);
     QNetworkReply* reply = m_reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         bool known = false;

@@ -8,6 +8,7 @@
 #include "model_events/roomdeletedmodelevent.h"
 #include "network_core/network.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networkreplyreader.h"
 #include "qtaux_network/networkutil.h"
 #include "view_context/viewcontext.h"
 
@@ -93,6 +94,8 @@ bool FilesTransferManager::postFile(FileTransferInfo* info)
     NetworkUtil::setNetworkRequestId(&request);
     QNetworkReply* reply = network->networkAccessManager()->post(request, body);
     body->setParent(reply);
+    // Only the outcome counts: the answer is thrown away as it comes, up to a limit.
+    (new NetworkReplyReader(reply, MaxAnswerBytes, reply))->setConsumer({});
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onNetworkReplyFinished(reply); });
     connect(reply, &QNetworkReply::uploadProgress, this,
         [this, reply](qint64 bytesSent, qint64 bytesTotal) { onNetworkReplySendProgress(reply, bytesSent, bytesTotal); });

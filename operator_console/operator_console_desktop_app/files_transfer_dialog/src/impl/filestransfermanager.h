@@ -30,6 +30,9 @@ class FilesTransferManager : public QObject
 
 public:
     static constexpr int MaxRunningTransfers = 2;
+    /// The service's answer to an upload says nothing the console reads; a
+    /// longer one is cut off.
+    static constexpr qint64 MaxAnswerBytes = 64 * 1024;
 
     /// The queue must outlive the manager's use of it; the manager touches it
     /// no more once destruction starts.
