@@ -91,6 +91,9 @@ QNetworkRequest WebApiRequest::networkRequest() const
 {
     QNetworkRequest request(m_url);
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    // The form carries the password's digest: a redirect to another origin,
+    // or from HTTPS to plain HTTP, ends the request with an error instead.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return request;
 }
 

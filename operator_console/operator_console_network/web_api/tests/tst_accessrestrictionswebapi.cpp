@@ -3,8 +3,11 @@
 
 #include "webapitestsupport.h"
 
+#include "test_support/procstatus.h"
 #include "test_support/testrunner.h"
+#include "test_support/testservice.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTest>
 
@@ -23,6 +26,9 @@ private Q_SLOTS:
     void blockAndUnblockOnTheService();
     void failuresGiveTheServiceText_data();
     void failuresGiveTheServiceText();
+    void hostileServerEndsTheJobAsAFailure_data();
+    void hostileServerEndsTheJobAsAFailure();
+    void cleanup();
 };
 
 namespace {
@@ -145,6 +151,59 @@ void tst_AccessRestrictionsWebApi::failuresGiveTheServiceText()
     QVERIFY(waitForJob(job));
     QCOMPARE(int(job->networkError()), expectedError);
     QCOMPARE(job->errorString(), expectedText);
+}
+
+void tst_AccessRestrictionsWebApi::cleanup()
+{
+    TestService::shared()->control().clearFaults();
+    WebApiResponseJob::setTimeScale(1);
+}
+
+void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure_data()
+{
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<int>("expectedError");
+    // The service carried the request out before its answer went wrong.
+    QTest::addColumn<bool>("carriedOut");
+
+    // A twentieth of the schedule: 750 ms without progress, 1.5 s in all.
+    QTest::newRow("hangs") << QJsonObject { { "fail", "hang" } } << int(QNetworkReply::TimeoutError) << false;
+    QTest::newRow("redirects to another host") << QJsonObject { { "fail", "redirect" }, { "to", "other_host" } }
+                                               << int(QNetworkReply::InsecureRedirectError) << false;
+    QTest::newRow("redirects to plain HTTP") << QJsonObject { { "fail", "redirect" }, { "to", "plain_http" } }
+                                             << int(QNetworkReply::InsecureRedirectError) << false;
+    QTest::newRow("answers 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 } }
+                                    << int(QNetworkReply::UnknownContentError) << true;
+    QTest::newRow("fails with 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 }, { "status", 400 } }
+                                       << int(QNetworkReply::UnknownContentError) << true;
+}
+
+void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
+{
+    QFETCH(QJsonObject, fault);
+    QFETCH(int, expectedError);
+    QFETCH(bool, carriedOut);
+
+    WebApiResponseJob::setTimeScale(0.05);
+    const TestServiceControl control = TestService::shared()->control();
+    QVERIFY(control.setFaults(QJsonObject { { "web_api", fault } }));
+    const long idleKib = processStatusKib("VmRSS");
+    QVERIFY(resetPeakMemory());
+    auto api = std::make_unique<AccessRestrictionsWebApi>(Company, OperatorLogin, Password);
+    WebApiResponseJob* job = api->create(QStringLiteral("203.0.113.7"), QString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(waitForJob(job));
+    QCOMPARE(int(job->networkError()), expectedError);
+    QVERIFY(!job->errorString().isEmpty());
+    // Generous bounds: the precise figures are the benchmark's.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const long peakKib = processStatusKib("VmHWM") - idleKib;
+    QVERIFY2(peakKib < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(peakKib)));
+    // The password digest went nowhere else.
+    QCOMPARE(blockedAddresses().size(), carriedOut ? 1 : 0);
+    QCOMPARE(control.get(QStringLiteral("/control/violations?kind=web_api_redirect_followed")).toObject().value("items").toArray(),
+        QJsonArray());
 }
 
 TALVORA_TEST_CLASS(tst_AccessRestrictionsWebApi)
