@@ -49,6 +49,17 @@ QList<QJsonArray> TestServiceControl::receivedCommands(const QString& company, c
     return commands;
 }
 
+QList<QJsonObject> TestServiceControl::records(const QString& record, const QString& company, const QString& kind) const
+{
+    QString query = QStringLiteral("/control/%1?account=%2").arg(record, company);
+    if (!kind.isEmpty())
+        query += QStringLiteral("&kind=") + kind;
+    QList<QJsonObject> items;
+    for (const QJsonValue& item : get(query).toObject().value(QStringLiteral("items")).toArray())
+        items.append(item.toObject());
+    return items;
+}
+
 QJsonValue TestServiceControl::get(const QString& pathAndQuery, int* status) const
 {
     return call("GET", pathAndQuery, QByteArray(), status);

@@ -41,6 +41,9 @@ public:
     /// The arguments of each command of that name the company's consoles sent;
     /// a frame a console sent again counts once.
     QList<QJsonArray> receivedCommands(const QString& company, const QString& name) const;
+    /// The items of a record ("sent", "messages", "requests", ...) of the
+    /// company's, of one kind when given.
+    QList<QJsonObject> records(const QString& record, const QString& company, const QString& kind = QString()) const;
 
 private:
     QJsonValue call(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body, int* status) const;

@@ -15,6 +15,8 @@ class ControllerNeeds;
 /// room, message or operator is unknown, the request is refused, or the
 /// connection is not signed in (then the command is logged as a warning with
 /// its name and dropped, so that the caller can keep what the operator typed).
+/// A message is the exception: while the connection is lost it waits for the
+/// next sign-in, and one that cannot be delivered is shown as such in its room.
 class Controller : public QObject
 {
     Q_OBJECT
@@ -48,4 +50,9 @@ public:
         = 0;
     virtual ControllerAsyncJob* sendCreateBlockedIPRequestToChatServer(const QString& ipAddress, const QString& comment) = 0;
     virtual ControllerAsyncJob* sendDeleteBlockedIPRequestToChatServer(const QString& ipAddress) = 0;
+    /// A line the room shows as not delivered (Room::undeliveredTextMessages)
+    /// goes out again; false when the room shows none with that id.
+    virtual bool sendUndeliveredTextMessageAgain(qint64 roomId, qint64 undeliveredId) = 0;
+    /// The room no longer shows that line; false when it showed none with that id.
+    virtual bool discardUndeliveredTextMessage(qint64 roomId, qint64 undeliveredId) = 0;
 };

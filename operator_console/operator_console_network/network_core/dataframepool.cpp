@@ -1,6 +1,10 @@
 #include "network_core/dataframepool.h"
 
+#include "network_core/undelivereddataframes.h"
+
 #include <QDebug>
+
+#include <algorithm>
 
 namespace network_core_impl {
 
@@ -45,10 +49,10 @@ void DataFramePool::deleteFailedDataFrames()
 {
     const qint64 now = m_clock();
     // The last send gets its full interval to be confirmed before the frame is
-    // given up, as every earlier send did. A lost operator message has to be
-    // visible in the log, hence the warning level.
+    // given up, as every earlier send did. A lost command has to be visible in
+    // the log, hence the warning level.
     m_dataFrames.removeIf([this, now](const DataFrame& dataFrame) {
-        if (dataFrame.sendCounter() < MaxSendCount || !isDue(dataFrame, now))
+        if (!isExhausted(dataFrame, now) || UndeliveredDataFrames::isKeptCommand(dataFrame.networkString()))
             return false;
         qWarning().noquote() << "NETWORK_ERROR: Fail to deliver data frame: " + dataFrame.toString();
         return true;
@@ -64,6 +68,19 @@ bool DataFramePool::isSendRequired()
             return true;
     }
     return false;
+}
+
+bool DataFramePool::hasExhaustedKeptFrame() const
+{
+    const qint64 now = m_clock();
+    return std::any_of(m_dataFrames.cbegin(), m_dataFrames.cend(), [this, now](const DataFrame& dataFrame) {
+        return isExhausted(dataFrame, now) && UndeliveredDataFrames::isKeptCommand(dataFrame.networkString());
+    });
+}
+
+bool DataFramePool::isExhausted(const DataFrame& dataFrame, qint64 nowMillis) const
+{
+    return dataFrame.sendCounter() >= MaxSendCount && isDue(dataFrame, nowMillis);
 }
 
 void DataFramePool::clear()

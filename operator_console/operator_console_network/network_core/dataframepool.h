@@ -10,7 +10,10 @@ namespace network_core_impl {
 
 /// The connection's outgoing frames that await confirmation. A frame is due at
 /// once and again whenever its last send is more than ResendIntervalMillis old;
-/// after MaxSendCount sends that all went unconfirmed it is given up.
+/// after MaxSendCount sends that all went unconfirmed it is given up, unless
+/// it carries the operator's own words (UndeliveredDataFrames::isKeptCommand):
+/// those stay, and hasExhaustedKeptFrame() tells the connection to give up
+/// its session instead.
 class DataFramePool
 {
     Q_DISABLE_COPY_MOVE(DataFramePool)
@@ -29,6 +32,9 @@ public:
     QList<QString> createNetworkStringList(QList<qint64>* dataFrameIds = nullptr);
     void deleteFailedDataFrames();
     bool isSendRequired();
+    /// True when a frame of the operator's words went unconfirmed through
+    /// MaxSendCount sends and their intervals.
+    bool hasExhaustedKeptFrame() const;
     void clear();
 
     qsizetype count() const { return m_dataFrames.size(); }
@@ -36,6 +42,8 @@ public:
 
 private:
     bool isDue(const DataFrame& dataFrame, qint64 nowMillis) const;
+    /// Sent MaxSendCount times, and the last send's interval is over.
+    bool isExhausted(const DataFrame& dataFrame, qint64 nowMillis) const;
 
     NetworkClock m_clock;
     QList<DataFrame> m_dataFrames;

@@ -69,6 +69,7 @@ void JsStream::sendRequest()
     url.setQuery(query);
     request.setUrl(url);
     NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     m_networkReply = m_network->networkAccessManager()->get(request);
     m_networkReply->setReadBufferSize(ReplyBufferBytes);
     connect(m_networkReply.data(), &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);
@@ -99,7 +100,8 @@ void JsStream::readBody(qint64 maxBytes)
 
 void JsStream::onJsCommands(const QStringList& commands)
 {
-    qDebug().noquote() << "Received: jsCommands=" + HttpChannelUtil::commandsForLog(commands);
+    if (m_network->receivedCommandsLog().admit())
+        qDebug().noquote() << "Received: jsCommands=" + HttpChannelUtil::commandsForLog(commands);
     QStringList kept;
     for (const QString& command : commands) {
         if (!command.startsWith(PingPrefix)) {

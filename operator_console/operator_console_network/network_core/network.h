@@ -2,6 +2,7 @@
 
 #include "network_core/httpchannelstate.h"
 #include "network_core/networkstate.h"
+#include "network_core/unconfirmedcommand.h"
 
 #include <QNetworkRequest>
 #include <QObject>
@@ -60,6 +61,11 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void networkEvent(const NetworkEvent& event);
+    /// The operator's own commands that a session ended without confirming:
+    /// at the end of the session, or later for those whose post was still on
+    /// its way then. The connection sends none of them again; what the
+    /// server has of them is for the receiver to find out.
+    void commandsUnconfirmed(const UnconfirmedCommandList& commands);
 
 private:
     QString m_networkInstanceId;

@@ -18,9 +18,12 @@ public:
     /// first call takes the next process-wide transaction id; later calls, and
     /// copies made after it, give the same text.
     QString toNetworkString() const;
+    /// The transaction id, drawn now when the command has not been serialised yet.
+    qint64 transactionId() const;
 
 private:
     QString m_name;
     Args m_args;
     mutable QString m_networkString;
+    mutable qint64 m_transactionId = 0;
 };

@@ -166,12 +166,7 @@ void NetworkImpl::sendCommandToServer(const NetworkCommand& command)
         qWarning() << "Tried to send NetworkCommand when network is offline";
         return;
     }
-    const DataFrame dataFrame(command.toNetworkString());
-    qDebug().noquote() << dataFrame.toString();
-    const QString signInKey = UndeliveredDataFrames::signInKeyOfLoginCommand(command);
-    if (!signInKey.isEmpty())
-        m_signInKey = signInKey;
-    m_dataFramePool.add(dataFrame);
+    m_dataFramePool.add(DataFrame(command.toNetworkString()));
     service();
 }
 
@@ -240,6 +235,16 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
 {
     if (networkState().isOffline())
         return;
+    // The operator's words are not given up while their session lasts, as
+    // other frames are: a session that confirms none of their sends is given
+    // up instead, and what it may have delivered is found out after the next
+    // sign-in.
+    if (m_dataFramePool.hasExhaustedKeptFrame()) {
+        qWarning().noquote() << QStringLiteral("The chat server confirmed none of %1 sends of an operator's command; connecting anew")
+                                    .arg(DataFramePool::MaxSendCount);
+        reconnectToChatServer();
+        return;
+    }
     QStringList units;
     QList<qint64> dataFrameIds;
     if (m_dataFramePool.isSendRequired())
@@ -248,10 +253,11 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
         units.append(m_dataFrameConfirmationPool.takeNetworkStringList());
     if (units.isEmpty())
         return;
-    // Which frames a post may have brought to the server decides what is kept
-    // when the connection is lost.
-    const bool posted = m_httpChannel->send(
-        units, [this, dataFrameIds](QNetworkReply::NetworkError error) { m_undeliveredDataFrames.onPostFinished(dataFrameIds, error); });
+    // Which frames a post may have brought to the server decides how the
+    // operator's words are reported when their session ends.
+    const bool posted = m_httpChannel->send(units, [this, dataFrameIds](QNetworkReply::NetworkError error) {
+        reportUnconfirmed(m_undeliveredDataFrames.onPostFinished(dataFrameIds, error));
+    });
     if (posted)
         m_undeliveredDataFrames.onPostStarted(dataFrameIds);
 }
@@ -274,13 +280,25 @@ void NetworkImpl::cleanupForOffline()
     m_networkProfile->stop();
     m_connectionId.clear();
     setSsl(true);
-    // The operator's words that never reached the server wait for the next
-    // sign-in, unless this is a sign-out (which drops them right after).
-    m_undeliveredDataFrames.keep(m_dataFramePool.dataFrames(), m_signInKey);
+    const UnconfirmedCommandList unconfirmed = m_undeliveredDataFrames.settle(m_dataFramePool.dataFrames());
     m_dataFramePool.clear();
     m_dataFrameConfirmationPool.clear();
     m_receivedDataFrameIdSet.clear();
     m_jsCommandQueue.clear();
+    reportUnconfirmed(unconfirmed);
+}
+
+void NetworkImpl::reportUnconfirmed(const UnconfirmedCommandList& commands)
+{
+    if (commands.isEmpty())
+        return;
+    int unknown = 0;
+    for (const UnconfirmedCommand& command : commands)
+        unknown += command.mayHaveArrived;
+    qWarning().noquote() << QStringLiteral("%1 of the operator's commands went unconfirmed with their session; %2 of them may have arrived")
+                                .arg(commands.size())
+                                .arg(unknown);
+    Q_EMIT commandsUnconfirmed(commands);
 }
 
 void NetworkImpl::onNetworkStateTransited()
@@ -295,10 +313,6 @@ void NetworkImpl::onNetworkStateTransited()
     }
     switch (state.value()) {
     case NetworkState::SteadyOffline:
-        cleanupForOffline();
-        // The operator left (or may not sign in): nothing is sent later.
-        m_undeliveredDataFrames.clear();
-        return;
     case NetworkState::TemporaryFailureOffline:
         cleanupForOffline();
         return;
@@ -325,27 +339,12 @@ void NetworkImpl::onNetworkStateTransited()
     case NetworkState::LoggedIn:
         if (!httpChannelState().isAlive())
             m_stateMachine->setState(NetworkState::GettingChatWebConfig);
-        else
-            resendUndeliveredDataFrames();
         return;
     case NetworkState::Reconnecting:
         discardSelectedChatWeb();
         return;
     }
     qCritical() << "Unexpected NetworkState:" << state.name();
-}
-
-void NetworkImpl::resendUndeliveredDataFrames()
-{
-    // They go before anything the operator writes from now on; the next
-    // service tick sends them.
-    const QList<DataFrame> dataFrames = m_undeliveredDataFrames.take(m_signInKey);
-    if (dataFrames.isEmpty())
-        return;
-    qInfo().noquote()
-        << QStringLiteral("Sending again %1 operator commands that the lost connection did not deliver").arg(dataFrames.size());
-    for (const DataFrame& dataFrame : dataFrames)
-        m_dataFramePool.add(dataFrame);
 }
 
 void NetworkImpl::onChannelStateTransited()
@@ -451,7 +450,8 @@ void NetworkImpl::onNetworkUnitCommand(const QString& jsCommand)
         qCritical() << "Cannot extract network unit string from" << StringUtil::cutForLog(jsCommand);
         return;
     }
-    qDebug() << "Decoded:" << StringUtil::cutForLog(unitText);
+    if (m_decodedUnitsLog.admit())
+        qDebug() << "Decoded:" << StringUtil::cutForLog(unitText);
     const std::unique_ptr<NetworkUnit> unit = NetworkUnitStringPraser::prase(unitText);
     if (!unit) {
         qCritical() << "Error happen while NetworkUnitStringPraser::Prase(" << StringUtil::cutForLog(unitText) << ", unit)";

@@ -6,6 +6,7 @@
 #include "network_core/networkclock.h"
 #include "network_core/networkstatemachine.h"
 #include "network_core/receiveddataframeidset.h"
+#include "network_core/repeatedlogline.h"
 #include "network_core/requesttemplates.h"
 #include "network_core/undelivereddataframes.h"
 
@@ -71,6 +72,10 @@ public:
     const DataFrameConfirmationPool& dataFrameConfirmationPool() const { return m_dataFrameConfirmationPool; }
     const UndeliveredDataFrames& undeliveredDataFrames() const { return m_undeliveredDataFrames; }
 
+    /// The debug lines of every read of the stream and of every decoded
+    /// unit, summed up once a second on a busy connection.
+    RepeatedLogLine& receivedCommandsLog() { return m_receivedCommandsLog; }
+
     void onJsCommand(const QString& jsCommand);
     void handleNetworkUnit(const NetworkUnit* unit);
     void onBeforeHandleEvent(const ChatServerNetworkEvent* event);
@@ -83,7 +88,7 @@ private:
     void onChannelStateTransited();
     void onNetworkInterfacesChanged();
     void cleanupForOffline();
-    void resendUndeliveredDataFrames();
+    void reportUnconfirmed(const UnconfirmedCommandList& commands);
     void sendCommandsAndConfirmationsToChatServerIfAny();
     /// Runs service() at the next turn of the event loop, once however often asked.
     void scheduleNextSlice();
@@ -108,8 +113,8 @@ private:
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;
     UndeliveredDataFrames m_undeliveredDataFrames;
-    /// Company and operator login of the last login command sent.
-    QString m_signInKey;
+    RepeatedLogLine m_receivedCommandsLog { QStringLiteral("Received: %1 more reads of jsCommands in the last second") };
+    RepeatedLogLine m_decodedUnitsLog { QStringLiteral("Decoded: %1 more units in the last second") };
     QTimer* m_serviceTimer; // Owned (child).
 };
 

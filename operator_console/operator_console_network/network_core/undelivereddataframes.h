@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network_core/dataframe.h"
-#include "network_core/networkcommand.h"
+#include "network_core/unconfirmedcommand.h"
 
 #include <QHash>
 #include <QList>
@@ -10,15 +10,15 @@
 
 namespace network_core_impl {
 
-/// The operator's own words (messages, their edits and deletions) that no post
-/// has brought to the chat server when the connection is lost.
+/// Follows the posts of the connection's frames, so that when a session ends
+/// the operator's own words among its unconfirmed frames (messages, their
+/// edits and deletions, invitations' texts) can be told apart: those that no
+/// post can have brought to the server, and those that one may have brought.
 ///
-/// Going offline empties the frame pool, so what the operator typed while the
-/// connection was failing would vanish although the console took it. Such
-/// frames are kept for the next sign-in of the same operator and go out then,
-/// under their old frame ids. A frame that some post may have delivered is
-/// never kept: the server confirms frames within one session, so sending it in
-/// the next session could make the message twice.
+/// Within a session the server knows a frame sent again by its id; a new
+/// session is a new start on both sides, so what a lost session may have
+/// delivered can only be found out from what the server shows afterwards.
+/// That is left to the receiver of the report.
 class UndeliveredDataFrames
 {
 public:
@@ -26,32 +26,21 @@ public:
     static bool isKeptCommand(const QString& networkString);
     /// True when a post that ended so cannot have reached the server.
     static bool provesNonDelivery(QNetworkReply::NetworkError error);
-    /// Company and operator login of a login command; empty for any other
-    /// command.
-    static QString signInKeyOfLoginCommand(const NetworkCommand& command);
 
     void onPostStarted(const QList<qint64>& dataFrameIds);
-    void onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error);
+    /// The frames of an ended session that this post's end settles.
+    UnconfirmedCommandList onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error);
     /// The server confirmed it: nothing more to know of its posts.
     void forget(qint64 dataFrameId);
 
-    /// At the loss of the connection: keeps those of the pool's frames that are
-    /// the operator's own and that no post may have delivered, after any kept
-    /// at an earlier loss, for the sign-in `signInKey`. A frame whose post is
-    /// still on its way stays kept only if that post proves to have failed.
-    void keep(const QList<DataFrame>& dataFrames, const QString& signInKey);
-    /// At a sign-in: the kept frames in their order, as never sent, when they
-    /// were kept for `signInKey` and no post of theirs is still on its way;
-    /// empty otherwise. Nothing stays kept.
-    QList<DataFrame> take(const QString& signInKey);
-    /// The operator left: nothing is sent later.
-    void clear();
+    /// At the end of a session: the operator's frames among those it leaves
+    /// unconfirmed, each with whether a post may have delivered it. A frame
+    /// whose post is still on its way is settled when that post ends.
+    UnconfirmedCommandList settle(const QList<DataFrame>& dataFrames);
 
-    qsizetype keptCount() const { return m_kept.size(); }
+    qsizetype unsettledCount() const { return m_unsettled.size(); }
 
 private:
-    void dropKept(const char* why);
-
     struct Posts
     {
         int inFlight = 0;
@@ -59,8 +48,8 @@ private:
     };
 
     QHash<qint64, Posts> m_posts;
-    QList<DataFrame> m_kept;
-    QString m_keptSignInKey;
+    /// Frames of ended sessions waiting for their last post to end, by id.
+    QHash<qint64, QString> m_unsettled;
 };
 
 } // namespace network_core_impl

@@ -6,6 +6,7 @@
 #include "controller/impl/operatorauthenticationwatcher.h"
 #include "controller/impl/operatorpresencemanager.h"
 #include "controller/impl/syncmanager.h"
+#include "controller/impl/textmessagedeliverymanager.h"
 #include "controller/impl/typingmanager.h"
 #include "controller/impl/visitormonitoringonoffmanager.h"
 #include "model_core/displayeventlist.h"
@@ -40,6 +41,7 @@ ControllerImpl::ControllerImpl(ControllerNeeds* controllerNeeds, QObject* parent
     m_pOperatorPresenceManager = new OperatorPresenceManager(m_pControllerNeeds, this);
     m_pSyncManager = new SyncManager(m_pControllerNeeds, this);
     new VisitorMonitoringOnOffManager(m_pControllerNeeds, this);
+    m_pTextMessageDeliveryManager = new TextMessageDeliveryManager(m_pControllerNeeds, this);
 }
 
 void ControllerImpl::setForceAwayStatus(bool forceAwayStatus)
@@ -89,11 +91,18 @@ bool ControllerImpl::sendTextMessageToChatServer(const QString& text, qint64 roo
                 const NetworkCommand command = NetworkCommandFactory::popupCommand(room->visitorId, clientTimeMillis, preparedText);
                 if (isSignedIn(command)) {
                     room->setProactivePending();
+                    m_pTextMessageDeliveryManager->onLineSent(command, 0, clientTimeMillis, preparedText);
                     result = sendCommand(command);
                 }
             }
+        } else if (m_pControllerNeeds->m_pNetwork->networkState().isOnline()) {
+            const NetworkCommand command = NetworkCommandFactory::sendMessageCommand(roomId, clientTimeMillis, preparedText);
+            m_pTextMessageDeliveryManager->onLineSent(command, roomId, clientTimeMillis, preparedText);
+            result = sendCommand(command);
         } else {
-            result = sendCommand(NetworkCommandFactory::sendMessageCommand(roomId, clientTimeMillis, preparedText));
+            // The operator's words are not dropped while the connection is lost.
+            m_pTextMessageDeliveryManager->onLineHeldBack(roomId, clientTimeMillis, preparedText);
+            result = true;
         }
     }
     // The room may have gone with the announcements above.
@@ -294,6 +303,16 @@ bool ControllerImpl::sendCommand(const NetworkCommand& command)
         return false;
     m_pControllerNeeds->m_pNetwork->sendCommandToServer(command);
     return true;
+}
+
+bool ControllerImpl::sendUndeliveredTextMessageAgain(qint64 roomId, qint64 undeliveredId)
+{
+    return m_pTextMessageDeliveryManager->sendAgain(roomId, undeliveredId);
+}
+
+bool ControllerImpl::discardUndeliveredTextMessage(qint64 roomId, qint64 undeliveredId)
+{
+    return m_pTextMessageDeliveryManager->discard(roomId, undeliveredId);
 }
 
 ControllerAsyncJob* ControllerImpl::wrapWebApiJob(QObject* webApi, WebApiResponseJob* job)

@@ -11,6 +11,7 @@ namespace controller_impl {
 class OperatorAuthenticationWatcher;
 class OperatorPresenceManager;
 class SyncManager;
+class TextMessageDeliveryManager;
 
 class ControllerImpl : public Controller
 {
@@ -40,10 +41,13 @@ public:
         const QString& idHash, const QString& title, const QString& text) override;
     ControllerAsyncJob* sendCreateBlockedIPRequestToChatServer(const QString& ipAddress, const QString& comment) override;
     ControllerAsyncJob* sendDeleteBlockedIPRequestToChatServer(const QString& ipAddress) override;
+    bool sendUndeliveredTextMessageAgain(qint64 roomId, qint64 undeliveredId) override;
+    bool discardUndeliveredTextMessage(qint64 roomId, qint64 undeliveredId) override;
 
     ControllerNeeds* controllerNeeds() const { return m_pControllerNeeds; }
     OperatorPresenceManager* operatorPresenceManager() const { return m_pOperatorPresenceManager; }
     SyncManager* syncManager() const { return m_pSyncManager; }
+    TextMessageDeliveryManager* textMessageDeliveryManager() const { return m_pTextMessageDeliveryManager; }
 
     /// Trimmed, and cut to MaxTextMessageLength units without splitting a surrogate pair.
     static QString prepareTextMessage(const QString& text);
@@ -60,6 +64,7 @@ private:
     OperatorAuthenticationWatcher* m_pOperatorAuthenticationWatcher; // Owned (child).
     OperatorPresenceManager* m_pOperatorPresenceManager; // Owned (child).
     SyncManager* m_pSyncManager; // Owned (child).
+    TextMessageDeliveryManager* m_pTextMessageDeliveryManager; // Owned (child).
 };
 
 } // namespace controller_impl

@@ -40,4 +40,17 @@ const QString& Msg::visitorCallIgnored()
     return m.text();
 }
 
+const QString& Msg::chatInvitationNotDelivered()
+{
+    static const Tr m {
+        { Tr::English, "The chat invitation was not delivered: \"%1\"." },
+        { Tr::Russian, "Приглашение в чат не доставлено: \"%1\"." },
+        { Tr::Chinese, "聊天邀请未送达：\"%1\"。" },
+        { Tr::German, "Die Chat-Einladung wurde nicht zugestellt: \"%1\"." },
+        { Tr::French, "L'invitation au chat n'a pas été remise : \"%1\"." },
+        { Tr::Vietnamese, "Lời mời trò chuyện chưa được gửi đến: \"%1\"." },
+    };
+    return m.text();
+}
+
 } // namespace controller_impl

@@ -13,6 +13,8 @@ public:
     static const QString& chatInviteBlockedForAccount();
     /// %1 is the visitor's nickname.
     static const QString& visitorCallIgnored();
+    /// %1 is the invitation's first message.
+    static const QString& chatInvitationNotDelivered();
 };
 
 } // namespace controller_impl

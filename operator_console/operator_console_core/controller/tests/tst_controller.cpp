@@ -1,6 +1,7 @@
 #include "controllerfixture.h"
 
 #include "controller/impl/msg.h"
+#include "controller/impl/textmessagedeliverymanager.h"
 #include "controller/impl/typingmanager.h"
 #include "model_core/displayeventlist.h"
 #include "model_core/operatorpool.h"
@@ -106,7 +107,8 @@ void tst_Controller::ownsItsNeedsAndManagers()
     }
     QCOMPARE(managers,
         (QStringList { "controller_impl::OperatorAuthenticationWatcher", "controller_impl::OperatorPresenceManager",
-            "controller_impl::SyncManager", "controller_impl::VisitorMonitoringOnOffManager" }));
+            "controller_impl::SyncManager", "controller_impl::VisitorMonitoringOnOffManager",
+            "controller_impl::TextMessageDeliveryManager" }));
     delete controller.data();
     QVERIFY(needs.isNull());
 }
@@ -253,25 +255,35 @@ void tst_Controller::notSignedInRefusesAndTells()
     Room* proactive = f.createProactiveRoom();
 
     LogCapture log;
-    QCOMPARE(f.controller->sendTextMessageToChatServer(QStringLiteral("Hi"), 10), goesOut);
+    // A message is never refused: while the connection is lost it waits for
+    // the next sign-in, and after a sign-out it is shown as not delivered.
+    QVERIFY(f.controller->sendTextMessageToChatServer(QStringLiteral("Hi"), 10));
     QCOMPARE(f.controller->sendTextMessageToChatServer(QStringLiteral("Hi"), Room::ProactiveRoomId), goesOut);
     QCOMPARE(f.controller->sendEditTextMessageCommandToChatServer(QStringLiteral("Hi"), 10, 100), goesOut);
     QCOMPARE(f.controller->sendDeleteTextMessageCommandToChatServer(10, 100), goesOut);
     // An invitation that did not go out leaves the invitation open.
     QCOMPARE(proactive->isProactivePending(), goesOut);
 
-    const QStringList names = { "MESSAGE", "POPUP", "EDIT_MESSAGE", "DELETE_MESSAGE" };
+    QStringList names = { "MESSAGE", "POPUP", "EDIT_MESSAGE", "DELETE_MESSAGE" };
     QStringList sentNames;
     for (const NetworkCommand& command : f.network->commands)
         sentNames.append(command.name());
     QCOMPARE(sentNames, goesOut ? names : QStringList());
-    const QStringList warnings = log.texts(QtWarningMsg);
-    QCOMPARE(warnings.size(), goesOut ? 0 : names.size());
-    for (int i = 0; i < warnings.size(); ++i) {
-        QCOMPARE(warnings.at(i),
-            QStringLiteral("Tried to send %1 when not signed in, networkState=%2")
-                .arg(names.at(i), NetworkState(NetworkState::Value(state)).name()));
+    const bool signedOut = state == NetworkState::SteadyOffline;
+    QCOMPARE(f.model->roomPool->findRoomByRoomId(10)->undeliveredTextMessages.size(), signedOut ? 1 : 0);
+    // The message and the invitation wait for the service to send them back;
+    // a message held back waits for the next sign-in.
+    QCOMPARE(f.controller->textMessageDeliveryManager()->pendingCount(), signedOut ? 0 : goesOut ? 2 : 1);
+    QStringList expectedWarnings;
+    if (signedOut)
+        expectedWarnings.append(QStringLiteral("A message to room 10 is not delivered while signed out"));
+    if (!goesOut) {
+        for (const QString& name : names.mid(1)) {
+            expectedWarnings.append(QStringLiteral("Tried to send %1 when not signed in, networkState=%2")
+                                        .arg(name, NetworkState(NetworkState::Value(state)).name()));
+        }
     }
+    QCOMPARE(log.texts(QtWarningMsg), expectedWarnings);
     QCOMPARE(log.texts(QtCriticalMsg), QStringList());
 }
 

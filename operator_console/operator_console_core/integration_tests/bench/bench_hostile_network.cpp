@@ -146,17 +146,6 @@ std::unique_ptr<HeadlessConsole> signedInConsole()
     return console;
 }
 
-QList<QJsonObject> records(const QString& what, const QString& kind = QString())
-{
-    QString query = QStringLiteral("/control/%1?account=%2").arg(what, Company);
-    if (!kind.isEmpty())
-        query += QStringLiteral("&kind=") + kind;
-    QList<QJsonObject> items;
-    for (const QJsonValue& item : control().get(query).toObject().value(QStringLiteral("items")).toArray())
-        items.append(item.toObject());
-    return items;
-}
-
 int criticalLines = 0;
 int warningLines = 0;
 QtMessageHandler previousHandler = nullptr;
@@ -260,13 +249,16 @@ QString cutLinesCase(int seconds)
     runFor(30000);
 
     QMap<QString, int> created;
-    for (const QJsonObject& item : records(QStringLiteral("messages"), QStringLiteral("created"))) {
+    for (const QJsonObject& item : control().records(QStringLiteral("messages"), Company, QStringLiteral("created"))) {
         const QString text = item.value(QStringLiteral("message")).toObject().value(QStringLiteral("text")).toString();
         if (text.startsWith(QLatin1String("cut line ")))
             ++created[text];
     }
-    // This build shows no line as not delivered.
-    const QStringList shown;
+    QStringList shown;
+    if (const Room* room = console->model()->roomPool->findRoomByRoomId(roomId)) {
+        for (const UndeliveredTextMessage& undelivered : room->undeliveredTextMessages)
+            shown.append(undelivered.text);
+    }
     int once = 0;
     int twice = 0;
     int shownNotDelivered = 0;

@@ -1,6 +1,8 @@
 #include "integration_tests/headlessconsole.h"
 
 #include "controller/controller.h"
+#include "controller/impl/controllerimpl.h"
+#include "controller/impl/textmessagedeliverymanager.h"
 #include "model_core/accessrestrictionspool.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
@@ -26,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -72,13 +75,7 @@ QJsonObject world()
 /// The records of one kind (`sent`, `messages`, `requests`) for the account.
 QList<QJsonObject> records(const QString& what, const QString& kind = QString())
 {
-    QString query = QStringLiteral("/control/%1?account=%2").arg(what, Company);
-    if (!kind.isEmpty())
-        query += QStringLiteral("&kind=") + kind;
-    QList<QJsonObject> items;
-    for (const QJsonValue& item : control().get(query).toObject().value(QStringLiteral("items")).toArray())
-        items.append(item.toObject());
-    return items;
+    return control().records(what, Company, kind);
 }
 
 int sentCommandCount(const QString& name)
@@ -181,6 +178,7 @@ private Q_SLOTS:
     void failedSignInsEndWithoutRetrying_data();
     void failedSignInsEndWithoutRetrying();
     void plainSessionRequestIsAnsweredOverHttps();
+    void linesThroughCutConnectionsArriveOnceOrAreShownUndelivered();
 
 private:
     /// Visitor monitoring on from the start, as the visitors view asks for it:
@@ -584,6 +582,74 @@ void tst_HeadlessConsole::plainSessionRequestIsAnsweredOverHttps()
     const auto asked = std::count_if(critical.cbegin(), critical.cend(),
         [](const QString& text) { return text.startsWith(QLatin1String("The server asked for a plain-HTTP session; staying on HTTPS:")); });
     QVERIFY2(asked >= 1, qPrintable(critical.join(QLatin1Char('\n'))));
+}
+
+void tst_HeadlessConsole::linesThroughCutConnectionsArriveOnceOrAreShownUndelivered()
+{
+    postOk(accountPath(QStringLiteral("populate")), QJsonObject { { "visitors", 1 }, { "rooms", 1 }, { "operator", OperatorLogin } });
+    auto console = signedInConsole();
+    QVERIFY(console);
+    Model* model = console->model();
+    QCOMPARE(model->roomPool->rooms().size(), 1);
+    const qint64 roomId = model->roomPool->rooms().first()->roomId;
+
+    // A tenth of the schedule, so that the console gets back within the
+    // test's time; the service resends at the same pace.
+    setTimeScale(0.1);
+    QVERIFY(control().setSettings(QJsonObject { { "resend_interval_ms", 1000 } }));
+    // Every connection to the chat server is cut every 100 ms for 20 s, while
+    // the operator writes a line every 250 ms; every other two seconds the
+    // service also reads a request only 150 ms after it came, as over a slow
+    // line, so that a post it never read ends like one it did, and sessions end.
+    QVERIFY(control().setFaults(QJsonObject { { "cut_connections", QJsonObject { { "interval_ms", 100 } } } }));
+    bool slow = false;
+    QTimer slowLine;
+    connect(&slowLine, &QTimer::timeout, this, [&slow] {
+        slow = !slow;
+        control().setFaults(QJsonObject { { "delay_ms", slow ? QJsonObject { { "request", 150 } } : QJsonObject() } });
+    });
+    slowLine.start(2000);
+    QStringList accepted;
+    int written = 0;
+    QTimer writer;
+    connect(&writer, &QTimer::timeout, this, [&] {
+        const QString text = QStringLiteral("cut line %1").arg(++written);
+        if (console->controller()->sendTextMessageToChatServer(text, roomId))
+            accepted.append(text);
+    });
+    writer.start(250);
+    QTest::qWait(20000);
+    writer.stop();
+    slowLine.stop();
+    QVERIFY(control().clearFaults());
+    // A line for a room the model has lost with its session is refused, as its
+    // tab is gone: how many are taken depends on how fast the console gets
+    // back, but enough must be for what follows to show anything.
+    QVERIFY2(accepted.size() >= 10, qPrintable(QStringLiteral("%1 of %2").arg(accepted.size()).arg(written)));
+
+    // Settled: signed in again, and no line is on its way any more.
+    auto* delivery = static_cast<controller_impl::ControllerImpl*>(console->controller())->textMessageDeliveryManager();
+    QTRY_VERIFY_WITH_TIMEOUT(model->isOperatorConsoleStateLoaded && delivery->pendingCount() == 0, 120000);
+    QTest::qWait(1000);
+
+    // Each accepted line is at the service exactly once, or the room shows it
+    // as not delivered; none is both, and none is lost.
+    QMap<QString, int> created;
+    for (const QJsonObject& item : records(QStringLiteral("messages"), QStringLiteral("created")))
+        ++created[item.value(QStringLiteral("message")).toObject().value(QStringLiteral("text")).toString()];
+    QStringList shown;
+    for (const UndeliveredTextMessage& line : model->roomPool->findRoomByRoomId(roomId)->undeliveredTextMessages)
+        shown.append(line.text);
+    QStringList wrong;
+    for (const QString& text : std::as_const(accepted)) {
+        const int count = created.value(text);
+        if (count > 1 || (count == 1) == shown.contains(text))
+            wrong.append(QStringLiteral("%1: created %2 times, shown as not delivered: %3").arg(text).arg(count).arg(shown.contains(text)));
+    }
+    qInfo("%d lines written, %d created once, %d shown as not delivered", written, int(created.size()), int(shown.size()));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(createdTwice(roomId), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(roomDifference(model, roomId), QString(), 30000);
 }
 
 TALVORA_TEST_CLASS(tst_HeadlessConsole)

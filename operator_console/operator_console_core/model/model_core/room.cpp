@@ -13,6 +13,7 @@
 #include "model_events/roomtranslationsettingschangedmodelevent.h"
 #include "model_events/talkersupdatedmodelevent.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "model_events/undeliveredtextmessageschangedmodelevent.h"
 
 #include <QDebug>
 #include <QSet>
@@ -169,6 +170,14 @@ void Room::setRoomTranslationSettings(const RoomTranslationSettings& settings)
 {
     roomTranslationSettings = settings;
     Q_EMIT modelEvent(RoomTranslationSettingsChangedModelEvent(roomId));
+}
+
+void Room::setUndeliveredTextMessages(const UndeliveredTextMessageList& textMessages)
+{
+    if (textMessages == undeliveredTextMessages)
+        return;
+    undeliveredTextMessages = textMessages;
+    Q_EMIT modelEvent(UndeliveredTextMessagesChangedModelEvent(roomId));
 }
 
 bool Room::isProactive() const

@@ -4,6 +4,7 @@
 #include "model_entities/roomstatus.h"
 #include "model_entities/roomtalkerlist.h"
 #include "model_entities/roomtranslationsettings.h"
+#include "model_entities/undeliveredtextmessage.h"
 #include "model_events/modelevent.h"
 
 #include <QObject>
@@ -45,6 +46,8 @@ public:
     void setRoomStateLoaded();
     /// Announces also unchanged settings.
     void setRoomTranslationSettings(const RoomTranslationSettings& settings);
+    /// Announced only when they change.
+    void setUndeliveredTextMessages(const UndeliveredTextMessageList& textMessages);
     bool isProactive() const;
     bool isProactivePending() const;
     void setProactivePending();
@@ -69,6 +72,9 @@ public:
     bool m_isAcceptVisitorCallCommandSent = false;
     bool m_isRoomStateLoaded;
     RoomTranslationSettings roomTranslationSettings;
+    /// The operator's lines here that the service does not have, oldest first;
+    /// the controller keeps them across sign-ins and sets them.
+    UndeliveredTextMessageList undeliveredTextMessages;
     Model* const model; // Not owned.
     /// Those the server reported online, then those who left, marked offline.
     RoomTalkerList onlineTalkers;

@@ -67,6 +67,8 @@ QString ModelEventType::name() const
         return QStringLiteral("TextMessageUpdatedModelEvent");
     case RoomTranslationSettingsChangedModelEvent:
         return QStringLiteral("RoomTranslationSettingsChangedModelEvent");
+    case UndeliveredTextMessagesChangedModelEvent:
+        return QStringLiteral("UndeliveredTextMessagesChangedModelEvent");
     }
     qCritical().noquote() << "Unexpected m_value:" << qint32(m_value);
     return QString::number(qint32(m_value));

@@ -42,6 +42,7 @@ public:
         TextMessageDeletedModelEvent = 28,
         TextMessageUpdatedModelEvent = 29,
         RoomTranslationSettingsChangedModelEvent = 30,
+        UndeliveredTextMessagesChangedModelEvent = 31,
     };
 
     ModelEventType(Value value)

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void onlyDueFramesAreSentInPoolOrder();
     void frameIsGivenUpAfterItsFifthSend_data();
     void frameIsGivenUpAfterItsFifthSend();
+    void operatorsWordsStayAndExhaustTheSession();
     void confirmedFrameLeavesThePool();
     void clearDropsFramesSilently();
     void confirmationsLeaveInBatchesAfterTheTimeout();
@@ -124,6 +125,29 @@ void tst_DataFramePool::frameIsGivenUpAfterItsFifthSend()
         qPrintable(warnings.first()));
     QVERIFY(warnings.first().endsWith(" ******]"));
     QVERIFY(!log.anyLineContains(password));
+}
+
+void tst_DataFramePool::operatorsWordsStayAndExhaustTheSession()
+{
+    FakeClock fake;
+    DataFramePool pool(fake.clock());
+    pool.add(DataFrame(7, QStringLiteral("MESSAGE 5 42 1700000000000 .2.Hi"), false));
+    pool.add(DataFrame(8, QStringLiteral("TYPING 6 42 1"), false));
+    LogCapture log;
+    for (int send = 1; send <= DataFramePool::MaxSendCount; ++send) {
+        QVERIFY(!pool.hasExhaustedKeptFrame());
+        QCOMPARE(pool.createNetworkStringList().size(), 2);
+        fake.now += DataFramePool::ResendIntervalMillis + 1;
+    }
+    // The typing notice is given up as ever; the message stays, and the
+    // connection learns that its session carries it no further.
+    QVERIFY(pool.hasExhaustedKeptFrame());
+    QVERIFY(pool.isSendRequired());
+    QCOMPARE(pool.count(), 1);
+    QCOMPARE(pool.dataFrames().first().dataFrameId(), 7);
+    QCOMPARE(log.texts(QtWarningMsg).size(), 1);
+    pool.deleteDataFrameByDataFrameId(7);
+    QVERIFY(!pool.hasExhaustedKeptFrame());
 }
 
 void tst_DataFramePool::confirmedFrameLeavesThePool()

@@ -10,10 +10,13 @@
 #include "network_core/networkimpl.h"
 #include "network_core/networkintervals.h"
 #include "network_core/networkunitstringencoder.h"
+#include "network_core/repeatedlogline.h"
 
+#include "network_profile/dispatchresponsefactory.h"
 #include "network_profile/networkprofileintervals.h"
 
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
 
 #include "fakenetworkneeds.h"
 
@@ -249,6 +252,48 @@ bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
+/// What a stretch of the event loop costs: its longest turn, on the clock and
+/// in the thread's own processor time (which a loaded machine does not
+/// stretch), and the memory peak above where it began. Runs from creation.
+class LoopCost
+{
+public:
+    LoopCost()
+        : m_idleBytes(memoryStatusBytes("VmRSS"))
+    {
+        resetPeakMemory();
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] {
+            m_longestBlockMs = qMax(m_longestBlockMs, m_sinceTick.restart());
+            const qint64 cpu = threadCpuMicros();
+            m_longestBlockCpuMs = qMax(m_longestBlockCpuMs, (cpu - m_cpuAtTick) / 1000);
+            m_cpuAtTick = cpu;
+        });
+        m_sinceTick.start();
+        m_cpuAtTick = threadCpuMicros();
+        m_ticker.start();
+    }
+
+    qint64 longestBlockMs() const { return m_longestBlockMs; }
+    qint64 longestBlockCpuMs() const { return m_longestBlockCpuMs; }
+    qint64 peakAboveIdleBytes() const { return memoryStatusBytes("VmHWM") - m_idleBytes; }
+    /// The figures, for a look without load (a log capture would swallow them).
+    void print(const QString& what) const
+    {
+        std::fprintf(stderr, "%s: peak memory %lld MB above idle, longest event-loop block %lld ms (%lld ms of processor time)\n",
+            qPrintable(what), peakAboveIdleBytes() / 1000000, m_longestBlockMs, m_longestBlockCpuMs);
+    }
+
+private:
+    qint64 m_idleBytes;
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_cpuAtTick = 0;
+    qint64 m_longestBlockMs = 0;
+    qint64 m_longestBlockCpuMs = 0;
+};
+
 } // namespace
 
 /// A whole connection against the local test service: sign-in, server events,
@@ -271,9 +316,15 @@ private Q_SLOTS:
     void itemsKeepTheirEdgeWhiteSpaceBothWays();
     void oversizedInputIsDroppedAndTheStreamGoesOn_data();
     void oversizedInputIsDroppedAndTheStreamGoesOn();
+    void hostileRepliesCostLittleAndEnd_data();
+    void hostileRepliesCostLittleAndEnd();
+    void hostileDispatchAnswerIsABadAnswer_data();
+    void hostileDispatchAnswerIsABadAnswer();
+    void manyChatWebsAreCutToTheBest();
     void badByteBeforeABlockInAReadOfItsOwn();
     void abortedStreamIsNotReadAgain();
     void unitsAreLoggedOnceAndCut();
+    void unitLinesAreSummedUpOnceASecond();
     void logoutSendsOneLogoutOutsideThePool();
     void missingLoginsSendNothing();
     void loginErrorAfterSteadyOffline();
@@ -285,7 +336,8 @@ private Q_SLOTS:
     void channelFallsBackToPollingAndFails();
     void recoversFromFaults_data();
     void recoversFromFaults();
-    void wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn();
+    void operatorsWordsAreReportedWithTheirSession();
+    void sessionThatConfirmsNoneOfTheOperatorsWordsIsGivenUp();
 
 private:
     static void signIn(Harness& harness);
@@ -531,43 +583,18 @@ void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn()
     QTRY_COMPARE(harness.network->httpChannelState(), HttpChannelState::Stream);
     const QList<HttpChannelState> channelStatesBefore = harness.channelStates();
 
-    // The longest turn of the event loop, from a timer that fires whenever it
-    // can: in time on the clock and in the thread's own processor time, which
-    // a loaded machine does not stretch.
-    qint64 longestBlockMs = 0;
-    qint64 longestBlockCpuMs = 0;
-    QElapsedTimer sinceTick;
-    qint64 cpuAtTick = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longestBlockMs = qMax(longestBlockMs, sinceTick.restart());
-        const qint64 cpu = threadCpuMicros();
-        longestBlockCpuMs = qMax(longestBlockCpuMs, (cpu - cpuAtTick) / 1000);
-        cpuAtTick = cpu;
-    });
-
     LogCapture log;
-    const qint64 idleBytes = memoryStatusBytes("VmRSS");
-    QVERIFY(resetPeakMemory());
-    sinceTick.start();
-    cpuAtTick = threadCpuMicros();
-    ticker.start();
+    const LoopCost cost;
     QVERIFY(push({ QJsonObject { { "flood", QJsonObject { { "bytes", bytes }, { "as", shape } } } },
         serverEvent(QStringLiteral("AfterFloodEvent")) }));
     QVERIFY(runEventLoopUntil([&] { return harness.count(QStringLiteral("AfterFloodEvent")) == 1; }, 120000));
-    ticker.stop();
-    const qint64 peakAboveIdle = memoryStatusBytes("VmHWM") - idleBytes;
-    // The figures, for a look without load; the log capture would swallow them.
-    std::fprintf(stderr, "%s of %lld bytes: peak memory %lld MB above idle, longest event-loop block %lld ms (%lld ms of processor time)\n",
-        qPrintable(shape), bytes, peakAboveIdle / 1000000, longestBlockMs, longestBlockCpuMs);
+    cost.print(QStringLiteral("%1 of %2 bytes").arg(shape).arg(bytes));
 
     QCOMPARE(harness.count(QStringLiteral("FloodEvent")), 0);
-    QVERIFY2(peakAboveIdle < 100 * 1000 * 1000, qPrintable(QString::number(peakAboveIdle)));
+    QVERIFY2(cost.peakAboveIdleBytes() < 100 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
     // No turn of the event loop works for long; on the clock a loaded machine
     // may stretch a turn, so only the figures above show that.
-    QVERIFY2(longestBlockCpuMs < 50, qPrintable(QString::number(longestBlockCpuMs)));
+    QVERIFY2(cost.longestBlockCpuMs() < 50, qPrintable(QString::number(cost.longestBlockCpuMs())));
     QCOMPARE(harness.channelStates(), channelStatesBefore);
     QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
 
@@ -584,6 +611,97 @@ void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn()
     QVERIFY2(logged < 64 * 1024, qPrintable(QString::number(logged)));
     QVERIFY(!log.anyLineContains(QStringLiteral("xxxxxxxxxx")));
     QCOMPARE(violations(), QJsonArray());
+}
+
+void tst_Network::hostileRepliesCostLittleAndEnd_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+
+    QTest::newRow("endless command replies") << QJsonObject { { "endless_reply", QJsonArray { "command" } } };
+    QTest::newRow("endless polls") << QJsonObject { { "endless_reply", QJsonArray { "poll" } }, { "stream", "reset" } };
+}
+
+void tst_Network::hostileRepliesCostLittleAndEnd()
+{
+    QFETCH(QJsonObject, faults);
+
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    LogCapture log;
+    // A stream fault also resets the open stream: the channel then polls.
+    QVERIFY(control().setFaults(faults));
+
+    // Commands keep the posts going; the polls come every 2 s.
+    const LoopCost cost;
+    QTimer writer;
+    int line = 0;
+    connect(&writer, &QTimer::timeout, &writer,
+        [&] { harness.network->sendCommandToServer(NetworkCommandFactory::setOperatorPresenceCommand(++line % 2 ? 1 : 3)); });
+    writer.start(200);
+    runEventLoopUntil([] { return false; }, 6000);
+    writer.stop();
+    cost.print(QString::fromLatin1(QTest::currentDataTag()));
+    // Each reply is cut off at its limit: bounds with generous margins, the
+    // figures are the benchmark's.
+    QVERIFY2(cost.peakAboveIdleBytes() < 300 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
+    QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    QVERIFY(log.anyLineContains(QStringLiteral("Reply refused, ")) || log.anyLineContains(QStringLiteral("Poll reply refused: ")));
+    QVERIFY(!log.anyLineContains(QStringLiteral("xxxxxxxxxx")));
+
+    // Every request ended, and the connection goes on once the server behaves.
+    QVERIFY(control().clearFaults());
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.network->networkAccessManager()->networkReplies().size() <= 2, 40000);
+    const NetworkCommand presence = NetworkCommandFactory::setOperatorPresenceCommand(1);
+    harness.network->sendCommandToServer(presence);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.network->dataFramePool().count() == 0, 20000);
+}
+
+void tst_Network::hostileDispatchAnswerIsABadAnswer_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("nested 3 000 deep") << QJsonObject { { "deep", 3000 } }
+                                       << QStringLiteral("XML document refused: elements nested more than 256 deep");
+    // Over the answer's length before its depth matters.
+    QTest::newRow("nested 20 000 deep") << QJsonObject { { "deep", 20000 } } << QStringLiteral("Reply refused, ");
+    QTest::newRow("100 000 chat webs") << QJsonObject { { "chat_webs", 100000 } } << QStringLiteral("Reply refused, ");
+}
+
+void tst_Network::hostileDispatchAnswerIsABadAnswer()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QString, refusal);
+
+    setTimeScale(0.05);
+    QVERIFY(control().setFaults(QJsonObject { { "dispatch_document", document } }));
+    Harness harness;
+    LogCapture log;
+    const LoopCost cost;
+    harness.network->connectToChatServer();
+    // Every host's answer is refused: no chat web, and a retry after a while.
+    QVERIFY2(runEventLoopUntil([&] { return log.countLinesContaining(refusal) >= 1; }, 30000), qPrintable(refusal));
+    QVERIFY(runEventLoopUntil([&] { return harness.states().contains(NetworkState::TemporaryFailureOffline); }, 20000));
+    cost.print(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(!harness.states().contains(NetworkState::Connecting));
+    QVERIFY2(cost.peakAboveIdleBytes() < 200 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
+    QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+
+    // A usable document later: the connection signs in.
+    QVERIFY(control().clearFaults());
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 30000);
+}
+
+void tst_Network::manyChatWebsAreCutToTheBest()
+{
+    QVERIFY(control().setFaults(QJsonObject { { "dispatch_document", QJsonObject { { "chat_webs", 100 } } } }));
+    Harness harness;
+    LogCapture log;
+    signIn(harness);
+    QCOMPARE(harness.network->diagnostics()->goodChatWebIds().size(), network_profile_impl::DispatchResponseFactory::MaxChatWebs);
+    QVERIFY(log.anyLineContains(QStringLiteral("100 chat webs in the dispatch document; the 64 with the lowest metric are kept.")));
 }
 
 void tst_Network::badByteBeforeABlockInAReadOfItsOwn()
@@ -661,6 +779,42 @@ void tst_Network::unitsAreLoggedOnceAndCut()
         for (const QString& line : lines)
             QVERIFY2(line.size() < StringUtil::LogTextMaxLength + 200, qPrintable(line.left(100)));
     }
+}
+
+void tst_Network::unitLinesAreSummedUpOnceASecond()
+{
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+
+    LogCapture log;
+    constexpr int Count = 500;
+    QJsonArray burst;
+    for (int i = 0; i < Count; ++i)
+        burst.append(serverEvent(QStringLiteral("TinyEvent"), { i }));
+    QVERIFY(push(burst));
+    QTRY_COMPARE(harness.count(QStringLiteral("TinyEvent")), Count);
+    // The units the allowance still holds are written whole, the others are
+    // counted in a line once their second is over; the reads of the stream
+    // likewise.
+    QTRY_VERIFY(log.anyLineContains(QStringLiteral("more units in the last second")));
+    QTest::qWait(RepeatedLogLine::WindowMillis + 200);
+    const QRegularExpression summaryPattern(QStringLiteral("^Decoded: (\\d+) more units in the last second$"));
+    int whole = 0;
+    int counted = 0;
+    for (const QString& line : log.texts(QtDebugMsg).filter(QStringLiteral("Decoded:"))) {
+        const QRegularExpressionMatch summary = summaryPattern.match(line);
+        if (summary.hasMatch())
+            counted += summary.captured(1).toInt();
+        else
+            ++whole;
+    }
+    // An acknowledgement of the console's own may be among them, and the
+    // allowance may grow by a line while the burst is read.
+    QVERIFY2(whole > 0 && whole <= RepeatedLogLine::BurstLines + 2, qPrintable(QString::number(whole)));
+    QVERIFY2(whole + counted >= Count, qPrintable(QStringLiteral("%1 + %2").arg(whole).arg(counted)));
+    QVERIFY(log.texts(QtDebugMsg).filter(QStringLiteral("Received: jsCommands=")).size() <= RepeatedLogLine::BurstLines + 4);
+    QVERIFY2(log.count() < 3 * RepeatedLogLine::BurstLines, qPrintable(QString::number(log.count())));
 }
 
 void tst_Network::backlogIsHandledOneSliceATurn()
@@ -1015,17 +1169,20 @@ void tst_Network::recoversFromFaults()
     QCOMPARE(violations(), QJsonArray());
 }
 
-void tst_Network::wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn()
+void tst_Network::operatorsWordsAreReportedWithTheirSession()
 {
     Harness harness;
+    UnconfirmedCommandList reported;
+    connect(harness.network, &Network::commandsUnconfirmed, &harness,
+        [&reported](const UnconfirmedCommandList& commands) { reported += commands; });
     signIn(harness);
     QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
     QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
 
-    // Every chat web refuses for a while: the console gives the connection up
+    // Every chat web refuses for a while: the console gives the session up
     // and starts over, which takes a twentieth of the schedule here. The
     // operator writes just as the connection is found lost: the connection
-    // still takes commands then.
+    // still takes commands then, and no post of them gets through.
     const NetworkCommand message = NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("still there?"));
     const NetworkCommand edit = NetworkCommandFactory::editMessageCommand(42, 7, QStringLiteral("fixed"));
     harness.onStateEntered = [&](NetworkState state) {
@@ -1041,58 +1198,63 @@ void tst_Network::wordsWrittenWhileTheConnectionIsLostGoOutAtTheNextSignIn()
     control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Account }, { "mode", "reset" } });
     QTRY_VERIFY_WITH_TIMEOUT(harness.network->networkState().isOffline(), 20000);
     QVERIFY(!harness.onStateEntered);
-    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 2);
+    // Reported once, in order, as certainly not delivered; the typing notice
+    // of the lost session is not worth a word.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        reported, (UnconfirmedCommandList { { message.toNetworkString(), false }, { edit.toNetworkString(), false } }), 10000);
     QCOMPARE(harness.network->dataFramePool().count(), 0);
-    QVERIFY(sentCommands(QStringLiteral("MESSAGE")).isEmpty());
 
+    // The connection sends none of them again: that is for the receiver of
+    // the report to decide.
     QVERIFY(control().clearFaults());
     QTRY_COMPARE_WITH_TIMEOUT(harness.count(QStringLiteral("StartOperatorConsoleStateLoadingEvent")), 2, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(sentCommands(QStringLiteral("EDIT_MESSAGE")).size(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(harness.network->dataFramePool().count(), 0, 10000);
-    // Once each, in the order written, after the new sign-in; the typing
-    // state of the lost connection is not worth repeating.
     QTest::qWait(300);
-    const QList<QJsonObject> commands = sent(QStringLiteral("command"));
-    QStringList afterLogin;
-    bool signedInAgain = false;
-    int logins = 0;
-    for (const QJsonObject& command : commands) {
-        const QString name = command.value(QStringLiteral("name")).toString();
-        if (name == QLatin1String("OPLOGIN"))
-            signedInAgain = ++logins == 2;
-        else if (signedInAgain && name != QLatin1String("PRESENCE") && name != QLatin1String("VISMON"))
-            afterLogin.append(command.value(QStringLiteral("network_string")).toString());
-    }
-    QCOMPARE(afterLogin, (QStringList { message.toNetworkString(), edit.toNetworkString() }));
-    QCOMPARE(sentCommands(QStringLiteral("TYPING")).size(), 0);
-    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
+    QVERIFY(sentCommands(QStringLiteral("MESSAGE")).isEmpty());
+    QVERIFY(sentCommands(QStringLiteral("EDIT_MESSAGE")).isEmpty());
 
-    // A sign-out drops what it has not delivered: here a message whose post
-    // is still on its way, which a loss would have kept.
-    QVERIFY(control().setFaults(QJsonObject { { "delay_ms", QJsonObject { { "command", 3000 } } } }));
-    harness.network->sendCommandToServer(NetworkCommandFactory::sendMessageCommand(42, 1700000000002, QStringLiteral("unsent")));
+    // A sign-out while a post of a message is still on its way reports the
+    // message once the post has ended: it may have arrived.
+    reported.clear();
+    setTimeScale(1);
+    QVERIFY(control().setFaults(QJsonObject { { "delay_ms", QJsonObject { { "command", 1500 } } } }));
+    const NetworkCommand late = NetworkCommandFactory::sendMessageCommand(42, 1700000000002, QStringLiteral("late"));
+    harness.network->sendCommandToServer(late);
     QCOMPARE(harness.network->dataFramePool().count(), 1);
     harness.network->logout();
     QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);
-    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
-    QVERIFY(control().clearFaults());
+    QVERIFY(reported.isEmpty());
+    QCOMPARE(harness.network->undeliveredDataFrames().unsettledCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reported, (UnconfirmedCommandList { { late.toNetworkString(), true } }), 10000);
+    QCOMPARE(harness.network->undeliveredDataFrames().unsettledCount(), 0);
+}
+
+void tst_Network::sessionThatConfirmsNoneOfTheOperatorsWordsIsGivenUp()
+{
+    Harness harness;
+    UnconfirmedCommandList reported;
+    connect(harness.network, &Network::commandsUnconfirmed, &harness,
+        [&reported](const UnconfirmedCommandList& commands) { reported += commands; });
     signIn(harness);
-    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 3);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
     QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
 
-    // A sign-out also forgets what a loss kept.
-    harness.onStateEntered = [&](NetworkState state) {
-        if (state != NetworkState::Reconnecting)
-            return;
-        harness.onStateEntered = nullptr;
-        harness.network->sendCommandToServer(NetworkCommandFactory::sendMessageCommand(42, 1700000000001, QStringLiteral("lost")));
-    };
-    QVERIFY(control().setFaults(QJsonObject { { "refuse", QJsonArray { "chat_http", "chat_https" } } }));
-    control().post(QStringLiteral("/control/streams/drop"), QJsonObject { { "account", Account }, { "mode", "reset" } });
-    QTRY_VERIFY_WITH_TIMEOUT(harness.network->networkState().isOffline(), 20000);
-    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 1);
-    harness.network->logout();
-    QCOMPARE(harness.network->undeliveredDataFrames().keptCount(), 0);
+    // The service takes the message but never confirms it: after its fifth
+    // unconfirmed send the console starts a new session, and reports the
+    // message as one that may have arrived.
+    setTimeScale(0.02);
+    QVERIFY(control().setFaults(QJsonObject { { "withhold_confirmations", -1 } }));
+    LogCapture log;
+    const NetworkCommand message = NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("hello?"));
+    harness.network->sendCommandToServer(message);
+    QTRY_COMPARE_WITH_TIMEOUT(reported, (UnconfirmedCommandList { { message.toNetworkString(), true } }), 20000);
+    QVERIFY(log.anyLineContains(QStringLiteral("The chat server confirmed none of 5 sends of an operator's command; connecting anew")));
+    // Within its session it went out five times under one frame id, which the
+    // service takes once.
+    const QList<QJsonObject> sends = sentCommands(QStringLiteral("MESSAGE"));
+    QCOMPARE(sends.size(), 5);
+    QCOMPARE(sends.first().value(QStringLiteral("frame_id")), sends.last().value(QStringLiteral("frame_id")));
+    QVERIFY(control().clearFaults());
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 20000);
 }
 
 TALVORA_TEST_CLASS(tst_Network)

@@ -24,6 +24,7 @@
 #include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "model_events/undeliveredtextmessageschangedmodelevent.h"
 #include "model_events/visitormonitoringchangedmodelevent.h"
 #include "model_events/visitorpoolclearedmodelevent.h"
 #include "model_events/visitorpoolloadingfinishedmodelevent.h"
@@ -122,6 +123,7 @@ private:
             TALVORA_COPY_EVENT(TextMessageDeletedModelEvent)
             TALVORA_COPY_EVENT(TextMessageUpdatedModelEvent)
             TALVORA_COPY_EVENT(RoomTranslationSettingsChangedModelEvent)
+            TALVORA_COPY_EVENT(UndeliveredTextMessagesChangedModelEvent)
         case ModelEventType::CurrentCoBrowserVisitorIdChangedModelEvent:
         case ModelEventType::CoBrowserStateChangedModelEvent:
             break;

@@ -23,6 +23,7 @@
 #include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "model_events/undeliveredtextmessageschangedmodelevent.h"
 #include "model_events/visitormonitoringchangedmodelevent.h"
 #include "model_events/visitorpoolclearedmodelevent.h"
 #include "model_events/visitorpoolloadingfinishedmodelevent.h"
@@ -101,6 +102,7 @@ void tst_ModelEvent::typeAndToString_data()
     row(new TextMessageDeletedModelEvent(7, 5), 28, "TextMessageDeletedModelEvent[..]");
     row(new TextMessageUpdatedModelEvent(7, 5), 29, "TextMessageUpdatedModelEvent[..]");
     row(new RoomTranslationSettingsChangedModelEvent(5), 30, "RoomTranslationSettingsChangedModelEvent[..]");
+    row(new UndeliveredTextMessagesChangedModelEvent(5), 31, "UndeliveredTextMessagesChangedModelEvent[..]");
     // clang-format on
 }
 

@@ -53,6 +53,7 @@ void tst_ModelEventType::name_data()
         "TextMessageDeletedModelEvent",
         "TextMessageUpdatedModelEvent",
         "RoomTranslationSettingsChangedModelEvent",
+        "UndeliveredTextMessagesChangedModelEvent",
     };
     for (int value = 0; value < int(std::size(names)); ++value)
         QTest::addRow("%d", value) << value << QString::fromLatin1(names[value]);
@@ -72,7 +73,7 @@ void tst_ModelEventType::unexpectedValue_data()
 {
     QTest::addColumn<int>("value");
 
-    QTest::newRow("one past the last kind") << 31;
+    QTest::newRow("one past the last kind") << 32;
     QTest::newRow("negative") << -1;
 }
 
