@@ -277,6 +277,20 @@ QWidget* injectionRoom(QWidget* host)
     return host;
 }
 
+// Lines of the operator's that the service does not have, under the transcript.
+QWidget* undeliveredRoom(QWidget* host, const QString& name, const QSize& size)
+{
+    ViewContext* context = signedInContext(galleryProfile(name, Options()), host);
+    fillDemoRoom(context);
+    context->model->roomPool->findRoomByRoomId(RoomId)->setUndeliveredTextMessages(
+        { { 1, QStringLiteral("Our store in Toronto has it in stock, shall I reserve one for you?") },
+            { 2, QStringLiteral("The code FREESHIP gives you free shipping on this order\nuntil Friday.") } });
+    TextMessagePaneImpl* pane = openPane(host, context, size);
+    showPicture(pane);
+    settle(pane);
+    return host;
+}
+
 QWidget* typingRoom(QWidget* host, const QString& name, const QString& typingNickNames)
 {
     ViewContext* context = signedInContext(galleryProfile(name, Options()), host);
@@ -396,6 +410,10 @@ const bool registeredTypingOne = gallery::registerState("text_message_pane", "ty
 const bool registeredTypingSeveral = gallery::registerState("text_message_pane", "typing-several-names",
     [](QWidget* host) { return typingRoom(host, QStringLiteral("gallery-transcript-typing-several"), QStringLiteral("Anna, Lou, Kim")); });
 
+const bool registeredUndelivered = gallery::registerState("text_message_pane", "undelivered-lines",
+    [](QWidget* host) { return undeliveredRoom(host, QStringLiteral("gallery-transcript-undelivered"), QSize(620, 560)); });
+const bool registeredUndeliveredNarrow = gallery::registerState("text_message_pane", "undelivered-lines-narrow",
+    [](QWidget* host) { return undeliveredRoom(host, QStringLiteral("gallery-transcript-undelivered-narrow"), QSize(340, 560)); });
 const bool registeredSelection = gallery::registerState("text_message_pane", "selection-across-messages", selectionRoom);
 
 const bool registeredMenuOverMessage = gallery::registerState(

@@ -35,6 +35,9 @@ private:
             { "no", &Msg::no },
             { "is_typing", &Msg::is_typing },
             { "are_typing", &Msg::are_typing },
+            { "not_delivered", &Msg::not_delivered },
+            { "send_again", &Msg::send_again },
+            { "discard", &Msg::discard },
         };
     }
 };

@@ -252,4 +252,43 @@ const QString& Msg::are_typing()
     return m.text();
 }
 
+const QString& Msg::not_delivered()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Not delivered") },
+        { Tr::Russian, QStringLiteral("Не доставлено") },
+        { Tr::Chinese, QStringLiteral("未送达") },
+        { Tr::German, QStringLiteral("Nicht zugestellt") },
+        { Tr::French, QStringLiteral("Non remis") },
+        { Tr::Vietnamese, QStringLiteral("Chưa gửi được") },
+    };
+    return m.text();
+}
+
+const QString& Msg::send_again()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Send again") },
+        { Tr::Russian, QStringLiteral("Отправить снова") },
+        { Tr::Chinese, QStringLiteral("重新发送") },
+        { Tr::German, QStringLiteral("Erneut senden") },
+        { Tr::French, QStringLiteral("Renvoyer") },
+        { Tr::Vietnamese, QStringLiteral("Gửi lại") },
+    };
+    return m.text();
+}
+
+const QString& Msg::discard()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Discard") },
+        { Tr::Russian, QStringLiteral("Удалить") },
+        { Tr::Chinese, QStringLiteral("丢弃") },
+        { Tr::German, QStringLiteral("Verwerfen") },
+        { Tr::French, QStringLiteral("Supprimer") },
+        { Tr::Vietnamese, QStringLiteral("Bỏ qua") },
+    };
+    return m.text();
+}
+
 } // namespace text_message_pane_impl

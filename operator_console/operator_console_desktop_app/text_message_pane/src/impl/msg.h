@@ -27,6 +27,9 @@ public:
     static const QString& no();
     static const QString& is_typing();
     static const QString& are_typing();
+    static const QString& not_delivered();
+    static const QString& send_again();
+    static const QString& discard();
 };
 
 } // namespace text_message_pane_impl

@@ -20,6 +20,7 @@
 #include "text_message_pane/src/impl/textmessagewidgetscontextmenu.h"
 #include "text_message_pane/src/impl/textmessagewidgetsselectionengine.h"
 #include "text_message_pane/src/impl/typingindicatorwidget.h"
+#include "text_message_pane/src/impl/undeliveredtextmessageswidget.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     layout->setSpacing(0);
     m_scrollArea = new TextMessageWidgetsScrollArea(roomId, viewContext, this);
     layout->addWidget(m_scrollArea);
+    layout->addWidget(new UndeliveredTextMessagesWidget(roomId, viewContext, this));
     m_typingIndicator = new TypingIndicatorWidget(roomId, viewContext, this);
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessagePaneImpl::onProfileUpdated);
 }

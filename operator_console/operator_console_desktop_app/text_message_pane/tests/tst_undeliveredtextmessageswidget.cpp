@@ -1,0 +1,96 @@
+#include "controller/controller.h"
+#include "model_core/room.h"
+#include "model_core/roompool.h"
+#include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mlabel.h"
+#include "test_support/testrunner.h"
+#include "text_message_pane/src/impl/undeliveredtextmessageswidget.h"
+#include "transcriptfixture.h"
+
+#include <QLayout>
+
+using namespace text_message_pane_impl;
+using namespace transcript_test;
+
+// The lines under a transcript that the service does not have: one row each,
+// and the operator sends one again or discards it.
+class tst_UndeliveredTextMessagesWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowsFollowTheRoom();
+    void sendAgainAndDiscard();
+};
+
+namespace {
+
+/// The rows shown, in their order.
+QList<QWidget*> rows(const QWidget* strip)
+{
+    QList<QWidget*> result;
+    for (int i = 0; i < strip->layout()->count(); ++i)
+        result.append(strip->layout()->itemAt(i)->widget());
+    return result;
+}
+
+QStringList shownTexts(const QWidget* strip)
+{
+    QStringList texts;
+    for (const QWidget* row : rows(strip))
+        texts.append(row->findChild<MLabel*>(QStringLiteral("text"))->text());
+    return texts;
+}
+
+MButton* rowButton(const QWidget* strip, int row, const QString& name)
+{
+    return rows(strip).at(row)->findChild<MButton*>(name);
+}
+
+} // namespace
+
+void tst_UndeliveredTextMessagesWidget::rowsFollowTheRoom()
+{
+    TranscriptFixture f(QStringLiteral("undelivered-rows"));
+    f.openPane();
+    auto* strip = f.pane->findChild<UndeliveredTextMessagesWidget*>(QStringLiteral("undeliveredTextMessages"));
+    QVERIFY(strip);
+    QVERIFY(strip->isHidden());
+    Room* room = f.model->roomPool->findRoomByRoomId(RoomId);
+    room->setUndeliveredTextMessages({ { 1, QStringLiteral("first") }, { 2, QStringLiteral("two\nlines") } });
+    QVERIFY(strip->isVisible());
+    // On one line each, the whole text in the tool tip.
+    QCOMPARE(shownTexts(strip), (QStringList { "first", "two lines" }));
+    QCOMPARE(strip->findChildren<MLabel*>(QStringLiteral("marker")).size(), 2);
+    room->setUndeliveredTextMessages({});
+    QVERIFY(strip->isHidden());
+    QCOMPARE(shownTexts(strip), QStringList());
+}
+
+void tst_UndeliveredTextMessagesWidget::sendAgainAndDiscard()
+{
+    // After a sign-out the controller shows a line at once.
+    TranscriptFixture f(QStringLiteral("undelivered-actions"));
+    f.network->setStateSilently(NetworkState::SteadyOffline);
+    QVERIFY(f.context->controller->sendTextMessageToChatServer(QStringLiteral("hello?"), RoomId));
+    QVERIFY(f.context->controller->sendTextMessageToChatServer(QStringLiteral("anyone?"), RoomId));
+    f.openPane();
+    auto* strip = f.pane->findChild<UndeliveredTextMessagesWidget*>(QStringLiteral("undeliveredTextMessages"));
+    QCOMPARE(shownTexts(strip), (QStringList { "hello?", "anyone?" }));
+
+    rowButton(strip, 0, QStringLiteral("discardButton"))->click();
+    QCOMPARE(shownTexts(strip), QStringList { "anyone?" });
+    f.network->setStateSilently(NetworkState::LoggedIn);
+    f.network->commands.clear();
+    rowButton(strip, 0, QStringLiteral("sendAgainButton"))->click();
+    QCOMPARE(shownTexts(strip), QStringList());
+    QVERIFY(strip->isHidden());
+    QCOMPARE(f.network->commands.size(), 1);
+    QCOMPARE(f.network->commands.first().name(), QStringLiteral("MESSAGE"));
+    QString text;
+    QVERIFY(f.network->commands.first().args().getString(2, &text));
+    QCOMPARE(text, QStringLiteral("anyone?"));
+}
+
+TALVORA_TEST_CLASS(tst_UndeliveredTextMessagesWidget)
+#include "tst_undeliveredtextmessageswidget.moc"
