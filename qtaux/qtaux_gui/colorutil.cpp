@@ -2,6 +2,19 @@
 
 #include "qtaux_gui/hslfilter.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double relativeLuminance(const QColor& color)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+} // namespace
+
 QColor ColorUtil::disabledColor(const QColor& color, bool dark)
 {
     const QColor grey = HslFilter(0, -100, dark ? -60 : 60).apply(color);
@@ -61,4 +74,25 @@ bool ColorUtil::isBright(const QColor& color)
 {
     static const HslFilter grey(0, -100, 0);
     return grey.apply(color).red() > 128;
+}
+
+double ColorUtil::contrastRatio(const QColor& foreground, const QColor& background)
+{
+    const double a = relativeLuminance(combineColors(background, foreground));
+    const double b = relativeLuminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ColorUtil::withContrast(const QColor& color, const QColor& background, double ratio)
+{
+    if (contrastRatio(color, background) >= ratio)
+        return color;
+    const bool darken = relativeLuminance(background) > 0.18;
+    QColor result = color.toHsl();
+    int lightness = result.lightness();
+    while (contrastRatio(result, background) < ratio && lightness > 0 && lightness < 255) {
+        lightness += darken ? -1 : 1;
+        result.setHsl(result.hslHue(), result.hslSaturation(), lightness, result.alpha());
+    }
+    return QColor::fromRgba(result.rgba());
 }

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QList>
 
-/// Colour arithmetic of the palette: compositing, means, inversion, brightness.
+/// Colour arithmetic of the palette: compositing, means, inversion, brightness, contrast.
 class ColorUtil
 {
 public:
@@ -16,4 +16,10 @@ public:
     static QColor arithmeticMean(const QList<QColor>& colors);
     static QColor inverted(const QColor& color);
     static bool isBright(const QColor& color);
+    /// The contrast ratio (1 to 21) of a colour drawn over an opaque background,
+    /// as the Web Content Accessibility Guidelines define it.
+    static double contrastRatio(const QColor& foreground, const QColor& background);
+    /// The colour, its hue and saturation kept, darkened over a bright
+    /// background or lightened over a dark one until it reaches the ratio.
+    static QColor withContrast(const QColor& color, const QColor& background, double ratio);
 };

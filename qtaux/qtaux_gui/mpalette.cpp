@@ -14,6 +14,8 @@ namespace {
 
 const QString PointerName = QStringLiteral("MPalettePointer");
 const QColor DefaultTint(0x80, 0x80, 0x80);
+constexpr double MinimumTextContrast = 4.5;
+constexpr double MinimumOutlineContrast = 3.0;
 
 const HslFilter& greyFilter()
 {
@@ -214,6 +216,15 @@ void MPalette::updateDerivatives()
     const bool dark = m_dark;
     const QColor disabledText(0x80, 0x80, 0x80);
     const QColor white(255, 255, 255);
+    const QColor& base = dark ? bg(2) : bg(0);
+    // Selected text and links read at the contrast normal text needs on every
+    // surface they are drawn on, whatever the tint: where the palette's own
+    // selection and link colours fall short, the roles take them darker (light
+    // mode) or lighter (dark mode). The slots keep the palette's colours.
+    const auto readable = [&](const QColor& color) {
+        return ColorUtil::withContrast(ColorUtil::withContrast(color, base, MinimumTextContrast), bg(3), MinimumTextContrast);
+    };
+    const QColor selection = ColorUtil::withContrast(highlight, white, MinimumTextContrast);
     QPalette p;
     const auto set = [&p](QPalette::ColorRole role, const QColor& color) { p.setBrush(QPalette::All, role, QBrush(color)); };
     const auto setIn
@@ -221,21 +232,21 @@ void MPalette::updateDerivatives()
     set(QPalette::Window, bg(3));
     set(QPalette::WindowText, text(0));
     setIn(QPalette::Disabled, QPalette::WindowText, disabledText);
-    set(QPalette::Base, dark ? bg(2) : bg(0));
+    set(QPalette::Base, base);
     setIn(QPalette::Disabled, QPalette::Base, bg(3));
     set(QPalette::Text, text(0));
     setIn(QPalette::Disabled, QPalette::Text, disabledText);
     set(QPalette::Button, bg(1));
     set(QPalette::ButtonText, text(0));
     setIn(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    set(QPalette::Highlight, highlight);
+    set(QPalette::Highlight, selection);
     setIn(QPalette::Disabled, QPalette::Highlight, dark ? bg(6) : bg(4));
-    setIn(QPalette::Inactive, QPalette::Highlight, highlight);
+    setIn(QPalette::Inactive, QPalette::Highlight, selection);
     set(QPalette::HighlightedText, white);
     setIn(QPalette::Disabled, QPalette::HighlightedText, disabledText);
     setIn(QPalette::Inactive, QPalette::HighlightedText, white);
-    set(QPalette::Link, link);
-    set(QPalette::LinkVisited, linkVisited);
+    set(QPalette::Link, readable(link));
+    set(QPalette::LinkVisited, readable(linkVisited));
     set(QPalette::PlaceholderText, dark ? QColor(255, 255, 255, 0x80) : QColor(0, 0, 0, 0x80));
     set(QPalette::ToolTipBase, dark ? bg(3) : QColor(0xFF, 0xFF, 0xE0));
     set(QPalette::ToolTipText, dark ? text(1) : ColorUtil::arithmeticMean({ text(0), text(1) }));
@@ -247,6 +258,7 @@ void MPalette::updateDerivatives()
     set(QPalette::BrightText, ColorUtil::inverted(text(0)));
     set(QPalette::AlternateBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
     m_qpalette = p;
+    m_outline = ColorUtil::withContrast(frameColor, base, MinimumOutlineContrast);
 }
 
 namespace {

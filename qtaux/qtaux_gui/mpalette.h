@@ -29,6 +29,10 @@ public:
 
     const QColor& tone() const { return m_tone; }
     const QColor& frame() const { return frameColor; }
+    /// The edge of a control that takes input, of a menu and of a box over a
+    /// dimmed window: the frame colour, strengthened until it stands out from
+    /// the Base surface at 3:1, as a control's boundary must.
+    const QColor& outline() const { return m_outline; }
     const QPalette& qpalette() const { return m_qpalette; }
     bool isDark() const { return m_dark; }
 
@@ -78,6 +82,7 @@ private:
     std::array<QColor, ContrastLevelCount> m_bg;
     std::array<QColor, ContrastLevelCount> m_text;
     bool m_dark = false;
+    QColor m_outline;
     QPalette m_qpalette;
 };
 

@@ -31,6 +31,9 @@ private Q_SLOTS:
     void combineColors();
     void meanInvertedBright();
     void disabledColor();
+    void contrast();
+    void textRolesAreReadable_data();
+    void textRolesAreReadable();
 };
 
 void tst_MPalette::freshPaletteIsLightGrey()
@@ -149,7 +152,10 @@ void tst_MPalette::derivedQPalette()
     QCOMPARE(light.color(QPalette::Active, QPalette::Base), palette.bg(0));
     QCOMPARE(light.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
     QCOMPARE(light.color(QPalette::Disabled, QPalette::Highlight), palette.bg(4));
-    QCOMPARE(light.color(QPalette::Inactive, QPalette::Highlight), palette.highlight);
+    // The selection is the palette's highlight, darkened until white text reads on it.
+    QCOMPARE(light.color(QPalette::Inactive, QPalette::Highlight), light.color(QPalette::Active, QPalette::Highlight));
+    QVERIFY(std::abs(light.color(QPalette::Active, QPalette::Highlight).hslHue() - palette.highlight.hslHue()) <= 1);
+    QVERIFY(light.color(QPalette::Active, QPalette::Highlight).lightness() < palette.highlight.lightness());
     QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
     // The mean ignores alpha, so the light tool tip text is opaque black.
     QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipText), QColor(0, 0, 0));
@@ -158,6 +164,9 @@ void tst_MPalette::derivedQPalette()
     palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     const QPalette& dark = palette.qpalette();
     QCOMPARE(dark.color(QPalette::Active, QPalette::Base), palette.bg(2));
+    // Dark mode's own selection and link read as they are.
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Highlight), palette.highlight);
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Link), palette.link);
     QCOMPARE(dark.color(QPalette::Disabled, QPalette::Highlight), palette.bg(6));
     QCOMPARE(dark.color(QPalette::Active, QPalette::ToolTipText), palette.text(1));
     QCOMPARE(dark.color(QPalette::Active, QPalette::Shadow), QColor(255, 255, 255));
@@ -310,6 +319,83 @@ void tst_MPalette::disabledColor()
     // Grey, 60 % towards white, then 20 % back towards black.
     QCOMPARE(ColorUtil::disabledColor(QColor(255, 0, 0), false), QColor(150, 150, 150));
     QCOMPARE(ColorUtil::disabledColor(QColor(255, 0, 0), true), QColor(78, 78, 78));
+}
+
+void tst_MPalette::contrast()
+{
+    QCOMPARE(ColorUtil::contrastRatio(QColor(0, 0, 0), QColor(255, 255, 255)), 21.0);
+    QCOMPARE(ColorUtil::contrastRatio(QColor(255, 255, 255), QColor(0, 0, 0)), 21.0);
+    // A translucent colour counts as drawn over the background.
+    QCOMPARE(ColorUtil::contrastRatio(QColor(0, 0, 0, 0), QColor(90, 90, 90)), 1.0);
+    const QColor darker = ColorUtil::withContrast(QColor(0x41, 0x9F, 0xD9), QColor(255, 255, 255), 4.5);
+    QVERIFY(ColorUtil::contrastRatio(darker, QColor(255, 255, 255)) >= 4.5);
+    // The hue stays, within the rounding to 8-bit channels.
+    QVERIFY(std::abs(darker.hslHue() - QColor(0x41, 0x9F, 0xD9).hslHue()) <= 1);
+    const QColor lighter = ColorUtil::withContrast(QColor(0x16, 0x8A, 0xCD), QColor(0x20, 0x20, 0x20), 7);
+    QVERIFY(ColorUtil::contrastRatio(lighter, QColor(0x20, 0x20, 0x20)) >= 7);
+    QCOMPARE(ColorUtil::withContrast(QColor(0, 0, 0), QColor(255, 255, 255), 4.5), QColor(0, 0, 0));
+}
+
+// Every pair of roles the toolkit draws text with, in both modes: 4.5:1 for
+// text, 3:1 for disabled text.
+void tst_MPalette::textRolesAreReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("tint");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("surface");
+    QTest::addColumn<double>("minimum");
+    const struct
+    {
+        const char* name;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole text;
+        QPalette::ColorRole surface;
+        double minimum;
+    } pairs[] = {
+        { "text on base", QPalette::Active, QPalette::Text, QPalette::Base, 4.5 },
+        { "text on window", QPalette::Active, QPalette::WindowText, QPalette::Window, 4.5 },
+        { "highlighted text on highlight", QPalette::Active, QPalette::HighlightedText, QPalette::Highlight, 4.5 },
+        { "inactive highlighted text on highlight", QPalette::Inactive, QPalette::HighlightedText, QPalette::Highlight, 4.5 },
+        { "link on base", QPalette::Active, QPalette::Link, QPalette::Base, 4.5 },
+        { "link on window", QPalette::Active, QPalette::Link, QPalette::Window, 4.5 },
+        { "visited link on base", QPalette::Active, QPalette::LinkVisited, QPalette::Base, 4.5 },
+        { "disabled text on base", QPalette::Disabled, QPalette::Text, QPalette::Base, 3.0 },
+        { "disabled text on window", QPalette::Disabled, QPalette::WindowText, QPalette::Window, 3.0 },
+        { "button text on button", QPalette::Active, QPalette::ButtonText, QPalette::Button, 4.5 },
+        { "tool tip text on tool tip base", QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase, 4.5 },
+    };
+    // The default tint and a saturated one, as a profile may choose.
+    for (const QColor& tint : { QColor(0x80, 0x80, 0x80), QColor(0x30, 0x70, 0xC0) }) {
+        for (bool dark : { false, true }) {
+            for (const auto& pair : pairs)
+                QTest::addRow("%s %s, %s", dark ? "dark" : "light", qPrintable(tint.name()), pair.name)
+                    << dark << tint << int(pair.group) << int(pair.text) << int(pair.surface) << pair.minimum;
+        }
+    }
+}
+
+void tst_MPalette::textRolesAreReadable()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, tint);
+    QFETCH(int, group);
+    QFETCH(int, text);
+    QFETCH(int, surface);
+    QFETCH(double, minimum);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(tint);
+    else
+        palette.setLightColors(tint);
+    const QPalette& p = palette.qpalette();
+    const auto g = QPalette::ColorGroup(group);
+    const double ratio = ColorUtil::contrastRatio(p.color(g, QPalette::ColorRole(text)), p.color(g, QPalette::ColorRole(surface)));
+    if (ratio < minimum)
+        QFAIL(qPrintable(QStringLiteral("%1 on %2: %3:1")
+                             .arg(p.color(g, QPalette::ColorRole(text)).name(QColor::HexArgb),
+                                 p.color(g, QPalette::ColorRole(surface)).name(), QString::number(ratio, 'f', 2))));
 }
 
 TALVORA_TEST_CLASS(tst_MPalette)
