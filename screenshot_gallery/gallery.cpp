@@ -3,7 +3,6 @@
 #include "qtaux_mstyle/mstyle.h"
 
 #include <QStyleFactory>
-#include <QWidget>
 
 namespace {
 
@@ -30,12 +29,4 @@ QStyle* gallery::consoleStyle()
 {
     static QStyle* const style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
     return style;
-}
-
-void gallery::applyConsoleStyle(QWidget* root)
-{
-    root->setStyle(consoleStyle());
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->setStyle(consoleStyle());
 }

@@ -36,12 +36,9 @@ struct State
 
 const std::vector<State>& states();
 
-/// The console's style (the toolkit's style over Fusion), one instance, as the
-/// console installs it for the whole application. The gallery itself keeps the
-/// platform's style, so the toolkit's own states keep theirs; console views
-/// give this one to what they show.
+/// The console's style (the toolkit's style over Fusion), which the gallery
+/// installs for the whole application, as the console does: every state is
+/// drawn as the console draws it, windows and pop-ups included.
 QStyle* consoleStyle();
-/// Gives the widget and all its children the console's style.
-void applyConsoleStyle(QWidget* root);
 
 } // namespace gallery

@@ -1,21 +1,25 @@
 // Photographs every registered state of the console's widgets, light and
 // dark: <out>/<component>/<state>-light.png and -dark.png. Exits with 1 when
-// a state crashes its way out, renders nothing or Qt logs a warning.
+// a state crashes its way out, renders nothing, shows a scroll bar drawn as a
+// flat black or white bar, or Qt logs a warning.
 
 #include "screenshot_gallery/gallery.h"
 
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -48,6 +52,52 @@ void recordMessage(QtMsgType type, const QMessageLogContext&, const QString& tex
         problems().append(text);
 }
 
+// The share of the pixels in the area that are in the text colour: near
+// black in light mode, near white in dark mode.
+double shareInTextColour(const QImage& picture, const QRect& area, bool dark)
+{
+    qsizetype count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (dark ? std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) > 223
+                     : std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) < 32)
+                ++count;
+        }
+    }
+    return double(count) / (qsizetype(area.width()) * area.height());
+}
+
+// A scroll bar that shows as a flat bar in the text colour (black in light
+// mode, white in dark mode) on a surface that is not is drawn by a style that
+// knows nothing of the palette: every bar of the console is a thin thumb over
+// what lies behind it.
+QStringList flatScrollBars(const QWidget* subject, const QImage& picture, bool dark)
+{
+    QStringList found;
+    const QList<QScrollBar*> bars = subject->findChildren<QScrollBar*>();
+    for (const QScrollBar* bar : bars) {
+        if (!bar->isVisibleTo(subject) || bar->minimum() == bar->maximum())
+            continue;
+        const double ratio = picture.devicePixelRatio();
+        const QRect area = QRectF(QPointF(bar->mapTo(subject, QPoint(0, 0))) * ratio, QSizeF(bar->size()) * ratio).toRect();
+        // What lies beside the bar, on the side of the content.
+        const QRect beside = bar->orientation() == Qt::Vertical ? QRect(area.left() - 3, area.top(), 3, area.height())
+                                                                : QRect(area.left(), area.top() - 3, area.width(), 3);
+        if (area.isEmpty() || !picture.rect().contains(area) || !picture.rect().contains(beside))
+            continue;
+        if (shareInTextColour(picture, area, dark) < 0.8 || shareInTextColour(picture, beside, dark) >= 0.5)
+            continue;
+        const QWidget* owner = bar->parentWidget();
+        while (owner->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(owner) == nullptr)
+            owner = owner->parentWidget();
+        found.append(QStringLiteral("a scroll bar drawn as a flat %1 bar in %2 \"%3\"")
+                         .arg(dark ? QStringLiteral("white") : QStringLiteral("black"),
+                             QString::fromLatin1(owner->metaObject()->className()), owner->objectName()));
+    }
+    return found;
+}
+
 bool photograph(const gallery::State& state, bool dark, const QDir& out)
 {
     MPalette palette;
@@ -74,7 +124,11 @@ bool photograph(const gallery::State& state, bool dark, const QDir& out)
         return false;
     const QString name = QString::fromLatin1(state.state) + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"));
     out.mkpath(QString::fromLatin1(state.component));
-    return pixmap.save(out.filePath(QString::fromLatin1(state.component) + QLatin1Char('/') + name));
+    const bool saved = pixmap.save(out.filePath(QString::fromLatin1(state.component) + QLatin1Char('/') + name));
+    const QStringList flat = flatScrollBars(subject, pixmap.toImage(), dark);
+    for (const QString& fault : flat)
+        std::fprintf(stderr, "%s/%s (%s): %s\n", state.component, state.state, dark ? "dark" : "light", qPrintable(fault));
+    return saved && flat.isEmpty();
 }
 
 } // namespace
@@ -87,6 +141,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QApplication app(argc, argv);
+    // The console's style over the whole application, as the console installs it.
+    QApplication::setStyle(gallery::consoleStyle());
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraGallery"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
 

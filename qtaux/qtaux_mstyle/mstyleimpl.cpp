@@ -50,6 +50,12 @@ bool isToolkitScrollBar(const QStyleOption* option, const QWidget* widget)
     return qobject_cast<const MScrollBar*>(widget) != nullptr && qstyleoption_cast<const QStyleOptionSlider*>(option) != nullptr;
 }
 
+// Every scroll bar has the toolkit's look, whoever made it.
+bool isScrollBar(const QStyleOption* option, const QWidget* widget)
+{
+    return qobject_cast<const QScrollBar*>(widget) != nullptr && qstyleoption_cast<const QStyleOptionSlider*>(option) != nullptr;
+}
+
 QPixmap arrowIconPixmap(const QImage& glyph, const QColor& glyphColor, const QColor& background)
 {
     QImage canvas(glyph.size(), QImage::Format_ARGB32_Premultiplied);
@@ -179,14 +185,14 @@ int MStyleImpl::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
 {
     switch (metric) {
     case PM_ScrollBarExtent:
-        // The toolkit's bar is exactly as thick as its widget.
+        // The toolkit's bar is exactly as thick as its widget; every other bar is as thin.
         if (isToolkitScrollBar(option, widget)) {
             const auto* slider = static_cast<const QStyleOptionSlider*>(option);
             return slider->orientation == Qt::Vertical ? option->rect.width() : option->rect.height();
         }
-        break;
+        return converted(MScrollBar::ThicknessInDip, widget);
     case PM_ScrollBarSliderMin:
-        if (qobject_cast<const MScrollBar*>(widget) != nullptr)
+        if (qobject_cast<const QScrollBar*>(widget) != nullptr)
             return converted(ScrollBarSliderMinInDip, widget);
         break;
     case PM_SliderThickness:
@@ -249,7 +255,7 @@ QSize MStyleImpl::sizeFromContents(ContentsType type, const QStyleOption* option
 QRect MStyleImpl::subControlRect(
     ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
 {
-    if (control == CC_ScrollBar && isToolkitScrollBar(option, widget)) {
+    if (control == CC_ScrollBar && isScrollBar(option, widget)) {
         // No first and last buttons; the thumb spans the bar's thickness.
         if (subControl == SC_ScrollBarFirst || subControl == SC_ScrollBarLast)
             return QRect();

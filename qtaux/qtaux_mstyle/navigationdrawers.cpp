@@ -212,7 +212,7 @@ void ScrollBarDrawer::drawComplexControl(
     QStyle::ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (qobject_cast<const MScrollBar*>(widget) == nullptr || slider == nullptr) {
+    if (qobject_cast<const QScrollBar*>(widget) == nullptr || slider == nullptr) {
         style->drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -231,13 +231,16 @@ void ScrollBarDrawer::drawControl(
     QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (qobject_cast<const MScrollBar*>(widget) == nullptr || slider == nullptr) {
+    if (qobject_cast<const QScrollBar*>(widget) == nullptr || slider == nullptr) {
         style->drawControl(element, option, painter, widget);
         return;
     }
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(Qt::NoPen);
-    const QColor color = option->palette.color(QPalette::Current, QPalette::Button);
+    // The toolkit's bar brings its thumb colour in its option; other bars get the same from their palette.
+    const QColor color = qobject_cast<const MScrollBar*>(widget) != nullptr
+        ? option->palette.color(QPalette::Current, QPalette::Button)
+        : MScrollBar::thumbColor(paletteOf(widget), option->state.testFlag(QStyle::State_MouseOver));
     painter->setBrush(color);
     const QRect& r = option->rect;
     const bool vertical = slider->orientation == Qt::Vertical;

@@ -3,7 +3,6 @@
 
 #include "screenshot_gallery/gallery.h"
 
-#include "qtaux_mstyle/mstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
 #include <QCheckBox>
@@ -17,26 +16,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// Not the application's style: other components' states keep theirs.
-QStyle* style()
-{
-    static QStyle* s = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return s;
-}
-
-void applyStyle(QWidget* root)
-{
-    root->setStyle(style());
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->setStyle(style());
-}
 
 QWidget* checks(QWidget* parent)
 {
@@ -138,7 +121,6 @@ QWidget* views(QWidget* parent)
 QWidget* menu(QWidget* parent)
 {
     auto* popup = new QMenu(parent);
-    popup->setStyle(style());
     QAction* checked = popup->addAction(QStringLiteral("Show side bar\tCtrl+B"));
     checked->setCheckable(true);
     checked->setChecked(true);
@@ -166,7 +148,6 @@ QWidget* menu(QWidget* parent)
     grid->addWidget(menu(host), 1, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(views(host), 2, 0);
     static_cast<QVBoxLayout*>(host->layout())->addLayout(grid);
-    applyStyle(host);
     return host;
 });
 

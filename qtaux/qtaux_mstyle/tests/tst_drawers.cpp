@@ -236,23 +236,35 @@ void tst_Drawers::menuSeparatorIsOneDevicePixel()
 
 void tst_Drawers::scrollBarThumb_data()
 {
+    QTest::addColumn<bool>("plain");
     QTest::addColumn<bool>("hovered");
     QTest::addColumn<int>("thicknessInDip");
-    QTest::newRow("at rest") << false << 5;
-    QTest::newRow("hovered") << true << 8;
+    QTest::newRow("at rest") << false << false << 5;
+    QTest::newRow("hovered") << false << true << 8;
+    // A bar the toolkit did not make looks the same.
+    QTest::newRow("plain bar at rest") << true << false << 5;
+    QTest::newRow("plain bar hovered") << true << true << 8;
 }
 
 void tst_Drawers::scrollBarThumb()
 {
+    QFETCH(bool, plain);
     QFETCH(bool, hovered);
     QFETCH(int, thicknessInDip);
     QWidget window;
-    auto* bar = new MScrollBar(Qt::Vertical, &window);
+    auto* bar = plain ? new QScrollBar(Qt::Vertical, &window) : new MScrollBar(Qt::Vertical, &window);
+    bar->resize(DpiInfo(bar).dipToLogicalX(MScrollBar::ThicknessInDip), 200);
     bar->setRange(0, 100);
     bar->setPageStep(20);
     bar->resize(bar->width(), 200);
     QStyleOptionSlider option;
-    bar->initStyleOption(&option);
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.pageStep = 20;
+    if (auto* toolkitBar = qobject_cast<MScrollBar*>(bar))
+        toolkitBar->initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.state.setFlag(QStyle::State_MouseOver, hovered);
     QImage image = transparentImage(bar->width(), 200);
@@ -267,6 +279,10 @@ void tst_Drawers::scrollBarThumb()
         if (image.pixelColor(x, row).alpha() > 8)
             ++inked;
     }
+    // A translucent thumb in the palette's text colour, never a solid bar; the
+    // toolkit's bar brings the colour of its own hover in its option.
+    const QColor thumbColour = plain ? MScrollBar::thumbColor(MPalette::instance(bar), hovered) : option.palette.color(QPalette::Button);
+    QCOMPARE(image.pixelColor(image.width() / 2, row), thumbColour);
     const int expected = std::min(DpiInfo(bar).dipToLogicalX(thicknessInDip), bar->width());
     QVERIFY2(std::abs(inked - expected) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(inked).arg(expected)));
     // No track: nothing beyond the thumb's ends.

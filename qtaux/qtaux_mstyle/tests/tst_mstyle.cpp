@@ -91,19 +91,20 @@ void tst_MStyle::scrollBarMetricsAndRects()
     option.subControls = QStyle::SC_All;
 
     QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent, &option, toolkitBar), 12);
-    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent, &option, plainBar),
-        static_cast<QProxyStyle*>(style)->baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, plainBar));
+    // Every other bar is as thin as the toolkit's, whoever made it.
+    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent, &option, plainBar), DpiInfo(plainBar).dipToLogicalX(8));
+    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, nullptr), 8);
     QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, toolkitBar), DpiInfo(toolkitBar).dipToLogicalX(24));
+    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, plainBar), DpiInfo(plainBar).dipToLogicalX(24));
 
-    QVERIFY(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarFirst, toolkitBar).isNull());
-    QVERIFY(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarLast, toolkitBar).isNull());
-    const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, toolkitBar);
-    QCOMPARE(thumb.left(), 0);
-    QCOMPARE(thumb.right(), 11);
-    QVERIFY(thumb.height() > 0);
-    // A plain bar keeps the platform's geometry.
-    QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, plainBar),
-        static_cast<QProxyStyle*>(style)->baseStyle()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, plainBar));
+    for (QScrollBar* bar : { static_cast<QScrollBar*>(toolkitBar), plainBar }) {
+        QVERIFY(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarFirst, bar).isNull());
+        QVERIFY(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarLast, bar).isNull());
+        const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QCOMPARE(thumb.left(), 0);
+        QCOMPARE(thumb.right(), 11);
+        QVERIFY(thumb.height() > 0);
+    }
 }
 
 namespace {

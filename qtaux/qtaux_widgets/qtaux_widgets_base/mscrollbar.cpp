@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int ThicknessInDip = 8;
 constexpr double BaseThumbOpacity = 0.125;
 
 } // namespace
@@ -63,10 +62,15 @@ void MScrollBar::initStyleOption(QStyleOptionSlider* option) const
     QScrollBar::initStyleOption(option);
     const bool hovered = isHovered();
     option->state.setFlag(QStyle::State_MouseOver, hovered);
+    option->palette.setBrush(QPalette::All, QPalette::Button, QBrush(thumbColor(MPalette::instance(this), hovered)));
+}
+
+QColor MScrollBar::thumbColor(const MPalette* palette, bool hovered)
+{
     const double opacity = BaseThumbOpacity + (hovered ? BaseThumbOpacity : 0.0);
-    QColor color = MPalette::instance(this)->isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    QColor color = palette->isDark() ? QColor(Qt::white) : QColor(Qt::black);
     color.setAlpha(qtaux_gui_impl::roundHalfAwayFromZero(opacity * 255));
-    option->palette.setBrush(QPalette::All, QPalette::Button, QBrush(color));
+    return color;
 }
 
 // Keeps the area's viewport as large as the area itself, so the bars lie over

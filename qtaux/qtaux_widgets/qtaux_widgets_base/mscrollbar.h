@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+class MPalette;
 class MouseClickWatcher;
 
 /// The toolkit's scroll bar: a bar of fixed thickness that lies over the
@@ -13,8 +14,14 @@ class MScrollBar : public QScrollBar
     Q_OBJECT
 
 public:
+    /// The thickness of the bar, in dip; the style gives every other scroll bar of the console the same.
+    static constexpr int ThicknessInDip = 8;
+
     MScrollBar(Qt::Orientation orientation, QWidget* parent);
     explicit MScrollBar(QWidget* parent = nullptr);
+
+    /// The thumb of every scroll bar: black (white on a dark palette) at alpha 32, 64 while hovered.
+    static QColor thumbColor(const MPalette* palette, bool hovered);
 
     /// The pointer is over the bar or the left button is held on it.
     bool isHovered() const;

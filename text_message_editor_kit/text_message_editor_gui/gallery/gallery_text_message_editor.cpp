@@ -9,14 +9,12 @@
 #include "text_message_editor_gui/src/impl/texteditor.h"
 #include "text_message_editor_gui/src/textmessageeditor.h"
 
-#include "qtaux_mstyle/mstyle.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
 #include "text_message_editor_core/src/textmessageeditorspellchecker.h"
 #include "text_message_editor_core/src/textmessageeditorviewconfig.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,15 +79,6 @@ public:
     }
 };
 
-/// The console's style, on this state's widgets only.
-void applyConsoleStyle(QWidget* root)
-{
-    static QStyle* const style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    root->setStyle(style);
-    for (QWidget* child : root->findChildren<QWidget*>())
-        child->setStyle(style);
-}
-
 /// An editor as the input pane holds it, on the host's background.
 TextMessageEditor* addEditor(QWidget* host, const QString& text)
 {
@@ -100,7 +89,6 @@ TextMessageEditor* addEditor(QWidget* host, const QString& text)
     editor->setText(text);
     host->layout()->addWidget(editor);
     host->setMinimumWidth(480);
-    applyConsoleStyle(editor);
     // The editor learns its line count once it is laid out at its width; the
     // window then takes the height it asks for, as the input pane gives it.
     QTimer::singleShot(0, host, [host, editor] {
@@ -151,7 +139,6 @@ TextMessageEditor* addEditor(QWidget* host, const QString& text)
     panelLayout->setContentsMargins(1, 1, 1, 1);
     menu->setParent(panel, Qt::Widget);
     panelLayout->addWidget(menu);
-    applyConsoleStyle(panel);
     QTimer::singleShot(0, host, [host, textEditor, panel, start] {
         QTextCursor cursor(textEditor->document());
         cursor.setPosition(start + 3);

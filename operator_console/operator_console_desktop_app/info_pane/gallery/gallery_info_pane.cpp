@@ -67,7 +67,6 @@ QWidget* paneOnPage(QWidget* host, int page)
     const DpiInfo dpi(host);
     pane->setMinimumSize(dpi.dipToLogicalX(760), dpi.dipToLogicalY(300));
     host->layout()->addWidget(pane);
-    team_gallery::applyStyle(host);
     host->show();
     // The map draws its layers on a worker thread.
     QTest::qWait(page == InfoPaneImpl::LocationPage ? 4000 : 100);

@@ -15,7 +15,6 @@
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
 #include "network_core/networkneeds.h"
-#include "qtaux_widgets_base/mscrollbar.h"
 #include "view_context/tests/fakeactionsets.h"
 #include "view_context/viewcontext.h"
 
@@ -48,8 +47,6 @@ IntroPageImpl* addPage(
         prepare(context);
     auto* page = new IntroPageImpl(context, host);
     host->layout()->addWidget(page);
-    for (MScrollBar* bar : page->findChildren<MScrollBar*>())
-        bar->setStyle(gallery::consoleStyle());
     host->setMinimumSize(size);
     return page;
 }

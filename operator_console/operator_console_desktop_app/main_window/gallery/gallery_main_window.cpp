@@ -132,11 +132,9 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
     QMenu* view = menu->actions().value(1) != nullptr ? menu->actions().value(1)->menu() : nullptr;
     auto* row = new QHBoxLayout();
     row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Drawn by the console's style, as the application installs it.
     for (QMenu* popup : { static_cast<QMenu*>(menu), view }) {
         if (popup == nullptr)
             continue;
-        popup->setStyle(gallery::consoleStyle());
         popup->ensurePolished();
         popup->resize(popup->sizeHint());
         auto* label = new QLabel(host);

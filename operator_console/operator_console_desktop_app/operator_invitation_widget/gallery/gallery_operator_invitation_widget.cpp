@@ -17,7 +17,6 @@ const bool popup = gallery::registerState("operator_invitation_widget", "popup",
     OperatorInvitationWidget* widget = OperatorInvitationWidget::createImpl(1, scene->fixture.context.get(), host);
     widget->setMinimumWidth(DpiInfo(host).dipToLogicalX(560));
     host->layout()->addWidget(widget);
-    team_gallery::applyStyle(host);
     return host;
 });
 

@@ -32,7 +32,6 @@ struct TeamPage : TeamScene
         const DpiInfo dpi(host);
         view->setMinimumSize(dpi.dipToLogicalX(720), dpi.dipToLogicalY(230));
         host->layout()->addWidget(view);
-        team_gallery::applyStyle(host);
         OperatorTableView* table = view->tableView();
         table->selectRow(table->tableModel()->rowByOperatorNumber(selected));
         QCoreApplication::processEvents();

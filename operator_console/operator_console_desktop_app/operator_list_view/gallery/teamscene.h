@@ -3,12 +3,10 @@
 #include "operator_list_view/tests/operatorlistfixture.h"
 
 #include "config/config.h"
-#include "qtaux_mstyle/mstyle.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QStyleFactory>
 #include <QTest>
 
 // A small company's team for the gallery states of the Team page, the info
@@ -25,20 +23,6 @@ inline const QString& madeConfig(const QString& profileName)
     }();
     Q_UNUSED(made);
     return profileName;
-}
-
-inline QStyle* consoleStyle()
-{
-    static QStyle* style = MStyle::createInstance(QStyleFactory::create(QStringLiteral("Fusion")));
-    return style;
-}
-
-inline void applyStyle(QWidget* root)
-{
-    root->setStyle(consoleStyle());
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        child->setStyle(consoleStyle());
 }
 
 inline QList<operator_list_test::Colleague> demoTeam()
@@ -80,7 +64,6 @@ struct TeamScene
     /// The popup or menu, a window of its own, as a picture in the host.
     static QWidget* photographOf(QWidget* popup, QWidget* host)
     {
-        applyStyle(popup);
         popup->ensurePolished();
         popup->resize(popup->sizeHint());
         auto* label = new QLabel(host);

@@ -76,8 +76,6 @@ template <typename... Pages> OptionsWidget* widgetIn(QWidget* host, QSize sizeIn
     widget->setFixedSize(dpi.dipToLogicalX(sizeInDip.width()), dpi.dipToLogicalY(sizeInDip.height()));
     host->layout()->setContentsMargins(0, 0, 0, 0);
     host->layout()->addWidget(widget);
-    // Drawn by the console's style, as the application installs it.
-    gallery::applyConsoleStyle(widget);
     QCoreApplication::processEvents();
     return widget;
 }

@@ -12,7 +12,6 @@
 
 #include <QAction>
 
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,8 +68,6 @@ Scene makeScene(QWidget* host, bool monitors, bool sorted, bool blinkPhase = fal
     layout->setContentsMargins(0, 0, 0, 0);
     auto* pane = static_cast<RoomTabPaneImpl*>(RoomTabPane::createImpl(f->context, central));
     pane->setFixedWidth(300);
-    for (QScrollBar* bar : pane->findChildren<QScrollBar*>())
-        bar->setStyle(gallery::consoleStyle());
     layout->addWidget(pane);
     layout->addStretch(1);
     f->mainWindow->setCentralWidget(central);

@@ -65,7 +65,6 @@ struct Scene
         pane = new RoomDetails(fixture.context.get(), scrollArea);
         scrollArea->setWidget(pane);
         host->layout()->addWidget(scrollArea);
-        gallery::applyConsoleStyle(host);
         QCoreApplication::processEvents();
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });

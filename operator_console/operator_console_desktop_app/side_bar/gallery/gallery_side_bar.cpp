@@ -66,7 +66,6 @@ struct Scene
         sideBar = static_cast<SideBarImpl*>(SideBar::createImpl(fixture.context.get(), host));
         sideBar->setFixedSize(size);
         host->layout()->addWidget(sideBar);
-        gallery::applyConsoleStyle(host);
         QCoreApplication::processEvents();
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });

@@ -45,7 +45,6 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -198,7 +197,6 @@ void settle(TextMessagePaneImpl* pane)
 TextMessagePaneImpl* openPane(QWidget* host, ViewContext* context, const QSize& size)
 {
     auto* pane = new TextMessagePaneImpl(RoomId, context, host);
-    pane->scrollArea()->verticalScrollBar()->setStyle(gallery::consoleStyle());
     pane->setFixedSize(size);
     host->layout()->addWidget(pane);
     host->adjustSize();
@@ -358,7 +356,6 @@ WindowedRoom windowedRoom(QWidget* host, const char* name)
     window->setWindowFlags(Qt::Widget);
     context->setMainWindow(window);
     auto* pane = new TextMessagePaneImpl(RoomId, context, window);
-    pane->scrollArea()->verticalScrollBar()->setStyle(gallery::consoleStyle());
     window->setCentralWidget(pane);
     window->setFixedSize(620, 520);
     host->layout()->addWidget(window);

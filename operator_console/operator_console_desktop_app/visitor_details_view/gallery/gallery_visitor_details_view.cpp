@@ -74,8 +74,6 @@ struct Scene
         view->setMinimumSize(900, 480);
         host->layout()->addWidget(view);
         view->setVisitorId(VisitorId);
-        for (QWidget* widget : host->findChildren<QWidget*>())
-            widget->setStyle(gallery::consoleStyle());
         QCoreApplication::processEvents();
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });

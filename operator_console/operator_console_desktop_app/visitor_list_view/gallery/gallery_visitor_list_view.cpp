@@ -137,8 +137,6 @@ struct Scene
         host->layout()->addWidget(view);
         QCoreApplication::processEvents();
         view->sortByColumn(VisitorTableColumn::Location, Qt::AscendingOrder);
-        gallery::applyConsoleStyle(host);
-        gallery::applyConsoleStyle(view->toolTipWindow());
         // The scene lives as long as the host.
         QObject::connect(host, &QObject::destroyed, [this] { delete this; });
     }
@@ -151,7 +149,6 @@ struct Scene
 
     QWidget* photographOf(QWidget* popup, QWidget* host)
     {
-        gallery::applyConsoleStyle(popup);
         popup->ensurePolished();
         popup->resize(popup->sizeHint());
         auto* label = new QLabel(host);
@@ -241,7 +238,6 @@ ToolBar* addToolBar(Scene* scene, QWidget* host)
     auto* toolBar = new ToolBar(scene->view, scene->fixture.context.get(), actions, host);
     static_cast<QBoxLayout*>(host->layout())->insertWidget(0, toolBar);
     host->layout()->setSpacing(0);
-    gallery::applyConsoleStyle(host);
     return toolBar;
 }
 
@@ -264,7 +260,6 @@ const bool toolBarFrozen = gallery::registerState("visitor_list_view", "toolbar-
 // The dialog is a window of its own: its picture, in the host's colours.
 const bool findDialog = gallery::registerState("visitor_list_view", "find-dialog", [](QWidget* host) {
     auto* dialog = new FindDialog(host);
-    gallery::applyConsoleStyle(dialog);
     dialog->show();
     for (const char* phrase : { "Berlin", "cable.example", "shop.example/sale", "Anna" }) {
         dialog->findChild<MComboBox*>(QStringLiteral("phraseBox"))->setEditText(QString::fromUtf8(phrase));
@@ -291,7 +286,6 @@ QWidget* optionsPage(QWidget* host, int columnRow)
     const DpiInfo dpi(host);
     widget->setFixedSize(dpi.dipToLogicalX(820), dpi.dipToLogicalY(560));
     host->layout()->addWidget(widget);
-    gallery::applyConsoleStyle(host);
     // The widget loads its pages on the next turn.
     QCoreApplication::processEvents();
     widget->findChild<QListWidget*>(QStringLiteral("columnList"))->setCurrentRow(columnRow);
