@@ -114,9 +114,17 @@ void CheckBoxDrawer::drawPrimitive(
         proxyStyle()->drawPrimitive(QStyle::PE_Frame, option, painter, widget);
         painter->restore();
     }
+    const QColor color = markColor(option, palette);
+    if (option->state.testFlag(QStyle::State_NoChange)) {
+        // Partly checked: a dash across the middle.
+        const QRectF box(r);
+        painter->setPen(QPen(color, std::max(1.5, box.height() / 8), Qt::SolidLine, Qt::RoundCap));
+        const double y = box.center().y();
+        painter->drawLine(QPointF(box.left() + box.width() / 4, y), QPointF(box.right() - box.width() / 4, y));
+        return;
+    }
     if (!option->state.testFlag(QStyle::State_On))
         return;
-    const QColor color = markColor(option, palette);
     const double ratio = dpiInfoOf(widget).devicePixelRatio;
     const QSize deviceSize(roundHalfAwayFromZero(r.width() * ratio), roundHalfAwayFromZero(r.height() * ratio));
     painter->drawImage(r.topLeft(), Resources::global()->tintedCheckMark(deviceSize, ratio, color, Resources::Tint::Recolour));
@@ -146,8 +154,9 @@ void RadioButtonDrawer::drawPrimitive(
     const QRect& r = option->rect;
     const QRectF e = QRectF(r.x(), r.y(), r.right() - r.left() + 1, r.height()).adjusted(p, p, -p, -p);
     if (!isInMenu(widget)) {
-        painter->setPen(QPen(palette->frame(), p));
-        painter->setBrush(palette->bg(0));
+        painter->setPen(QPen(palette->outline(), p));
+        // The surface of fields, not bg(0): that is black in dark mode.
+        painter->setBrush(palette->qpalette().color(groupByEnabledState(option), QPalette::Base));
         painter->drawEllipse(e);
         if (option->state.testFlag(QStyle::State_MouseOver)) {
             painter->setPen(QPen(QColor(Qt::transparent), p));
@@ -218,7 +227,8 @@ void FrameDrawer::drawPrimitive(
         return;
     const MPalette* palette = paletteOf(widget);
     const bool focused = option->state.testFlag(QStyle::State_HasFocus) && !option->state.testFlag(QStyle::State_ReadOnly);
-    PainterUtil::drawOnePhysicalPixelEdges(focused ? palette->highlightHover : palette->frame(), painter);
+    const QColor outline = takesInput(widget) ? palette->outline() : palette->frame();
+    PainterUtil::drawOnePhysicalPixelEdges(focused ? palette->highlightHover : outline, painter);
 }
 
 GroupBoxDrawer::GroupBoxDrawer(QStyle* baseStyle)
@@ -329,7 +339,7 @@ void SpinBoxDrawer::drawComplexControl(
     proxyStyle()->drawPrimitive(plusMinus ? QStyle::PE_IndicatorSpinMinus : QStyle::PE_IndicatorSpinDown, &copy, painter, widget);
     painter->save();
     painter->setViewport(QRect(QPoint(up.left(), option->rect.top()), QPoint(option->rect.right(), option->rect.bottom())));
-    PainterUtil::drawOnePhysicalPixelEdges(palette->frame(), Qt::LeftEdge, painter);
+    PainterUtil::drawOnePhysicalPixelEdges(palette->outline(), Qt::LeftEdge, painter);
     painter->restore();
 }
 

@@ -19,7 +19,6 @@ const QColor AccentB(0x1B, 0x85, 0xFB);
 const QColor PressedHandle(0xF0, 0xF0, 0xF0);
 constexpr int TrackAlphaA = 45;
 constexpr int TrackAlphaB = 30;
-constexpr int HandleOutlineAlpha = 32;
 
 QLinearGradient gradient(bool horizontal, const QColor& edge, const QColor& middle)
 {
@@ -78,7 +77,8 @@ void SliderDrawer::drawComplexControlMacOS(
     const QColor accentB = forState(AccentB, false);
     const bool pressed = slider->activeSubControls.testFlag(QStyle::SC_SliderHandle) && option->state.testFlag(QStyle::State_Sunken);
     const QColor handle = enabled ? (pressed ? PressedHandle : QColor(Qt::white)) : ColorUtil::disabledColor(Qt::white, false);
-    const QColor outline(0, 0, 0, HandleOutlineAlpha);
+    // A white handle keeps an edge that reads on a light window.
+    const QColor outline = palette->outline();
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);

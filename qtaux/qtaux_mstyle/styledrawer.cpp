@@ -6,7 +6,12 @@
 #include "qtaux_mstyle/navigationdrawers.h"
 #include "qtaux_mstyle/sliderdrawer.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace mstyle_impl {
@@ -49,6 +54,13 @@ QColor StyleDrawer::hoverOrBaseFill(const QStyleOption* option, const QWidget* w
     if (option->state.testFlag(QStyle::State_Enabled) && option->state.testFlag(QStyle::State_MouseOver))
         return palette->highlightHover;
     return palette->qpalette().color(groupByEnabledState(option), QPalette::Base);
+}
+
+bool StyleDrawer::takesInput(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QAbstractSpinBox*>(widget) != nullptr
+        || qobject_cast<const QComboBox*>(widget) != nullptr || qobject_cast<const QAbstractButton*>(widget) != nullptr
+        || qobject_cast<const QTextEdit*>(widget) != nullptr || qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
 StyleDrawers::StyleDrawers(QStyle* baseStyle)

@@ -60,6 +60,8 @@ protected:
     /// highlightHover over an enabled control under the pointer, else the
     /// palette's Base colour by enabled state.
     static QColor hoverOrBaseFill(const QStyleOption* option, const QWidget* widget);
+    /// Fields, boxes, discs and buttons, whose edge is the palette's outline.
+    static bool takesInput(const QWidget* widget);
 };
 
 /// The drawers in their fixed order; a request goes to the first that declares it.

@@ -97,8 +97,10 @@ void tst_Drawers::checkBoxLayout()
     const int top = (20 - side) / 2;
     const int labelX = side + dpi.dipToLogicalX(4);
     // The box: frame edges at its outline, nothing above it.
-    QVERIFY(sameRgb(image.pixelColor(0, top), palette->frame()));
-    QVERIFY(sameRgb(image.pixelColor(side - 1, top + side - 1), palette->frame()));
+    // An outline that stands out from the box's surface.
+    const QColor outline = image.pixelColor(0, top);
+    QVERIFY(ColorUtil::contrastRatio(outline, palette->qpalette().color(QPalette::Base)) >= 3.0);
+    QVERIFY(sameRgb(image.pixelColor(side - 1, top + side - 1), outline));
     if (top > 0)
         QCOMPARE(image.pixelColor(0, top - 1).alpha(), 0);
     QCOMPARE(image.pixelColor(side, top).alpha(), 0);

@@ -40,24 +40,34 @@ QPen pen(const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyl
     return QPen(QBrush(color), width, Qt::SolidLine, cap, join);
 }
 
+// An empty box, disc or triangle takes the surface of text fields (white in
+// light mode, the dark surface in dark mode, never black) and a switch's knob
+// is white in both modes, so each stands out from its track and background;
+// the "on" state takes the selection colour, on which white reads.
 struct Colours
 {
     explicit Colours(const MCheckBoxIconDrawer& drawer)
         : dark(drawer.palette->isDark())
         , borderGrey(dark ? QColor(0xB4, 0xB4, 0xB4) : QColor(0x75, 0x75, 0x75))
-        , paper(dark ? QColor(0, 0, 0) : QColor(255, 255, 255))
+        , paper(drawer.palette->qpalette().color(QPalette::Active, QPalette::Base))
         , ink(dark ? QColor(255, 255, 255) : QColor(0, 0, 0))
+        , on(drawer.palette->qpalette().color(QPalette::Active, QPalette::Highlight))
         , filter(0, dark ? -50 : -20, dark ? -50 : 50)
         , enabled(drawer.enabled)
     { }
 
     // Passed through the disabled filter when the figure is disabled.
     QColor state(const QColor& color) const { return enabled ? color : filter.apply(color); }
+    // The empty surface: a dark one keeps its colour when disabled, since
+    // darkened it would read as a filled, selected disc.
+    QColor paperState() const { return dark ? paper : state(paper); }
 
     bool dark;
     QColor borderGrey;
     QColor paper;
     QColor ink;
+    QColor on;
+    QColor knob { 255, 255, 255 };
     QColor middleGrey { 0x80, 0x80, 0x80 };
     HslFilter filter;
     bool enabled;
@@ -79,8 +89,8 @@ QImage MCheckBoxIconDrawer::drawCheckBox() const
         fill = ColorUtil::arithmeticMean({ palette->gray4, palette->gray5 });
         border = colours.filter.apply(colours.borderGrey);
     } else if (checked) {
-        fill = palette->highlight;
-        border = palette->highlight;
+        fill = colours.on;
+        border = colours.on;
     } else {
         fill = colours.paper;
         border = colours.borderGrey;
@@ -101,8 +111,8 @@ QImage MCheckBoxIconDrawer::drawRadioButton() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
-    canvas.painter.setBrush(colours.state(checked ? palette->highlight : colours.paper));
-    canvas.painter.setPen(pen(colours.state(checked ? palette->highlight : colours.middleGrey), 1.0, Qt::SquareCap, Qt::BevelJoin));
+    canvas.painter.setBrush(checked ? colours.state(colours.on) : colours.paperState());
+    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.middleGrey), 1.0, Qt::SquareCap, Qt::BevelJoin));
     canvas.painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     if (checked) {
         canvas.painter.setPen(Qt::NoPen);
@@ -116,8 +126,8 @@ QImage MCheckBoxIconDrawer::drawRotarySwitch() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
-    canvas.painter.setPen(pen(colours.state(checked ? palette->highlight : colours.middleGrey), 1.0, Qt::SquareCap, Qt::MiterJoin));
-    canvas.painter.setBrush(colours.state(checked ? palette->highlight : colours.paper));
+    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.middleGrey), 1.0, Qt::SquareCap, Qt::MiterJoin));
+    canvas.painter.setBrush(checked ? colours.state(colours.on) : colours.paperState());
     const QPolygonF triangle = checked ? QPolygonF({ { 4, 12 }, { 12, 4 }, { 12, 12 } }) : QPolygonF({ { 5, 14 }, { 5, 2 }, { 11, 8 } });
     canvas.painter.drawPolygon(triangle, Qt::OddEvenFill);
     return canvas.take();
@@ -143,11 +153,11 @@ QImage MCheckBoxIconDrawer::drawToggleSwitch() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 32, 16);
-    const QColor track = colours.state(colorForTransition(colours.middleGrey, palette->highlight, switchPosition));
+    const QColor track = colours.state(colorForTransition(colours.middleGrey, colours.on, switchPosition));
     canvas.painter.setBrush(track);
     canvas.painter.setPen(pen(track, 1.0, Qt::SquareCap, Qt::BevelJoin));
     canvas.painter.drawRoundedRect(QRectF(0.5, 2.5, 31, 11), 5.5, 5.5, Qt::AbsoluteSize);
-    canvas.painter.setBrush(colours.state(colours.paper));
+    canvas.painter.setBrush(colours.state(colours.knob));
     canvas.painter.drawEllipse(QRectF(0.5 + 16 * switchPosition, 0.5, 15, 15));
     return canvas.take();
 }

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void checkedFiguresUseTheHighlight_data();
     void checkedFiguresUseTheHighlight();
     void toggleSwitchHalfway();
+    void partsStandOutInBothModes_data();
+    void partsStandOutInBothModes();
     void chevronIsCentred();
 };
 
@@ -55,31 +57,37 @@ void tst_MCheckBoxIconDrawer::disabledBoxesDifferOnlyByTheTick()
 
 void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight_data()
 {
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("figure");
     QTest::addColumn<QPoint>("point");
 
-    QTest::newRow("check box") << 0 << QPoint(2, 13);
-    QTest::newRow("radio button") << 1 << QPoint(8, 2);
-    QTest::newRow("rotary triangle") << 2 << QPoint(10, 11);
+    for (bool dark : { false, true }) {
+        QTest::addRow("%s check box", dark ? "dark" : "light") << dark << 0 << QPoint(2, 13);
+        QTest::addRow("%s radio button", dark ? "dark" : "light") << dark << 1 << QPoint(8, 2);
+        QTest::addRow("%s rotary triangle", dark ? "dark" : "light") << dark << 2 << QPoint(10, 11);
+    }
 }
 
+// The selection colour, on which white text and ticks read.
 void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight()
 {
+    QFETCH(bool, dark);
     QFETCH(int, figure);
     QFETCH(QPoint, point);
 
     MPalette palette;
-    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     MCheckBoxIconDrawer drawer;
     drawer.palette = &palette;
     drawer.checked = true;
     const QImage image = figure == 0 ? drawer.drawCheckBox() : figure == 1 ? drawer.drawRadioButton() : drawer.drawRotarySwitch();
-    QCOMPARE(image.pixelColor(point), palette.highlight);
+    QCOMPARE(image.pixelColor(point), palette.qpalette().color(QPalette::Highlight));
 }
 
 void tst_MCheckBoxIconDrawer::toggleSwitchHalfway()
 {
-    const QColor highlight = MPalette::global()->highlight;
+    const QColor highlight = MPalette::global()->qpalette().color(QPalette::Highlight);
     const QColor halfway = MCheckBoxIconDrawer::colorForTransition(QColor(0x80, 0x80, 0x80), highlight, 0.5);
     QCOMPARE(
         halfway, QColor(0x80 + (highlight.red() - 0x80) / 2, 0x80 + (highlight.green() - 0x80) / 2, 0x80 + (highlight.blue() - 0x80) / 2));
@@ -92,6 +100,51 @@ void tst_MCheckBoxIconDrawer::toggleSwitchHalfway()
     // The knob spans 8.5 .. 23.5: white at its centre.
     QCOMPARE(image.pixelColor(16, 8), QColor(255, 255, 255));
     QCOMPARE(image.pixelColor(28, 8), halfway);
+}
+
+// A knob, an empty box or disc stands out from its track or its border in
+// both modes (3:1, as a control's parts need): never black on a dark track.
+void tst_MCheckBoxIconDrawer::partsStandOutInBothModes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QPoint>("part");
+    QTest::addColumn<QPoint>("around");
+
+    for (bool dark : { false, true }) {
+        const char* mode = dark ? "dark" : "light";
+        QTest::addRow("%s switch off", mode) << dark << 0 << false << QPoint(8, 8) << QPoint(28, 8);
+        QTest::addRow("%s switch on", mode) << dark << 0 << true << QPoint(24, 8) << QPoint(3, 8);
+        QTest::addRow("%s empty check box", mode) << dark << 1 << false << QPoint(8, 8) << QPoint(0, 8);
+        QTest::addRow("%s empty radio button", mode) << dark << 2 << false << QPoint(8, 8) << QPoint(0, 8);
+        QTest::addRow("%s checked radio button", mode) << dark << 2 << true << QPoint(8, 8) << QPoint(8, 2);
+    }
+}
+
+void tst_MCheckBoxIconDrawer::partsStandOutInBothModes()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, figure);
+    QFETCH(bool, checked);
+    QFETCH(QPoint, part);
+    QFETCH(QPoint, around);
+
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    MCheckBoxIconDrawer drawer;
+    drawer.palette = &palette;
+    drawer.checked = checked;
+    drawer.switchPosition = checked ? 1.0 : 0.0;
+    drawer.size = figure == 0 ? QSize(32, 16) : QSize(16, 16);
+    const QImage image = figure == 0 ? drawer.drawToggleSwitch() : figure == 1 ? drawer.drawCheckBox() : drawer.drawRadioButton();
+    const QColor surface = palette.qpalette().color(QPalette::Window);
+    const QColor partColour = ColorUtil::combineColors(surface, image.pixelColor(part));
+    const QColor aroundColour = ColorUtil::combineColors(surface, image.pixelColor(around));
+    QVERIFY2(partColour != QColor(0, 0, 0), qPrintable(partColour.name()));
+    QVERIFY2(ColorUtil::contrastRatio(partColour, aroundColour) >= 3.0,
+        qPrintable(QStringLiteral("%1 on %2").arg(partColour.name(), aroundColour.name())));
 }
 
 void tst_MCheckBoxIconDrawer::chevronIsCentred()

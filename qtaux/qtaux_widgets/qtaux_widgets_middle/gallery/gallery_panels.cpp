@@ -57,9 +57,9 @@ QWidget* inviteForm()
 class Pane : public QWidget
 {
 public:
-    Pane(int level, const QString& text, QWidget* parent)
+    Pane(QPalette::ColorRole surface, const QString& text, QWidget* parent)
         : QWidget(parent)
-        , m_level(level)
+        , m_surface(surface)
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new MLabel(text, this));
@@ -70,11 +70,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), MPalette::instance(this)->bg(m_level));
+        painter.fillRect(rect(), MPalette::instance(this)->qpalette().color(m_surface));
     }
 
 private:
-    int m_level;
+    QPalette::ColorRole m_surface;
 };
 
 [[maybe_unused]] const bool menu = gallery::registerState(Component, "menu", [](QWidget* host) {
@@ -128,8 +128,8 @@ private:
     toolBar->addStretch(1);
     static_cast<QVBoxLayout*>(host->layout())->addLayout(toolBar);
     auto* splitter = new SplitterWidget(host);
-    splitter->setFirstWidget(new Pane(0, QStringLiteral("Rooms"), splitter));
-    splitter->setSecondWidget(new Pane(2, QStringLiteral("Messages of the selected room"), splitter));
+    splitter->setFirstWidget(new Pane(QPalette::Base, QStringLiteral("Rooms"), splitter));
+    splitter->setSecondWidget(new Pane(QPalette::Window, QStringLiteral("Messages of the selected room"), splitter));
     splitter->setPreferredMainWidgetExtent(DpiInfo(host).dipToLogicalX(160));
     host->layout()->addWidget(new ToolBarSeparatorWidget(Qt::Horizontal, host));
     host->layout()->addWidget(splitter);
