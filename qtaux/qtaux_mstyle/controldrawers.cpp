@@ -5,6 +5,7 @@
 #include "qtaux_gui/painterutil.h"
 #include "qtaux_gui/rounding.h"
 #include "qtaux_mstyle/resources.h"
+#include "qtaux_widgets_base/mbuttonstyle.h"
 
 #include <QAbstractSpinBox>
 #include <QCursor>
@@ -298,10 +299,40 @@ PushButtonDrawer::PushButtonDrawer(QStyle* baseStyle)
     duty.setCanDrawControl(QStyle::CE_PushButton);
 }
 
+// Push buttons the toolkit did not make (those of message boxes and button
+// boxes) look like its own: framed and rounded, the default one filled with
+// the selection colour.
 void PushButtonDrawer::drawControl(
     QStyle::ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    style->drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != QStyle::CE_PushButton || button == nullptr || button->features.testFlag(QStyleOptionButton::Flat)) {
+        style->drawControl(element, option, painter, widget);
+        return;
+    }
+    const MPalette* palette = paletteOf(widget);
+    const QStyle::State state = option->state;
+    const MButtonState look { state.testFlag(QStyle::State_Enabled), state.testFlag(QStyle::State_MouseOver),
+        state.testFlag(QStyle::State_Sunken), state.testFlag(QStyle::State_On),
+        button->features.testFlag(QStyleOptionButton::DefaultButton) };
+    const DpiInfo dpiInfo = dpiInfoOf(widget);
+    const MButtonStyleBase* framed = MButtonStyleBase::global();
+    const double border = std::max(dpiInfo.dipToLogicalX(framed->borderWidthInDip()), 1.0 / dpiInfo.devicePixelRatio);
+    const bool focused = look.enabled && state.testFlag(QStyle::State_HasFocus);
+    const double width = focused ? std::max(2.0, border) : border;
+    QPen pen(
+        focused ? palette->qpalette().color(QPalette::Active, QPalette::Highlight) : MButtonStyleBase::framedBorderColor(palette, look),
+        width);
+    painter->setPen(pen);
+    painter->setBrush(MButtonStyleBase::framedBgColor(palette, look));
+    const QRectF r = QRectF(option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const double radius = std::min(dpiInfo.dipToLogicalX(framed->borderRadiusInDip()), std::min(r.width(), r.height()) / 2);
+    painter->drawRoundedRect(r, radius, radius, Qt::AbsoluteSize);
+
+    QStyleOptionButton label(*button);
+    label.palette.setColor(QPalette::ButtonText, MButtonStyleBase::framedTextColor(palette, look));
+    label.rect = proxyStyle()->subElementRect(QStyle::SE_PushButtonContents, button, widget);
+    proxyStyle()->drawControl(QStyle::CE_PushButtonLabel, &label, painter, widget);
 }
 
 SpinBoxDrawer::SpinBoxDrawer(QStyle* baseStyle)

@@ -27,7 +27,6 @@ constexpr int MenuArrowInDip = 7;
 constexpr int ThumbThicknessInDip = 5;
 constexpr int HoveredThumbThicknessInDip = 8;
 constexpr int TabIconGapInDip = 4;
-constexpr int LightSelectionAlpha = 152;
 
 void fillPolygon(QPainter* painter, const QPolygonF& polygon, const QColor& color)
 {
@@ -361,14 +360,10 @@ void ViewItemDrawer::drawPrimitive(
             style->drawPrimitive(element, option, painter, widget);
             return;
         }
+        // A selected row takes the selection colour, on which its white text reads.
         const MPalette* palette = paletteOf(widget);
-        QColor fill = palette->highlightHover;
-        if (selected) {
-            fill = palette->highlight;
-            if (!palette->isDark())
-                fill.setAlpha(LightSelectionAlpha);
-        }
-        painter->fillRect(option->rect, fill);
+        painter->fillRect(
+            option->rect, selected ? palette->qpalette().color(QPalette::Active, QPalette::Highlight) : palette->highlightHover);
         return;
     }
     if (element != QStyle::PE_IndicatorItemViewItemCheck || !state.testFlag(QStyle::State_On))

@@ -77,7 +77,7 @@ void OptionsPageTab::adjustColors()
     // An invalid colour: the contrast level's own.
     QColor color;
     if (isDrawnHighlighted())
-        color = palette->isDark() ? palette->text(1) : palette->bg(1);
+        color = palette->qpalette().color(QPalette::Active, QPalette::HighlightedText);
     m_titleLabel->setTextColor(color);
     m_iconWidget->setColor(color);
 }
@@ -85,9 +85,10 @@ void OptionsPageTab::adjustColors()
 void OptionsPageTab::paintEvent(QPaintEvent*)
 {
     const MPalette* palette = MPalette::instance(this);
-    QColor color = isDrawnHighlighted() ? palette->highlight : palette->bg(1);
-    if (m_clickWatcher->isMouseOverTarget()) {
-        const QColor overlay = palette->isDark() || isDrawnHighlighted() ? QColor(0xff, 0xff, 0xff, 0x30) : QColor(0, 0, 0, 0x10);
+    // The selection colour, on which the white title reads, hovered or not.
+    QColor color = isDrawnHighlighted() ? palette->qpalette().color(QPalette::Active, QPalette::Highlight) : palette->bg(1);
+    if (m_clickWatcher->isMouseOverTarget() && !isDrawnHighlighted()) {
+        const QColor overlay = palette->isDark() ? QColor(0xff, 0xff, 0xff, 0x30) : QColor(0, 0, 0, 0x10);
         color = ColorUtil::combineColors({ color, overlay });
     }
     QPainter painter(this);

@@ -173,9 +173,8 @@ void tst_OptionsWidgetChrome::selectedTabIsHighlighted()
     OptionsFixture::clickTab(widget, fixture.number);
     QVERIFY(number->isSelected());
     QVERIFY(!text->isSelected());
-    // The pointer stays over the clicked tab: its colour is lightened.
-    const QColor lighter(0xff, 0xff, 0xff, 0x30);
-    QCOMPARE(pixelAtCorner(number), ColorUtil::combineColors({ palette->highlight, lighter }).rgba());
+    // The selection colour, under the pointer too, so that its white title reads.
+    QCOMPARE(pixelAtCorner(number), palette->qpalette().color(QPalette::Highlight).rgba());
     number->setSelectedHighlightEnabled(false);
     QCOMPARE(pixelAtCorner(number), ColorUtil::combineColors({ palette->bg(1), QColor(0, 0, 0, 0x10) }).rgba());
 }

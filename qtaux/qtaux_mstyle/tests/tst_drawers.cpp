@@ -389,20 +389,18 @@ void tst_Drawers::listSelectionAndChecks()
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 40, 16);
     option.state = QStyle::State_Enabled | QStyle::State_Selected;
-    QColor lightSelection = MPalette::instance(&list)->highlight;
-    lightSelection.setAlpha(152);
     const auto fillOf = [&option](const QWidget* widget) {
         return paintPrimitive(QStyle::PE_PanelItemViewItem, option, widget, QSize(40, 16)).pixelColor(20, 8);
     };
-    QCOMPARE(fillOf(&list).alpha(), 152);
-    QVERIFY(sameRgb(fillOf(&list), lightSelection));
+    // The selection colour, opaque, on which the row's white text reads.
+    QCOMPARE(fillOf(&list), MPalette::instance(&list)->qpalette().color(QPalette::Highlight));
     QCOMPARE(fillOf(&darkList), dark.highlight);
     // Other views keep the platform's selection.
     QVERIFY(fillOf(&tree) != fillOf(&list));
     option.state = QStyle::State_Enabled | QStyle::State_MouseOver;
     QCOMPARE(fillOf(&list).alpha(), MPalette::instance(&list)->highlightHover.alpha());
     option.state = QStyle::State_MouseOver | QStyle::State_Selected;
-    QVERIFY(fillOf(&list).alpha() != 152);
+    QVERIFY(fillOf(&list).alpha() != 255);
 
     // Only a checked item gets an indicator, in the text colour.
     QStyleOptionViewItem check;

@@ -374,9 +374,11 @@ QImage MButtonDrawer::createContentImage() const
         iconAt = QPoint((size.width() - icon.width()) / 2, 0);
         textAt = QPoint((size.width() - text.width()) / 2, icon.height() + gap);
     } else {
+        // Icon and text centred on one line, whichever is taller.
         const int gap = int(ratio * metrics.averageCharWidth());
         size = QSize(icon.width() + gap + text.width(), std::max(icon.height(), text.height()));
-        textAt = QPoint(icon.width() + gap, 0);
+        iconAt = QPoint(0, (size.height() - icon.height()) / 2);
+        textAt = QPoint(icon.width() + gap, (size.height() - text.height()) / 2);
     }
     QImage content(size, QImage::Format_ARGB32_Premultiplied);
     content.fill(0);

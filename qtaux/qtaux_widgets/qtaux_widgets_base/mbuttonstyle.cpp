@@ -17,6 +17,23 @@ bool isHovered(const MButton* button)
     return button->testAttribute(Qt::WA_UnderMouse);
 }
 
+MButtonState stateOf(const MButton* button)
+{
+    return MButtonState { !isDisabled(button), isHovered(button), button->isDown(), button->isChecked(), button->isDefault() };
+}
+
+// Disabled text that still reads (3:1), not the faint text(5).
+QColor disabledText(const MPalette* palette)
+{
+    return palette->qpalette().color(QPalette::Disabled, QPalette::ButtonText);
+}
+
+// The selection colour, on which white text reads.
+QColor selection(const MPalette* palette)
+{
+    return palette->qpalette().color(QPalette::Active, QPalette::Highlight);
+}
+
 } // namespace
 
 MButtonStyleBase::MButtonStyleBase(QObject* parent)
@@ -44,35 +61,51 @@ QFont MButtonStyleBase::font(const MButton* button) const
     return button->font();
 }
 
+QColor MButtonStyleBase::framedTextColor(const MPalette* palette, const MButtonState& state)
+{
+    if (!state.enabled)
+        return disabledText(palette);
+    if (state.isDefault)
+        return QColor(255, 255, 255);
+    return state.hovered ? palette->text(0) : palette->text(1);
+}
+
+QColor MButtonStyleBase::framedBorderColor(const MPalette* palette, const MButtonState& state)
+{
+    if (state.enabled && state.isDefault)
+        return selection(palette);
+    QColor color = framedTextColor(palette, state);
+    color.setAlpha(color.alpha() / 2);
+    return color;
+}
+
+QColor MButtonStyleBase::framedBgColor(const MPalette* palette, const MButtonState& state)
+{
+    const bool dark = palette->isDark();
+    if (!state.enabled)
+        return dark ? palette->bg(2) : palette->bg(1);
+    const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
+    QColor color = state.isDefault ? selection(palette) : dark ? palette->bg(3) : palette->bg(2);
+    for (bool on : { state.checked, state.hovered, state.down }) {
+        if (on)
+            color = ColorUtil::combineColors(color, overlay);
+    }
+    return color;
+}
+
 QColor MButtonStyleBase::textColor(const MButton* button) const
 {
-    const MPalette* palette = MPalette::instance(button);
-    if (isDisabled(button))
-        return palette->text(5);
-    return isHovered(button) ? palette->text(0) : palette->text(1);
+    return framedTextColor(MPalette::instance(button), stateOf(button));
 }
 
 QColor MButtonStyleBase::borderColor(const MButton* button) const
 {
-    QColor color = textColor(button);
-    if (!isDisabled(button))
-        color.setAlpha(color.alpha() / 2);
-    return color;
+    return framedBorderColor(MPalette::instance(button), stateOf(button));
 }
 
 QColor MButtonStyleBase::bgColor(const MButton* button) const
 {
-    const MPalette* palette = MPalette::instance(button);
-    const bool dark = palette->isDark();
-    if (isDisabled(button))
-        return dark ? palette->bg(2) : palette->bg(1);
-    const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
-    QColor color = dark ? palette->bg(3) : palette->bg(2);
-    for (bool state : { button->isChecked(), isHovered(button), button->isDown() }) {
-        if (state)
-            color = ColorUtil::combineColors(color, overlay);
-    }
-    return color;
+    return framedBgColor(MPalette::instance(button), stateOf(button));
 }
 
 QSize MButtonStyleBase::iconSizeInDip() const
@@ -109,7 +142,7 @@ QColor MButtonStyleLight::textColor(const MButton* button) const
 {
     const MPalette* palette = MPalette::instance(button);
     if (isDisabled(button))
-        return palette->text(5);
+        return disabledText(palette);
     if (button->isChecked())
         return QColor(255, 255, 255);
     return isHovered(button) ? palette->text(0) : palette->text(1);
@@ -122,7 +155,7 @@ QColor MButtonStyleLight::bgColor(const MButton* button) const
         return palette->text(5);
     if (!button->isChecked())
         return QColor(Qt::transparent);
-    return isHovered(button) ? palette->highlight.lighter(110) : palette->highlight;
+    return isHovered(button) ? selection(palette).darker(110) : selection(palette);
 }
 
 QMargins MButtonStyleLight::paddingInDip() const

@@ -7,6 +7,18 @@
 #include <QSize>
 
 class MButton;
+class MPalette;
+
+/// What the colours of a framed button depend on.
+struct MButtonState
+{
+    bool enabled = true;
+    bool hovered = false;
+    bool down = false;
+    bool checked = false;
+    /// The default button of its window, which Return clicks.
+    bool isDefault = false;
+};
 
 /// The look of an MButton: a framed, filled button. Subclasses change colours
 /// and sizes and announce such a change with `changed()`.
@@ -18,6 +30,13 @@ public:
     explicit MButtonStyleBase(QObject* parent = nullptr);
 
     static MButtonStyleBase* global();
+
+    /// The colours of the framed look, also for push buttons the toolkit did
+    /// not make, which the console's style draws the same way. A default
+    /// button is filled with the selection colour.
+    static QColor framedTextColor(const MPalette* palette, const MButtonState& state);
+    static QColor framedBorderColor(const MPalette* palette, const MButtonState& state);
+    static QColor framedBgColor(const MPalette* palette, const MButtonState& state);
 
     /// Invalid: the icon is drawn in the text colour only.
     virtual QColor iconColor(const MButton* button) const;

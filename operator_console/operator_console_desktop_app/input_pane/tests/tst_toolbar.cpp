@@ -264,11 +264,12 @@ void tst_ToolBar::buttonBackground()
     }
     QCOMPARE(ToolBarButtonStyle::global()->bgColor(&button), expected);
 
-    // Disabled, it shows no background under the mouse, and its icon, coloured or not, greys out.
+    // Disabled, it shows no background under the mouse, and its icon, coloured or not, greys out to the
+    // disabled text colour, which still reads.
     QVERIFY(!ToolBarButtonStyle::global()->iconColor(&button).isValid());
     button.setEnabled(false);
     QCOMPARE(ToolBarButtonStyle::global()->bgColor(&button), QColor(Qt::transparent));
-    QCOMPARE(ToolBarButtonStyle::global()->iconColor(&button), palette.text(5));
+    QCOMPARE(ToolBarButtonStyle::global()->iconColor(&button), palette.qpalette().color(QPalette::Disabled, QPalette::ButtonText));
 }
 
 TALVORA_TEST_CLASS(tst_ToolBar)

@@ -106,7 +106,7 @@ private:
         { QStringLiteral("Light"), MButtonStyleLight::global() }, { QStringLiteral("Light small"), &small },
         { QStringLiteral("Title bar"), MButtonStyleTitleBar::global() } };
     const QStringList states { QStringLiteral("Normal"), QStringLiteral("Hovered"), QStringLiteral("Pressed"), QStringLiteral("Checked"),
-        QStringLiteral("Disabled"), QStringLiteral("Text only") };
+        QStringLiteral("Disabled"), QStringLiteral("Text only"), QStringLiteral("Default") };
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
     for (int column = 0; column < int(states.size()); ++column) {
@@ -135,6 +135,9 @@ private:
                 break;
             case 4:
                 button->setEnabled(false);
+                break;
+            case 6:
+                button->setDefault(true);
                 break;
             default:
                 break;

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void baseStyleSize();
+    void iconAndTextShareOneCentreLine_data();
+    void iconAndTextShareOneCentreLine();
     void keysThatClick_data();
     void keysThatClick();
     void doubleClickIsOneClick();
@@ -113,6 +115,62 @@ void tst_MButton::baseStyleSize()
     QCOMPARE(button->sizeHint().width(), qtaux_gui_impl::roundHalfAwayFromZero(std::ceil(width) / ratio));
     QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
     QCOMPARE(button->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+}
+
+namespace {
+
+class IconSizeStyle : public MButtonStyleBase
+{
+public:
+    IconSizeStyle(int side, QObject* parent)
+        : MButtonStyleBase(parent)
+        , m_side(side)
+    { }
+
+    QSize iconSizeInDip() const override { return QSize(m_side, m_side); }
+
+private:
+    int m_side;
+};
+
+// The middle of the rows that hold ink between two columns.
+double inkMiddle(const QImage& image, int fromColumn, int toColumn)
+{
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = fromColumn; x < toColumn; ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return (top + bottom) / 2.0;
+}
+
+} // namespace
+
+void tst_MButton::iconAndTextShareOneCentreLine_data()
+{
+    QTest::addColumn<int>("iconSideInDip");
+    QTest::newRow("icon lower than the text") << 6;
+    QTest::newRow("icon taller than the text") << 32;
+}
+
+void tst_MButton::iconAndTextShareOneCentreLine()
+{
+    QFETCH(int, iconSideInDip);
+    auto* button = new MButton(SvgIcon::fromData(SquareSvg), QStringLiteral("HHH"), m_window);
+    button->setStyle(new IconSizeStyle(iconSideInDip, button));
+    const MButtonDrawer drawer(button);
+    QImage content = drawer.createContentImage();
+    const int iconWidth = drawer.createIconImage().width();
+    content.setDevicePixelRatio(1);
+    const double iconMiddle = inkMiddle(content, 0, iconWidth);
+    const double textMiddle = inkMiddle(content, iconWidth + 1, content.width());
+    QVERIFY2(std::abs(iconMiddle - textMiddle) <= 1.5 * button->devicePixelRatioF(),
+        qPrintable(QStringLiteral("icon %1, text %2").arg(iconMiddle).arg(textMiddle)));
 }
 
 void tst_MButton::keysThatClick_data()
@@ -222,19 +280,31 @@ void tst_MButton::colours()
     QCOMPARE(base->bgColor(button), ColorUtil::combineColors({ palette.bg(2), veil, veil, veil }));
     QCOMPARE(light->bgColor(button), palette.text(5));
     button->setDown(false);
-    QCOMPARE(light->bgColor(button), palette.highlight.lighter(110));
+    // Checked: white text on the selection colour, on which it reads.
+    const QColor selection = palette.qpalette().color(QPalette::Highlight);
+    QCOMPARE(light->bgColor(button), selection.darker(110));
     QCOMPARE(light->textColor(button), QColor(255, 255, 255));
     button->setAttribute(Qt::WA_UnderMouse, false);
-    QCOMPARE(light->bgColor(button), palette.highlight);
+    QCOMPARE(light->bgColor(button), selection);
+    QVERIFY(ColorUtil::contrastRatio(light->textColor(button), light->bgColor(button)) >= 4.5);
 
+    // Disabled text still reads: 3:1 on the button.
     button->setEnabled(false);
     QCOMPARE(base->bgColor(button), palette.bg(1));
-    QCOMPARE(base->borderColor(button), palette.text(5));
+    QVERIFY(ColorUtil::contrastRatio(base->textColor(button), base->bgColor(button)) >= 3);
+    QVERIFY(ColorUtil::contrastRatio(light->textColor(button), palette.bg(3)) >= 3);
     palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     QCOMPARE(base->bgColor(button), palette.bg(2));
+    QVERIFY(ColorUtil::contrastRatio(base->textColor(button), base->bgColor(button)) >= 3);
     button->setEnabled(true);
     button->setChecked(false);
     QCOMPARE(base->bgColor(button), palette.bg(3));
+
+    // The default button stands out from the others: white on the selection colour.
+    button->setDefault(true);
+    QCOMPARE(base->bgColor(button), palette.qpalette().color(QPalette::Highlight));
+    QCOMPARE(base->textColor(button), QColor(255, 255, 255));
+    QCOMPARE(base->borderColor(button), palette.qpalette().color(QPalette::Highlight));
 }
 
 void tst_MButton::monochromeIconTakesTheTextColour()
@@ -250,7 +320,8 @@ void tst_MButton::monochromeIconTakesTheTextColour()
     button->setChecked(false);
     button->setEnabled(false);
     const QImage disabled = MButtonDrawer(button).createIconImage();
-    QCOMPARE(disabled.pixelColor(disabled.width() / 2, disabled.height() / 2).alpha(), palette.text(5).alpha() * 255 / 256);
+    QCOMPARE(disabled.pixelColor(disabled.width() / 2, disabled.height() / 2).rgb(),
+        palette.qpalette().color(QPalette::Disabled, QPalette::ButtonText).rgb());
 }
 
 void tst_MButton::boundToACheckableAction()
