@@ -80,6 +80,14 @@ void MStyleImpl::polish(QWidget* widget)
 {
     // No native focus ring anywhere: focus is drawn by the toolkit itself.
     widget->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // A window over another one (a message box, a dialog, a menu) takes the
+    // colours of the window it belongs to, as a child widget does, unless it
+    // has colours of its own: Qt gives windows the application's.
+    if (widget->isWindow() && widget->parentWidget() != nullptr && !widget->testAttribute(Qt::WA_SetPalette)
+        && !widget->testAttribute(Qt::WA_WindowPropagation)) {
+        widget->setAttribute(Qt::WA_WindowPropagation);
+        widget->setPalette(QPalette());
+    }
     QProxyStyle::polish(widget);
 }
 
@@ -169,6 +177,9 @@ int MStyleImpl::styleHint(StyleHint hint, const QStyleOption* option, const QWid
         return Qt::MiddleButton;
     case SH_Slider_AbsoluteSetButtons:
         return Qt::LeftButton;
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+        // Buttons of message and button boxes are words, as the toolkit's own are.
+        return 0;
     case SH_Table_GridLineColor:
         if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
             const QWidget* owner = item->widget != nullptr ? item->widget : widget;
@@ -222,6 +233,9 @@ int MStyleImpl::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     }
     case PM_SubMenuOverlap:
         return converted(2, widget);
+    case PM_MenuPanelWidth:
+        // Room for the menu's edge, which sets it apart from the window under it.
+        return converted(1, widget);
     default:
         break;
     }
@@ -341,8 +355,21 @@ QRect MStyleImpl::subElementRect(SubElement element, const QStyleOption* option,
 QIcon MStyleImpl::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     MPalette* palette = MPalette::instance(widget);
-    if (standardIcon == SP_LineEditClearButton)
+    switch (standardIcon) {
+    case SP_LineEditClearButton:
         return Glyphs::windowClose().toIcon(palette);
+    // Message boxes show the toolkit's line glyphs in the text colour, not bitmaps.
+    case SP_MessageBoxInformation:
+        return Glyphs::information().toIcon(palette);
+    case SP_MessageBoxWarning:
+        return Glyphs::createIcon(QStringLiteral("circleExclamation")).toIcon(palette);
+    case SP_MessageBoxCritical:
+        return Glyphs::createIcon(QStringLiteral("circleCross")).toIcon(palette);
+    case SP_MessageBoxQuestion:
+        return Glyphs::createIcon(QStringLiteral("questionCircle")).toIcon(palette);
+    default:
+        break;
+    }
     if (standardIcon != SP_ArrowLeft && standardIcon != SP_ArrowRight)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     const SvgIcon& glyph = standardIcon == SP_ArrowLeft ? Glyphs::arrowLeft() : Glyphs::arrowRight();

@@ -94,7 +94,8 @@ void MenuDrawer::drawPrimitive(QStyle::PrimitiveElement element, const QStyleOpt
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->fillRect(option->rect, palette->qpalette().color(QPalette::Current, QPalette::Window));
     } else if (element == QStyle::PE_FrameMenu) {
-        PainterUtil::drawOnePhysicalPixelEdges(palette->hairline, painter);
+        // An edge that reads: a menu has the window's colour.
+        PainterUtil::drawOnePhysicalPixelEdges(palette->outline(), painter);
     }
 }
 

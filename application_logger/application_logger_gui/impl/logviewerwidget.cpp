@@ -4,11 +4,14 @@
 #include "application_logger_gui/impl/logviewertoolbar.h"
 #include "application_logger_gui/impl/msg.h"
 #include "qtaux_core_middle/fileutil.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/toast.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -26,9 +29,6 @@ LogViewerWidget::LogViewerWidget(QWidget* parent)
     setWindowTitle(Msg::log_viewer());
     m_browser->setReadOnly(true);
     m_browser->setFrameShape(QFrame::NoFrame);
-    // The log lines carry colours made for a light page: the page stays light
-    // in dark mode too, so that every line stays readable.
-    m_browser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: #ffffff; color: #000000; }"));
     // Outside text may carry links: they are shown, never followed.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
@@ -64,9 +64,48 @@ void LogViewerWidget::onLogEvent(const LogEvent& event)
 {
     QScrollBar* bar = m_browser->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    m_browser->append(event.toHtml());
+    m_browser->append(readableOnPage(event.toHtml()));
     if (atEnd)
         bar->setValue(bar->maximum());
+}
+
+QString LogViewerWidget::readableOnPage(const QString& html)
+{
+    const QColor page = m_browser->palette().color(QPalette::Base);
+    if (page != m_page) {
+        m_page = page;
+        m_readableColours.clear();
+    }
+    // The lines' colours are made for a light page.
+    if (!MPalette::instance(this)->isDark())
+        return html;
+    // The message inside is escaped: a quote in it never closes an attribute.
+    static const QRegularExpression styleAttribute(QStringLiteral("style=\"([^\"]*)\""));
+    static const QRegularExpression textColour(QStringLiteral("(?:^|;)\\s*color:\\s*([^;]+)"));
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& style : styleAttribute.globalMatch(html)) {
+        if (style.captured(1).contains(QLatin1String("background-color")))
+            continue;
+        const QRegularExpressionMatch colour = textColour.match(style.capturedView(1));
+        if (!colour.hasMatch())
+            continue;
+        const QString name = colour.captured(1).trimmed();
+        const qsizetype at = style.capturedStart(1) + colour.capturedStart(1);
+        auto readable = m_readableColours.find(name);
+        if (readable == m_readableColours.end()) {
+            const QColor given = QColor::fromString(name);
+            readable
+                = m_readableColours.insert(name, given.isValid() ? ColorUtil::withContrast(given, page, 4.5).name(QColor::HexRgb) : name);
+        }
+        result += QStringView(html).mid(copied, at - copied);
+        result += *readable;
+        copied = at + colour.capturedLength(1);
+    }
+    if (copied == 0)
+        return html;
+    result += QStringView(html).mid(copied);
+    return result;
 }
 
 void LogViewerWidget::clear()

@@ -2,6 +2,8 @@
 
 #include "application_logger_core/logevent.h"
 
+#include <QColor>
+#include <QHash>
 #include <QWidget>
 
 class QTextBrowser;
@@ -45,7 +47,14 @@ Q_SIGNALS:
     void isRunningChanged();
 
 private:
+    /// The line with each colour of its text made readable on the page of
+    /// the current mode; badges with a background of their own keep theirs.
+    QString readableOnPage(const QString& html);
+
     bool m_running = false;
+    // The readable form of each colour name met, for the page colour it was made for.
+    QColor m_page;
+    QHash<QString, QString> m_readableColours;
     LogViewerToolBar* m_toolBar; // Owned through the parent chain.
     QTextBrowser* m_browser; // Owned through the parent chain.
 };

@@ -3,8 +3,11 @@
 #include "application_logger_gui/impl/logviewerwidget.h"
 #include "application_logger_gui/logviewerwindow.h"
 #include "qtaux_core_base/trcommon.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/toast.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
@@ -18,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QThread>
 
@@ -74,6 +78,8 @@ private Q_SLOTS:
     void stoppedViewIgnoresEvents();
     void eventsFromOtherThreadsArriveQueued();
     void newEventsFollowOnlyAtTheBottom();
+    void linesReadOnThePageOfEachMode_data();
+    void linesReadOnThePageOfEachMode();
     void logFilesStopTheViewAndListTheFiles();
     void noLogFilesNamesTheFolderAsPlainText();
     void crashReportShowsOnlyTheNewest();
@@ -145,6 +151,47 @@ void tst_LogViewer::eventsFromOtherThreadsArriveQueued()
     // Not touched from the worker: the event waits for the GUI thread's loop.
     QVERIFY(!viewer.browser()->toPlainText().contains(QStringLiteral("from a worker")));
     QTRY_COMPARE(viewer.browser()->toPlainText().count(QStringLiteral("from a worker")), 1);
+}
+
+void tst_LogViewer::linesReadOnThePageOfEachMode_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The page takes the surface of the mode; every coloured piece of a line
+// reads on it, and a badge with a background of its own keeps its colours.
+void tst_LogViewer::linesReadOnThePageOfEachMode()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QWidget window;
+    new MPaletteWatcher(&palette, &window);
+    auto* viewer = new LogViewerWidget(&window);
+    const QColor page = palette.qpalette().color(QPalette::Base);
+    QCOMPARE(viewer->browser()->viewport()->palette().color(QPalette::Base), page);
+    emitEvent(makeEvent(QStringLiteral("NETWORK_ERROR: [pre]trace[/pre] done"), LogSeverity::Info));
+    emitEvent(makeEvent(QStringLiteral("a warning"), LogSeverity::Warning));
+    int badges = 0;
+    for (QTextBlock block = viewer->browser()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            if (format.hasProperty(QTextFormat::BackgroundBrush)) {
+                ++badges;
+                QCOMPARE(format.background().color(), QColor(Qt::yellow));
+                continue;
+            }
+            const QColor text = format.foreground().color();
+            QVERIFY2(ColorUtil::contrastRatio(text, page) >= 4.5,
+                qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), page.name(), it.fragment().text())));
+        }
+    }
+    QCOMPARE(badges, 1);
 }
 
 void tst_LogViewer::newEventsFollowOnlyAtTheBottom()

@@ -84,7 +84,7 @@ InfoButtonOverlay::InfoButtonOverlay(InfoButton* button)
 {
     setObjectName(QStringLiteral("InfoButtonOverlay"));
     // Rich text takes its link colour from the document, not the label's palette.
-    const QString link = MPalette::instance(button)->link.name();
+    const QString link = MPalette::instance(button)->qpalette().color(QPalette::Link).name();
     m_label->setText(QStringLiteral("<html><head><style>a {color: ") + link + QStringLiteral(";}</style></head><body>") + button->text()
         + QStringLiteral("</body></html>"));
     m_label->setTextFormat(Qt::RichText);

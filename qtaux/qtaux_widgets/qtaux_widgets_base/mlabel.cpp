@@ -353,7 +353,7 @@ QColor MLabel::adjustedTextColor() const
     const MPalette* palette = MPalette::instance(this);
     QColor color = m_textColor;
     if (!color.isValid())
-        color = m_clickWatcher != nullptr ? palette->link : palette->text(m_contrastLevel);
+        color = m_clickWatcher != nullptr ? palette->qpalette().color(QPalette::Link) : palette->text(m_contrastLevel);
     if (m_clickWatcher != nullptr)
         color = palette->highlightClickable(
             color, isEnabled(), m_clickWatcher->isMouseOverTarget(), m_clickWatcher->isLeftMouseButtonPressed());

@@ -2,9 +2,11 @@
 
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/painterutil.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
+#include "qtaux_widgets_base/overlaywidget.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -84,7 +86,8 @@ MMessageBox::MMessageBox(QWidget* parent)
 
 void MMessageBox::setHtml(const QString& html)
 {
-    const QString link = MPalette::instance(this)->link.name(QColor::HexArgb);
+    // The palette's link colour of the mode, made readable on the box's surface.
+    const QString link = MPalette::instance(this)->qpalette().color(QPalette::Link).name(QColor::HexArgb);
     m_textBrowser->setHtml(QStringLiteral("<html><head><style>* {font-size: 1.2em;}a {color: ") + link
         + QStringLiteral(";}</style></head><body>") + html + QStringLiteral("</body></html>"));
 }
@@ -129,4 +132,8 @@ void MMessageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
+    // Over a dimmed window the box needs an edge: in dark mode its surface
+    // is barely apart from the dimmed one.
+    if (qobject_cast<const OverlayWidget*>(parentWidget()) != nullptr)
+        PainterUtil::drawOnePhysicalPixelEdges(MPalette::instance(this)->outline(), &painter);
 }

@@ -3,8 +3,30 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/widgetutil.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
+
+namespace {
+
+// Qt's rich text gives a link the colour of the application's palette when it
+// reads the text, whatever the palette of the widget that shows it. Answers
+// whether the application's link colours changed.
+bool takeLinkColours(const QPalette& palette)
+{
+    QPalette application = QApplication::palette();
+    const QColor link = palette.color(QPalette::Link);
+    const QColor visited = palette.color(QPalette::LinkVisited);
+    if (application.color(QPalette::Link) == link && application.color(QPalette::LinkVisited) == visited)
+        return false;
+    application.setColor(QPalette::Link, link);
+    application.setColor(QPalette::LinkVisited, visited);
+    QApplication::setPalette(application);
+    return true;
+}
+
+} // namespace
 
 MPaletteWatcher::MPaletteWatcher(MPalette* palette, QWidget* widget)
     : QObject(widget)
@@ -26,9 +48,20 @@ void MPaletteWatcher::applyMPalette()
     m_widget->setPalette(palette->qpalette());
     if (QWindow* window = m_widget->windowHandle())
         WidgetUtil::setWindowFrameDarkMode(window, palette->isDark());
+    // A window with a palette of its own gives the application its link
+    // colours, so that the links of its rich text are those of its mode; its
+    // labels read their rich text again when these change.
+    const bool linksChanged = palette != MPalette::global() && takeLinkColours(palette->qpalette());
     const QList<QWidget*> descendants = m_widget->findChildren<QWidget*>();
-    for (QWidget* descendant : descendants)
+    for (QWidget* descendant : descendants) {
+        auto* label = linksChanged ? qobject_cast<QLabel*>(descendant) : nullptr;
+        if (label != nullptr && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())) {
+            const QString text = label->text();
+            label->clear();
+            label->setText(text);
+        }
         descendant->update();
+    }
 }
 
 bool MPaletteWatcher::eventFilter(QObject* watched, QEvent* event)

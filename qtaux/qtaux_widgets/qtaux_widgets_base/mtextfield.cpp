@@ -56,7 +56,7 @@ MTextField::MTextField(EditorType editorType, QWidget* parent)
         line->setInputMethodHints(line->inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     else
         m_editor->setInputMethodHints(m_editor->inputMethodHints() | Qt::ImhSensitiveData);
-    applyStyle();
+    followPalette();
     setFocusProxy(m_editor);
 
     if (QLineEdit* line = lineEdit()) {
@@ -67,7 +67,6 @@ MTextField::MTextField(EditorType editorType, QWidget* parent)
     }
     connect(m_editor, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& position) { createContextMenu(m_editor->mapToGlobal(position)); });
-    connect(MPalette::instance(this), &MPalette::changed, this, &MTextField::applyStyle);
     if (QTextEdit* text = textEdit()) {
         text->setVerticalScrollBar(new MScrollBar(Qt::Vertical, text));
         text->setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, text));
@@ -272,6 +271,26 @@ void MTextField::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (m_overlay != nullptr && m_overlay->parent() != this)
         m_overlay->setVisible(visible);
+}
+
+// A field is often made before its dialog joins a window with a palette of
+// its own: the palette is looked up again whenever the field is shown.
+void MTextField::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followPalette();
+}
+
+void MTextField::followPalette()
+{
+    MPalette* palette = MPalette::instance(this);
+    if (palette == m_palette)
+        return;
+    if (m_palette)
+        disconnect(m_palette, &MPalette::changed, this, &MTextField::applyStyle);
+    m_palette = palette;
+    connect(palette, &MPalette::changed, this, &MTextField::applyStyle);
+    applyStyle();
 }
 
 void MTextField::applyStyle()

@@ -8,6 +8,7 @@
 class AbstractInputValidator;
 class InfoButton;
 class MLabel;
+class MPalette;
 class MTextFieldOverlay;
 class MTextFieldSupportBar;
 class QTextEdit;
@@ -61,7 +62,12 @@ Q_SIGNALS:
     void textChanged(const QString& text);
     void returnPressed();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    /// Takes the colours of the palette the field now belongs to, and follows its changes.
+    void followPalette();
     void applyStyle();
     void layOut();
     void onEditorTextChanged();
@@ -75,6 +81,7 @@ private:
     QWidget* m_editor; // Owned through the parent chain.
     QPointer<AbstractInputValidator> m_validator;
     MTextFieldOverlay* m_overlay; // Deleted with the field.
+    QPointer<MPalette> m_palette; // Not owned: the palette whose colours the editor has.
 };
 
 /// The field's decorations, laid over its editor in the field's parent so the

@@ -3,15 +3,14 @@
 
 #include "screenshot_gallery/gallery.h"
 
-#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/infobutton.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "qtaux_widgets_base/mmessagebox.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 #include "qtaux_widgets_base/popupbox.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,38 +29,15 @@ void fillWindow(QWidget* host)
     static_cast<QVBoxLayout*>(host->layout())->addStretch(1);
 }
 
-/// A plain card in the palette's background, as dialogs hosted in an overlay are.
-class Card : public QWidget
-{
-public:
-    explicit Card(QWidget* parent = nullptr)
-        : QWidget(parent)
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
-        auto* title = new MLabel(QStringLiteral("Leave the chat?"), this);
-        auto* text = new MLabel(QStringLiteral("The visitor will see that you have left."), this);
-        text->setTextContrastLevel(1);
-        layout->addWidget(title);
-        layout->addWidget(text);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(new MButton(QStringLiteral("Cancel"), this));
-        buttons->addWidget(new MButton(QStringLiteral("Leave"), this));
-        layout->addLayout(buttons);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), MPalette::instance(this)->bg(0));
-    }
-};
-
 [[maybe_unused]] const bool overlay = gallery::registerState(Component, "overlay_close_button", [](QWidget* host) {
     fillWindow(host);
-    OverlayWidget::showNeatly(new Card, host);
+    // A confirmation as the views host them, its default button marked.
+    auto* box = new MMessageBox;
+    box->setHtml(QStringLiteral("<b>Leave the chat?</b><br>The visitor will see that you have left."));
+    auto* leave = new MButton(QStringLiteral("Leave"), nullptr);
+    leave->setDefault(true);
+    box->setButtons({ new MButton(QStringLiteral("Cancel"), nullptr), leave });
+    OverlayWidget::showNeatly(box, host);
     return host;
 });
 

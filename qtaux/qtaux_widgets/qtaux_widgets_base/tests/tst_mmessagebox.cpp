@@ -151,7 +151,9 @@ void tst_MMessageBox::htmlCarriesTheLinkColour()
     auto* browser = box.findChild<QTextBrowser*>(QStringLiteral("MessageBoxTextBrowser"));
     QCOMPARE(browser->sizeHint(), QSize(0, 0));
     box.setHtml(QStringLiteral("<a href=\"https://a.test\">l</a>"));
-    QVERIFY(browser->toHtml().contains(MPalette::instance(&box)->link.name(QColor::HexRgb), Qt::CaseInsensitive));
+    // The link colour of the palette's mode, readable on the box.
+    QVERIFY(
+        browser->toHtml().contains(MPalette::instance(&box)->qpalette().color(QPalette::Link).name(QColor::HexRgb), Qt::CaseInsensitive));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTRY_VERIFY(browser->sizeHint().height() > 0);

@@ -4,7 +4,10 @@
 #include "qtaux_gui/mpalette.h"
 #include "test_support/testrunner.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void appliesThePaletteToTheTree();
     void frameFollowsOnceThereIsAWindow();
     void watcherWithoutPaletteAttachesTheFoundOne();
+    void richTextLinksTakeTheModesLinkColour();
 
 private:
     FakeAppearancePlatform m_platform;
@@ -97,6 +101,40 @@ void tst_MPaletteWatcher::watcherWithoutPaletteAttachesTheFoundOne()
     QVERIFY(MPalettePointer::findFirstInParentChain(child) != MPalettePointer::findFirstInParentChain(&window));
     QCOMPARE(MPalette::instance(child), &palette);
     QCOMPARE(child->palette().color(QPalette::Base), palette.bg(0));
+}
+
+namespace {
+
+QColor linkColourOf(const QLabel* label)
+{
+    // The label reads its text when it is first measured.
+    label->sizeHint();
+    const QTextDocument* document = label->findChild<QTextDocument*>();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor())
+                return it.fragment().charFormat().foreground().color();
+        }
+    }
+    return QColor();
+}
+
+} // namespace
+
+// Qt's rich text reads a link's colour from the application's palette: never
+// its default blue, but the link colour of the window's mode, also after the
+// mode changes.
+void tst_MPaletteWatcher::richTextLinksTakeTheModesLinkColour()
+{
+    MPalette palette;
+    palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QWidget window;
+    new MPaletteWatcher(&palette, &window);
+    auto* label = new QLabel(QStringLiteral("See <a href=\"https://example.com\">the help</a>."), &window);
+    QCOMPARE(linkColourOf(label), palette.qpalette().color(QPalette::Link));
+    palette.setLightColors(QColor(0x80, 0x80, 0x80));
+    QCOMPARE(linkColourOf(label), palette.qpalette().color(QPalette::Link));
+    QVERIFY(palette.qpalette().color(QPalette::Link) != QColor(0, 0, 255));
 }
 
 TALVORA_TEST_CLASS(tst_MPaletteWatcher)
