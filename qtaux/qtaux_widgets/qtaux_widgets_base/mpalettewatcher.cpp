@@ -6,15 +6,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
 
 // Qt's rich text gives a link the colour of the application's palette when it
-// reads the text, whatever the palette of the widget that shows it. Answers
-// whether the application's link colours changed.
-bool takeLinkColours(const QPalette& palette)
+// reads the text, whatever the palette of the widget that shows it, and tool
+// tips take a palette of their own. Answers whether the application's link
+// colours changed.
+bool takeApplicationColours(const QPalette& palette)
 {
+    QToolTip::setPalette(palette);
     QPalette application = QApplication::palette();
     const QColor link = palette.color(QPalette::Link);
     const QColor visited = palette.color(QPalette::LinkVisited);
@@ -48,10 +51,11 @@ void MPaletteWatcher::applyMPalette()
     m_widget->setPalette(palette->qpalette());
     if (QWindow* window = m_widget->windowHandle())
         WidgetUtil::setWindowFrameDarkMode(window, palette->isDark());
-    // A window with a palette of its own gives the application its link
-    // colours, so that the links of its rich text are those of its mode; its
-    // labels read their rich text again when these change.
-    const bool linksChanged = palette != MPalette::global() && takeLinkColours(palette->qpalette());
+    // A window with a palette of its own gives the application its link and
+    // tool tip colours, so that the links of its rich text and its tool tips
+    // are those of its mode; its labels read their rich text again when the
+    // link colours change.
+    const bool linksChanged = palette != MPalette::global() && takeApplicationColours(palette->qpalette());
     const QList<QWidget*> descendants = m_widget->findChildren<QWidget*>();
     for (QWidget* descendant : descendants) {
         auto* label = linksChanged ? qobject_cast<QLabel*>(descendant) : nullptr;

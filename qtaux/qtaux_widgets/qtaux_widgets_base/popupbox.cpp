@@ -97,10 +97,14 @@ PopupBoxSection::PopupBoxSection(QWidget* parent)
 
 PopupBoxSection::~PopupBoxSection() = default;
 
+QColor PopupBoxSection::surface(const MPalette* palette)
+{
+    return palette->isDark() ? palette->bg(3) : palette->bg(0);
+}
+
 void PopupBoxSection::paintEvent(QPaintEvent* event)
 {
-    const MPalette* palette = MPalette::instance(this);
-    const QColor color = palette->isDark() ? palette->bg(3) : palette->bg(0);
+    const QColor color = surface(MPalette::instance(this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QRect& rect : event->region())

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class MPalette;
 class MScrollArea;
 
 /// The toolkit's replacement for pop-up windows: menus, confirmations and
@@ -42,6 +43,9 @@ class PopupBoxSection : public QWidget
 public:
     explicit PopupBoxSection(QWidget* parent = nullptr);
     ~PopupBoxSection() override;
+
+    /// The colour a section is filled with.
+    static QColor surface(const MPalette* palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

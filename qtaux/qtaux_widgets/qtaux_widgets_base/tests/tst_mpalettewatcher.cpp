@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -34,7 +35,7 @@ private Q_SLOTS:
     void appliesThePaletteToTheTree();
     void frameFollowsOnceThereIsAWindow();
     void watcherWithoutPaletteAttachesTheFoundOne();
-    void richTextLinksTakeTheModesLinkColour();
+    void linksAndToolTipsTakeTheModesColours();
 
 private:
     FakeAppearancePlatform m_platform;
@@ -123,8 +124,8 @@ QColor linkColourOf(const QLabel* label)
 
 // Qt's rich text reads a link's colour from the application's palette: never
 // its default blue, but the link colour of the window's mode, also after the
-// mode changes.
-void tst_MPaletteWatcher::richTextLinksTakeTheModesLinkColour()
+// mode changes; tool tips take the colours of the mode too.
+void tst_MPaletteWatcher::linksAndToolTipsTakeTheModesColours()
 {
     MPalette palette;
     palette.setDarkColors(QColor(0x80, 0x80, 0x80));
@@ -132,6 +133,7 @@ void tst_MPaletteWatcher::richTextLinksTakeTheModesLinkColour()
     new MPaletteWatcher(&palette, &window);
     auto* label = new QLabel(QStringLiteral("See <a href=\"https://example.com\">the help</a>."), &window);
     QCOMPARE(linkColourOf(label), palette.qpalette().color(QPalette::Link));
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), palette.qpalette().color(QPalette::ToolTipBase));
     palette.setLightColors(QColor(0x80, 0x80, 0x80));
     QCOMPARE(linkColourOf(label), palette.qpalette().color(QPalette::Link));
     QVERIFY(palette.qpalette().color(QPalette::Link) != QColor(0, 0, 255));

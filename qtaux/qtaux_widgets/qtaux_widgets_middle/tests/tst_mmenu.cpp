@@ -1,5 +1,6 @@
 #include "qtaux_widgets_middle/mmenu/mmenu.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
@@ -7,6 +8,7 @@
 #include "qtaux_widgets_base/mcheckboxicondrawer.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/popupbox.h"
 #include "qtaux_widgets_middle/mmenu/actionwidget.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
 #include "qtaux_widgets_middle/mmenu/impl/actionwidgetimpl.h"
@@ -128,17 +130,21 @@ MMenu* tst_MMenu::shownMenu(MMenu* menu)
 void tst_MMenu::actionBarPutsDestructiveActionsLastInRed_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<QColor>("red");
-    QTest::newRow("light") << false << QColor(0xD0, 0, 0);
-    QTest::newRow("dark") << true << QColor(0xFF, 0, 0);
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
 }
 
 void tst_MMenu::actionBarPutsDestructiveActionsLastInRed()
 {
     QFETCH(bool, dark);
-    QFETCH(QColor, red);
     if (dark)
         m_palette->setDarkColors(QColor(0x80, 0x80, 0x80));
+    // Red that reads on the menu: #D00000 in light mode, pure red lightened in dark mode.
+    const QColor red = ActionWidgetLabel::destructiveColor(m_palette.get());
+    QCOMPARE(red.hslHue(), 0);
+    QVERIFY(ColorUtil::contrastRatio(red, PopupBoxSection::surface(m_palette.get())) >= 4.5);
+    if (!dark)
+        QCOMPARE(red, QColor(0xD0, 0, 0));
     auto* menu = new MMenu(m_window.get());
     auto* keep = new MAction(QStringLiteral("Keep"), menu);
     auto* remove = new MAction(QStringLiteral("Delete"), menu);
@@ -160,7 +166,6 @@ void tst_MMenu::actionBarPutsDestructiveActionsLastInRed()
 
     QVERIFY(pixelsOfColor(bar->rows().at(2)->labelWidget(), red) > 0);
     QCOMPARE(pixelsOfColor(bar->rows().at(0)->labelWidget(), red), 0);
-    QCOMPARE(ActionWidgetLabel::destructiveColor(dark), red);
 }
 
 void tst_MMenu::clickHidesTheMenuThenTriggersAndDeletesIt()

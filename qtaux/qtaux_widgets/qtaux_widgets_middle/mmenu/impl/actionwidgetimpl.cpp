@@ -1,10 +1,12 @@
 #include "qtaux_widgets_middle/mmenu/impl/actionwidgetimpl.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/maction.h"
 #include "qtaux_widgets_base/mcheckboxicondrawer.h"
+#include "qtaux_widgets_base/popupbox.h"
 
 #include <QAction>
 #include <QPainter>
@@ -69,9 +71,10 @@ ActionWidgetLabel::ActionWidgetLabel(QAction* action, QWidget* parent)
     refresh();
 }
 
-QColor ActionWidgetLabel::destructiveColor(bool dark)
+QColor ActionWidgetLabel::destructiveColor(const MPalette* palette)
 {
-    return dark ? QColor(0xFF, 0, 0) : QColor(0xD0, 0, 0);
+    const QColor red = palette->isDark() ? QColor(0xFF, 0, 0) : QColor(0xD0, 0, 0);
+    return ColorUtil::withContrast(red, PopupBoxSection::surface(palette), 4.5);
 }
 
 void ActionWidgetLabel::refresh()
@@ -81,7 +84,7 @@ void ActionWidgetLabel::refresh()
         return;
     setText(action->text());
     const MPalette* palette = MPalette::instance(this);
-    setTextColor(MAction::isDestructive(action) ? destructiveColor(palette->isDark()) : palette->qpalette().color(QPalette::Text));
+    setTextColor(MAction::isDestructive(action) ? destructiveColor(palette) : palette->qpalette().color(QPalette::Text));
     setTextElidingEnabled(true);
     if (!action->isEnabled())
         setTextContrastLevel(5);

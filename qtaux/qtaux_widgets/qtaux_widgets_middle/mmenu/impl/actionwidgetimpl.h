@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class MPalette;
 class QAction;
 
 namespace action_widget_impl {
@@ -37,8 +38,9 @@ class ActionWidgetLabel : public MLabel
 public:
     ActionWidgetLabel(QAction* action, QWidget* parent);
 
-    /// #FF0000 on a dark palette, #D00000 on a light one.
-    static QColor destructiveColor(bool dark);
+    /// #FF0000 on a dark palette, #D00000 on a light one, lightened where
+    /// it does not read on the menu's surface.
+    static QColor destructiveColor(const MPalette* palette);
 
 public Q_SLOTS:
     void refresh();
