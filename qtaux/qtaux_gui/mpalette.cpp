@@ -259,6 +259,7 @@ void MPalette::updateDerivatives()
     set(QPalette::AlternateBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
     m_qpalette = p;
     m_outline = ColorUtil::withContrast(frameColor, base, MinimumOutlineContrast);
+    m_focusOutline = ColorUtil::withContrast(selection, base, MinimumOutlineContrast);
 }
 
 namespace {

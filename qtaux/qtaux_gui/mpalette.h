@@ -33,6 +33,9 @@ public:
     /// dimmed window: the frame colour, strengthened until it stands out from
     /// the Base surface at 3:1, as a control's boundary must.
     const QColor& outline() const { return m_outline; }
+    /// The edge of a field that has keyboard focus: the selection colour,
+    /// strengthened until it stands out from the Base surface at 3:1.
+    const QColor& focusOutline() const { return m_focusOutline; }
     const QPalette& qpalette() const { return m_qpalette; }
     bool isDark() const { return m_dark; }
 
@@ -83,6 +86,7 @@ private:
     std::array<QColor, ContrastLevelCount> m_text;
     bool m_dark = false;
     QColor m_outline;
+    QColor m_focusOutline;
     QPalette m_qpalette;
 };
 

@@ -229,7 +229,9 @@ void FrameDrawer::drawPrimitive(
     const MPalette* palette = paletteOf(widget);
     const bool focused = option->state.testFlag(QStyle::State_HasFocus) && !option->state.testFlag(QStyle::State_ReadOnly);
     const QColor outline = takesInput(widget) ? palette->outline() : palette->frame();
-    PainterUtil::drawOnePhysicalPixelEdges(focused ? palette->highlightHover : outline, painter);
+    // The translucent hover colour would frame a focused field fainter than
+    // an idle one: focus takes the selection colour at a boundary's contrast.
+    PainterUtil::drawOnePhysicalPixelEdges(focused ? palette->focusOutline() : outline, painter);
 }
 
 GroupBoxDrawer::GroupBoxDrawer(QStyle* baseStyle)

@@ -7,6 +7,7 @@
 #include "test_support/testrunner.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -59,6 +61,8 @@ class tst_Drawers : public QObject
 private Q_SLOTS:
     void initTestCase();
     void checkBoxLayout();
+    void fieldEdgeShowsFocus_data();
+    void fieldEdgeShowsFocus();
     void checkBoxIndicator_data();
     void checkBoxIndicator();
     void markColourFollowsTheState_data();
@@ -107,6 +111,43 @@ void tst_Drawers::checkBoxLayout()
     // The label starts at its own column.
     QVERIFY(isBlank(image, QRect(side, 0, labelX - side, 20)));
     QVERIFY(!isBlank(image, QRect(labelX, 0, 100 - labelX, 20)));
+}
+
+// A field's edge stands out from its surface in both modes, and a focused
+// field is framed in the selection colour, never fainter than an idle one.
+void tst_Drawers::fieldEdgeShowsFocus_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("focusEdge");
+    const int enabled = QStyle::State_Enabled;
+    for (bool dark : { false, true }) {
+        const char* mode = dark ? "dark" : "light";
+        QTest::addRow("%s, idle", mode) << dark << enabled << false;
+        QTest::addRow("%s, focused", mode) << dark << (enabled | QStyle::State_HasFocus) << true;
+        QTest::addRow("%s, focused, read-only", mode) << dark << (enabled | QStyle::State_HasFocus | QStyle::State_ReadOnly) << false;
+    }
+}
+
+void tst_Drawers::fieldEdgeShowsFocus()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, state);
+    QFETCH(bool, focusEdge);
+    QLineEdit field;
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(&field);
+    QStyleOption option;
+    option.initFrom(&field);
+    option.state = QStyle::State(state);
+    const QColor edge = paintPrimitive(QStyle::PE_Frame, option, &field, QSize(40, 20)).pixelColor(20, 0);
+    QVERIFY(ColorUtil::contrastRatio(edge, palette.qpalette().color(QPalette::Base)) >= 3.0);
+    QCOMPARE(sameRgb(edge, palette.focusOutline()), focusEdge);
+    QCOMPARE(sameRgb(edge, palette.outline()), !focusEdge);
+    if (focusEdge)
+        QVERIFY(std::abs(edge.hslHue() - palette.highlight.hslHue()) <= 2);
 }
 
 void tst_Drawers::checkBoxIndicator_data()
