@@ -479,9 +479,9 @@ void tst_VisitorTableModel::localTimeRefreshesOnlyWhenTheTextChanges()
     f.makeView();
     f.tableModel()->setUtcClock([&now] { return now; });
     f.tableModel()->setLocalTimeRefreshIntervalMillis(5);
-    QTest::qWait(30);
     const QLocale locale = QLocale::system();
-    QCOMPARE(f.cell(1, VisitorTableColumn::LocalTime), locale.toString(QTime(12, 0, 5), QLocale::ShortFormat));
+    // The first refresh may come late on a busy machine.
+    QTRY_COMPARE(f.cell(1, VisitorTableColumn::LocalTime), locale.toString(QTime(12, 0, 5), QLocale::ShortFormat));
     QSignalSpy changed(f.tableModel(), &QAbstractItemModel::dataChanged);
     QTest::qWait(30);
     QCOMPARE(changed.size(), 0);
