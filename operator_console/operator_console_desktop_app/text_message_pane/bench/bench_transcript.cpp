@@ -6,7 +6,9 @@
 // (objective: 16 ms). Also: the time until the newest messages show, how
 // long each arrival took to be painted in the column (objective: every one
 // within 100 ms), the processor time of each phase, and the resident memory
-// before and after opening.
+// before and after opening. A small room is opened and closed before, as a
+// console has drawn its windows before a room opens: the process's first
+// set-up of fonts and icons is reported apart.
 //
 //   bench_transcript [--messages 5000] [--append-seconds 30]
 
@@ -54,6 +56,7 @@ using namespace text_message_pane_impl;
 namespace {
 
 constexpr qint64 RoomId = 3;
+constexpr qint64 WarmUpRoomId = 4;
 constexpr qint64 MyNumber = 7;
 constexpr qint64 MySession = 700;
 constexpr qint64 VisitorId = 31;
@@ -114,17 +117,17 @@ QString textOf(int i)
 /// The loopback peer that serves every picture, as the chat server would.
 QUrl s_files;
 
-TextMessage messageOf(qint64 id, qint64 createdMs)
+TextMessage messageOf(qint64 id, qint64 createdMs, qint64 roomId = RoomId)
 {
     const int i = int(id);
     if (i % 50 == 0) {
         const QString name = (i % 100 == 0) ? QStringLiteral("photo-%1.png").arg(i) : QStringLiteral("report-%1.pdf").arg(i);
         const QString href = s_files.resolved(QUrl(QStringLiteral("/file-transfer/download/%1/%2").arg(i).arg(name))).toString();
         const QString html = QStringLiteral("<a href=\"%1\">%2</a>").arg(href, name);
-        return TextMessage(id, RoomId, VisitorId, createdMs, 0, 0, QString(), 0, html, QString(), TextMessageType::SystemMessage, 1);
+        return TextMessage(id, roomId, VisitorId, createdMs, 0, 0, QString(), 0, html, QString(), TextMessageType::SystemMessage, 1);
     }
     const bool mine = (i / 4) % 2 == 1;
-    return TextMessage(id, RoomId, mine ? MyNumber : VisitorId, createdMs, 0, mine ? MySession : 3100,
+    return TextMessage(id, roomId, mine ? MyNumber : VisitorId, createdMs, 0, mine ? MySession : 3100,
         mine ? QStringLiteral("Kim") : QStringLiteral("Anna"), 0, textOf(i), QString(),
         mine ? TextMessageType::OperatorMessage : TextMessageType::VisitorMessage, 1);
 }
@@ -184,6 +187,28 @@ int main(int argc, char** argv)
     const qint64 start = QDateTime::currentMSecsSinceEpoch() - qint64(messageCount) * 30000;
     for (qint64 id = 1; id <= messageCount; ++id)
         pool->createTextMessage(messageOf(id, start + id * 30000));
+
+    // A console has drawn its windows before the operator opens a room: the
+    // font database, the fonts and the icons a transcript uses are set up.
+    // A small room is opened and closed first so that this set-up of the
+    // process is not counted against the long room.
+    model->roomPool->createOrUpdateRoom(
+        WarmUpRoomId, RoomRelationType::Talker, QStringLiteral("Lou"), QString(), RoomStatus::Regular, QStringLiteral("upload"), true);
+    TextMessagePool* warmUpPool = model->roomPool->findRoomByRoomId(WarmUpRoomId)->textMessagePool;
+    for (qint64 id = 1000001; id <= 1000100; ++id)
+        warmUpPool->createTextMessage(messageOf(id, start + (id - 1000000) * 30000, WarmUpRoomId));
+    double firstPaneCpuMs = threadCpuMs();
+    {
+        TextMessagePaneImpl warmUp(WarmUpRoomId, &context, nullptr);
+        warmUp.resize(800, 900);
+        warmUp.show();
+        QElapsedTimer shown;
+        shown.start();
+        while (warmUp.scrollArea()->column()->isBuilding() || shown.elapsed() < 300)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    firstPaneCpuMs = threadCpuMs() - firstPaneCpuMs;
 
     const double rssBefore = residentMegabytes();
     // Open: the pane is made and shown; the probe runs until every bubble is built.
@@ -272,6 +297,7 @@ int main(int argc, char** argv)
     const double scrollCpuMs = threadCpuMs() - scrollCpuStart;
 
     std::printf("messages %d, appended %lld in %d s\n", messageCount, static_cast<long long>(appended), appendSeconds);
+    std::printf("first pane of the process (100 messages, not measured below): %.0f ms processor time\n", firstPaneCpuMs);
     std::printf("Longest blocks in wall-clock time, and in this thread's processor time (objective: 16 ms).\n");
     std::printf(
         "open:   longest block %.1f ms (processor %.1f ms), newest shown after %.0f ms, all built after %.0f ms (processor %.0f ms)\n",
