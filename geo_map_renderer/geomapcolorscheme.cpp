@@ -15,17 +15,20 @@ QColor withAlpha(QColor color, int alpha)
 GeoMapColorScheme::GeoMapColorScheme(const MPalette* palette)
 {
     const bool dark = palette->isDark();
-    oceanTop = palette->bg(3);
-    oceanBottom = palette->bg(4);
+    // Land and sea two or more levels apart: neighbouring levels would leave
+    // the map one flat colour once the time zones and the shadow are off.
+    oceanTop = dark ? palette->bg(2) : palette->bg(5);
+    oceanBottom = dark ? palette->bg(3) : palette->bg(6);
     gridLines = palette->gridLine;
-    clockNumbers = palette->text(3);
+    // The hours and degrees are read, not only seen: text levels, not lines.
+    clockNumbers = palette->text(1);
     clockBar = palette->bg(5);
     clockOddCells = dark ? palette->bg(4) : palette->bg(1);
-    gridNumbers = palette->gridLine;
-    land = dark ? palette->bg(5) : palette->bg(1);
+    gridNumbers = palette->text(3);
+    land = dark ? palette->bg(5) : palette->bg(0);
     countryBorders = palette->gridLine;
     antarctica = withAlpha(land, land.alpha() / 2);
-    lakes = palette->bg(3);
+    lakes = oceanTop;
     nightShadow = QColor(0, 0, 0, dark ? 64 : 32);
     timeZones1 = withAlpha(QColor(0xa7, 0xdb, 0xbd), 32);
     timeZones2 = withAlpha(QColor(0x82, 0x8d, 0x33), 32);

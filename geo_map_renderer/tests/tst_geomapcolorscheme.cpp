@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 class tst_GeoMapColorScheme : public QObject
 {
     Q_OBJECT
@@ -11,6 +14,8 @@ class tst_GeoMapColorScheme : public QObject
 private Q_SLOTS:
     void greyPaletteKeepsColours_data();
     void greyPaletteKeepsColours();
+    void mapReadsInBothModes_data();
+    void mapReadsInBothModes();
     void tintedColoursGetMoreSaturated();
     void fixedColoursIgnoreThePalette();
     void antarcticaHasHalfTheLandAlpha();
@@ -36,16 +41,54 @@ void tst_GeoMapColorScheme::greyPaletteKeepsColours()
     // Grey colours come through the saturation step unchanged (it works on
     // 8-bit ARGB values).
     QCOMPARE(scheme.gridLines.rgba(), QColor(palette.gridLine).rgba());
-    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.gridLine).rgba());
+    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.text(3)).rgba());
     QCOMPARE(scheme.countryBorders.rgba(), QColor(palette.gridLine).rgba());
-    QCOMPARE(scheme.oceanTop.rgba(), QColor(palette.bg(3)).rgba());
-    QCOMPARE(scheme.oceanBottom.rgba(), QColor(palette.bg(4)).rgba());
-    QCOMPARE(scheme.lakes.rgba(), QColor(palette.bg(3)).rgba());
+    QCOMPARE(scheme.oceanTop.rgba(), QColor(palette.bg(dark ? 2 : 5)).rgba());
+    QCOMPARE(scheme.oceanBottom.rgba(), QColor(palette.bg(dark ? 3 : 6)).rgba());
+    QCOMPARE(scheme.lakes.rgba(), scheme.oceanTop.rgba());
     QCOMPARE(scheme.clockBar.rgba(), QColor(palette.bg(5)).rgba());
-    QCOMPARE(scheme.clockNumbers.rgba(), QColor(palette.text(3)).rgba());
-    QCOMPARE(scheme.land.rgba(), QColor(dark ? palette.bg(5) : palette.bg(1)).rgba());
+    QCOMPARE(scheme.clockNumbers.rgba(), QColor(palette.text(1)).rgba());
+    QCOMPARE(scheme.land.rgba(), QColor(dark ? palette.bg(5) : palette.bg(0)).rgba());
     QCOMPARE(scheme.clockOddCells.rgba(), QColor(dark ? palette.bg(4) : palette.bg(1)).rgba());
     QCOMPARE(scheme.nightShadow.rgba(), qRgba(0, 0, 0, dark ? 64 : 32));
+}
+
+void tst_GeoMapColorScheme::mapReadsInBothModes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// With every switch off only land and sea are left: they must differ, and the
+// hours must read on their bar.
+void tst_GeoMapColorScheme::mapReadsInBothModes()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const GeoMapColorScheme scheme(&palette);
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const auto over = [](const QColor& top, const QColor& bottom) {
+        const double a = top.alphaF();
+        return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)), float(top.greenF() * a + bottom.greenF() * (1 - a)),
+            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+    };
+    QVERIFY2(contrast(scheme.land, scheme.oceanTop) >= 1.2, qPrintable(QString::number(contrast(scheme.land, scheme.oceanTop))));
+    QVERIFY2(contrast(scheme.land, scheme.oceanBottom) >= 1.2, qPrintable(QString::number(contrast(scheme.land, scheme.oceanBottom))));
+    for (const QColor& cell : { scheme.clockBar, scheme.clockOddCells }) {
+        const double ratio = contrast(over(scheme.clockNumbers, cell), cell);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
 }
 
 void tst_GeoMapColorScheme::tintedColoursGetMoreSaturated()

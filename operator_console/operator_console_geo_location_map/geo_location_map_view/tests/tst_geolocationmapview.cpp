@@ -99,13 +99,14 @@ void tst_GeoLocationMapView::mapAreaAndPicturePosition_data()
     QTest::addColumn<QSize>("area");
     QTest::addColumn<QPoint>("origin");
 
-    QTest::newRow("fits") << QSize(1000, 400) << 1.0 << QSize(1000, 400) << QPoint(0, 0);
-    QTest::newRow("wide") << QSize(2000, 500) << 1.0 << QSize(1400, 500) << QPoint(300, 0);
-    QTest::newRow("tall") << QSize(400, 1000) << 1.0 << QSize(400, 280) << QPoint(0, 360);
-    QTest::newRow("almost square") << QSize(801, 600) << 1.0 << QSize(801, 560) << QPoint(0, 20);
+    QTest::newRow("2:1") << QSize(1000, 500) << 1.0 << QSize(1000, 500) << QPoint(0, 0);
+    QTest::newRow("wide") << QSize(2000, 500) << 1.0 << QSize(1000, 500) << QPoint(500, 0);
+    QTest::newRow("a little wide") << QSize(1000, 400) << 1.0 << QSize(800, 400) << QPoint(100, 0);
+    QTest::newRow("tall") << QSize(400, 1000) << 1.0 << QSize(400, 200) << QPoint(0, 400);
+    QTest::newRow("odd width") << QSize(801, 600) << 1.0 << QSize(801, 400) << QPoint(0, 100);
     QTest::newRow("one pixel") << QSize(1, 1) << 1.0 << QSize(1, 0) << QPoint(0, 0);
-    QTest::newRow("ratio 2") << QSize(1000, 400) << 2.0 << QSize(2000, 800) << QPoint(0, 0);
-    QTest::newRow("ratio 1.5, half rounds up") << QSize(999, 333) << 1.5 << QSize(1398, 500) << QPoint(33, 0);
+    QTest::newRow("ratio 2") << QSize(1000, 400) << 2.0 << QSize(1600, 800) << QPoint(100, 0);
+    QTest::newRow("ratio 1.5, half rounds up") << QSize(999, 333) << 1.5 << QSize(999, 500) << QPoint(166, 0);
 }
 
 void tst_GeoLocationMapView::mapAreaAndPicturePosition()
@@ -160,7 +161,7 @@ void tst_GeoLocationMapView::visitorOfUnknownLocationAppearsWhenPlaced()
 
     f.viewModel.emitEvent({}, { visitor(7, 52.52, 13.405) });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64>({ 8, 7 }), SceneWaitMillis);
-    // Its dot is on the picture, in the light palette's red.
+    // Its dot is on the picture, in the visitors' red.
     QTRY_VERIFY_WITH_TIMEOUT(!page->scene()->image().isNull(), SceneWaitMillis);
     const QImage picture = page->scene()->image();
     const QPoint point = GeoMapImage(picture).positionOnImage(52.52, 13.405);

@@ -37,7 +37,7 @@ void tst_Scene::nothingButNullPicturesBeforeABackground()
 {
     Scene scene;
     QSignalSpy updated(&scene, &Scene::updated);
-    scene.setTheme(ThemeBuilder(MPalette::global()).build());
+    scene.setTheme(ThemeBuilder().build());
     scene.setVisitors({ VisitorItem(1, 10, 10, "u", VisitorChatStatus::NoStatus, true) });
     scene.onService();
     scene.onService();
@@ -49,7 +49,7 @@ void tst_Scene::composesMarksOverACopyOfTheBackground()
 {
     Scene scene;
     QSignalSpy updated(&scene, &Scene::updated);
-    scene.setTheme(ThemeBuilder(MPalette::global()).build());
+    scene.setTheme(ThemeBuilder().build());
     scene.setVisitors({ VisitorItem(1, 10, 10, "u", VisitorChatStatus::NoStatus, true) });
     const GeoMapImage map = background(QSize(1202, 603), qRgb(0, 0, 255));
     scene.setGeoMapImage(map);
@@ -68,7 +68,7 @@ void tst_Scene::composesMarksOverACopyOfTheBackground()
 void tst_Scene::idleTickComposesNothing()
 {
     Scene scene;
-    scene.setTheme(ThemeBuilder(MPalette::global()).build());
+    scene.setTheme(ThemeBuilder().build());
     scene.setGeoMapImage(background(QSize(200, 100), qRgb(0, 0, 255)));
     scene.onService();
     QSignalSpy updated(&scene, &Scene::updated);
@@ -85,7 +85,7 @@ void tst_Scene::idleTickComposesNothing()
 void tst_Scene::newBackgroundAdvancesAnimationsTwice()
 {
     Scene scene;
-    scene.setTheme(ThemeBuilder(MPalette::global()).build());
+    scene.setTheme(ThemeBuilder().build());
     scene.setGeoMapImage(background(QSize(400, 200), qRgb(0, 0, 255)));
     scene.updateVisitors({ VisitorItem(1, 10, 10, "u", VisitorChatStatus::NoStatus, true) }, {}, {}, 600);
     scene.onService();

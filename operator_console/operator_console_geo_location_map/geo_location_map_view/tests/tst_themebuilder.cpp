@@ -51,8 +51,7 @@ class tst_ThemeBuilder : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void visitorDotAndPulseFollowThePalette_data();
-    void visitorDotAndPulseFollowThePalette();
+    void visitorDotAndPulseKeepTheirColours();
     void chatMarksKeepTheirColours();
     void newVisitorPinHasItsTipAtTheBottomCentre();
     void artworkIsBundled();
@@ -61,27 +60,13 @@ private Q_SLOTS:
     void pulseGrowsToFillItsFrame();
 };
 
-void tst_ThemeBuilder::visitorDotAndPulseFollowThePalette_data()
+void tst_ThemeBuilder::visitorDotAndPulseKeepTheirColours()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QColor>("dotFill");
-    QTest::addColumn<QColor>("dotOutline");
-    QTest::addColumn<QColor>("pulseFill");
-    QTest::newRow("light") << false << QColor("#ff0000") << QColor("#800000") << QColor("#00ff00");
-    QTest::newRow("dark") << true << QColor("#00ff00") << QColor("#008000") << QColor("#ff0000");
-}
-
-void tst_ThemeBuilder::visitorDotAndPulseFollowThePalette()
-{
-    QFETCH(bool, dark);
-    QFETCH(QColor, dotFill);
-    QFETCH(QColor, dotOutline);
-    QFETCH(QColor, pulseFill);
-
-    MPalette palette;
-    if (dark)
-        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
-    const Theme theme = ThemeBuilder(&palette).build();
+    // A red visitor and a green page pulse, in light and dark alike.
+    const QColor dotFill("#ff0000");
+    const QColor dotOutline("#800000");
+    const QColor pulseFill("#00ff00");
+    const Theme theme = ThemeBuilder().build();
     QVERIFY(!theme.isNull);
     QCOMPARE(theme.visitorMark.size(), QSize(12, 12));
     QCOMPARE(colourAt(theme.visitorMark, 6, 6), dotFill);
@@ -100,24 +85,19 @@ void tst_ThemeBuilder::visitorDotAndPulseFollowThePalette()
 
 void tst_ThemeBuilder::chatMarksKeepTheirColours()
 {
-    MPalette light;
-    MPalette dark;
-    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
-    for (MPalette* palette : { &light, &dark }) {
-        const Theme theme = ThemeBuilder(palette).build();
-        const QList<QPair<QImage, QRgb>> marks { { theme.chattingMark1, qRgb(0x00, 0xff, 0x00) },
-            { theme.chattingMark3, qRgb(0xff, 0x80, 0x00) }, { theme.chattingMark2, qRgb(0x40, 0x60, 0x60) } };
-        for (const auto& [mark, colour] : marks) {
-            QCOMPARE(mark.size(), QSize(40, 40));
-            QVERIFY(opaquePixels(mark) > 100);
-            QCOMPARE(dominantColour(mark), colour);
-        }
+    const Theme theme = ThemeBuilder().build();
+    const QList<QPair<QImage, QRgb>> marks { { theme.chattingMark1, qRgb(0x00, 0xff, 0x00) },
+        { theme.chattingMark3, qRgb(0xff, 0x80, 0x00) }, { theme.chattingMark2, qRgb(0x40, 0x60, 0x60) } };
+    for (const auto& [mark, colour] : marks) {
+        QCOMPARE(mark.size(), QSize(40, 40));
+        QVERIFY(opaquePixels(mark) > 100);
+        QCOMPARE(dominantColour(mark), colour);
     }
 }
 
 void tst_ThemeBuilder::newVisitorPinHasItsTipAtTheBottomCentre()
 {
-    const QImage pin = ThemeBuilder(MPalette::global()).drawNewVisitorMark();
+    const QImage pin = ThemeBuilder().drawNewVisitorMark();
     QCOMPARE(pin.size(), QSize(40, 60));
     QVERIFY(qAlpha(pin.pixel(20, 57)) > 0);
     QCOMPARE(qAlpha(pin.pixel(2, 57)), 0);
@@ -163,7 +143,7 @@ void tst_ThemeBuilder::pulseFadesOut()
 
 void tst_ThemeBuilder::pulseGrowsToFillItsFrame()
 {
-    const QList<QImage> frames = ThemeBuilder(MPalette::global()).drawNavigationAnimation();
+    const QList<QImage> frames = ThemeBuilder().drawNavigationAnimation();
     QCOMPARE(frames.first().size(), QSize(80, 80));
     // Frame 0: a circle of 2 pixels at the centre.
     QVERIFY(opaquePixels(frames[0]) > 0);

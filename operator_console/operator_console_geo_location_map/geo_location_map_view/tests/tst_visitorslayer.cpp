@@ -21,12 +21,12 @@ QRgb rgbAt(const QImage& image, const QPoint& point)
     return image.convertToFormat(QImage::Format_ARGB32).pixel(point) | 0xff000000;
 }
 
-// A model with a light theme and a background of the map's proportions.
+// A model with the marks and a background of the map's proportions.
 struct Fixture
 {
     Fixture()
     {
-        model.setTheme(ThemeBuilder(&palette).build());
+        model.setTheme(ThemeBuilder().build());
         model.setGeoMapImage(GeoMapImage(QImage(MapSize, QImage::Format_ARGB32_Premultiplied)));
     }
 
@@ -38,7 +38,6 @@ struct Fixture
         return image;
     }
 
-    MPalette palette;
     SceneModel model;
     VisitorsLayer layer { &model, nullptr };
 };
@@ -122,13 +121,16 @@ void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
     }
 
     // A new theme alone keeps the cached marks.
-    MPalette dark;
-    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QImage blueDot(12, 12, QImage::Format_ARGB32_Premultiplied);
+    blueDot.fill(Qt::blue);
+    const Theme marks = ThemeBuilder().build();
+    const Theme blue(
+        blueDot, marks.chattingMark1, marks.chattingMark3, marks.chattingMark2, marks.newVisitorMark, marks.navigationAnimation);
     f.model.setVisitorItems({ VisitorItem(1, 0, 0, "u", VisitorChatStatus::NoStatus, true) });
     QVERIFY(f.layer.isChangedSinceLastDraw());
     const QPoint point = f.model.geoMapImage().positionOnImage(0, 0);
     QCOMPARE(rgbAt(f.layerImage(), point), qRgb(0xff, 0x00, 0x00));
-    f.model.setTheme(ThemeBuilder(&dark).build());
+    f.model.setTheme(blue);
     QVERIFY(!f.layer.isChangedSinceLastDraw());
     QCOMPARE(rgbAt(f.layerImage(), point), qRgb(0xff, 0x00, 0x00));
 
@@ -138,7 +140,7 @@ void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
     f.model.setGeoMapImage(GeoMapImage(small));
     f.layer.draw(&small);
     const QPoint smallPoint = f.model.geoMapImage().positionOnImage(0, 0);
-    QCOMPARE(rgbAt(small, smallPoint), qRgb(0x00, 0xff, 0x00));
+    QCOMPARE(rgbAt(small, smallPoint), qRgb(0x00, 0x00, 0xff));
     QVERIFY(qAlpha(small.pixel(smallPoint + QPoint(4, 0))) > 0);
     QCOMPARE(qAlpha(small.pixel(smallPoint + QPoint(7, 0))), 0);
 }

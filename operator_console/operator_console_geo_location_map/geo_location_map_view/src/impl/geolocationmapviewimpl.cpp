@@ -64,8 +64,10 @@ QSize GeoLocationMapViewImpl::mapAreaSize(const QSize& widgetSize, qreal deviceP
 {
     const int w = widgetSize.width();
     const int h = widgetSize.height();
-    const int width = std::min(w, int(2.0 * (1.4 * h)));
-    const int height = std::min(h, int((1.4 * width) * 0.5));
+    // The map keeps the 2:1 of its canvas: a wider or taller page leaves
+    // margins instead of flattening the continents.
+    const int width = std::min(w, 2 * h);
+    const int height = std::min(h, width / 2);
     return QSize(int(std::lround(width * devicePixelRatio)), int(std::lround(height * devicePixelRatio)));
 }
 
@@ -95,8 +97,9 @@ void GeoLocationMapViewImpl::requestGeoMapImage()
 void GeoLocationMapViewImpl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const MPalette* palette = MPalette::instance(this);
-    painter.fillRect(QRect(0, 0, width(), height()), palette->isDark() ? palette->bg(0) : palette->bg(5));
+    // The margins beside a map that keeps its proportions: the window's own
+    // surface, not a black or grey bar.
+    painter.fillRect(QRect(0, 0, width(), height()), MPalette::instance(this)->bg(3));
     QImage picture = m_scene->image();
     if (picture.isNull())
         return;

@@ -29,7 +29,7 @@ public:
     static OptionsPage* createOptionsPage(OptionsWidget* widget);
 
     /// The map area for a widget of `widgetSize` logical pixels, in device
-    /// pixels: the whole width or the whole height, 1.43 to 2.8 times as wide as high.
+    /// pixels: the whole width or the whole height, twice as wide as high.
     static QSize mapAreaSize(const QSize& widgetSize, qreal devicePixelRatio);
     /// Where a picture of `pictureSize` device pixels is drawn: centred.
     static QPoint pictureOrigin(const QSize& widgetSize, const QSize& pictureSize, qreal devicePixelRatio);

@@ -31,10 +31,6 @@ QImage renderSvg(const QByteArray& svg, int width, int height)
 
 } // namespace
 
-ThemeBuilder::ThemeBuilder(const MPalette* palette)
-    : m_palette(palette)
-{ }
-
 Theme ThemeBuilder::build() const
 {
     return Theme(drawVisitorMark(), drawChattingMark(QStringLiteral("#00ff00")), drawChattingMark(QStringLiteral("#ff8000")),
@@ -43,12 +39,13 @@ Theme ThemeBuilder::build() const
 
 QImage ThemeBuilder::drawVisitorMark() const
 {
-    const bool dark = m_palette->isDark();
+    // A colour keeps one meaning in both modes: a visitor is a red dot, a page
+    // opened a green pulse, like the green mark of a chat in the current room.
     QImage image = transparentImage(m_visitorMarkSize, m_visitorMarkSize);
     QPainter painter(&image);
     painter.setRenderHints(m_renderHints);
-    painter.setPen(QPen(QColor(dark ? "#008000" : "#800000"), 1));
-    painter.setBrush(QColor(dark ? "#00ff00" : "#ff0000"));
+    painter.setPen(QPen(QColor("#800000"), 1));
+    painter.setBrush(QColor("#ff0000"));
     painter.drawEllipse(QRect(1, 1, m_visitorMarkSize - 2, m_visitorMarkSize - 2));
     return image;
 }
@@ -74,9 +71,8 @@ float ThemeBuilder::navigationFrameOpacity(int frame)
 
 QList<QImage> ThemeBuilder::drawNavigationAnimation() const
 {
-    const bool dark = m_palette->isDark();
-    const QPen pen(QColor(dark ? "#800000" : "#008000"), 1);
-    const QBrush brush(QColor(dark ? "#ff0000" : "#00ff00"));
+    const QPen pen(QColor("#008000"), 1);
+    const QBrush brush(QColor("#00ff00"));
     QList<QImage> frames;
     frames.reserve(NavigationFrameCount);
     for (int i = 0; i < NavigationFrameCount; ++i) {

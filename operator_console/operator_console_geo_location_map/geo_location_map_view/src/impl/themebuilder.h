@@ -1,18 +1,15 @@
 #pragma once
 
 #include "geo_location_map_view/src/impl/theme.h"
-#include "qtaux_gui/mpalette.h"
 
 #include <QPainter>
 
 namespace geo_location_map_view_impl {
 
-/// Paints the map's marks for one palette. GUI thread (it renders SVG).
+/// Paints the map's marks, alike in both modes. GUI thread (it renders SVG).
 class ThemeBuilder
 {
 public:
-    explicit ThemeBuilder(const MPalette* palette);
-
     Theme build() const;
 
     QImage drawVisitorMark() const;
@@ -26,7 +23,6 @@ public:
     static float navigationFrameOpacity(int frame);
 
 private:
-    const MPalette* m_palette; // Not owned.
     int m_visitorMarkSize = 12;
     QPainter::RenderHints m_renderHints = QPainter::Antialiasing;
 };
