@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <cmath>
 #include <memory>
 
 using namespace transfer_list_test;
@@ -245,10 +246,10 @@ void tst_FilesTransferList::buttonsByState_data()
     QTest::addColumn<int>("state"); // A status, or -1: 100 % sent.
     QTest::addColumn<bool>("fileDeleted");
     // Each button and where it sits in the area at the row's right end, two icons wide:
-    // c its centre, l the centre of its left half, r of its right half.
+    // l the centre of its left half, r of its right half, whatever else the row shows.
     QTest::addColumn<QString>("buttons");
-    QTest::newRow("queued: terminate alone") << int(FileTransferInfo::Queued) << false << "terminate c";
-    QTest::newRow("failed, file deleted: remove alone") << int(FileTransferInfo::Failed) << true << "remove c";
+    QTest::newRow("queued: terminate alone") << int(FileTransferInfo::Queued) << false << "terminate r";
+    QTest::newRow("failed, file deleted: remove alone") << int(FileTransferInfo::Failed) << true << "remove r";
     QTest::newRow("failed, sendable: repeat and remove") << int(FileTransferInfo::Failed) << false << "remove r, repeat l";
     QTest::newRow("terminated: repeat and remove") << int(FileTransferInfo::Terminated) << false << "remove r, repeat l";
     QTest::newRow("100 %: none") << -1 << false << "";
@@ -278,10 +279,7 @@ void tst_FilesTransferList::buttonsByState()
         if (it->isEmpty())
             continue;
         const int centre = it->left() + it->width() / 2;
-        const QString where = qAbs(centre - (area + icon)) <= 1 ? "c"
-            : qAbs(centre - (area + icon / 2)) <= 1             ? "l"
-            : qAbs(centre - (area + icon + icon / 2)) <= 1      ? "r"
-                                                                : "?";
+        const QString where = qAbs(centre - (area + icon / 2)) <= 1 ? "l" : qAbs(centre - (area + icon + icon / 2)) <= 1 ? "r" : "?";
         shown.append(QStringList { "remove", "terminate", "repeat" }.at(it.key()) + QLatin1Char(' ') + where);
         const QImage image = f.row(0).data(int(FilesTransferListViewModel::RemoveActionImageRole) + int(it.key())).value<QImage>();
         QCOMPARE(it->size(), image.deviceIndependentSize().toSize());
@@ -322,6 +320,7 @@ void tst_FilesTransferList::progressCircle_data()
     QTest::newRow("0 %") << 0 << "";
     QTest::newRow("40 %") << 40 << "#7ea4b3";
     QTest::newRow("100 %") << 100 << "#218321";
+    QTest::newRow("88 %") << 88 << "#7ea4b3";
     QTest::newRow("below 0") << -1 << "";
     QTest::newRow("above 100") << 101 << "";
 }
@@ -331,7 +330,7 @@ void tst_FilesTransferList::progressCircle()
     QFETCH(int, percent);
     QFETCH(QString, colour);
     ListFixture f(QStringLiteral("transfer-list-circle"));
-    const QImage image = f.delegate()->progressCircleImage(QSize(32, 32), percent);
+    const QImage image = f.delegate()->progressCircleImage(QSize(32, 32), percent, Qt::blue);
     QCOMPARE(image.size(), QSize(32, 32));
     // The arc starts at the bottom: the ring's pixel there, pen 2 wide, 2 in from the edge.
     const QColor bottom = image.pixelColor(16, 29);
@@ -342,6 +341,19 @@ void tst_FilesTransferList::progressCircle()
         QColor expected(colour);
         QVERIFY2(qAbs(bottom.red() - expected.red()) < 40 && qAbs(bottom.green() - expected.green()) < 40, qPrintable(bottom.name()));
     }
+    // The number, in its own colour, stays inside the ring: pen 2 wide, 2 in
+    // from the edge, so the inner radius is 12 - 2.
+    int numberPixels = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 64 || pixel.blue() < 2 * std::max(pixel.red(), pixel.green()))
+                continue;
+            ++numberPixels;
+            QVERIFY2(std::hypot(x + 0.5 - 16, y + 0.5 - 16) <= 10.5, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(numberPixels > 10, !colour.isEmpty() || percent == 0);
     if (percent < 0 || percent > 100) {
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x)

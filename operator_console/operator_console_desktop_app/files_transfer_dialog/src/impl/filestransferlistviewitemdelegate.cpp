@@ -6,11 +6,14 @@
 #include "view_commons/styledtableview.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace files_transfer_dialog_impl {
 
@@ -32,6 +35,16 @@ const QString& buttonText(FilesTransferListViewItemDelegate::ActionButton button
 QImage buttonImage(const QModelIndex& index, FilesTransferListViewItemDelegate::ActionButton button)
 {
     return index.data(int(FilesTransferListViewModel::RemoveActionImageRole) + int(button)).value<QImage>();
+}
+
+// The image's shape in one colour.
+QImage tinted(const QImage& image, const QColor& color)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
 }
 
 } // namespace
@@ -74,15 +87,19 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     painter->setRenderHint(QPainter::Antialiasing);
     const RowGeometry g = rowGeometry(option.rect);
 
-    // The frame, filled while the row is selected.
+    // The frame, filled while the row is selected; a selected row's text,
+    // ring and buttons take the selection's text colour, as in every list.
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QColor background = index.data(Qt::BackgroundRole).value<QColor>();
     QColor outline = background;
     outline.setAlpha(128);
     painter->setPen(outline);
-    painter->setBrush(option.state.testFlag(QStyle::State_Selected) ? QBrush(background.lighter(150)) : QBrush(Qt::NoBrush));
+    painter->setBrush(selected ? QBrush(background) : QBrush(Qt::NoBrush));
     painter->drawRect(g.frame);
 
-    painter->drawImage(g.circle, progressCircleImage(m_iconSize, index.data(FilesTransferListViewModel::ProgressRole).toLongLong()));
+    const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const qint64 percent = index.data(FilesTransferListViewModel::ProgressRole).toLongLong();
+    painter->drawImage(g.circle, progressCircleImage(m_iconSize, percent, text, selected ? text : QColor()));
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     if (!icon.isNull())
         icon.paint(painter, g.icon);
@@ -92,15 +109,17 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     bold.setWeight(QFont::Bold);
     const QFont normal = painter->font();
     painter->setFont(bold);
-    painter->setPen(option.palette.color(QPalette::Text));
+    painter->setPen(text);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     painter->drawText(
         g.name, flags, painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, g.name.width()));
     painter->setFont(normal);
-    painter->setPen(index.data(FilesTransferListViewModel::StatusColorRole).value<QColor>());
+    painter->setPen(selected ? text : index.data(FilesTransferListViewModel::StatusColorRole).value<QColor>());
     painter->drawText(g.status, flags,
         painter->fontMetrics().elidedText(
             index.data(FilesTransferListViewModel::StatusTextRole).toString(), Qt::ElideMiddle, g.status.width()));
+    // Only the status speaks of a failure: the room keeps the text colour.
+    painter->setPen(text);
     painter->drawText(g.room, Qt::AlignCenter | Qt::TextSingleLine, index.data(FilesTransferListViewModel::RoomTextRole).toString());
 
     // The buttons, a grey circle behind the one under the pointer.
@@ -110,12 +129,14 @@ void FilesTransferListViewItemDelegate::paint(QPainter* painter, const QStyleOpt
     for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
         if (it->isEmpty())
             continue;
-        if (it->contains(m_pointer)) {
+        const bool hovered = it->contains(m_pointer);
+        if (hovered) {
             const int radius = it->height() / 2 + 8;
             const QPoint centre((it->left() + it->right()) / 2, (it->top() + it->bottom()) / 2);
             painter->drawEllipse(centre, radius, radius);
         }
-        painter->drawImage(it->topLeft(), buttonImage(index, it.key()));
+        const QImage image = buttonImage(index, it.key());
+        painter->drawImage(it->topLeft(), selected && !hovered ? tinted(image, text) : image);
     }
     painter->restore();
 }
@@ -170,7 +191,8 @@ bool FilesTransferListViewItemDelegate::helpEvent(
     return true;
 }
 
-QImage FilesTransferListViewItemDelegate::progressCircleImage(const QSize& size, qint64 percent) const
+QImage FilesTransferListViewItemDelegate::progressCircleImage(
+    const QSize& size, qint64 percent, const QColor& numberColor, const QColor& ringColor) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -179,14 +201,25 @@ QImage FilesTransferListViewItemDelegate::progressCircleImage(const QSize& size,
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int penWidth = size.height() / 16;
-    const QColor color = percent == 100 ? completedColor : progressColor;
+    const QColor color = ringColor.isValid() ? ringColor : percent == 100 ? completedColor : progressColor;
     painter.setPen(QPen(color, penWidth));
     const QRect circle = image.rect().adjusted(penWidth, penWidth, -penWidth, -penWidth);
     painter.drawArc(circle, -90 * 16, int(360 * 16 * percent / 100));
+    // The number keeps inside the ring: its corners too, at "100%".
+    const QString number = QString::number(percent) + QLatin1Char('%');
+    const double inner = circle.width() / 2.0 - penWidth;
     QFont font;
-    font.setPixelSize(std::max(1, int(size.height() / 3.5)));
+    int pixelSize = std::max(1, int(size.height() / 3.5));
+    for (; pixelSize > 1; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        const QRectF text = QFontMetricsF(font).tightBoundingRect(number);
+        if (std::hypot(text.width() / 2 + 1, text.height() / 2 + 1) <= inner)
+            break;
+    }
+    font.setPixelSize(pixelSize);
     painter.setFont(font);
-    painter.drawText(circle, Qt::AlignCenter, QString::number(percent) + QLatin1Char('%'));
+    painter.setPen(numberColor);
+    painter.drawText(circle, Qt::AlignCenter, number);
     return image;
 }
 
@@ -210,10 +243,13 @@ QMap<FilesTransferListViewItemDelegate::ActionButton, QRect> FilesTransferListVi
     const QImage repeat = buttonImage(index, Repeat);
     const auto centredIn
         = [](int left, int width, const QImage& image) { return left + (width - int(image.deviceIndependentSize().width()) + 1) / 2; };
+    // Two fixed columns, so a button stays where it is from row to row: Repeat
+    // on the left, and on the right what ends the row's transfer, Terminate
+    // while it runs, Remove once it stopped.
     if (!terminate.isNull() && remove.isNull() && repeat.isNull()) {
-        rects.insert(Terminate, place(terminate, centredIn(area, 2 * i, terminate)));
+        rects.insert(Terminate, place(terminate, centredIn(area + i, i, terminate)));
     } else if (remove.isNull() || repeat.isNull()) {
-        rects.insert(Remove, place(remove, centredIn(area, 2 * i, remove)));
+        rects.insert(Remove, place(remove, centredIn(area + i, i, remove)));
     } else {
         rects.insert(Repeat, place(repeat, centredIn(area, i, repeat)));
         rects.insert(Remove, place(remove, centredIn(area + i, i, remove)));

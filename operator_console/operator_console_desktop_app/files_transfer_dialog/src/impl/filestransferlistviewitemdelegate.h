@@ -56,8 +56,10 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index) override;
 
-    /// The percent as an arc from the bottom, counter-clockwise, and as a number; transparent outside 0 to 100.
-    QImage progressCircleImage(const QSize& size, qint64 percent) const;
+    /// The percent as an arc from the bottom, counter-clockwise, and as a number
+    /// in `numberColor`; transparent outside 0 to 100. The arc is in
+    /// `ringColor`, or when that is invalid in the colour of its state.
+    QImage progressCircleImage(const QSize& size, qint64 percent, const QColor& numberColor, const QColor& ringColor = QColor()) const;
     /// The row's buttons; none at 100 %. A button without an image has an empty rectangle.
     QMap<ActionButton, QRect> actionsRects(const QModelIndex& index, const QStyleOptionViewItem& option) const;
 

@@ -7,6 +7,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
@@ -91,7 +92,10 @@ QVariant FilesTransferListViewModel::data(const QModelIndex& index, int role) co
         return m_view->palette().color(selected ? QPalette::Highlight : QPalette::Base);
     }
     case StatusColorRole:
-        return status == FileTransferInfo::Failed ? FailedStatusColor : m_view->palette().color(QPalette::Text);
+        if (status != FileTransferInfo::Failed)
+            return m_view->palette().color(QPalette::Text);
+        // The dark red reads on a light list only; a dark one takes the palette's red.
+        return MPalette::instance(m_view)->isDark() ? MPalette::instance(m_view)->red : FailedStatusColor;
     case StatusTextRole:
         return info->currentStatusString();
     case ProgressRole:
