@@ -15,6 +15,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace intro_page_impl;
@@ -201,11 +205,42 @@ private Q_SLOTS:
     {
         const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
         const QString body = TemporaryFailureOfflinePage::createHtmlBody(NetworkAccessErrorList(), now);
-        QVERIFY(body.contains(QStringLiteral("</code><p>To resolve connection problem try following:</p><ul><li>Ensure")));
+        QVERIFY(body.contains(QStringLiteral("</code><p>To resolve the connection problem, try the following:</p><ul><li>Make sure")));
         QCOMPARE(body.count(QStringLiteral("<ul>")), 1);
         QCOMPARE(body.count(QStringLiteral("<li>")), 6);
-        QVERIFY(body.contains(QStringLiteral("<a href='") + ServiceUrls::browserConsoleUrl().toString() + QStringLiteral("'>")
-            + ServiceUrls::browserConsoleUrl().toString() + QStringLiteral("</a>")));
+        const QString address = ServiceUrls::browserConsoleUrl().toString();
+        const int link = body.indexOf(QStringLiteral("<a href='") + address + QStringLiteral("'>"));
+        QVERIFY(link >= 0);
+        // What the link shows is the address, with no break allowed inside it.
+        const int textStart = body.indexOf(QLatin1Char('>'), link) + 1;
+        QCOMPARE(body.mid(textStart, body.indexOf(QStringLiteral("</a>"), textStart) - textStart).remove(QChar(0x2060)), address);
+    }
+
+    // In a narrow page the browser console's address moves to a line of its
+    // own instead of breaking after "https://".
+    void problemPageKeepsTheConsoleAddressOnOneLine()
+    {
+        PageFixture f(NetworkState::TemporaryFailureOffline);
+        f.page->resize(360, 600);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        TextBrowser* browser = f.browser();
+        const QString address = ServiceUrls::browserConsoleUrl().toString();
+        bool seen = false;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().anchorHref() != address)
+                    continue;
+                seen = true;
+                const QTextLayout* layout = block.layout();
+                const int start = fragment.position() - block.position();
+                const int end = start + fragment.length() - 1;
+                QVERIFY(layout->lineCount() > 1);
+                QCOMPARE(layout->lineForTextPosition(start).lineNumber(), layout->lineForTextPosition(end).lineNumber());
+            }
+        }
+        QVERIFY(seen);
     }
 
     void linksRunCommandsOrOpenOutside_data()

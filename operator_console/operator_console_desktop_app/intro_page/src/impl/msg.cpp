@@ -138,7 +138,7 @@ const QString& Msg::cannot_connect_to_server()
 const QString& Msg::to_resolve_connection_problem_try_following()
 {
     static const Tr m {
-        { Tr::English, QStringLiteral("To resolve connection problem try following:") },
+        { Tr::English, QStringLiteral("To resolve the connection problem, try the following:") },
         { Tr::Russian, QStringLiteral("Чтобы устранить проблему с подключением, попробуйте следующее:") },
         { Tr::Chinese, QStringLiteral("要解决连接问题，请尝试以下方法：") },
         { Tr::German, QStringLiteral("Um das Verbindungsproblem zu beheben, versuchen Sie Folgendes:") },
@@ -152,23 +152,26 @@ const QString& Msg::ensure_your_internet_connection_is_working()
 {
     static const Tr m {
         { Tr::English,
-            QStringLiteral(
-                "Ensure that your Internet connection is working, i.e. you can browse web pages online using a browser such as Chrome, "
-                "Firefox, Edge or Safari.") },
+            QStringLiteral("Make sure that your Internet connection works: web pages open in your browser. Check also that the date, time "
+                           "and time zone of this computer are right: with a wrong clock, secure connections fail.") },
         { Tr::Russian,
-            QStringLiteral("Убедитесь, что подключение к Интернету работает, т. е. вы можете открывать веб-страницы в браузере, например "
-                           "Chrome, Firefox, Edge или Safari.") },
-        { Tr::Chinese, QStringLiteral("确保您的互联网连接正常，即可以使用 Chrome、Firefox、Edge 或 Safari 等浏览器在线浏览网页。") },
-        { Tr::German,
-            QStringLiteral("Stellen Sie sicher, dass Ihre Internetverbindung funktioniert, d. h. Sie können Webseiten in einem Browser wie "
-                           "Chrome, Firefox, Edge oder Safari aufrufen.") },
-        { Tr::French,
+            QStringLiteral("Убедитесь, что подключение к Интернету работает: веб-страницы открываются в браузере. Проверьте также, что "
+                           "дата, время и часовой пояс этого компьютера указаны верно: при неверных часах защищённые соединения не "
+                           "устанавливаются.") },
+        { Tr::Chinese,
             QStringLiteral(
-                "Vérifiez que votre connexion Internet fonctionne, c.-à-d. que vous pouvez consulter des pages web avec un navigateur "
-                "comme Chrome, Firefox, Edge ou Safari.") },
+                "请确认互联网连接正常：浏览器能够打开网页。另请检查本计算机的日期、时间和时区是否正确：时钟错误会导致安全连接失败。") },
+        { Tr::German,
+            QStringLiteral("Stellen Sie sicher, dass Ihre Internetverbindung funktioniert: Webseiten lassen sich im Browser öffnen. Prüfen "
+                           "Sie auch Datum, Uhrzeit und Zeitzone dieses Computers: Mit einer falschen Uhr schlagen sichere Verbindungen "
+                           "fehl.") },
+        { Tr::French,
+            QStringLiteral("Vérifiez que votre connexion Internet fonctionne : les pages web s'ouvrent dans votre navigateur. Vérifiez "
+                           "aussi la date, l'heure et le fuseau horaire de cet ordinateur : avec une horloge fausse, les connexions "
+                           "sécurisées échouent.") },
         { Tr::Vietnamese,
-            QStringLiteral("Hãy chắc chắn rằng kết nối Internet của bạn đang hoạt động, tức là bạn có thể duyệt web bằng trình duyệt như "
-                           "Chrome, Firefox, Edge hoặc Safari.") },
+            QStringLiteral("Hãy chắc chắn rằng kết nối Internet đang hoạt động: trình duyệt mở được các trang web. Hãy kiểm tra cả ngày, "
+                           "giờ và múi giờ của máy tính này: nếu đồng hồ sai, các kết nối bảo mật sẽ thất bại.") },
     };
     return m.text();
 }
@@ -237,87 +240,63 @@ QString Msg::try_browser_based_operator_console(const QString& consoleUrl)
 {
     static const Tr m {
         { Tr::English,
-            QStringLiteral(
-                "Try connecting to the Talvora server using browser-based operator console: <a href='%1'>%1</a>. For Windows users it is "
-                "important to perform this test in your default system browser, since both default browser and Operator Console for "
-                "Windows may use system-wide proxy settings. If you are able to connect with browser-based operator console, but not "
-                "with operator console for Windows, that could mean that some antivirus software or firewall is blocking your "
-                "Windows operator console from accessing the Internet.") },
+            QStringLiteral("Try connecting to the Talvora server with the browser-based operator console: <a href='%1'>%2</a>. "
+                           "If it connects in your browser but this console does not, compare the browser's proxy settings with this "
+                           "console's, and check whether a firewall keeps this console from reaching the Internet.") },
         { Tr::Russian,
-            QStringLiteral(
-                "Попробуйте подключиться к серверу Talvora через браузерную консоль оператора: <a href='%1'>%1</a>. Пользователям "
-                "Windows важно выполнить эту проверку в системном браузере по умолчанию, так как и он, и Operator Console для Windows "
-                "могут использовать общесистемные настройки прокси. Если браузерная консоль подключается, а консоль для Windows нет, "
-                "возможно, антивирус или брандмауэр блокирует ей доступ в Интернет.") },
+            QStringLiteral("Попробуйте подключиться к серверу Talvora через браузерную консоль оператора: <a href='%1'>%2</a>. "
+                           "Если в браузере она подключается, а эта консоль нет, сравните настройки прокси браузера и этой консоли и "
+                           "проверьте, не закрывает ли брандмауэр этой консоли доступ в Интернет.") },
         { Tr::Chinese,
-            QStringLiteral("请尝试使用基于浏览器的客服控制台连接 Talvora 服务器：<a href='%1'>%1</a>。Windows "
-                           "用户务必在系统默认浏览器中进行此测试，因为默认"
-                           "浏览器和 Windows 版 Operator Console 都可能使用系统级代理设置。如果基于浏览器的控制台能够连接，而 Windows "
-                           "版控制台不能，可能是"
-                           "某些杀毒软件或防火墙阻止了 Windows 版控制台访问互联网。") },
+            QStringLiteral(
+                "请尝试使用基于浏览器的客服控制台连接 Talvora 服务器：<a href='%1'>%2</a>。"
+                "如果浏览器中能够连接而本控制台不能，请比较浏览器与本控制台的代理设置，并检查防火墙是否阻止了本控制台访问互联网。") },
         { Tr::German,
-            QStringLiteral(
-                "Versuchen Sie, sich über die browserbasierte Operator-Konsole mit dem Talvora-Server zu verbinden: <a href='%1'>%1</a>. "
-                "Unter Windows sollten Sie diesen Test im Standardbrowser des Systems durchführen, da sowohl der Standardbrowser als "
-                "auch die Operator Console für Windows systemweite Proxy-Einstellungen verwenden können. Wenn die browserbasierte "
-                "Konsole eine Verbindung herstellt, die Konsole für Windows aber nicht, blockiert möglicherweise eine Antivirensoftware "
-                "oder Firewall deren Internetzugang.") },
+            QStringLiteral("Versuchen Sie, sich über die browserbasierte Operator-Konsole mit dem Talvora-Server zu verbinden: "
+                           "<a href='%1'>%2</a>. Wenn sie sich im Browser verbindet, diese Konsole aber nicht, vergleichen "
+                           "Sie die Proxy-Einstellungen des Browsers mit denen dieser Konsole und prüfen Sie, ob eine Firewall dieser "
+                           "Konsole den Internetzugang verwehrt.") },
         { Tr::French,
-            QStringLiteral(
-                "Essayez de vous connecter au serveur Talvora avec la console opérateur dans le navigateur : <a href='%1'>%1</a>. Sous "
-                "Windows, faites ce test dans le navigateur par défaut du système, car le navigateur par défaut et Operator Console pour "
-                "Windows peuvent utiliser les paramètres proxy du système. Si la console dans le navigateur se connecte mais pas celle "
-                "pour Windows, un antivirus ou un pare-feu bloque peut-être son accès à Internet.") },
+            QStringLiteral("Essayez de vous connecter au serveur Talvora avec la console opérateur dans le navigateur : "
+                           "<a href='%1'>%2</a>. Si elle se connecte dans le navigateur mais pas cette console, comparez les "
+                           "paramètres proxy du navigateur et de cette console, et vérifiez qu'un pare-feu n'empêche pas cette console "
+                           "d'accéder à Internet.") },
         { Tr::Vietnamese,
-            QStringLiteral(
-                "Hãy thử kết nối tới máy chủ Talvora bằng bảng điều khiển nhân viên trên trình duyệt: <a href='%1'>%1</a>. Với người "
-                "dùng Windows, cần thực hiện thử nghiệm này trong trình duyệt mặc định của hệ thống, vì cả trình duyệt mặc định và "
-                "Operator Console cho Windows đều có thể dùng cài đặt proxy chung của hệ thống. Nếu bảng điều khiển trên trình duyệt "
-                "kết nối được mà bản cho Windows thì không, có thể phần mềm diệt virus hoặc tường lửa đang chặn nó truy cập Internet.") },
+            QStringLiteral("Hãy thử kết nối tới máy chủ Talvora bằng bảng điều khiển nhân viên trên trình duyệt: "
+                           "<a href='%1'>%2</a>. Nếu trên trình duyệt kết nối được mà bảng điều khiển này thì không, hãy so "
+                           "sánh cài đặt proxy của trình duyệt với của bảng điều khiển này, và kiểm tra xem tường lửa có chặn bảng điều "
+                           "khiển này truy cập Internet không.") },
     };
-    return m.text().arg(consoleUrl);
+    // The address stays on one line: broken after "https://" it reads as two.
+    // (The rich text keeps no-wrap to whole paragraphs.)
+    QString unbroken = consoleUrl;
+    unbroken.replace(QLatin1Char('/'), QStringLiteral("/\u2060")).replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+    return m.text().arg(consoleUrl, unbroken);
 }
 
 const QString& Msg::if_you_are_using_firewall_or_antivirus()
 {
     static const Tr m {
         { Tr::English,
-            QStringLiteral(
-                "If you're using personal firewall or antivirus software, such as Norton Internet Security, try to disable it "
-                "temporarily to make sure that it not blocking the Operator Console from accessing the Internet. You may need to "
-                "explicitly &quot;allow&quot; the Operator Console, or mark it as a &quot;trusted&quot; program in your firewall or "
-                "antivirus software settings. In some cases it may be required to restart your computer after you change settings in "
-                "firewall or antivirus software.") },
+            QStringLiteral("If a firewall runs on this computer or in your network, make sure that it lets the Operator Console connect to "
+                           "the Internet. Ask your network administrator if you cannot change its rules yourself.") },
         { Tr::Russian,
-            QStringLiteral(
-                "Если вы используете персональный брандмауэр или антивирус, например Norton Internet Security, временно отключите "
-                "его, чтобы убедиться, что он не блокирует доступ Operator Console в Интернет. Возможно, потребуется явно "
-                "&quot;разрешить&quot; Operator Console или отметить её как &quot;доверенную&quot; программу в настройках брандмауэра "
-                "или антивируса. Иногда после изменения этих настроек нужно перезагрузить компьютер.") },
+            QStringLiteral("Если на этом компьютере или в вашей сети работает брандмауэр, убедитесь, что он разрешает Operator Console "
+                           "подключаться к Интернету. Если вы не можете сами изменить его правила, обратитесь к администратору сети.") },
         { Tr::Chinese,
-            QStringLiteral("如果您使用个人防火墙或杀毒软件（例如 Norton Internet Security），请尝试暂时禁用它，以确认它没有阻止 Operator "
-                           "Console 访问互联网。"
-                           "您可能需要在防火墙或杀毒软件设置中明确&quot;允许&quot; Operator "
-                           "Console，或将其标记为&quot;受信任&quot;的程序。某些情况下，"
-                           "更改防火墙或杀毒软件设置后需要重新启动计算机。") },
+            QStringLiteral("如果本计算机或您的网络中运行着防火墙，请确认它允许 Operator Console "
+                           "连接互联网。如果您无法自行更改其规则，请联系网络管理员。") },
         { Tr::German,
-            QStringLiteral(
-                "Wenn Sie eine persönliche Firewall oder Antivirensoftware wie Norton Internet Security verwenden, deaktivieren Sie "
-                "sie vorübergehend, um sicherzugehen, dass sie der Operator Console den Internetzugang nicht verwehrt. Eventuell müssen "
-                "Sie die Operator Console ausdrücklich &quot;zulassen&quot; oder in den Einstellungen als &quot;vertrauenswürdiges&quot; "
-                "Programm kennzeichnen. Manchmal ist nach einer Änderung dieser Einstellungen ein Neustart des Computers nötig.") },
+            QStringLiteral("Wenn auf diesem Computer oder in Ihrem Netzwerk eine Firewall läuft, stellen Sie sicher, dass sie der Operator "
+                           "Console die Verbindung ins Internet erlaubt. Wenn Sie ihre Regeln nicht selbst ändern können, wenden Sie sich "
+                           "an Ihren Netzwerkadministrator.") },
         { Tr::French,
-            QStringLiteral(
-                "Si vous utilisez un pare-feu personnel ou un antivirus, comme Norton Internet Security, désactivez-le temporairement "
-                "pour vérifier qu'il n'empêche pas Operator Console d'accéder à Internet. Vous devrez peut-être &quot;autoriser&quot; "
-                "explicitement Operator Console, ou la marquer comme programme &quot;de confiance&quot; dans les paramètres du pare-feu "
-                "ou de l'antivirus. Il faut parfois redémarrer l'ordinateur après avoir modifié ces paramètres.") },
+            QStringLiteral("Si un pare-feu fonctionne sur cet ordinateur ou dans votre réseau, vérifiez qu'il autorise Operator Console à "
+                           "se connecter à Internet. Si vous ne pouvez pas modifier ses règles vous-même, adressez-vous à votre "
+                           "administrateur réseau.") },
         { Tr::Vietnamese,
-            QStringLiteral(
-                "Nếu bạn dùng tường lửa cá nhân hoặc phần mềm diệt virus, chẳng hạn Norton Internet Security, hãy thử tạm tắt nó để "
-                "chắc chắn rằng nó không chặn Operator Console truy cập Internet. Bạn có thể cần &quot;cho phép&quot; Operator Console "
-                "một cách rõ ràng, hoặc đánh dấu nó là chương trình &quot;tin cậy&quot; trong cài đặt tường lửa hoặc phần mềm diệt "
-                "virus. Đôi khi cần khởi động lại máy tính sau khi thay đổi các cài đặt này.") },
+            QStringLiteral("Nếu máy tính này hoặc mạng của bạn có tường lửa, hãy chắc chắn rằng nó cho phép Operator Console kết nối "
+                           "Internet. Nếu bạn không tự thay đổi được quy tắc của nó, hãy hỏi quản trị viên mạng.") },
     };
     return m.text();
 }
@@ -327,7 +306,8 @@ const QString& Msg::if_cannot_connect_submit_error_report()
     static const Tr m {
         { Tr::English,
             QStringLiteral(
-                "If you still cannot to connect to the chat server, please submit error report with connection attempt details to the "
+                "If you still cannot connect to the chat server, please send an error report with the details of the connection attempts "
+                "to "
                 "Talvora customer service. You will be able to review the information and add your comments before submitting. Our "
                 "engineers will analyze this information and fix the problem. Please contact us in our support chat after you send "
                 "the error report.") },
