@@ -8,6 +8,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/uiprefs.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QSignalSpy>
@@ -26,6 +27,8 @@ class tst_VisitorTableView : public QObject
 
 private Q_SLOTS:
     void firstStartStoresTheDefaultLayout();
+    void firstLayoutFitsTheVisitors_data();
+    void firstLayoutFitsTheVisitors();
     void headerChangesAreStoredOnlyAfterTheWatcherStarts();
     void hideColumnSwitchesItOffInTheProfile();
     void currentVisitor();
@@ -56,10 +59,11 @@ void tst_VisitorTableView::firstStartStoresTheDefaultLayout()
     UiPrefs(f.profile->profileName(), QStringLiteral("VisitorList")).setByteArray("Layout", QByteArray());
     f.makeView();
     const QHeaderView* header = f.view->horizontalHeader();
-    const QList<int> widthsDip { 120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70 };
     const DpiInfo dpiInfo(f.view);
-    for (int column = 0; column < widthsDip.size(); ++column)
-        QCOMPARE(header->sectionSize(column), dpiInfo.dipToLogicalX(widthsDip.at(column)));
+    // Before any visitor: every header reads whole, a short one keeps a typical width.
+    for (int column = 0; column < VisitorTableColumn::Count; ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(QString::number(column)));
+    QCOMPARE(header->sectionSize(VisitorTableColumn::Host), dpiInfo.dipToLogicalX(100));
     QCOMPARE(header->sortIndicatorSection(), int(VisitorTableColumn::Location));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(storedLayout(f), header->saveState());
@@ -75,6 +79,50 @@ void tst_VisitorTableView::firstStartStoresTheDefaultLayout()
     f.makeView();
     QCOMPARE(f.view->horizontalHeader()->sectionSize(3), dpiInfo.dipToLogicalX(100));
     QCOMPARE(storedLayout(f), f.view->horizontalHeader()->saveState());
+}
+
+void tst_VisitorTableView::firstLayoutFitsTheVisitors_data()
+{
+    QTest::addColumn<bool>("visitorsFirst");
+    QTest::addColumn<bool>("operatorResizesFirst");
+    QTest::newRow("visitors before the table") << true << false;
+    QTest::newRow("visitors after the table") << false << false;
+    QTest::newRow("the operator's width before the visitors") << false << true;
+}
+
+void tst_VisitorTableView::firstLayoutFitsTheVisitors()
+{
+    QFETCH(bool, visitorsFirst);
+    QFETCH(bool, operatorResizesFirst);
+    Fixture f(QStringLiteral("view-fit"));
+    UiPrefs(f.profile->profileName(), QStringLiteral("VisitorList")).setByteArray("Layout", QByteArray());
+    VisitorSeed seed;
+    seed.location = location(QStringLiteral("US"), QStringLiteral("New York"), QStringLiteral("Brooklyn Heights"));
+    seed.hostName = QStringLiteral("cpe-198-51-100-200.nyc.res.example-broadband.net");
+    if (visitorsFirst)
+        f.addVisitor(seed);
+    f.makeView();
+    QHeaderView* header = f.view->horizontalHeader();
+    const int operatorWidth = header->sectionSize(VisitorTableColumn::Location) - 10;
+    if (operatorResizesFirst)
+        header->resizeSection(VisitorTableColumn::Location, operatorWidth);
+    if (!visitorsFirst)
+        f.addVisitor(seed);
+    QTRY_VERIFY(f.rowOf(seed.id) >= 0);
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics = f.view->fontMetrics();
+    const auto fits = [&](int column) { return header->sectionSize(column) > metrics.horizontalAdvance(f.cell(seed.id, column)); };
+    if (operatorResizesFirst) {
+        QCOMPARE(header->sectionSize(VisitorTableColumn::Location), operatorWidth);
+        return;
+    }
+    QVERIFY2(fits(VisitorTableColumn::Location), qPrintable(f.cell(seed.id, VisitorTableColumn::Location)));
+    QVERIFY(fits(VisitorTableColumn::Hits));
+    // A number stays narrow; a very long value is cut at a cap, whole in its tool tip.
+    QVERIFY(header->sectionSize(VisitorTableColumn::Hits) < header->sectionSize(VisitorTableColumn::Location));
+    QVERIFY(header->sectionSize(VisitorTableColumn::Host) <= DpiInfo(f.view).dipToLogicalX(320));
+    QCOMPARE(storedLayout(f), header->saveState());
 }
 
 void tst_VisitorTableView::headerChangesAreStoredOnlyAfterTheWatcherStarts()

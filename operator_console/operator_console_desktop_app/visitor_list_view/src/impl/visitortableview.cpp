@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 namespace visitor_list_view_impl {
@@ -38,6 +39,12 @@ const QString LayoutKey = QStringLiteral("Layout");
 constexpr int ScrollSingleStep = 20;
 constexpr int MinimumSectionSize = 20;
 constexpr std::array<int, VisitorTableColumn::Count> DefaultWidthsDip = { 120, 90, 100, 100, 90, 40, 30, 60, 100, 90, 90, 90, 90, 70 };
+// A column fitted to its values grows no wider: addresses, pages and user
+// agents are long, and their tool tips show them whole.
+constexpr int MaxFittedWidthDip = 320;
+// How many visitors a fit reads: enough to see typical values, few enough to
+// stay quick with thousands on the site.
+constexpr int FitSampleRows = 50;
 // A tool tip is the whole cell text; a few lines of it say enough.
 constexpr int MaxToolTipLength = 1000;
 const QString UnknownLink = QStringLiteral("Unknown");
@@ -88,6 +95,7 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent, in
     header->setHighlightSections(false);
     header->setMinimumSectionSize(MinimumSectionSize);
     header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setResizeContentsPrecision(FitSampleRows);
     verticalHeader()->hide();
     setSortingEnabled(true);
     setMouseTracking(true);
@@ -105,6 +113,15 @@ VisitorTableView::VisitorTableView(ViewContext* viewContext, QWidget* parent, in
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VisitorTableView::onSelectionChanged);
     connect(viewContext->profile, &Profile::profileUpdated, this, &VisitorTableView::onProfileUpdated);
     loadUiPrefs();
+    // Columns set up before any visitor came are fitted once more to the
+    // first visitors, unless the operator sized one in between.
+    connect(m_sortFilterModel, &QAbstractItemModel::rowsInserted, this, &VisitorTableView::fitColumnsToFirstVisitors);
+    connect(m_sortFilterModel, &QAbstractItemModel::modelReset, this, &VisitorTableView::fitColumnsToFirstVisitors);
+    connect(header, &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
+        // Hiding and showing a column pass through 0; only a real resize is the operator's.
+        if (!m_fittingColumns && oldSize > 0 && newSize > 0)
+            m_fitOnFirstVisitors = false;
+    });
     QTimer::singleShot(headerWatcherDelayMillis, this, &VisitorTableView::createHeaderViewChangeWatcher);
 }
 
@@ -189,13 +206,38 @@ void VisitorTableView::loadUiPrefs()
 
 void VisitorTableView::setDefaultLayout()
 {
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < VisitorTableColumn::Count; ++column)
+        header->moveSection(header->visualIndex(column), column);
+    fitColumns();
+    header->setSortIndicator(VisitorTableColumn::Location, Qt::DescendingOrder);
+    m_fitOnFirstVisitors = m_sortFilterModel->rowCount() == 0;
+}
+
+void VisitorTableView::fitColumns()
+{
+    // Each column as wide as its header and the values of the visitors in
+    // view, so that a location or a chat is not cut while a number column
+    // stays narrow; before any visitor, the header and a typical width.
     const DpiInfo dpiInfo(this);
     QHeaderView* header = horizontalHeader();
+    const bool hasValues = m_sortFilterModel->rowCount() > 0;
+    const int maxWidth = dpiInfo.dipToLogicalX(MaxFittedWidthDip);
+    m_fittingColumns = true;
     for (int column = 0; column < VisitorTableColumn::Count; ++column) {
-        header->moveSection(header->visualIndex(column), column);
-        header->resizeSection(column, dpiInfo.dipToLogicalX(DefaultWidthsDip[size_t(column)]));
+        const int values = hasValues ? sizeHintForColumn(column) : dpiInfo.dipToLogicalX(DefaultWidthsDip[size_t(column)]);
+        header->resizeSection(column, std::max(header->sectionSizeHint(column), std::min(values, maxWidth)));
     }
-    header->setSortIndicator(VisitorTableColumn::Location, Qt::DescendingOrder);
+    m_fittingColumns = false;
+}
+
+void VisitorTableView::fitColumnsToFirstVisitors()
+{
+    if (!m_fitOnFirstVisitors || m_sortFilterModel->rowCount() == 0)
+        return;
+    m_fitOnFirstVisitors = false;
+    fitColumns();
+    saveUiPrefs();
 }
 
 void VisitorTableView::saveUiPrefs() const

@@ -65,15 +65,19 @@ private Q_SLOTS:
     void onProfileUpdated(const ProfileUpdatedEvent& profileUpdatedEvent);
     void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void fitColumnsToFirstVisitors();
 
 private:
     void setDefaultLayout();
+    void fitColumns();
     void showCellToolTip(QEvent* event);
 
     ViewContext* m_viewContext; // Not owned.
     VisitorTableModel* m_tableModel; // Owned (child).
     VisitorListToolTip* m_toolTip; // Owned: a window without parent, deleted first.
     VisitorTableSortFilterModel* m_sortFilterModel = nullptr; // Owned (child).
+    bool m_fitOnFirstVisitors = false;
+    bool m_fittingColumns = false;
 };
 
 } // namespace visitor_list_view_impl
