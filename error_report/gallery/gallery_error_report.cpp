@@ -10,7 +10,6 @@
 
 #include "test_support/cannedreply.h"
 
-
 using namespace error_report_impl;
 
 namespace {
@@ -35,7 +34,7 @@ ErrorReportDialogImpl* reportDialog(QWidget* host)
 QWidget* resultState(QWidget* host, QNetworkReply::NetworkError error)
 {
     ErrorReportDialogImpl* dialog = reportDialog(host);
-    // The form had its size when the answer came; the result keeps it.
+    // The form had its size when the answer came; the result shrinks to its lines.
     dialog->adjustSize();
     dialog->onNetworkRequestFinished(new CannedReply(error, dialog));
     return dialog;

@@ -256,8 +256,7 @@ void tst_ErrorReportDialog::logFilesOfTheLastDay_data()
         << QList<int> { 2 };
     QTest::newRow("a file that ends exactly at the budget is sent")
         << true << field << QList<LogFile> { big(2, budget - textBeforeFiles) } << QList<int> { 0 };
-    QTest::newRow("one byte more is not")
-        << true << field << QList<LogFile> { big(2, budget - textBeforeFiles + 1) } << QList<int> {};
+    QTest::newRow("one byte more is not") << true << field << QList<LogFile> { big(2, budget - textBeforeFiles + 1) } << QList<int> {};
 }
 
 void tst_ErrorReportDialog::logFilesOfTheLastDay()
@@ -351,7 +350,7 @@ void tst_ErrorReportDialog::submissionShowsItsResult()
                  + QStringLiteral("' href='https://support.example/chat?source=error_report'>support chat</a>.")),
         qPrintable(html));
 
-    // "Ok" ends the dialog, which goes with it.
+    // "OK" ends the dialog, which goes with it.
     QSignalSpy accepted(m_dialog.data(), &QDialog::accepted);
     widget_input::click(child<MButton>("okButton"));
     QTRY_COMPARE(accepted.count(), 1);

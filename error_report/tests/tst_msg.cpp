@@ -141,7 +141,7 @@ void tst_Msg::englishTexts_data()
     row(&Msg::error_occurred_while_sending_error_report, "Error occurred while sending error report");
     row(&Msg::please_contact_us_in_our_support_chat, "Please contact us in our <a style='color:%1' href='%2'>support chat</a>.");
     row(&Msg::save_as, "Save as...");
-    row(&Msg::ok, "Ok");
+    row(&Msg::ok, "OK");
 }
 
 void tst_Msg::englishTexts()

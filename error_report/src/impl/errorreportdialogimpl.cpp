@@ -30,6 +30,8 @@ namespace {
 
 constexpr int SpacingDip = 12;
 const QSize SizeDip(550, 640);
+// The result's few lines: a small window, not the form's.
+constexpr int ResultMinimumWidthDip = 420;
 
 } // namespace
 
@@ -58,12 +60,15 @@ ErrorReportDialogImpl::~ErrorReportDialogImpl()
 
 QSize ErrorReportDialogImpl::sizeHint() const
 {
+    // The result's few lines take a window of their own size, not the form's.
+    if (m_sendResultWidget)
+        return QDialog::sizeHint().expandedTo(QSize(DpiInfo(this).dipToLogicalX(ResultMinimumWidthDip), 0));
     return DpiInfo(this).dipToLogical(SizeDip);
 }
 
 QSize ErrorReportDialogImpl::minimumSizeHint() const
 {
-    return sizeHint();
+    return m_sendResultWidget ? QDialog::minimumSizeHint() : sizeHint();
 }
 
 void ErrorReportDialogImpl::createControls()
@@ -182,8 +187,10 @@ void ErrorReportDialogImpl::onNetworkRequestFinished(QNetworkReply* reply)
     connect(m_sendResultWidget, &QObject::destroyed, this, &QDialog::accept);
     delete layout();
     auto* resultLayout = new QVBoxLayout(this);
+    resultLayout->setContentsMargins(DpiInfo(this).dipToLogical(QMargins(24, 24, 24, 24)));
     resultLayout->setAlignment(Qt::AlignCenter);
     resultLayout->addWidget(m_sendResultWidget);
+    adjustSize();
 }
 
 } // namespace error_report_impl

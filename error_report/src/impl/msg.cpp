@@ -159,7 +159,7 @@ const QString& Msg::please_contact_us_in_our_support_chat()
 const QString& Msg::ok()
 {
     static const Tr m {
-        { Tr::English, QStringLiteral("Ok") },
+        { Tr::English, QStringLiteral("OK") },
         { Tr::Russian, QStringLiteral("ОК") },
         { Tr::Chinese, QStringLiteral("确定") },
         { Tr::German, QStringLiteral("OK") },
