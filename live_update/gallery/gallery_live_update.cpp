@@ -116,7 +116,7 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
 [[maybe_unused]] const bool stuckState = gallery::registerState(Component, "update-dialog-stuck", [](QWidget* host) {
     LiveUpdateDialog* dialog = updateDialog(host, offered(false));
     showDownloading(dialog, 100);
-    dialog->setDownloadStateText(Msg::cannot_calculate_setup_file_checksum_because_of_io_problems(), true);
+    dialog->showSetupFileUnreadable();
     return host;
 });
 

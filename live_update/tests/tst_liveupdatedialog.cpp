@@ -1,6 +1,7 @@
 #include "live_update/src/impl/liveupdatedialog.h"
 #include "live_update/src/impl/liveupdateimpl.h"
 #include "live_update/src/impl/liveupdateinstallerstarter.h"
+#include "live_update/src/impl/msg.h"
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "live_update/src/impl/util.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void failedChecksumRequestKeepsTheCaption();
     void failedDownloadsOfferToTryAgain_data();
     void failedDownloadsOfferToTryAgain();
+    void unreadableSetupFileOffersToTryAgain();
     void cancelKeepsTheBytes();
     void readyDialog_data();
     void readyDialog();
@@ -295,6 +297,21 @@ void tst_LiveUpdateDialog::failedDownloadsOfferToTryAgain()
     QVERIFY(clearFaults());
     QVERIFY(clickAndWait());
     QCOMPARE(requestSummary().at(1), QStringLiteral("get-checksum offset=%1").arg(expectedSize));
+}
+
+void tst_LiveUpdateDialog::unreadableSetupFileOffersToTryAgain()
+{
+    QVERIFY(offer(m_content));
+    createDialog(offeredInfo());
+    // Something that exists but cannot be read back as a file.
+    QVERIFY(QDir().mkpath(m_dialog->setupFilePath()));
+    LogCapture log;
+    QVERIFY(clickAndWait());
+    auto* button = child<MButton>("downloadAndInstallButton");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("   Try Download Again   "));
+    QCOMPARE(plainText(child<QLabel>("stateLabel")->text()), Msg::cannot_calculate_setup_file_checksum_because_of_io_problems());
+    QCOMPARE(child<QProgressBar>("progressBar")->maximum(), 100);
 }
 
 void tst_LiveUpdateDialog::cancelKeepsTheBytes()

@@ -207,6 +207,7 @@ void LiveUpdateDialog::changeEvent(QEvent* event)
 
 void LiveUpdateDialog::startDownloadUpdate()
 {
+    m_progressBar->setRange(0, 100);
     m_liveUpdateDownloader
         = new LiveUpdateDownloader(m_liveUpdateImpl->liveUpdateConfig(), m_liveUpdateInfo, m_setupFilePath, m_networkAccessManager, this);
     connect(m_liveUpdateDownloader, &LiveUpdateDownloader::stateChanged, this, &LiveUpdateDialog::onLiveUpdateDownloaderStateChanged);
@@ -221,6 +222,8 @@ void LiveUpdateDialog::onDownloadAndInstallButtonClicked()
     const QFileInfo setupFile(m_setupFilePath);
     if (setupFile.exists()) {
         setDownloadStateText(Msg::setup_file_is_partially_downloaded(), false);
+        // Busy while the service is asked about the bytes already here.
+        m_progressBar->setRange(0, 0);
         auto* getter = new LiveUpdateChecksumGetter(m_liveUpdateImpl->liveUpdateConfig(), setupFile.size(), m_networkAccessManager, this);
         connect(getter, &LiveUpdateChecksumGetter::done, this, &LiveUpdateDialog::onLiveUpdateChecksumGetterDone);
         getter->requestChecksum();
@@ -244,8 +247,15 @@ void LiveUpdateDialog::onLiveUpdateDownloaderStateChanged()
         m_progressBar->setValue(progress);
 }
 
+void LiveUpdateDialog::showSetupFileUnreadable()
+{
+    setDownloadStateText(Msg::cannot_calculate_setup_file_checksum_because_of_io_problems(), true);
+    offerRetry(true);
+}
+
 void LiveUpdateDialog::offerRetry(bool tryAgainCaption)
 {
+    m_progressBar->setRange(0, 100);
     m_downloadAndInstallButton->setEnabled(true);
     m_cancelButton->setDefault(false);
     m_downloadAndInstallButton->setDefault(true);
@@ -263,7 +273,7 @@ void LiveUpdateDialog::onLiveUpdateChecksumGetterDone(qint64 checksum, bool erro
     }
     qint64 localChecksum = 0;
     if (!Util::int64HashCode(m_setupFilePath, &localChecksum)) {
-        setDownloadStateText(Msg::cannot_calculate_setup_file_checksum_because_of_io_problems(), true);
+        showSetupFileUnreadable();
         return;
     }
     if (localChecksum == checksum) {
@@ -292,7 +302,7 @@ void LiveUpdateDialog::onLiveUpdateDownloaderDone(bool error)
     }
     qint64 localChecksum = 0;
     if (!Util::int64HashCode(m_setupFilePath, &localChecksum)) {
-        setDownloadStateText(Msg::cannot_calculate_setup_file_checksum_because_of_io_problems(), true);
+        showSetupFileUnreadable();
         return;
     }
     const qint64 size = QFileInfo(m_setupFilePath).size();

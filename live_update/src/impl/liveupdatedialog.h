@@ -36,6 +36,9 @@ public:
     /// `html` is rich text: plain texts are escaped by the caller.
     void setDownloadStateText(const QString& html, bool error);
     void startDownloadUpdate();
+    /// The setup file cannot be read back to check it: says so and offers
+    /// another attempt.
+    void showSetupFileUnreadable();
     QWidget* currentMainWindow() const;
 
     const QString& setupFilePath() const { return m_setupFilePath; }
