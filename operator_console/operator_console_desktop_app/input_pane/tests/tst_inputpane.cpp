@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QUrl>
 
 using namespace input_pane_impl;
@@ -305,13 +306,19 @@ void tst_InputPane::relationChangesFollowLive()
     QVERIFY(pane->editor()->isEnabled());
     QVERIFY(pane->sendButton()->isEnabled());
 
+    const auto* textEdit = pane->editor()->findChild<QTextEdit*>();
+    QVERIFY(textEdit);
+    QCOMPARE(textEdit->placeholderText(), QString());
     f.room()->setRoomRelationType(RoomRelationType::Monitor);
     QVERIFY(!pane->editor()->isEnabled());
     QVERIFY(!pane->sendButton()->isEnabled());
     QVERIFY(!pane->exitEditButton()->isEnabled());
     QVERIFY(!pane->toolBar()->selectSmileyButton()->isEnabled());
+    // The greyed-out box says why.
+    QCOMPARE(textEdit->placeholderText(), Msg::you_are_monitoring_this_chat());
 
     f.room()->setRoomRelationType(RoomRelationType::Talker);
+    QCOMPARE(textEdit->placeholderText(), QString());
     QVERIFY(pane->editor()->isEnabled());
     QVERIFY(pane->sendButton()->isEnabled());
     QVERIFY(pane->exitEditButton()->isEnabled());

@@ -82,4 +82,17 @@ const QString& Msg::cancel_edit()
     return m.text();
 }
 
+const QString& Msg::you_are_monitoring_this_chat()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("You are monitoring this chat. Join it to write to the visitor.") },
+        { Tr::Russian, QStringLiteral("Вы наблюдаете за этим чатом. Присоединитесь к нему, чтобы писать посетителю.") },
+        { Tr::Chinese, QStringLiteral("您正在监视此对话。加入对话后才能给访客发消息。") },
+        { Tr::German, QStringLiteral("Sie beobachten diesen Chat. Treten Sie ihm bei, um dem Besucher zu schreiben.") },
+        { Tr::French, QStringLiteral("Vous surveillez ce chat. Rejoignez-le pour écrire au visiteur.") },
+        { Tr::Vietnamese, QStringLiteral("Bạn đang theo dõi cuộc chat này. Hãy tham gia để nhắn tin cho khách.") },
+    };
+    return m.text();
+}
+
 } // namespace input_pane_impl

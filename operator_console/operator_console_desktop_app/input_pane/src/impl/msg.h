@@ -14,6 +14,7 @@ public:
     static const QString& waiting_for_server();
     static const QString& select_smiley();
     static const QString& cancel_edit();
+    static const QString& you_are_monitoring_this_chat();
 };
 
 } // namespace input_pane_impl
