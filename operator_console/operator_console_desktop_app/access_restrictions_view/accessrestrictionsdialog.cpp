@@ -6,6 +6,7 @@
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "view_context/globalactions.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QDebug>
+#include <QEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -27,6 +30,7 @@ AccessRestrictionsDialog::AccessRestrictionsDialog(ViewContext* viewContext, QWi
     : QDialog(parent)
     , viewContext(viewContext)
     , view(new access_restrictions_view_impl::AccessRestrictionsViewImpl(viewContext, nullptr))
+    , m_noPermissionLabel(new QLabel(access_restrictions_view_impl::Msg::you_have_no_permission_to_unblock(), this))
 {
     setObjectName(QStringLiteral("AccessRestrictionsDialog"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
@@ -42,6 +46,12 @@ AccessRestrictionsDialog::AccessRestrictionsDialog(ViewContext* viewContext, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_noPermissionLabel->setObjectName(QStringLiteral("NoPermissionLabel"));
+    m_noPermissionLabel->setWordWrap(true);
+    m_noPermissionLabel->setAlignment(Qt::AlignCenter);
+    m_noPermissionLabel->setContentsMargins(DpiInfo(this).dipToLogical(QMargins(15, 10, 15, 0)));
+    updateNoticePalette();
+    layout->addWidget(m_noPermissionLabel);
     layout->addWidget(view);
     connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsDialog::onModelEvent);
     updateEnabled();
@@ -72,5 +82,23 @@ void AccessRestrictionsDialog::onModelEvent(const ModelEvent& event)
 
 void AccessRestrictionsDialog::updateEnabled()
 {
-    setEnabled(viewContext->model->myOperatorPermissions->m_blockVisitorsPermissionGranted);
+    const bool granted = viewContext->model->myOperatorPermissions->m_blockVisitorsPermissionGranted;
+    setEnabled(granted);
+    m_noPermissionLabel->setVisible(!granted);
+}
+
+// The window is disabled without the permission; the notice saying so is not
+// greyed out with it.
+void AccessRestrictionsDialog::updateNoticePalette()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    m_noPermissionLabel->setPalette(palette);
+}
+
+void AccessRestrictionsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateNoticePalette();
 }

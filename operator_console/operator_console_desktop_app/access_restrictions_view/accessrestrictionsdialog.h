@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ModelEvent;
+class QLabel;
 class ViewContext;
 
 namespace access_restrictions_view_impl {
@@ -22,9 +23,15 @@ public:
     access_restrictions_view_impl::AccessRestrictionsViewImpl* const view; // Owned (child).
 
 private:
+    QLabel* m_noPermissionLabel; // Owned (child).
+
     /// Whether the window is open, kept for the next start; written when the application quits.
     void saveState();
     void loadState();
     void onModelEvent(const ModelEvent& event);
     void updateEnabled();
+    void updateNoticePalette();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -212,13 +212,22 @@ void tst_AccessRestrictionsView::permissionEnablesTheWindow()
     f.view()->ipAddressViews.first()->unblockButton->click();
     QPointer<QWidget> confirmation = f.confirmation();
     QVERIFY(confirmation != nullptr);
+    auto* notice = f.dialog->findChild<QLabel*>(QStringLiteral("NoPermissionLabel"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
     f.context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(false);
     QVERIFY(!f.dialog->isEnabled());
     QVERIFY(f.dialog->isVisible());
     QVERIFY(!confirmation->isEnabled());
+    // The greyed-out window says why, at the contrast of live text.
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), Msg::you_have_no_permission_to_unblock());
+    QCOMPARE(
+        notice->palette().color(QPalette::Disabled, QPalette::WindowText), notice->palette().color(QPalette::Active, QPalette::WindowText));
     f.context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(true);
     QVERIFY(f.dialog->isEnabled());
     QVERIFY(confirmation->isEnabled());
+    QVERIFY(!notice->isVisible());
 }
 
 void tst_AccessRestrictionsView::openAtExitReopensAtTheNextStart()
@@ -363,6 +372,7 @@ const QList<translation_check::Entry>& entries()
         { "unblocking_ip", &Msg::unblocking_ip },
         { "blocked_ips_window_placeholder", &Msg::blocked_ips_window_placeholder },
         { "unblock", &Msg::unblock },
+        { "you_have_no_permission_to_unblock", &Msg::you_have_no_permission_to_unblock },
     };
     return list;
 }

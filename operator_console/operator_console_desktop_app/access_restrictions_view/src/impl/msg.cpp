@@ -147,4 +147,25 @@ const QString& Msg::unblock()
     return m.text();
 }
 
+const QString& Msg::you_have_no_permission_to_unblock()
+{
+    static const Tr m {
+        { Tr::English,
+            QStringLiteral("Your account does not allow you to block or unblock visitors. Ask your administrator for this permission.") },
+        { Tr::Russian,
+            QStringLiteral(
+                "Ваша учётная запись не позволяет блокировать и разблокировать посетителей. Попросите это право у администратора.") },
+        { Tr::Chinese, QStringLiteral("您的帐户无权阻止或解除阻止访客。请向管理员申请此权限。") },
+        { Tr::German,
+            QStringLiteral(
+                "Ihr Konto darf keine Besucher sperren oder entsperren. Bitten Sie Ihren Administrator um diese Berechtigung.") },
+        { Tr::French,
+            QStringLiteral("Votre compte ne vous permet pas de bloquer ou débloquer des visiteurs. Demandez cette autorisation à votre "
+                           "administrateur.") },
+        { Tr::Vietnamese,
+            QStringLiteral("Tài khoản của bạn không được phép chặn hoặc bỏ chặn khách. Hãy xin quyền này từ quản trị viên.") },
+    };
+    return m.text();
+}
+
 } // namespace access_restrictions_view_impl

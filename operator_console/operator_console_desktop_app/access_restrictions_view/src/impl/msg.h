@@ -19,6 +19,7 @@ public:
     static const QString& unblocking_ip();
     static const QString& blocked_ips_window_placeholder();
     static const QString& unblock();
+    static const QString& you_have_no_permission_to_unblock();
 };
 
 } // namespace access_restrictions_view_impl
