@@ -379,7 +379,7 @@ void tst_NotificationKinds::presence_data()
                              << "#b00000"
                              << "operatorOffline";
     QTest::newRow("away") << int(OperatorPresenceStatus::Away) << "Away"
-                          << "#fcc000"
+                          << "#a06800"
                           << "operatorAway";
 }
 

@@ -21,7 +21,8 @@ struct PresenceLook
     // The status words stay English in every display language.
     const char* word;
     const char* color;
-    // The dark green and red could not be read on a dark palette.
+    // The dark green and red could not be read on a dark palette, nor the
+    // bright amber of away on a light one.
     const char* colorOnDark;
     Resources::Icon icon;
 };
@@ -31,7 +32,7 @@ const PresenceLook* presenceLook(const OperatorPresenceStatus& status)
 {
     static const PresenceLook online { "Online", "#008000", "#4cc24c", Resources::OperatorOnlineIcon };
     static const PresenceLook offline { "Offline", "#b00000", "#ff6b5e", Resources::OperatorOfflineIcon };
-    static const PresenceLook away { "Away", "#fcc000", "#fcc000", Resources::OperatorAwayIcon };
+    static const PresenceLook away { "Away", "#a06800", "#fcc000", Resources::OperatorAwayIcon };
     switch (status.m_value) {
     case OperatorPresenceStatus::Online:
         return &online;
