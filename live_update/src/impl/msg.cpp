@@ -551,13 +551,14 @@ const QString& Msg::download_complete()
 
 const QString& Msg::download_to_user_home_dir()
 {
+    // Sizes, not names: no quotes around them.
     static const Tr m {
-        { Tr::English, QStringLiteral("Download to the user home directory (\"%1\" of \"%2\" copied)") },
-        { Tr::Russian, QStringLiteral("Загрузка в домашнюю папку пользователя (скопировано \"%1\" из \"%2\")") },
-        { Tr::Chinese, QStringLiteral("正在下载到用户主目录（已复制“%1”，共“%2”）") },
-        { Tr::German, QStringLiteral("Download in das Home-Verzeichnis des Benutzers (\"%1\" von \"%2\" kopiert)") },
-        { Tr::French, QStringLiteral("Téléchargement dans le dossier personnel de l'utilisateur (\"%1\" sur \"%2\" copiés)") },
-        { Tr::Vietnamese, QStringLiteral("Đang tải vào thư mục chính của người dùng (đã sao chép \"%1\" trên \"%2\")") },
+        { Tr::English, QStringLiteral("Downloading to the user home directory (%1 of %2 copied)") },
+        { Tr::Russian, QStringLiteral("Загрузка в домашнюю папку пользователя (скопировано %1 из %2)") },
+        { Tr::Chinese, QStringLiteral("正在下载到用户主目录（已复制 %1，共 %2）") },
+        { Tr::German, QStringLiteral("Download in das Home-Verzeichnis des Benutzers (%1 von %2 kopiert)") },
+        { Tr::French, QStringLiteral("Téléchargement dans le dossier personnel de l'utilisateur (%1 sur %2 copiés)") },
+        { Tr::Vietnamese, QStringLiteral("Đang tải vào thư mục chính của người dùng (đã sao chép %1 trên %2)") },
     };
     return m.text();
 }

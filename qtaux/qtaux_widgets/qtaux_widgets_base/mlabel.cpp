@@ -379,8 +379,14 @@ void MLabel::paintEvent(QPaintEvent* event)
             const QTextLine line = m_layout.lineAt(i);
             if (line.naturalTextWidth() <= width)
                 continue;
-            const int cut = line.xToCursor(std::max(width - elisionAdvance(), 0), QTextLine::CursorOnCharacter);
-            const double x = line.cursorToX(cut) + origin.x();
+            const int target = std::max(width - elisionAdvance(), 0);
+            const int cut = line.xToCursor(target, QTextLine::CursorOnCharacter);
+            double x = line.cursorToX(cut);
+            // In a right-to-left run the boundary lies right of its character:
+            // past the edge, the ellipsis would be cut off with the text.
+            if (x > target)
+                x = target;
+            x += origin.x();
             const double y = line.y() + origin.y();
             clip -= QRect(int(std::floor(x)), int(std::floor(y)), width, ceilOf(line.height()));
             painter.setFont(font());

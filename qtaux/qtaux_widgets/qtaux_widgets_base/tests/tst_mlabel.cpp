@@ -49,6 +49,7 @@ private Q_SLOTS:
     void heightForWidthIsThatOfTheLaidOutText();
     void heightForWidthWhileResizing_data();
     void heightForWidthWhileResizing();
+    void elidedLinesEndInsideTheContents_data();
     void elidedLinesEndInsideTheContents();
     void markupIsShownLiterally();
     void colours();
@@ -195,10 +196,20 @@ void tst_MLabel::heightForWidthWhileResizing()
     }
 }
 
+void tst_MLabel::elidedLinesEndInsideTheContents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left to right") << QStringLiteral("A rather long line of text that cannot fit");
+    // A name that turns the rest of the line around, as a hostile file name does.
+    QTest::newRow("direction override") << QStringLiteral("invoice") + QChar(0x202E) + QStringLiteral("fdp.exe")
+            + QString(60, QLatin1Char('W')) + QStringLiteral(".tar.gz");
+}
+
 void tst_MLabel::elidedLinesEndInsideTheContents()
 {
+    QFETCH(QString, text);
     QWidget window;
-    auto* label = new MLabel(QStringLiteral("A rather long line of text that cannot fit"), &window);
+    auto* label = new MLabel(text, &window);
     label->setTextElidingEnabled(true);
     label->setContentsMargins(0, 0, 10, 0);
     label->resize(120, label->sizeHint().height());
