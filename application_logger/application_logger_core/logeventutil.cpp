@@ -103,12 +103,14 @@ QString LogEventUtil::toHtml(const LogEvent& event)
 
 QString LogEventUtil::toSeverityHtmlStyle(const LogSeverity& severity)
 {
+    // The badges read at 4.5:1 or more, and a fatal one is told from a critical one.
     switch (severity.value()) {
     case LogSeverity::Fatal:
+        return QStringLiteral("color: #ffffff; background-color: #800000;");
     case LogSeverity::Critical:
-        return QStringLiteral("color: yellow; background-color: red");
+        return QStringLiteral("color: #ffff00; background-color: #b00000;");
     case LogSeverity::Warning:
-        return QStringLiteral("color: red; background-color: yellow;");
+        return QStringLiteral("color: #b00000; background-color: #ffff00;");
     case LogSeverity::Info:
         return QStringLiteral("color: blue;");
     case LogSeverity::Debug:

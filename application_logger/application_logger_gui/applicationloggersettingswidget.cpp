@@ -124,6 +124,10 @@ void ApplicationLoggerSettingsWidget::layoutControls()
     severityRow->addWidget(m_severityLabel, 1, Qt::AlignVCenter);
     severityRow->addStretch();
 
+    // The two spin boxes line up: both captions take the wider one's width.
+    const int captionWidth = std::max(m_maxFileSizeCaption->sizeHint().width(), m_maxFileCountCaption->sizeHint().width());
+    m_maxFileSizeCaption->setMinimumWidth(captionWidth);
+    m_maxFileCountCaption->setMinimumWidth(captionWidth);
     const auto flowRow = [&](MLabel* caption, MSpinBox* box) {
         auto* row = new HorizontalFlowLayout();
         row->setHorizontalSpacingInDip(FlowSpacingInDip);
@@ -172,8 +176,10 @@ ApplicationLoggerConfig ApplicationLoggerSettingsWidget::toConfig() const
 void ApplicationLoggerSettingsWidget::adjustControls()
 {
     m_filterTextEdit->setVisible(m_filterCheckBox->isChecked());
-    m_maxFileSizeSpinBox->setEnabled(m_fileCheckBox->isChecked());
-    m_maxFileCountSpinBox->setEnabled(m_fileCheckBox->isChecked());
+    // A caption greys out with its box: the file's limits mean nothing without the file.
+    for (QWidget* widget :
+        std::initializer_list<QWidget*> { m_maxFileSizeCaption, m_maxFileSizeSpinBox, m_maxFileCountCaption, m_maxFileCountSpinBox })
+        widget->setEnabled(m_fileCheckBox->isChecked());
 }
 
 void ApplicationLoggerSettingsWidget::onChanged()

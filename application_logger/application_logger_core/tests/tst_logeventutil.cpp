@@ -73,11 +73,11 @@ void tst_LogEventUtil::severity_data()
     QTest::addColumn<QString>("htmlStyle");
 
     QTest::newRow("fatal") << 0 << "Fatal"
-                           << "color: yellow; background-color: red";
+                           << "color: #ffffff; background-color: #800000;";
     QTest::newRow("critical") << 1 << "Critical"
-                              << "color: yellow; background-color: red";
+                              << "color: #ffff00; background-color: #b00000;";
     QTest::newRow("warning") << 2 << "Warning"
-                             << "color: red; background-color: yellow;";
+                             << "color: #b00000; background-color: #ffff00;";
     QTest::newRow("info") << 3 << "Info"
                           << "color: blue;";
     QTest::newRow("debug") << 4 << "Debug"
@@ -237,7 +237,7 @@ void tst_LogEventUtil::html_data()
     QTest::newRow("escaped message") << eventWith(
         LogSeverity::Warning, QStringLiteral("void Room::open()"), 12, QStringLiteral("a<b> & \"c\""))
                                      << head
-            + "<span style=\"color: red; background-color: yellow;\">&#160;WARNING&#160;</span>  <b>Room::open:12</b> - "
+            + "<span style=\"color: #b00000; background-color: #ffff00;\">&#160;WARNING&#160;</span>  <b>Room::open:12</b> - "
               "a&lt;b&gt; &amp; &quot;c&quot;";
     QTest::newRow("network error") << eventWith(
         LogSeverity::Info, QStringLiteral("void Net::fail()"), 3, QStringLiteral("NETWORK_ERROR: timeout"))
@@ -250,7 +250,7 @@ void tst_LogEventUtil::html_data()
     QTest::newRow("pre block") << eventWith(
         LogSeverity::Critical, QStringLiteral("void Room::dump()"), 9, QStringLiteral("dump:[pre]<x>[/pre]"))
                                << head
-            + "<span style=\"color: yellow; background-color: red\">&#160;CRITICAL&#160;</span>  <b>Room::dump:9</b> - dump:"
+            + "<span style=\"color: #ffff00; background-color: #b00000;\">&#160;CRITICAL&#160;</span>  <b>Room::dump:9</b> - dump:"
               "<pre style=\"color: #700000; font-family: courier, serif; font-size: 9pt;\">&lt;x&gt;</pre>";
     QTest::newRow("template function") << eventWith(LogSeverity::Debug, QStringLiteral("void Pool<Room>::add() [T = Room]"), 5,
         QStringLiteral("m")) << head + "<span style=\"color: green;\">&#160;DEBUG&#160;</span>  <b>Pool&lt;Room&gt;::add:5</b> - m";

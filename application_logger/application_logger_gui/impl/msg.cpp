@@ -25,7 +25,8 @@ const QString& Msg::write_logs_to_system_console()
 const QString& Msg::write_logs_to_log_file()
 {
     static const Tr m { { Tr::English, QStringLiteral("Write log events to log file") },
-        { Tr::Russian, QStringLiteral("Записывать события журнала в файл журнала") }, { Tr::Chinese, QStringLiteral("将日志事件写入日志文件") },
+        { Tr::Russian, QStringLiteral("Записывать события журнала в файл журнала") },
+        { Tr::Chinese, QStringLiteral("将日志事件写入日志文件") },
         { Tr::German, QStringLiteral("Protokollereignisse in die Protokolldatei schreiben") },
         { Tr::French, QStringLiteral("Écrire les événements du journal dans le fichier journal") } };
     return m.text();
@@ -42,10 +43,10 @@ const QString& Msg::max_size_of_log_file()
 
 const QString& Msg::max_number_of_log_files()
 {
-    static const Tr m { { Tr::English, QStringLiteral("Max number of log files") },
-        { Tr::Russian, QStringLiteral("Макс. количество файлов журнала") }, { Tr::Chinese, QStringLiteral("日志文件最大数量") },
-        { Tr::German, QStringLiteral("Maximale Anzahl der Protokolldateien") },
-        { Tr::French, QStringLiteral("Nombre max. de fichiers journaux") } };
+    static const Tr m { { Tr::English, QStringLiteral("Max number of log files:") },
+        { Tr::Russian, QStringLiteral("Макс. количество файлов журнала:") }, { Tr::Chinese, QStringLiteral("日志文件最大数量：") },
+        { Tr::German, QStringLiteral("Maximale Anzahl der Protokolldateien:") },
+        { Tr::French, QStringLiteral("Nombre max. de fichiers journaux :") } };
     return m.text();
 }
 
@@ -70,7 +71,8 @@ const QString& Msg::enable_log_event_filter()
 const QString& Msg::fatal()
 {
     static const Tr m { { Tr::English, QStringLiteral("Fatal") }, { Tr::Russian, QStringLiteral("Фатальная ошибка") },
-        { Tr::Chinese, QStringLiteral("致命") }, { Tr::German, QStringLiteral("Schwerwiegend") }, { Tr::French, QStringLiteral("Erreur fatale") } };
+        { Tr::Chinese, QStringLiteral("致命") }, { Tr::German, QStringLiteral("Schwerwiegend") },
+        { Tr::French, QStringLiteral("Erreur fatale") } };
     return m.text();
 }
 
@@ -84,21 +86,24 @@ const QString& Msg::critical()
 const QString& Msg::warning()
 {
     static const Tr m { { Tr::English, QStringLiteral("Warning") }, { Tr::Russian, QStringLiteral("Предупреждение") },
-        { Tr::Chinese, QStringLiteral("警告") }, { Tr::German, QStringLiteral("Warnung") }, { Tr::French, QStringLiteral("Avertissement") } };
+        { Tr::Chinese, QStringLiteral("警告") }, { Tr::German, QStringLiteral("Warnung") },
+        { Tr::French, QStringLiteral("Avertissement") } };
     return m.text();
 }
 
 const QString& Msg::info()
 {
     static const Tr m { { Tr::English, QStringLiteral("Info") }, { Tr::Russian, QStringLiteral("Информация") },
-        { Tr::Chinese, QStringLiteral("信息") }, { Tr::German, QStringLiteral("Information") }, { Tr::French, QStringLiteral("Information") } };
+        { Tr::Chinese, QStringLiteral("信息") }, { Tr::German, QStringLiteral("Information") },
+        { Tr::French, QStringLiteral("Information") } };
     return m.text();
 }
 
 const QString& Msg::debug()
 {
     static const Tr m { { Tr::English, QStringLiteral("Debug") }, { Tr::Russian, QStringLiteral("Отладка") },
-        { Tr::Chinese, QStringLiteral("调试") }, { Tr::German, QStringLiteral("Fehlersuche") }, { Tr::French, QStringLiteral("Débogage") } };
+        { Tr::Chinese, QStringLiteral("调试") }, { Tr::German, QStringLiteral("Fehlersuche") },
+        { Tr::French, QStringLiteral("Débogage") } };
     return m.text();
 }
 

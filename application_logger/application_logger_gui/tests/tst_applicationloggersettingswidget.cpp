@@ -4,6 +4,7 @@
 #include "qtaux_core_base/tr.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_middle/mmenu/mmenu.h"
 #include "qtaux_widgets_middle/mspin_box/mspinbox.h"
 #include "test_support/logcapture.h"
@@ -100,6 +101,11 @@ void tst_ApplicationLoggerSettingsWidget::freshWidgetShowsTheNullConfiguration()
     QVERIFY(!widget.filterTextEdit()->isVisibleTo(&widget));
     QVERIFY(!widget.maxFileSizeSpinBox()->isEnabled());
     QVERIFY(!widget.maxFileCountSpinBox()->isEnabled());
+    // Their captions grey out with them.
+    for (MLabel* caption : widget.findChildren<MLabel*>()) {
+        if (caption->text().startsWith(QStringLiteral("Max ")))
+            QVERIFY2(!caption->isEnabled(), qPrintable(caption->text()));
+    }
     // The null configuration's zeros are brought into range quietly.
     const QStringList warnings = log.texts(QtWarningMsg).filter(QStringLiteral("MSpinbox"));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QStringLiteral("; "))));
@@ -149,7 +155,8 @@ void tst_ApplicationLoggerSettingsWidget::sizeInWholeMegabytes()
 void tst_ApplicationLoggerSettingsWidget::hiddenAndDisabledControlsKeepTheirValues()
 {
     ApplicationLoggerSettingsWidget widget(nullptr);
-    widget.loadFromConfig(ApplicationLoggerConfig(false, true, LogSeverity::Warning, 7 * MiB, 12, true, QStringLiteral("*Http*"), QString()));
+    widget.loadFromConfig(
+        ApplicationLoggerConfig(false, true, LogSeverity::Warning, 7 * MiB, 12, true, QStringLiteral("*Http*"), QString()));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     QVERIFY(widget.filterTextEdit()->isVisible());
