@@ -212,8 +212,12 @@ void tst_ErrorReportDialog::formShowsTheReportAfterTheInitialText()
     QCOMPARE(child<MButton>("submitButton")->text(), QStringLiteral("Submit information"));
     QCOMPARE(child<MButton>("saveAsButton")->toolTip(), QStringLiteral("Save as..."));
     QCOMPARE(child<MButton>("copyToClipboardButton")->toolTip(), QStringLiteral("Copy to Clipboard"));
-    // The captions take the palette's red for their paragraphs.
-    QVERIFY(child<QLabel>("headerWidget")->text().contains(QStringLiteral("color: ") + MPalette::instance(m_dialog)->red.name()));
+    // The captions' paragraphs are hints, not errors: the palette's text colour, not its red.
+    for (const char* caption : { "headerWidget", "reportCaptionLabel" }) {
+        const QString html = child<QLabel>(caption)->text();
+        QVERIFY2(html.contains(QStringLiteral("color: ") + MPalette::instance(m_dialog)->text(0).name()), qPrintable(html));
+        QVERIFY2(!html.contains(MPalette::instance(m_dialog)->red.name()), qPrintable(html));
+    }
 }
 
 void tst_ErrorReportDialog::sizeHintIsFixedInDip()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* paren
     : QWidget(parent)
     , m_captionLabel(createCaptionLabel(
           captionHtml(3, Msg::technical_information_that_will_be_sent_to_tv(),
-              Msg::leave_this_field_blank_if_you_dont_want_to_send_this_information_to_us(), MPalette::instance(this)->red),
+              Msg::leave_this_field_blank_if_you_dont_want_to_send_this_information_to_us(), MPalette::instance(this)->text(0)),
           this))
     , m_reportField(new QTextEdit(this))
     , m_saveAsButton(new MButton(Glyphs::saveFile(), Msg::save_as(), this))
@@ -39,6 +40,8 @@ ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* paren
     m_copyToClipboardButton->setObjectName(QStringLiteral("copyToClipboardButton"));
 
     m_reportField->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Call stacks and the columns of the system information line up.
+    m_reportField->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_reportField->setTabStopDistance(m_reportField->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
     m_reportField->setAcceptRichText(false);
     // Always plain: logs and crash texts carry visitors' words, which must

@@ -13,7 +13,7 @@ HeaderWidget::HeaderWidget(QWidget* parent)
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setText(captionHtml(2, Msg::help_us_improve_tv_live_chat_for_you(), Msg::we_will_treat_all_information_you_send_to_tv_as_confidential(),
-        MPalette::instance(this)->red));
+        MPalette::instance(this)->text(0)));
 }
 
 } // namespace error_report_impl

@@ -16,7 +16,7 @@ UserFeedbackWidget::UserFeedbackWidget(QWidget* parent)
     , m_captionLabel(
           createCaptionLabel(captionHtml(3, Msg::please_enter_your_comments_suggestions_or_additional_information(),
                                  Msg::if_possible_provide_us_with_instructions_on_how_we_can_reproduce_the_problem_in_order_to_fix_it(),
-                                 MPalette::instance(this)->red),
+                                 MPalette::instance(this)->text(0)),
               this))
     , m_commentsField(new QTextEdit(this))
 {
