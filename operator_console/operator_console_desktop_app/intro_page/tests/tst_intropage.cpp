@@ -1,9 +1,13 @@
 #include "intro_page/src/impl/intropageimpl.h"
+#include "intro_page/src/impl/msg.h"
 #include "intro_page/src/impl/pages.h"
 #include "intro_page/src/impl/resources.h"
 #include "intro_page/src/impl/widgets.h"
 #include "intro_page/tests/introfixture.h"
 
+#include "model_core/model.h"
+#include "model_core/operatorpool.h"
+#include "model_entities/operator.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "service_urls/serviceurls.h"
@@ -12,6 +16,7 @@
 #include "test_support/testrunner.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +84,25 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!before);
         QCOMPARE(g.page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    // Away, the empty page says so beside its cup; back online, it is empty.
+    void onlinePageSaysWhenAway()
+    {
+        PageFixture f(NetworkState::LoggedIn);
+        f.page->show();
+        Model* model = f.context->model;
+        model->onStartOperatorConsoleStateLoading(1, 100, QStringLiteral("Me"), QStringLiteral("up"), false);
+        Operator me(1, 100, QString(), QStringLiteral("Me"), QStringLiteral("Me"), QString(), QString(), 0, OperatorPresenceStatus::Away);
+        model->operatorPool->update(QList<Operator*> { &me });
+        model->onEndOperatorConsoleStateLoading();
+        auto* label = f.page->currentPage()->findChild<QLabel*>(QStringLiteral("awayLabel"));
+        QVERIFY(label);
+        model->setMyOperatorPresenceStatus(OperatorPresenceStatus::Away);
+        QTRY_VERIFY(label->isVisible());
+        QCOMPARE(label->text(), Msg::you_are_away());
+        model->setMyOperatorPresenceStatus(OperatorPresenceStatus::Online);
+        QTRY_VERIFY(!label->isVisible());
     }
 
     void connectingStepsKeepOnePage()

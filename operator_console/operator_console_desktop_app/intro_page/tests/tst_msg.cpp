@@ -32,6 +32,7 @@ private:
                 } },
             { "app_store_if_you_dont_have_account_yet", &Msg::app_store_if_you_dont_have_account_yet },
             { "cannot_connect_to_server", &Msg::cannot_connect_to_server },
+            { "you_are_away", &Msg::you_are_away },
             { "to_resolve_connection_problem_try_following", &Msg::to_resolve_connection_problem_try_following },
             { "ensure_your_internet_connection_is_working", &Msg::ensure_your_internet_connection_is_working },
             { "check_for_new_version",

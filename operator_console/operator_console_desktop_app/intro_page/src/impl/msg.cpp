@@ -122,6 +122,19 @@ const QString& Msg::app_store_if_you_dont_have_account_yet()
     return m.text();
 }
 
+const QString& Msg::you_are_away()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("You are away") },
+        { Tr::Russian, QStringLiteral("Вы отошли") },
+        { Tr::Chinese, QStringLiteral("您处于离开状态") },
+        { Tr::German, QStringLiteral("Sie sind abwesend") },
+        { Tr::French, QStringLiteral("Vous êtes absent") },
+        { Tr::Vietnamese, QStringLiteral("Bạn đang vắng mặt") },
+    };
+    return m.text();
+}
+
 const QString& Msg::cannot_connect_to_server()
 {
     static const Tr m {

@@ -15,6 +15,7 @@ public:
     static const QString& app_store_if_you_dont_have_account_yet();
 
     static const QString& cannot_connect_to_server();
+    static const QString& you_are_away();
     static const QString& to_resolve_connection_problem_try_following();
     static const QString& ensure_your_internet_connection_is_working();
     static QString check_for_new_version();

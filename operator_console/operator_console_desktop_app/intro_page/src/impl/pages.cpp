@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QDebug>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 
 namespace intro_page_impl {
@@ -170,15 +171,40 @@ ConnectingPage::ConnectingPage(Network* network, QWidget* parent)
 OnlinePage::OnlinePage(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_awayLabel(new QLabel(Msg::you_are_away(), this))
 {
     setObjectName(QStringLiteral("onlinePage"));
+    m_awayLabel->setObjectName(QStringLiteral("awayLabel"));
+    // Left of the cup, level with its middle.
+    const DpiInfo dpi(this);
+    const int inset = dpi.dipToLogicalX(AwayPictureInsetDip);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_awayLabel);
+    row->addSpacing(dpi.dipToLogicalX(AwayPictureSizeDip) + inset);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, inset + dpi.dipToLogicalY(AwayPictureSizeDip) / 2 - m_awayLabel->sizeHint().height() / 2);
+    layout->addStretch();
+    layout->addLayout(row);
     connect(MyDisplayPresenceStatusWatcher::instance(viewContext), &MyDisplayPresenceStatusWatcher::changed, this,
-        qOverload<>(&QWidget::update));
+        &OnlinePage::onPresenceChanged);
+    onPresenceChanged();
+}
+
+bool OnlinePage::isAway() const
+{
+    return MyDisplayPresenceStatusWatcher::instance(m_viewContext)->displayPresenceStatus.value() == MyDisplayPresenceStatus::Away;
+}
+
+void OnlinePage::onPresenceChanged()
+{
+    m_awayLabel->setVisible(isAway());
+    update();
 }
 
 void OnlinePage::paintEvent(QPaintEvent*)
 {
-    if (MyDisplayPresenceStatusWatcher::instance(m_viewContext)->displayPresenceStatus.value() != MyDisplayPresenceStatus::Away)
+    if (!isAway())
         return;
     const DpiInfo dpi(this);
     const QImage image = Resources::global().bgAway.toImage(QSizeF(AwayPictureSizeDip, AwayPictureSizeDip), dpi);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Network;
+class QLabel;
 class SvgIcon;
 class ViewContext;
 struct NetworkEvent;
@@ -64,7 +65,8 @@ public:
     ConnectingPage(Network* network, QWidget* parent);
 };
 
-/// Signed in without a room: empty, with a cup in the corner while away.
+/// Signed in without a room: empty, with a cup in the corner and the words
+/// beside it while away.
 class OnlinePage : public QWidget
 {
     Q_OBJECT
@@ -79,7 +81,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool isAway() const;
+    void onPresenceChanged();
+
     ViewContext* m_viewContext; // Not owned.
+    QLabel* m_awayLabel; // Owned (child).
 };
 
 /// The welcome page while the console is offline by the operator's choice.
