@@ -202,6 +202,8 @@ void tst_AccessRestrictionsView::rowGivesTheCommentThreeParts()
     QCOMPARE(row->unblockButton->toolTip(), QStringLiteral("Unblock this IP"));
     const double ratio = double(row->commentEdit->width()) / row->ipAddressEdit->width();
     QVERIFY2(ratio > 2.8 && ratio < 3.2, qPrintable(QString::number(ratio)));
+    // The button is as high as the row's cells.
+    QCOMPARE(row->unblockButton->height(), row->ipAddressEdit->height());
 }
 
 void tst_AccessRestrictionsView::permissionEnablesTheWindow()

@@ -77,6 +77,8 @@ AccessRestrictionIpAddressView::AccessRestrictionIpAddressView(
     unblockButton->setObjectName(QStringLiteral("UnblockButton"));
     unblockButton->setStyle(unblockButtonStyle());
     unblockButton->setToolTip(Msg::unblock_this_ip());
+    // As high as its row's cells, not sticking out above and below them.
+    unblockButton->setFixedHeight(DpiInfo(this).dipToLogicalY(FieldHeightInDip));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ipAddressEdit, 1);

@@ -3,12 +3,12 @@
 #include "files_transfer_dialog/src/impl/filestransferinfopool.h"
 #include "files_transfer_dialog/src/impl/msg.h"
 #include "files_transfer_dialog/src/impl/resources.h"
+#include "qtaux_gui/mpalette.h"
 
 #include <QPainter>
 
 namespace files_transfer_dialog_impl {
 
-const QColor FilesTransferButton::trackColor = QColor(0xff, 0xff, 0xff);
 const QColor FilesTransferButton::barColor = QColor(0x3a, 0xce, 0x3a);
 
 FilesTransferButton::FilesTransferButton(FilesTransferInfoPool* pool, QWidget* parent)
@@ -32,7 +32,8 @@ void FilesTransferButton::paintEvent(QPaintEvent* event)
     const int w = width();
     const int h = height();
     const QRect track(8, h - 5 - h / 8, w - 16, h / 8 + 1);
-    painter.setBrush(trackColor);
+    // The track is a faint ink of the window's mode: white glared on a dark button.
+    painter.setBrush(MPalette::instance(this)->text(4));
     painter.drawRoundedRect(track, 2, 2);
     QRect bar = track;
     bar.setWidth((w - 16) * m_pool->filesTransferProgress() / 100);

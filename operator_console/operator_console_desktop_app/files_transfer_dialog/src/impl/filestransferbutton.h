@@ -12,7 +12,6 @@ class FilesTransferInfoPool;
 class FilesTransferButton : public MButton
 {
 public:
-    static const QColor trackColor;
     static const QColor barColor;
 
     FilesTransferButton(FilesTransferInfoPool* pool, QWidget* parent);

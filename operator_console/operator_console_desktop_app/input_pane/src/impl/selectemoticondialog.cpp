@@ -83,7 +83,9 @@ void SelectEmoticonDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const MPalette* palette = MPalette::instance(this);
     const bool dark = palette->isDark();
-    painter.fillRect(rect(), dark ? palette->bg(2) : palette->bg(3));
+    // Dark emoticons (a bat, a telephone, a camera) need a mid grey to show on
+    // in the dark palette, not its near-black surface.
+    painter.fillRect(rect(), dark ? palette->bg(9) : palette->bg(3));
     painter.drawImage(QPoint(0, 0), m_background);
     if (m_hoveredRow < 0 || m_hoveredColumn < 0)
         return;
