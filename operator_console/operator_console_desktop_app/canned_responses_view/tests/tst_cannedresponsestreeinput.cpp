@@ -7,6 +7,7 @@
 #include "canned_responses_view/src/impl/contenttreeitemwidget.h"
 #include "canned_responses_view/src/impl/treeitems.h"
 #include "model_core/room.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "test_support/testrunner.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace canned_responses_test;
@@ -68,6 +70,8 @@ class tst_CannedResponsesTreeInput : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void bulletReadsOnItsRow_data();
+    void bulletReadsOnItsRow();
     void clickTogglesAFolderAfterTheDelay();
     void doubleClickOnATitle_data();
     void doubleClickOnATitle();
@@ -82,6 +86,47 @@ private Q_SLOTS:
     void previewShowsTwoLinesAtMost();
     void shortcutsFocusTreeAndSearch();
 };
+
+void tst_CannedResponsesTreeInput::bulletReadsOnItsRow_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("light row") << false << false << false;
+    QTest::newRow("light, on the highlight") << false << true << true;
+    QTest::newRow("dark row") << true << false << true;
+    QTest::newRow("dark, on the highlight") << true << true << true;
+}
+
+// A title's bullet is white on the highlight in either mode and on a dark row,
+// grey only on a light row.
+void tst_CannedResponsesTreeInput::bulletReadsOnItsRow()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, selected);
+    QFETCH(bool, white);
+    InputFixture f;
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(f.view.get());
+    f.find("Operator")->setExpanded(true);
+    f.find("Greetings")->setExpanded(true);
+    TitleTreeItem* title = f.title("Evening");
+    f.tree()->clearSelection();
+    title->setSelected(selected);
+    const QImage icon = title->icon();
+    QVERIFY(!icon.isNull());
+    int lightest = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            if (pixel.alpha() > 200)
+                lightest = std::max(lightest, pixel.lightness());
+        }
+    }
+    QCOMPARE(lightest > 240, white);
+}
 
 void tst_CannedResponsesTreeInput::initTestCase()
 {

@@ -28,6 +28,9 @@ namespace canned_responses_dialog_impl {
 
 namespace {
 
+// The side margin of the canned responses view's search field.
+constexpr int SideMarginInDip = 15;
+
 bool isOnline(ViewContext* viewContext)
 {
     return viewContext->network->networkState().isOnline();
@@ -61,6 +64,9 @@ void layoutForm(QWidget* form, QLineEdit* titleEdit, QTextEdit* textEdit, QHBoxL
     // The splitter's boundary strip lies over the panel's top edge.
     QMargins margins = layout->contentsMargins();
     margins.setTop(std::max(margins.top(), dpi.dipToLogicalY(CannedResponseEditorWidget::BoundaryOverlapInDip + 2)));
+    // The fields line up with the search field and the list above them.
+    margins.setLeft(dpi.dipToLogicalX(SideMarginInDip));
+    margins.setRight(dpi.dipToLogicalX(SideMarginInDip));
     layout->setContentsMargins(margins);
     layout->addWidget(new QLabel(Msg::title(), form));
     layout->addSpacing(dpi.dipToLogicalY(2));

@@ -36,8 +36,9 @@ QImage cachedIcon(IconSlot* slot, const SvgIcon& svg, const QSize& sizeInDip, co
     if (slot->image.isNull() || slot->image.size() != pixels) {
         QImage image = svg.toImage(pixels, Qt::IgnoreAspectRatio);
         const MPalette* palette = MPalette::instance(tree);
-        // White where it stands on the highlight (light mode) or on a dark row.
-        if (item->isSelected() == palette->isDark())
+        // White where it stands on the highlight (in either mode) or on a dark
+        // row; grey only on a light row.
+        if (!item->isSelected() && !palette->isDark())
             image = HslFilter(0, 0, 0, palette->gray3).apply(image);
         slot->image = image;
     }
