@@ -55,9 +55,7 @@ void tst_GeoMapColorScheme::greyPaletteKeepsColours()
 
 void tst_GeoMapColorScheme::mapReadsInBothModes_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    greyPaletteKeepsColours_data();
 }
 
 // With every switch off only land and sea are left: they must differ, and the
