@@ -96,7 +96,7 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
 [[maybe_unused]] const bool checkingState = gallery::registerState(Component, "update-dialog-checking", [](QWidget* host) {
     LiveUpdateDialog* dialog = updateDialog(host, offered(false));
     showDownloading(dialog, 0);
-    dialog->setDownloadStateText(Msg::setup_file_is_partially_downloaded(), false);
+    dialog->showAskingAboutPartialFile();
     return host;
 });
 

@@ -240,8 +240,13 @@ void tst_LiveUpdateDialog::failedChecksumRequestKeepsTheCaption()
     createDialog(offeredInfo());
     QVERIFY(writeFile(m_dialog->setupFilePath(), m_content.left(100)));
     LogCapture log;
-    QVERIFY(clickAndWait());
+    // Busy while the service is asked, a plain bar again once it answered.
+    auto* bar = child<QProgressBar>("progressBar");
     auto* button = child<MButton>("downloadAndInstallButton");
+    button->click();
+    QCOMPARE(bar->maximum(), 0);
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 20000));
+    QCOMPARE(bar->maximum(), 100);
     QCOMPARE(button->text(), QStringLiteral("   Download and Install   "));
     QVERIFY(button->isDefault());
     QVERIFY(!child<MButton>("cancelButton")->isDefault());

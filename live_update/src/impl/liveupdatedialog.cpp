@@ -221,9 +221,7 @@ void LiveUpdateDialog::onDownloadAndInstallButtonClicked()
     m_fileLabel->setText(QDir::toNativeSeparators(m_setupFilePath));
     const QFileInfo setupFile(m_setupFilePath);
     if (setupFile.exists()) {
-        setDownloadStateText(Msg::setup_file_is_partially_downloaded(), false);
-        // Busy while the service is asked about the bytes already here.
-        m_progressBar->setRange(0, 0);
+        showAskingAboutPartialFile();
         auto* getter = new LiveUpdateChecksumGetter(m_liveUpdateImpl->liveUpdateConfig(), setupFile.size(), m_networkAccessManager, this);
         connect(getter, &LiveUpdateChecksumGetter::done, this, &LiveUpdateDialog::onLiveUpdateChecksumGetterDone);
         getter->requestChecksum();
@@ -245,6 +243,13 @@ void LiveUpdateDialog::onLiveUpdateDownloaderStateChanged()
     const int progress = m_liveUpdateDownloader->m_downloadProgress;
     if (progress >= m_progressBar->minimum() && progress <= m_progressBar->maximum())
         m_progressBar->setValue(progress);
+}
+
+void LiveUpdateDialog::showAskingAboutPartialFile()
+{
+    setDownloadStateText(Msg::setup_file_is_partially_downloaded(), false);
+    // Busy while the service is asked about the bytes already here.
+    m_progressBar->setRange(0, 0);
 }
 
 void LiveUpdateDialog::showSetupFileUnreadable()

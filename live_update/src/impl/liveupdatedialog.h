@@ -36,6 +36,9 @@ public:
     /// `html` is rich text: plain texts are escaped by the caller.
     void setDownloadStateText(const QString& html, bool error);
     void startDownloadUpdate();
+    /// A partly downloaded setup file is there: says so, busy while the
+    /// service is asked whether it can be resumed.
+    void showAskingAboutPartialFile();
     /// The setup file cannot be read back to check it: says so and offers
     /// another attempt.
     void showSetupFileUnreadable();
