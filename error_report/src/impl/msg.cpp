@@ -26,7 +26,7 @@ const QString& Msg::error_report()
 const QString& Msg::help_us_improve_tv_live_chat_for_you()
 {
     static const Tr m {
-        { Tr::English, QStringLiteral("Help us improve for You") },
+        { Tr::English, QStringLiteral("Help us improve for you") },
         { Tr::Russian, QStringLiteral("Помогите нам стать лучше для вас") },
         { Tr::Chinese, QStringLiteral("帮助我们为您做得更好") },
         { Tr::German, QStringLiteral("Helfen Sie uns, für Sie besser zu werden") },
