@@ -5,6 +5,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/undeliveredtextmessageschangedmodelevent.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -66,17 +67,22 @@ QWidget* UndeliveredTextMessagesWidget::createRow(qint64 undeliveredId, const QS
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DpiInfo(this).dipToLogicalX(8));
 
+    // The mark above the operator's own words, so that a narrow pane keeps
+    // room for the words; these as plain text on one line.
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(0);
     auto* marker = new MLabel(Msg::not_delivered(), row);
     marker->setObjectName(QStringLiteral("marker"));
-    marker->setTextColor(palette->red);
-    layout->addWidget(marker);
-    // The operator's own words, as plain text on one line.
+    marker->setTextColor(ColorUtil::withContrast(palette->red, palette->qpalette().color(QPalette::Window), 4.5));
+    texts->addWidget(marker);
     auto* line = new MLabel(row);
     line->setObjectName(QStringLiteral("text"));
     line->setTextElidingEnabled(true);
     line->setText(QString(text).replace(u'\n', u' '));
     line->setToolTip(text.toHtmlEscaped());
-    layout->addWidget(line, 1);
+    texts->addWidget(line);
+    layout->addLayout(texts, 1);
 
     auto* sendAgain = new MButton(Msg::send_again(), row);
     sendAgain->setObjectName(QStringLiteral("sendAgainButton"));

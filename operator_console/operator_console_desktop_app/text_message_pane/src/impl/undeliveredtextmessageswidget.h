@@ -9,9 +9,9 @@ class ViewContext;
 namespace text_message_pane_impl {
 
 /// Under the transcript, the operator's lines of the room that the service
-/// does not have: each in the colour of the operator's own messages, marked
-/// "Not delivered", with buttons to send it again or to discard it. Hidden
-/// while there are none; rebuilt on the room's changes of them only.
+/// does not have: each marked "Not delivered", with buttons to send it again
+/// or to discard it. Hidden while there are none; rebuilt on the room's
+/// changes of them only.
 class UndeliveredTextMessagesWidget : public QWidget
 {
     Q_OBJECT
