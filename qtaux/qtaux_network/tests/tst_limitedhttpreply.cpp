@@ -57,6 +57,15 @@ private:
     QList<QByteArray> m_answer;
 };
 
+/// A request with its id, whose reply's header is limited to `maxHeaderBytes`.
+QNetworkRequest limitedRequest(const QUrl& url, qint64 maxHeaderBytes = NetworkUtil::DefaultMaxReplyHeaderBytes)
+{
+    QNetworkRequest request(url);
+    NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request, maxHeaderBytes);
+    return request;
+}
+
 } // namespace
 
 /// The requests that limit their reply's header run on an exchange of the
@@ -112,9 +121,7 @@ void tst_LimitedHttpReply::answers()
     RawPeer peer(answer);
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(peer.url(QStringLiteral("/x?a=1")));
-    NetworkUtil::setNetworkRequestId(&request);
-    NetworkUtil::limitReplyHeader(&request);
+    const QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/x?a=1")));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QVERIFY(qobject_cast<LimitedHttpReply*>(reply.get()));
     QByteArray received;
@@ -139,12 +146,10 @@ void tst_LimitedHttpReply::postCarriesItsBodyAndHeaders()
     RawPeer peer({ "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" });
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(peer.url(QStringLiteral("/command")));
+    QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/command")));
     request.setRawHeader("Connection", "close");
     request.setRawHeader("Host", "chat.example");
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    NetworkUtil::setNetworkRequestId(&request);
-    NetworkUtil::limitReplyHeader(&request);
     std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("a=b&c=d")));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     QVERIFY(finished.wait(5000));
@@ -163,9 +168,7 @@ void tst_LimitedHttpReply::refusedConnection()
     LogCapture quiet;
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackPeer::closedPort())));
-    NetworkUtil::setNetworkRequestId(&request);
-    NetworkUtil::limitReplyHeader(&request);
+    const QNetworkRequest request = limitedRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackPeer::closedPort())));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     QVERIFY(finished.wait(5000));
@@ -184,9 +187,7 @@ void tst_LimitedHttpReply::hugeHeaderIsRefusedEarly()
     RawPeer peer(answer);
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(peer.url(QStringLiteral("/poll")));
-    NetworkUtil::setNetworkRequestId(&request);
-    NetworkUtil::limitReplyHeader(&request, 64 * 1024);
+    const QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/poll")), 64 * 1024);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QSignalSpy metaData(reply.get(), &QNetworkReply::metaDataChanged);
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
