@@ -25,7 +25,7 @@ public:
     NetworkDiagnostics* diagnostics() const override { return nullptr; }
     const QString& connectionId() const override { return m_connectionId; }
     void sendCommandToServer(const NetworkCommand& command) override { commands.append(command); }
-    QNetworkRequest fileTransferRequestTemplate() const override { return QNetworkRequest(); }
+    QNetworkRequest fileTransferRequestTemplate() const override { return fileTransferTemplate; }
     int remainingNetworkStateTimeMillis() const override { return -1; }
 
     void connectToChatServer() override { ++connectCount; }
@@ -79,6 +79,8 @@ public:
     QList<NetworkCommand> commands;
     /// Handed out for plain downloads (message images); none by default. Not owned.
     LoggedNetworkAccessManager* accessManager = nullptr;
+    /// Where uploads would go; empty until the test names its chat server.
+    QNetworkRequest fileTransferTemplate;
     int connectCount = 0;
     int reconnectCount = 0;
     int disconnectCount = 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QUrlQuery>
 
 bool LinkOpener::isOpenable(const QUrl& url)
 {
@@ -22,12 +23,55 @@ bool LinkOpener::isWebAddress(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
+bool LinkOpener::isHostName(const QString& text)
+{
+    constexpr qsizetype LongestHostName = 253;
+    constexpr qsizetype LongestLabel = 63;
+    // The ASCII form of an international name; empty when the name is not one.
+    const QByteArray ascii = QUrl::toAce(text);
+    if (ascii.isEmpty() || ascii.size() > LongestHostName)
+        return false;
+    for (const QByteArray& label : ascii.split('.')) {
+        if (label.isEmpty() || label.size() > LongestLabel || label.startsWith('-') || label.endsWith('-'))
+            return false;
+        for (const char c : label) {
+            const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+            if (!allowed)
+                return false;
+        }
+    }
+    return true;
+}
+
+QUrl LinkOpener::mailLinkToOpen(const QUrl& url)
+{
+    static const QStringList passedFields { QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc") };
+    if (!url.hasQuery())
+        return url;
+    QUrlQuery passed;
+    QStringList dropped;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyEncoded)) {
+        if (passedFields.contains(QUrl::fromPercentEncoding(key.toUtf8()), Qt::CaseInsensitive))
+            passed.addQueryItem(key, value);
+        else
+            dropped.append(key);
+    }
+    if (dropped.isEmpty())
+        return url;
+    qWarning().noquote() << "Mail link fields not passed on:" << dropped.join(QStringLiteral(", "));
+    QUrl result = url;
+    result.setQuery(passed.isEmpty() ? QString() : passed.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return result;
+}
+
 bool LinkOpener::open(const QUrl& url)
 {
     if (!isOpenable(url)) {
         qCritical().noquote() << "Link not opened, only http, https and mailto are:" << url.toDisplayString();
         return false;
     }
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)
+        return QDesktopServices::openUrl(mailLinkToOpen(url));
     return QDesktopServices::openUrl(url);
 }
 

@@ -6,11 +6,19 @@ class QUrl;
 
 /// The one way the console opens links from text: only http, https and
 /// mailto go to the system's browser or mail program; any other scheme
-/// (javascript, file, data, ...) is refused and logged.
+/// (javascript, file, data, ...) is refused and logged. A mail link keeps
+/// its addresses and only its "subject", "body" and "cc" fields.
 class LinkOpener
 {
 public:
     static bool isOpenable(const QUrl& url);
+    /// Letters, digits and hyphens in dot-separated labels of 1 to 63
+    /// characters, 253 at most, any script (IDN) allowed: what may become the
+    /// host of a link that the console builds from an outside value.
+    static bool isHostName(const QString& text);
+    /// The mail link as the mail program gets it: its other fields
+    /// ("attach", "to", anything unknown) dropped, and named in one log line.
+    static QUrl mailLinkToOpen(const QUrl& url);
     /// A valid http or https address with a host: what may become a link
     /// where outside text names an address.
     static bool isWebAddress(const QUrl& url);

@@ -6,6 +6,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 
 #include <QBoxLayout>
@@ -26,7 +27,9 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Server text can reach these boxes: its links go through the one
-        // helper that opens only web and mail links.
+        // helper that opens only web and mail links, and nothing it names is
+        // loaded.
+        OutsideRichText::refuseResources(this);
         LinkOpener::routeLinksOf(this);
     }
 
