@@ -15,6 +15,7 @@ LogViewerWindow::LogViewerWindow()
     : m_widget(new LogViewerWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    WidgetUtil::closeOnEscape(this);
     loadUserPrefs();
     setWindowTitle(Msg::log_viewer());
     setCentralWidget(m_widget);

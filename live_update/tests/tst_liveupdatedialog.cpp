@@ -4,8 +4,11 @@
 #include "live_update/src/impl/msg.h"
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "live_update/src/impl/util.h"
+#include "qtaux_core_base/outsidetext.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "update_installer/fakeupdateinstallerplatform.h"
 #include "updateservicesupport.h"
 
@@ -14,6 +17,7 @@
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
@@ -56,6 +60,7 @@ private Q_SLOTS:
     void readyDialog_data();
     void readyDialog();
     void readyDialogParent();
+    void dialogsWearTheColoursOfTheConsolesWindow();
     void offeredPackageIsInstalled();
     void hostileUpdateInformation_data();
     void hostileUpdateInformation();
@@ -78,13 +83,13 @@ private:
 
 namespace {
 
-// What rich text shows, without the invisible marks that keep outside text
-// in its place: break opportunities and the ends of direction overrides.
+// What rich text shows, without the break opportunities that keep long
+// outside text inside the window.
 QString plainText(const QString& html)
 {
     QTextDocument document;
     document.setHtml(html);
-    return document.toPlainText().remove(QChar(0x200B)).remove(QChar(0x202C)).remove(QChar(0x2069));
+    return document.toPlainText().remove(QChar(0x200B));
 }
 
 } // namespace
@@ -386,6 +391,26 @@ void tst_LiveUpdateDialog::readyDialogParent()
     QCOMPARE(m_dialog->updateIsReadyToInstallDialog()->parentWidget(), &shown);
 }
 
+void tst_LiveUpdateDialog::dialogsWearTheColoursOfTheConsolesWindow()
+{
+    // Opened without a parent, the update dialog still takes the colours of
+    // the main window's profile, dark here, not the light global palette.
+    QVERIFY(offer(m_content));
+    MPalette dark;
+    dark.setDarkColors(QColor(0x20, 0x40, 0x80));
+    QMainWindow window;
+    new MPaletteWatcher(&dark, &window);
+    window.show();
+    createDialog(offeredInfo());
+    QCOMPARE(MPalette::instance(m_dialog.data()), &dark);
+    QCOMPARE(m_dialog->palette().color(QPalette::Window), dark.qpalette().color(QPalette::Window));
+    QVERIFY(clickAndWait());
+    QCOMPARE(MPalette::instance(m_dialog->updateIsReadyToInstallDialog()), &dark);
+    QCOMPARE(m_dialog->updateIsReadyToInstallDialog()->palette().color(QPalette::Window), dark.qpalette().color(QPalette::Window));
+    QVERIFY(!MPalette::global()->isDark());
+    delete m_dialog.data();
+}
+
 void tst_LiveUpdateDialog::offeredPackageIsInstalled()
 {
     // From the offer to the unpacked console, with the service's own package.
@@ -427,11 +452,16 @@ void tst_LiveUpdateDialog::hostileUpdateInformation()
     // A file name with "/" is refused when the answer is read.
     if (!payload.contains(QLatin1Char('/')))
         info.m_filename = payload;
+    ResourceRequests requests;
     createDialog(info);
     const QString html = m_dialog->composeDescription();
     QCOMPARE(richTextAnchors(html).value(1), payload);
+    // The file name shows every character, its invisible ones as their codes.
     if (!payload.contains(QLatin1Char('/')))
-        QVERIFY(plainText(html).simplified().contains(QStringLiteral("File Name: ") + payload.simplified()));
+        QVERIFY(
+            plainText(html).simplified().contains(QStringLiteral("File Name: ") + OutsideText::withVisibleControls(payload).simplified()));
+    m_dialog->grab();
+    QCOMPARE(requests.all(), QStringList());
 
     // Links the console does not open stay closed; its own open.
     OpenedLinks opened;
@@ -449,7 +479,7 @@ void tst_LiveUpdateDialog::hostileUpdateInformation()
     m_dialog->startDownloadUpdate();
     QCOMPARE(plainText(child<QLabel>("stateLabel")->text()),
         QStringLiteral("Cannot open file \"%1\" file for writing. Please check if Setup Wizard is already running.")
-            .arg(m_dialog->setupFilePath()));
+            .arg(OutsideText::withVisibleControls(m_dialog->setupFilePath())));
 
     // The dialog stays inside its screen.
     m_dialog->adjustSize();

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +22,13 @@ OptionsPageStackedWidget::OptionsPageStackedWidget(QWidget* parent)
     : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("optionsPageStack"));
+    // Each page opens at its top, whatever the operator scrolled to before.
+    connect(this, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (auto* area = qobject_cast<QScrollArea*>(widget(index))) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+        }
+    });
 }
 
 int OptionsPageStackedWidget::addOptionsPage(OptionsPage* page)

@@ -11,6 +11,7 @@
 #include "test_support/testrunner.h"
 
 #include <QGuiApplication>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void tabIsMarkedOnlyWhileChanged();
     void selectedTabIsHighlighted();
     void tabListNeverScrollsSideways();
+    void eachPageOpensAtItsTop();
     void defaultLabelSitsTopRight();
     void stackLookupOutOfRangeIsLogged();
     void narrowWidgetBecomesACarousel();
@@ -177,6 +179,27 @@ void tst_OptionsWidgetChrome::selectedTabIsHighlighted()
     QCOMPARE(pixelAtCorner(number), palette->qpalette().color(QPalette::Highlight).rgba());
     number->setSelectedHighlightEnabled(false);
     QCOMPARE(pixelAtCorner(number), ColorUtil::combineColors({ palette->bg(1), QColor(0, 0, 0, 0x10) }).rgba());
+}
+
+void tst_OptionsWidgetChrome::eachPageOpensAtItsTop()
+{
+    OptionsFixture fixture;
+    OptionsWidget* widget = fixture.widgetWithPages(OptionsPage::SaveOnApply);
+    for (OptionsPage* page : std::initializer_list<OptionsPage*> { fixture.text, fixture.number })
+        page->setMinimumHeight(3000);
+    widget->window()->resize(widget->window()->width(), 400);
+    QCoreApplication::processEvents();
+    const auto scrollBarOf
+        = [](OptionsPage* page) { return qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget())->verticalScrollBar(); };
+    OptionsFixture::clickTab(widget, fixture.text);
+    QScrollBar* text = scrollBarOf(fixture.text);
+    QVERIFY(text->maximum() > 0);
+    text->setValue(text->maximum());
+    OptionsFixture::clickTab(widget, fixture.number);
+    QCOMPARE(scrollBarOf(fixture.number)->value(), 0);
+    scrollBarOf(fixture.number)->setValue(500);
+    OptionsFixture::clickTab(widget, fixture.text);
+    QCOMPARE(text->value(), 0);
 }
 
 void tst_OptionsWidgetChrome::tabListNeverScrollsSideways()

@@ -6,6 +6,7 @@
 #include "qtaux_core_middle/fileutil.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/toast.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ LogViewerWidget::LogViewerWidget(QWidget* parent)
     m_browser->setFrameShape(QFrame::NoFrame);
     // Outside text may carry links: they are shown, never followed.
     m_browser->setOpenLinks(false);
+    // Log lines quote outside text: nothing they name is loaded.
+    OutsideRichText::refuseResources(m_browser);
     m_browser->setOpenExternalLinks(false);
     m_browser->setTabStopDistance(4 * QFontMetricsF(m_browser->font()).horizontalAdvance(QLatin1Char(' ')));
     m_toolBar = new LogViewerToolBar(this);
@@ -119,8 +122,7 @@ void LogViewerWidget::showLogFiles()
     clear();
     const QList<QFileInfo> files = ApplicationLogger::global()->logFilesListedByTime();
     if (files.isEmpty()) {
-        m_browser->setPlainText(
-            QStringLiteral("No log files reports found in ") + ApplicationLogger::global()->logDir().absolutePath());
+        m_browser->setPlainText(QStringLiteral("No log files reports found in ") + ApplicationLogger::global()->logDir().absolutePath());
         return;
     }
     QString html;

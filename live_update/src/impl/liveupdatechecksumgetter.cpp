@@ -1,7 +1,7 @@
 #include "live_update/src/impl/liveupdatechecksumgetter.h"
 
-#include "live_update/src/impl/outsidetext.h"
 #include "live_update/src/impl/util.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 
@@ -54,8 +54,8 @@ void LiveUpdateChecksumGetter::onNetworkReplyFinished()
         Q_EMIT done(checksum, false, QString());
         return;
     }
-    const QString message
-        = QStringLiteral("Cannot parse checksum returned by live update server: \"") + OutsideText::sealed(text) + QStringLiteral("\".");
+    const QString message = QStringLiteral("Cannot parse checksum returned by live update server: \"")
+        + OutsideText::withVisibleControls(text) + QStringLiteral("\".");
     qCritical().noquote() << message;
     Q_EMIT done(0, true, message);
 }

@@ -6,26 +6,25 @@
 #include "live_update/src/impl/liveupdateimpl.h"
 #include "live_update/src/impl/liveupdateinstallerstarter.h"
 #include "live_update/src/impl/msg.h"
-#include "live_update/src/impl/outsidetext.h"
 #include "live_update/src/impl/resources.h"
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "live_update/src/impl/util.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "service_urls/serviceurls.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QProgressBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -61,6 +60,8 @@ LiveUpdateDialog::LiveUpdateDialog(
     setWindowFlags(WidgetUtil::defaultDialogWindowFlags());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_liveUpdateImpl->liveUpdateConfig().m_productName + QLatin1Char(' ') + Msg::update());
+    // Without a parent of its own it still wears the colours of the console's window.
+    MPaletteWatcher::forWindow(this);
     createControls();
     layoutControls();
     connectControls();
@@ -176,7 +177,7 @@ QString LiveUpdateDialog::composeDescription() const
     text += QStringLiteral("<table><tr><td>") + Msg::version_colon() + QStringLiteral("</td><td>&nbsp;&nbsp;</td><td>") + offered
         + QStringLiteral("</td></tr>");
     text += QStringLiteral("<tr><td>") + Msg::file_name_colon() + QStringLiteral("</td><td></td><td>")
-        + OutsideText::toHtml(m_liveUpdateInfo.m_filename) + QStringLiteral("</td></tr>");
+        + OutsideText::toWrappableHtml(OutsideText::withVisibleControls(m_liveUpdateInfo.m_filename)) + QStringLiteral("</td></tr>");
     text += QStringLiteral("<tr><td>") + Msg::is_critical_colon() + QStringLiteral("</td><td></td><td>")
         + (m_liveUpdateInfo.m_isCritical ? Msg::yes() : Msg::no()) + QStringLiteral("</td></tr></table>");
     return text;
@@ -218,7 +219,7 @@ void LiveUpdateDialog::startDownloadUpdate()
 void LiveUpdateDialog::onDownloadAndInstallButtonClicked()
 {
     m_downloadAndInstallButton->setEnabled(false);
-    m_fileLabel->setText(QDir::toNativeSeparators(m_setupFilePath));
+    m_fileLabel->setText(OutsideText::withVisibleControls(QDir::toNativeSeparators(m_setupFilePath)));
     const QFileInfo setupFile(m_setupFilePath);
     if (setupFile.exists()) {
         showAskingAboutPartialFile();
@@ -239,7 +240,7 @@ void LiveUpdateDialog::onLiveUpdateDownloaderStateChanged()
 {
     if (!m_liveUpdateDownloader)
         return;
-    setDownloadStateText(OutsideText::toHtml(m_liveUpdateDownloader->m_downloadStateMessage), m_liveUpdateDownloader->m_error);
+    setDownloadStateText(OutsideText::toWrappableHtml(m_liveUpdateDownloader->m_downloadStateMessage), m_liveUpdateDownloader->m_error);
     const int progress = m_liveUpdateDownloader->m_downloadProgress;
     if (progress >= m_progressBar->minimum() && progress <= m_progressBar->maximum())
         m_progressBar->setValue(progress);
@@ -273,7 +274,7 @@ void LiveUpdateDialog::onLiveUpdateChecksumGetterDone(qint64 checksum, bool erro
 {
     if (error) {
         offerRetry(false);
-        setDownloadStateText(OutsideText::toHtml(errorMessage), true);
+        setDownloadStateText(OutsideText::toWrappableHtml(errorMessage), true);
         return;
     }
     qint64 localChecksum = 0;
@@ -288,8 +289,8 @@ void LiveUpdateDialog::onLiveUpdateChecksumGetterDone(qint64 checksum, bool erro
     }
     setDownloadStateText(Msg::checksum_is_incorrect(), true);
     if (!QFile::remove(m_setupFilePath)) {
-        setDownloadStateText(Msg::cannot_remove_corrupted_setup_file_colon().toHtmlEscaped() + OutsideText::toHtml(m_setupFilePath)
-                + QStringLiteral("&quot;."),
+        setDownloadStateText(Msg::cannot_remove_corrupted_setup_file_colon().toHtmlEscaped()
+                + OutsideText::toWrappableHtml(OutsideText::withVisibleControls(m_setupFilePath)) + QStringLiteral("&quot;."),
             true);
         return;
     }
@@ -343,15 +344,7 @@ void LiveUpdateDialog::onUpdateIsReadyToInstallDialogClosed(int result)
 
 QWidget* LiveUpdateDialog::currentMainWindow() const
 {
-    QWidget* active = QApplication::activeWindow();
-    if (qobject_cast<QMainWindow*>(active))
-        return active;
-    QWidget* result = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow() && qobject_cast<QMainWindow*>(widget))
-            result = widget;
-    }
-    return result ? result : active;
+    return WidgetUtil::currentMainWindow();
 }
 
 void LiveUpdateDialog::paintEvent(QPaintEvent* event)

@@ -1,8 +1,8 @@
 #include "live_update/src/impl/liveupdatedownloader.h"
 
 #include "live_update/src/impl/msg.h"
-#include "live_update/src/impl/outsidetext.h"
 #include "live_update/src/impl/util.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/datasizeformatter.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networktostringhelper.h"
@@ -32,14 +32,14 @@ LiveUpdateDownloader::~LiveUpdateDownloader()
 
 void LiveUpdateDownloader::startDownload()
 {
-    setDownloadStateMessage(Msg::starting_download_of().arg(OutsideText::sealed(m_liveUpdateInfo.m_filename)));
+    setDownloadStateMessage(Msg::starting_download_of().arg(OutsideText::withVisibleControls(m_liveUpdateInfo.m_filename)));
     m_setupFile = new QFile(m_setupFilePath, this);
-    setDownloadStateMessage(Msg::opening_for_writing().arg(OutsideText::sealed(m_setupFilePath)));
+    setDownloadStateMessage(Msg::opening_for_writing().arg(OutsideText::withVisibleControls(m_setupFilePath)));
     // Unbuffered: every chunk reaches the file when it arrives, and a failing
     // write is seen at once instead of at a later flush.
     if (!m_setupFile->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_error = true;
-        setDownloadStateMessage(Msg::cannot_open_file_for_writing().arg(OutsideText::sealed(m_setupFilePath)));
+        setDownloadStateMessage(Msg::cannot_open_file_for_writing().arg(OutsideText::withVisibleControls(m_setupFilePath)));
         deleteLater();
         return;
     }
@@ -48,9 +48,9 @@ void LiveUpdateDownloader::startDownload()
         m_setupFile->seek(offset);
     if (offset > 0)
         setDownloadStateMessage(
-            Msg::starting_download_of_from().arg(OutsideText::sealed(m_liveUpdateInfo.m_filename), QString::number(offset)));
+            Msg::starting_download_of_from().arg(OutsideText::withVisibleControls(m_liveUpdateInfo.m_filename), QString::number(offset)));
     else
-        setDownloadStateMessage(Msg::starting_download_of().arg(OutsideText::sealed(m_liveUpdateInfo.m_filename)));
+        setDownloadStateMessage(Msg::starting_download_of().arg(OutsideText::withVisibleControls(m_liveUpdateInfo.m_filename)));
 
     QNetworkRequest request = Util::requestPattern(m_liveUpdateConfig, QStringLiteral("download"));
     QUrl url = request.url();
@@ -98,7 +98,7 @@ void LiveUpdateDownloader::onNetworkReplyReadyRead()
         const qint64 n = m_setupFile->write(data.constData() + written, data.size() - written);
         if (n <= 0) {
             m_error = true;
-            setDownloadStateMessage(Msg::cannot_write_data_into_file().arg(OutsideText::sealed(m_setupFilePath)));
+            setDownloadStateMessage(Msg::cannot_write_data_into_file().arg(OutsideText::withVisibleControls(m_setupFilePath)));
             m_downloadStateMessage.clear();
             m_downloadProgress = 0;
             releaseReplyAndFile();

@@ -8,6 +8,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "service_urls/serviceurls.h"
 #include "update_installer/updateinstallerplatform.h"
 
@@ -163,7 +164,9 @@ QString LiveUpdateImpl::errorBoxText() const
 void LiveUpdateImpl::showErrorBox()
 {
     const QString text = errorBoxText();
-    QMessageBox::critical(nullptr, text, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
+    MPaletteWatcher::forWindow(&box);
+    box.exec();
 }
 
 QString LiveUpdateImpl::downloadPageUrl() const
@@ -190,6 +193,7 @@ QMessageBox* LiveUpdateImpl::createNoUpdatesAvailableBox() const
             QStringLiteral("</a>"))
         + QStringLiteral("</body></html>");
     auto* box = new QMessageBox();
+    MPaletteWatcher::forWindow(box);
     box->setObjectName(QStringLiteral("upToDateBox"));
     box->setWindowModality(Qt::WindowModal);
     box->setWindowTitle(headline);

@@ -3,6 +3,8 @@
 #include "live_update/src/impl/liveupdateimpl.h"
 #include "live_update/src/impl/msg.h"
 #include "live_update/src/impl/util.h"
+#include "qtaux_core_base/outsidetext.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "update_installer/updateinstallerplatform.h"
 
 #include <QCoreApplication>
@@ -166,7 +168,7 @@ void LiveUpdateInstallerStarter::startInstaller()
 {
     const QString folderName = createSetupFolderName();
     if (folderName.isEmpty()) {
-        fail(Msg::setup_file_name_has_not_the_expected_form().arg(QFileInfo(m_setupFilePath).fileName()),
+        fail(Msg::setup_file_name_has_not_the_expected_form().arg(OutsideText::withVisibleControls(QFileInfo(m_setupFilePath).fileName())),
             QStringLiteral("expected <name>-<version>.tar.gz, found \"%1\"").arg(m_setupFilePath), false);
         return;
     }
@@ -243,6 +245,7 @@ QMessageBox* LiveUpdateInstallerStarter::createFailureBox(const QString& product
 {
     auto* box = new QMessageBox(QMessageBox::Critical, productName + QLatin1Char(' ') + Msg::update(),
         Msg::the_update_could_not_be_installed_colon().arg(reason), QMessageBox::Ok);
+    MPaletteWatcher::forWindow(box);
     box->setObjectName(QStringLiteral("installFailureBox"));
     // The reason may carry the setup file's name from the update service.
     box->setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include "live_update/src/impl/resources.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/widgetutil.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@ UpdateIsReadyToInstallDialog::UpdateIsReadyToInstallDialog(
 {
     setObjectName(QStringLiteral("updateIsReadyToInstallDialog"));
     setWindowFlags(WidgetUtil::defaultDialogWindowFlags());
+    // A window of its own: the main window's colours do not reach it by themselves.
+    MPaletteWatcher::forWindow(this);
     createControls();
     layoutControls();
     connectControls();

@@ -1,5 +1,6 @@
 #include "visitor_details_view/visitordetailswindow.h"
 
+#include "qtaux_widgets_base/widgetutil.h"
 #include "visitor_details_view/src/impl/msg.h"
 #include "visitor_details_view/visitordetailsview.h"
 
@@ -17,6 +18,7 @@ VisitorDetailsWindow::VisitorDetailsWindow(ViewContext* viewContext, QWidget* pa
     setCentralWidget(m_view);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(visitor_details_view_impl::Msg::visitor_details());
+    WidgetUtil::closeOnEscape(this);
     new MPaletteWatcher(this);
     // The group is the class name as stored preferences know it: "VisitorDetailsWindow".
     new WidgetUiPrefsKeeper(viewContext->profile->profileName(),

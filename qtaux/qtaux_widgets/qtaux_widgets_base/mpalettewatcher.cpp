@@ -45,6 +45,12 @@ MPaletteWatcher::MPaletteWatcher(QWidget* widget)
     : MPaletteWatcher(MPalette::instance(widget), widget)
 { }
 
+MPaletteWatcher* MPaletteWatcher::forWindow(QWidget* window)
+{
+    QWidget* source = window->parentWidget() != nullptr ? window->parentWidget() : WidgetUtil::currentMainWindow();
+    return source != nullptr ? new MPaletteWatcher(MPalette::instance(source), window) : nullptr;
+}
+
 void MPaletteWatcher::applyMPalette()
 {
     const MPalette* palette = MPalette::instance(m_widget);

@@ -16,6 +16,13 @@ public:
     /// With the palette found for the widget, attached to the widget itself.
     explicit MPaletteWatcher(QWidget* widget);
 
+    /// For a window of its own (a dialog, a message box), which Qt gives no
+    /// colours of its parent's: those of its parent or, without a parent,
+    /// of the main window it opens over (its profile's), rather than the
+    /// global palette. Null, and the window left as it is, when there is
+    /// neither.
+    static MPaletteWatcher* forWindow(QWidget* window);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public Q_SLOTS:

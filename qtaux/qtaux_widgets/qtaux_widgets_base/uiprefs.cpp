@@ -189,8 +189,16 @@ void UiPrefs::loadWindowGeometry(const QSize& defaultSize, const QSize& minimumS
 
     QRect rect = getValue(GeometryKey).toRect();
     bool centre = rect.isNull();
-    if (rect.isNull())
+    if (rect.isNull()) {
         rect = QRect(QPoint(0, 0), preferred);
+        // Opened from another window, it comes down and to the right of that
+        // one, so that both show even where no window manager places them.
+        const QWidget* opener = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+        if (opener != nullptr && opener->isVisible()) {
+            rect.moveTopLeft(opener->geometry().topLeft() + DpiInfo(window).dipToLogical(QPoint(OpenerOffsetDip, OpenerOffsetDip)));
+            centre = false;
+        }
+    }
     if (rect.width() < minimum.width())
         rect.setWidth(minimum.width());
     if (rect.height() < minimum.height())

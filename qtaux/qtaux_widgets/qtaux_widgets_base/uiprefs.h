@@ -30,8 +30,14 @@ public:
     void setByteArray(const QString& key, const QByteArray& value);
     QByteArray getByteArray(const QString& key, const QByteArray& defaultValue);
 
+    /// How far down and to the right of the window it was opened from a
+    /// window without stored geometry opens.
+    static constexpr int OpenerOffsetDip = 40;
+
     void saveWindowGeometry(const QWidget* window);
-    /// Sizes in logical pixels; a negative component means the default.
+    /// Sizes in logical pixels; a negative component means the default. With
+    /// nothing stored, a window that has a parent opens offset from its
+    /// parent's window, any other window centred on the screen.
     void loadWindowGeometry(const QSize& defaultSize, const QSize& minimumSize, QWidget* window);
 
     /// The store path of the key.

@@ -3,9 +3,11 @@
 #include "appearance/appearanceplatform.h"
 #include "qtaux_gui/rounding.h"
 
+#include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
@@ -24,6 +26,39 @@ void WidgetUtil::showRaiseActivate(QWidget* window)
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
+namespace {
+
+/// Closes its window on an Escape that no widget inside it took.
+class EscapeCloser : public QObject
+{
+public:
+    explicit EscapeCloser(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return false;
+        event->accept();
+        m_window->close();
+        return true;
+    }
+
+private:
+    QWidget* m_window; // Not owned: the parent.
+};
+
+} // namespace
+
+void WidgetUtil::closeOnEscape(QWidget* window)
+{
+    new EscapeCloser(window);
+}
+
 QWidget* WidgetUtil::findWindow(QObject* object)
 {
     for (; object != nullptr; object = object->parent()) {
@@ -31,6 +66,19 @@ QWidget* WidgetUtil::findWindow(QObject* object)
             return static_cast<QWidget*>(object)->window();
     }
     return nullptr;
+}
+
+QWidget* WidgetUtil::currentMainWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<QMainWindow*>(active))
+        return active;
+    QWidget* result = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow() && qobject_cast<QMainWindow*>(widget))
+            result = widget;
+    }
+    return result ? result : active;
 }
 
 void WidgetUtil::purgeModalWidgetStack(QWidget* widget)

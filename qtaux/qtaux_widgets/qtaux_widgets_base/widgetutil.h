@@ -18,7 +18,14 @@ class WidgetUtil
 public:
     static bool isForegroundWindow(QWidget* widget);
     static void showRaiseActivate(QWidget* window);
+    /// A tool window (one opened from another to look at or act on
+    /// something) closes on Escape when no widget inside it took the key.
+    static void closeOnEscape(QWidget* window);
     static QWidget* findWindow(QObject* object);
+    /// The main window the user works in: the active window when it is one,
+    /// else the last visible one; the active window when there is no main
+    /// window; null when there is none.
+    static QWidget* currentMainWindow();
     static void purgeModalWidgetStack(QWidget* widget);
     static Qt::WindowFlags defaultDialogWindowFlags();
     static QMargins frameMargins(QWidget* widget);

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void storedGeometryIsFitted();
     void firstShowCentresTheClampedDefault_data();
     void firstShowCentresTheClampedDefault();
+    void aWindowOpenedFromAnotherOpensBesideIt();
     void movesAreSavedOnceAfterTheLast();
     void maximisedKeepsTheNormalGeometry();
     void secondShowRestoresNothing();
@@ -237,6 +238,29 @@ void tst_UiPrefs::firstShowCentresTheClampedDefault()
         QPoint(area.left() + (area.width() - expected.width()) / 2, area.top() + (area.height() - expected.height()) / 2));
     QVERIFY(!events.isEmpty());
     QCOMPARE(events.first().first().value<UiPrefsEvent>().type, UiPrefsEvent::Loaded);
+}
+
+void tst_UiPrefs::aWindowOpenedFromAnotherOpensBesideIt()
+{
+    // Without a window manager both would open centred, one over the other.
+    const QRect area = available();
+    QWidget opener;
+    opener.setGeometry(area.left() + 10, area.top() + 20, 500, 400);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    auto* window = new QWidget(&opener, Qt::Window);
+    new WidgetUiPrefsKeeper(QStringLiteral("p"), QStringLiteral("Opened"), QSize(300, 200), QSize(-1, -1), window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint offset = DpiInfo(window).dipToLogical(QPoint(UiPrefs::OpenerOffsetDip, UiPrefs::OpenerOffsetDip));
+    QCOMPARE(window->geometry().topLeft(), opener.geometry().topLeft() + offset);
+
+    // Near the screen's far corner it stays inside the screen.
+    UiPrefs prefs(QStringLiteral("p"), QStringLiteral("Corner"));
+    opener.move(area.right() - 100, area.bottom() - 100);
+    QWidget second(&opener, Qt::Window);
+    prefs.loadWindowGeometry(QSize(300, 200), QSize(100, 100), &second);
+    QVERIFY2(area.contains(second.geometry()), qPrintable(QStringLiteral("%1,%2").arg(second.x()).arg(second.y())));
 }
 
 void tst_UiPrefs::movesAreSavedOnceAfterTheLast()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void nextFocusWidget_data();
     void nextFocusWidget();
     void findWindowAndTranslate();
+    void toolWindowsCloseOnAnEscapeNoWidgetTook();
     void purgeClosesModalDialogsOnly();
     void renderPaintsTheWidgetAtItsRatio();
     void emptyListFitsItsOwnWidth();
@@ -127,6 +129,29 @@ void tst_WidgetUtil::findWindowAndTranslate()
     QCOMPARE(WidgetUtil::frameMargins(child), QMargins());
     QCOMPARE(WidgetUtil::defaultDialogWindowFlags(),
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+void tst_WidgetUtil::toolWindowsCloseOnAnEscapeNoWidgetTook()
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    // A widget that takes Escape itself keeps the window open.
+    auto* taker = new QLineEdit(&window);
+    QObject::connect(
+        new QShortcut(QKeySequence::Cancel, taker, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, taker, &QLineEdit::clear);
+    WidgetUtil::closeOnEscape(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    taker->setText(QStringLiteral("x"));
+    taker->setFocus();
+    QTest::keyClick(taker, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QVERIFY(taker->text().isEmpty());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 void tst_WidgetUtil::purgeClosesModalDialogsOnly()

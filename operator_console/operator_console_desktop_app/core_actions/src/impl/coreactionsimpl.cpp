@@ -14,6 +14,7 @@
 #include "network_core/networkevent.h"
 #include "network_gui/networkdiagnosticswidget.h"
 #include "palette_settings/paletteconfig.h"
+#include "qtaux_widgets_base/widgetutil.h"
 #include "service_urls/serviceurls.h"
 #include "view_context/viewcontext.h"
 
@@ -70,7 +71,8 @@ SendErrorReportAction::SendErrorReportAction(ViewContext* viewContext, QObject* 
 
 QString SendErrorReportAction::initialText(const QString& companyLogin, const QString& operatorLogin)
 {
-    return QStringLiteral("Account Name: ") + companyLogin + QStringLiteral("\r\nOperator Login: ") + operatorLogin + QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Account Name: ") + companyLogin + QStringLiteral("\r\nOperator Login: ") + operatorLogin
+        + QStringLiteral("\r\n\r\n");
 }
 
 QUrl SendErrorReportAction::submitUrl()
@@ -85,7 +87,8 @@ QUrl SendErrorReportAction::supportChatUrl(const QString& companyLogin, const QS
     // Encoded by hand: a query item keeps "+", which the server reads as a blank.
     const auto encoded = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
     QUrl url = ServiceUrls::supportChatUrl();
-    url.setQuery(QStringLiteral("source=error_report&company=") + encoded(companyLogin) + QStringLiteral("&operator=") + encoded(operatorLogin));
+    url.setQuery(
+        QStringLiteral("source=error_report&company=") + encoded(companyLogin) + QStringLiteral("&operator=") + encoded(operatorLogin));
     return url;
 }
 
@@ -138,6 +141,7 @@ void NetworkDiagnosticsAction::onTriggered(bool checked)
         widget->setObjectName(WidgetObjectName);
         widget->setWindowFlag(Qt::Dialog);
         widget->setAttribute(Qt::WA_DeleteOnClose);
+        WidgetUtil::closeOnEscape(widget);
         setChecked(true);
         connect(widget, &QObject::destroyed, this, &NetworkDiagnosticsAction::onNetworkDiagnosticsWidgetDestroyed);
         widget->show();
@@ -190,14 +194,38 @@ CoreActionsImpl::CoreActionsImpl(ViewContext* viewContext, QObject* parent)
     connect(m_checkForNewVersionAction, &QAction::triggered, LiveUpdate::globalInstance(), &LiveUpdate::checkForNewVersion);
 }
 
-QAction* CoreActionsImpl::setPresenceStatusToOnlineAction() const { return m_setPresenceStatusToOnlineAction; }
-QAction* CoreActionsImpl::setPresenceStatusToAwayAction() const { return m_setPresenceStatusToAwayAction; }
-QAction* CoreActionsImpl::sendErrorReportAction() const { return m_sendErrorReportAction; }
-QAction* CoreActionsImpl::checkForNewVersionAction() const { return m_checkForNewVersionAction; }
-QAction* CoreActionsImpl::toggleDarkModeAction() const { return m_toggleDarkModeAction; }
-QAction* CoreActionsImpl::networkDiagnosticsAction() const { return m_networkDiagnosticsAction; }
-QAction* CoreActionsImpl::loginLogoutAction() const { return m_loginLogoutAction; }
-QAction* CoreActionsImpl::forceLogoutAction() const { return m_forceLogoutAction; }
+QAction* CoreActionsImpl::setPresenceStatusToOnlineAction() const
+{
+    return m_setPresenceStatusToOnlineAction;
+}
+QAction* CoreActionsImpl::setPresenceStatusToAwayAction() const
+{
+    return m_setPresenceStatusToAwayAction;
+}
+QAction* CoreActionsImpl::sendErrorReportAction() const
+{
+    return m_sendErrorReportAction;
+}
+QAction* CoreActionsImpl::checkForNewVersionAction() const
+{
+    return m_checkForNewVersionAction;
+}
+QAction* CoreActionsImpl::toggleDarkModeAction() const
+{
+    return m_toggleDarkModeAction;
+}
+QAction* CoreActionsImpl::networkDiagnosticsAction() const
+{
+    return m_networkDiagnosticsAction;
+}
+QAction* CoreActionsImpl::loginLogoutAction() const
+{
+    return m_loginLogoutAction;
+}
+QAction* CoreActionsImpl::forceLogoutAction() const
+{
+    return m_forceLogoutAction;
+}
 
 } // namespace core_actions_impl
 

@@ -7,7 +7,9 @@
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "service_urls/serviceurls.h"
@@ -78,6 +80,7 @@ void LoginLogoutAction::onTriggered()
         QMessageBox box(QMessageBox::Information, ::Msg::information(), obsoleteVersionHtml(), QMessageBox::Ok);
         box.setTextFormat(Qt::RichText);
         box.setDefaultButton(QMessageBox::NoButton);
+        new MPaletteWatcher(MPalette::instance(m_viewContext->mainWindow()), &box);
         // The apps page opens in the browser like every other link.
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             label->setOpenExternalLinks(false);

@@ -234,11 +234,15 @@ void MainWindowImpl::onShowOptionsWidgetRequested(Profile* profile, QString opti
 {
     if (profile != m_viewContext->profile)
         return;
+    // The options scroll each page on their own: a scroll area around them
+    // would carry one page's position over to the next and hide their buttons.
+    ToolWidgetOptions options;
+    options.scrollable = false;
     ToolWidget* panel = ToolWidget::popup(
-        [this, profile] { return OptionsDialog::createOptionsWidget(profile, this); }, this, windowPanelKey(Q_FUNC_INFO));
+        [this, profile] { return OptionsDialog::createOptionsWidget(profile, this); }, this, windowPanelKey(Q_FUNC_INFO), options);
     // An empty name keeps the page shown, or the one remembered last.
-    if (auto* options = panel->findChild<OptionsWidget*>())
-        options->setCurrentOptionsPage(optionsPageName);
+    if (auto* widget = panel->findChild<OptionsWidget*>())
+        widget->setCurrentOptionsPage(optionsPageName);
     WidgetUtil::showRaiseActivate(this);
 }
 
