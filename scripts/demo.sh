@@ -4,16 +4,21 @@
 # "demo" that signs in by itself (its password in a private Secret Service) and
 # starts the console in a throw-away home folder. Everything it starts ends, and
 # everything it writes is removed, when the console ends.
+# The console's warnings and errors show in the terminal.
 # --check: on a virtual X server, waits until the window reads "Online", then ends.
+# --debug-log: the terminal shows the console's whole log, debug lines included.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_BUILD_DIR:-$here/build}"
 check=0
-case "${1:-}" in
-    "") ;;
-    --check) check=1 ;;
-    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
-esac
+log_option=--log-to-console
+for argument in "$@"; do
+    case "$argument" in
+        --check) check=1 ;;
+        --debug-log) log_option=--log-to-console=debug ;;
+        *) echo "usage: $0 [--check] [--debug-log]" >&2; exit 2 ;;
+    esac
+done
 
 "$here/scripts/setup-deps.sh"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
@@ -69,7 +74,7 @@ for _ in $(seq 1 100); do
         string:org.freedesktop.secrets 2>/dev/null | grep -q "true" && break
     sleep 0.1
 done
-printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" --log-to-console demo "$DEMO_COMPANY" "$DEMO_LOGIN"
+printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" "$LOG_OPTION" demo "$DEMO_COMPANY" "$DEMO_LOGIN"
 unset DEMO_PASSWORD
 if [ "$CHECK" = 1 ]; then
     "$BUILD/bin/TalvoraConsole" > "$WORK/console.log" 2>&1 &
@@ -91,7 +96,7 @@ if [ "$CHECK" = 1 ]; then
 fi
 exec "$BUILD/bin/TalvoraConsole"
 INNER
-export WORK="$work" BUILD="$build" CHECK="$check" DEMO_COMPANY="$company" DEMO_LOGIN="$login"
+export WORK="$work" BUILD="$build" CHECK="$check" LOG_OPTION="$log_option" DEMO_COMPANY="$company" DEMO_LOGIN="$login"
 run=(dbus-run-session -- bash "$work/session.sh")
 [ "$check" = 1 ] && run=("$here/scripts/with-xvfb.sh" -s "-screen 0 1280x1024x24" "${run[@]}")
 status=0

@@ -5,7 +5,6 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "qtaux_core_middle/numericcharacterreferenceencoder.h"
 
 #include <QDebug>
 
@@ -34,9 +33,10 @@ void MessageCreatedEvent::execute()
         return;
     }
     nickName = nickName.trimmed();
-    text = ServerHtmlToUnicodeConverter::convert(NumericCharacterReferenceEncoder::decode(text.trimmed()));
-    translatedText = ServerHtmlToUnicodeConverter::convert(NumericCharacterReferenceEncoder::decode(translatedText.trimmed()));
     const TextMessageType type = TextMessageType::fromName(typeName.trimmed());
+    const bool isSystem = type == TextMessageType::SystemMessage;
+    text = ServerHtmlToUnicodeConverter::convertMessageText(text, isSystem);
+    translatedText = ServerHtmlToUnicodeConverter::convertMessageText(translatedText, isSystem);
 
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);
     if (room == nullptr) {

@@ -5,7 +5,6 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "qtaux_core_middle/numericcharacterreferenceencoder.h"
 
 #include <QDebug>
 
@@ -24,8 +23,6 @@ void MessageUpdatedEvent::execute()
         qCritical().noquote() << "Invalid args:" << m_args.toString();
         return;
     }
-    text = ServerHtmlToUnicodeConverter::convert(NumericCharacterReferenceEncoder::decode(text.trimmed()));
-    translatedText = ServerHtmlToUnicodeConverter::convert(NumericCharacterReferenceEncoder::decode(translatedText.trimmed()));
 
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);
     if (room == nullptr) {
@@ -37,6 +34,9 @@ void MessageUpdatedEvent::execute()
         qWarning().noquote() << "TextMessage not found by textMessageId=" + QString::number(textMessageId);
         return;
     }
+    const bool isSystem = old.m_textMessageType == TextMessageType::SystemMessage;
+    text = ServerHtmlToUnicodeConverter::convertMessageText(text, isSystem);
+    translatedText = ServerHtmlToUnicodeConverter::convertMessageText(translatedText, isSystem);
     room->textMessagePool->updateTextMessage(TextMessage(old.m_textMessageId, old.m_roomId, old.m_authorId, old.m_createdUtcMillis,
         updatedUtcMillis, old.m_authorSessionId, old.m_nickName, old.m_extraValue, text, translatedText, old.m_textMessageType, version));
 }

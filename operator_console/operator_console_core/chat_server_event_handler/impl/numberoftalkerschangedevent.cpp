@@ -6,6 +6,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QDebug>
 
@@ -39,7 +40,7 @@ void NumberOfTalkersChangedEvent::execute()
     if (m_model->isOperatorConsoleStateLoaded && room->roomStatus == RoomStatus::VisitorCalling && onlineCount == 1) {
         const RoomTalker talker = room->firstOnlineVisitorTalkerIfAny();
         if (!talker.m_isNull)
-            m_model->displayEventList->appendInfo(Msg::visitorCalling().arg(talker.m_nickName));
+            m_model->displayEventList->appendInfo(Msg::visitorCalling().arg(OutsideText::isolated(talker.m_nickName)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "emoticonlist.h"
+#include "qtaux_core_middle/numericcharacterreferenceencoder.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -27,6 +28,18 @@ const QRegularExpression& htmlEntityRegExp()
 
 QString ServerHtmlToUnicodeConverter::convert(const QString& html)
 {
+    return replaceHtmlEntitiesWithUnicode(replaceSmileyTags(html));
+}
+
+QString ServerHtmlToUnicodeConverter::convertMessageText(const QString& text, bool isSystemMessage)
+{
+    if (isSystemMessage)
+        return replaceSmileyTags(text.trimmed());
+    return convert(NumericCharacterReferenceEncoder::decode(text.trimmed()));
+}
+
+QString ServerHtmlToUnicodeConverter::replaceSmileyTags(const QString& html)
+{
     QString result = html;
     const EmoticonList* emoticons = EmoticonList::instance();
     qsizetype i = 0;
@@ -43,7 +56,7 @@ QString ServerHtmlToUnicodeConverter::convert(const QString& html)
             i = match.capturedEnd(0);
         }
     }
-    return replaceHtmlEntitiesWithUnicode(result);
+    return result;
 }
 
 QString ServerHtmlToUnicodeConverter::replaceHtmlEntitiesWithUnicode(const QString& html)

@@ -104,10 +104,11 @@ public:
         analyser.referrerCount = 0;
     }
 
-    static QStringList messageItems(qint64 messageId, qint64 roomId, const QString& text, const QString& translatedText)
+    static QStringList messageItems(qint64 messageId, qint64 roomId, const QString& text, const QString& translatedText,
+        const QString& type = QStringLiteral("visitor"))
     {
-        return { QString::number(messageId), QString::number(roomId), "1700000000000", "900", " Vis ", "0", text, "visitor", "anything", "",
-            "0", "1700000000000", translatedText, "1" };
+        return { QString::number(messageId), QString::number(roomId), "1700000000000", "900", " Vis ", "0", text, type, "anything", "", "0",
+            "1700000000000", translatedText, "1" };
     }
 
     Model model;

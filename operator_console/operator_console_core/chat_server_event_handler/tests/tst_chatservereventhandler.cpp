@@ -9,6 +9,7 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 #include "model_core/visitortoroomrelations.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/stringutil.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
@@ -264,45 +265,67 @@ void tst_ChatServerEventHandler::billingMessages()
 
 void tst_ChatServerEventHandler::messageTexts_data()
 {
+    QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("translatedText");
     QTest::addColumn<QString>("storedText");
     QTest::addColumn<QString>("storedTranslatedText");
 
     const QString wink = QString::fromUcs4(U"\U0001F609");
-    QTest::newRow("trimmed, entity decoded") << " a &amp; b "
+    QTest::newRow("trimmed, entity decoded") << "visitor"
+                                             << " a &amp; b "
                                              << ""
                                              << "a & b"
                                              << "";
-    QTest::newRow("decoded once") << "&amp;lt;"
+    QTest::newRow("decoded once") << "visitor"
+                                  << "&amp;lt;"
                                   << ""
                                   << "&lt;"
                                   << "";
-    QTest::newRow("numeric reference in the translation") << "x"
+    QTest::newRow("numeric reference in the translation") << "visitor"
+                                                          << "x"
                                                           << "&#1055;"
                                                           << "x" << QString(QChar(0x041F));
-    QTest::newRow("decimal reference") << "&#65;"
+    QTest::newRow("decimal reference") << "visitor"
+                                       << "&#65;"
                                        << ""
                                        << "A"
                                        << "";
-    QTest::newRow("markup stays text") << "&lt;b&gt;hi&lt;/b&gt;"
+    QTest::newRow("markup stays text") << "visitor"
+                                       << "&lt;b&gt;hi&lt;/b&gt;"
                                        << ""
                                        << "<b>hi</b>"
                                        << "";
-    QTest::newRow("known smiley") << R"(hi <img src="https://host.test/room/smile/wink.gif"> there)"
+    QTest::newRow("known smiley") << "visitor"
+                                  << R"(hi <img src="https://host.test/room/smile/wink.gif"> there)"
                                   << ""
                                   << "hi " + wink + " there"
                                   << "";
-    QTest::newRow("two smileys") << R"(<img src="https://h.test/room/smile/wink.gif"><img src="https://h.test/room/smile/wink.gif">)"
+    QTest::newRow("two smileys") << "visitor"
+                                 << R"(<img src="https://h.test/room/smile/wink.gif"><img src="https://h.test/room/smile/wink.gif">)"
                                  << "" << wink + wink << "";
-    QTest::newRow("unknown smiley stays") << R"(<img src="https://host.test/room/smile/furious.gif">)"
+    QTest::newRow("unknown smiley stays") << "visitor"
+                                          << R"(<img src="https://host.test/room/smile/furious.gif">)"
                                           << ""
                                           << R"(<img src="https://host.test/room/smile/furious.gif">)"
                                           << "";
+    // A system message stays markup: its entities are decoded where it is
+    // read, once, so that an escaped file name stays a name.
+    QTest::newRow("system message keeps its entities")
+        << "system"
+        << R"( <a href="https://h.test/file-transfer/download/1/x">&lt;img src=x onerror=alert(1)&gt;.txt</a> )"
+        << "&#60;b&#62;"
+        << R"(<a href="https://h.test/file-transfer/download/1/x">&lt;img src=x onerror=alert(1)&gt;.txt</a>)"
+        << "&#60;b&#62;";
+    QTest::newRow("system message's smiley") << "system"
+                                             << R"(&amp; <img src="https://h.test/room/smile/wink.gif">)"
+                                             << ""
+                                             << "&amp; " + wink << "";
 }
 
 void tst_ChatServerEventHandler::messageTexts()
 {
+    QFETCH(QString, type);
     QFETCH(QString, text);
     QFETCH(QString, translatedText);
     QFETCH(QString, storedText);
@@ -310,14 +333,14 @@ void tst_ChatServerEventHandler::messageTexts()
 
     EventFixture f;
     f.prepare();
-    f.send("MessageCreatedEvent", EventFixture::messageItems(9100, EventFixture::TalkerRoomId, text, translatedText));
+    f.send("MessageCreatedEvent", EventFixture::messageItems(9100, EventFixture::TalkerRoomId, text, translatedText, type));
     const TextMessage created
         = f.model.roomPool->findRoomByRoomId(EventFixture::TalkerRoomId)->textMessagePool->findTextMessageByTextMessageId(9100);
     QVERIFY(!created.m_isNull);
     QCOMPARE(created.m_text, storedText);
     QCOMPARE(created.m_translatedText, storedTranslatedText);
     QCOMPARE(created.m_nickName, QStringLiteral("Vis"));
-    QCOMPARE(created.m_textMessageType, TextMessageType::VisitorMessage);
+    QCOMPARE(created.m_textMessageType, TextMessageType::fromName(type));
 
     f.send("MessageUpdatedEvent", { QString::number(EventFixture::TalkerRoomId), "9100", "2", "1700000009000", text, translatedText });
     const TextMessage edited
@@ -556,7 +579,8 @@ void tst_ChatServerEventHandler::callingVisitorIsAnnouncedOnceLoaded()
     f.model.roomPool->findRoomByRoomId(EventFixture::TalkerRoomId)->setTypingNickNames(QStringLiteral("Vis"));
     f.send("NumberOfTalkersChangedEvent", { room, "1", "900", "Vis", "1", "city", "Oslo" });
     QCOMPARE(f.model.displayEventList->displayEvents.size(), before + 1);
-    QCOMPARE(f.model.displayEventList->displayEvents.last().m_text, QStringLiteral("Visitor Vis is calling..."));
+    QCOMPARE(f.model.displayEventList->displayEvents.last().m_text,
+        QStringLiteral("Visitor %1 is calling...").arg(OutsideText::isolated(QStringLiteral("Vis"))));
     QVERIFY(f.model.roomPool->findRoomByRoomId(EventFixture::TalkerRoomId)->typingNickNames.isEmpty());
 
     // Two online talkers: not announced.

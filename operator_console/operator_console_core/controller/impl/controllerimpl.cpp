@@ -19,6 +19,7 @@
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/network.h"
 #include "network_core/networkcommandfactory.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/timeout.h"
 #include "web_api/accessrestrictionswebapi.h"
 #include "web_api/cannedresponseswebapi.h"
@@ -85,8 +86,8 @@ bool ControllerImpl::sendTextMessageToChatServer(const QString& text, qint64 roo
         if (room->isProactive()) {
             const QString companyLogin = m_pControllerNeeds->companyLogin();
             if (companyLogin == ProactiveChatBlockedCompanyLogin) {
-                m_pControllerNeeds->m_pModel->emitModelEvent(
-                    AppealToUserModelEvent(Msg::chatInviteBlocked(), Msg::chatInviteBlockedForAccount().arg(companyLogin)));
+                m_pControllerNeeds->m_pModel->emitModelEvent(AppealToUserModelEvent(
+                    Msg::chatInviteBlocked(), Msg::chatInviteBlockedForAccount().arg(OutsideText::isolated(companyLogin))));
             } else {
                 const NetworkCommand command = NetworkCommandFactory::popupCommand(room->visitorId, clientTimeMillis, preparedText);
                 if (isSignedIn(command)) {
@@ -186,7 +187,7 @@ bool ControllerImpl::leaveRoom(qint64 roomId)
     if (room->roomStatus == RoomStatus::VisitorCalling) {
         const RoomTalker visitor = room->firstOnlineVisitorTalkerIfAny();
         if (!visitor.m_isNull)
-            model->displayEventList->appendWarn(Msg::visitorCallIgnored().arg(visitor.m_nickName));
+            model->displayEventList->appendWarn(Msg::visitorCallIgnored().arg(OutsideText::isolated(visitor.m_nickName)));
     }
     bool result = true;
     // The proactive room exists only here; the server has nothing to leave.

@@ -11,6 +11,7 @@
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/networkcommandfactory.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -218,7 +219,9 @@ void tst_Controller::proactiveInvitationCompanyCheck()
     if (isRefused) {
         QCOMPARE(appeals.size(), 1);
         QCOMPARE(appeals.first().first, QStringLiteral("Chat invitation is blocked"));
-        QCOMPARE(appeals.first().second, QStringLiteral("Chat invitation feature is blocked for account: \"talvora_test\"."));
+        QCOMPARE(appeals.first().second,
+            QStringLiteral("Chat invitation feature is blocked for account: \"%1\".")
+                .arg(OutsideText::isolated(QStringLiteral("talvora_test"))));
         QCOMPARE(f.sentNamed(QStringLiteral("POPUP")), QStringList());
         QVERIFY(!room->isProactivePending());
     } else {
@@ -379,7 +382,8 @@ void tst_Controller::leaveRoom()
     QCOMPARE(f.network->takeSent(), QStringList { "LEAVEROOM 10" });
     QVERIFY(!f.model->roomPool->contains(10));
     QCOMPARE(f.model->displayEventList->displayEvents.size(), displayEventsBefore + 1);
-    QCOMPARE(f.model->displayEventList->displayEvents.last().m_text, QStringLiteral("Visitor call ignored. Nickname: \"Visitor Vera\"."));
+    QCOMPARE(f.model->displayEventList->displayEvents.last().m_text,
+        QStringLiteral("Visitor call ignored. Nickname: \"%1\".").arg(OutsideText::isolated(QStringLiteral("Visitor Vera"))));
 
     QVERIFY(f.controller->leaveRoom(20));
     QCOMPARE(f.network->takeSent(), QStringList { "LEAVEROOM 20" });

@@ -4,6 +4,7 @@
 #include "model_core/model.h"
 #include "model_core/msg.h"
 #include "model_events/operatorpoolupdatedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QSet>
 
@@ -102,7 +103,8 @@ void OperatorPool::deleteOperator(qint64 operatorNumber)
 
 void OperatorPool::handleOperatorPresenceStatusChange(const Operator* anOperator, const OperatorPresenceStatus& status) const
 {
-    m_model->displayEventList->appendInfo(Msg::operatorIsNow().arg(anOperator->m_nickName) + QLatin1Char(' ') + status.displayName());
+    m_model->displayEventList->appendInfo(
+        Msg::operatorIsNow().arg(OutsideText::isolated(anOperator->m_nickName)) + QLatin1Char(' ') + status.displayName());
 }
 
 Operator* OperatorPool::findOperatorByOperatorNumber(qint64 operatorNumber) const

@@ -5,6 +5,7 @@
 #include "access_restrictions_view/src/impl/accessrestrictionsdeletedialogs.h"
 #include "access_restrictions_view/src/impl/accessrestrictionsviewimpl.h"
 #include "access_restrictions_view/src/impl/msg.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/overlaywidget.h"
@@ -254,7 +255,7 @@ void tst_AccessRestrictionsView::cancelSendsNothing()
     f.unblockButtonOf("198.51.100.7")->click();
     QWidget* box = f.confirmation();
     QCOMPARE(box->windowTitle(), QStringLiteral("Unblock this IP address?"));
-    QCOMPARE(WindowFixture::textOf(box), QStringLiteral("IP address: 198.51.100.7"));
+    QCOMPARE(WindowFixture::textOf(box), QStringLiteral("IP address: ") + OutsideText::isolated(QStringLiteral("198.51.100.7")));
     QPointer<QWidget> guard = box;
     box->findChild<MButton*>(QStringLiteral("CancelButton"))->click();
     QTRY_VERIFY(guard.isNull());
@@ -331,7 +332,7 @@ void tst_AccessRestrictionsView::oneConfirmationAtATime()
     f.unblockButtonOf("10.0.0.12")->click();
     const QList<QWidget*> boxes = f.dialog->findChildren<QWidget*>(QStringLiteral("AccessRestrictionsDeleteConfirmDialog"));
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(WindowFixture::textOf(boxes.first()), QStringLiteral("IP address: 203.0.113.66"));
+    QCOMPARE(WindowFixture::textOf(boxes.first()), QStringLiteral("IP address: ") + OutsideText::isolated(QStringLiteral("203.0.113.66")));
     // Another profile's window has a confirmation of its own.
     QVERIFY(
         ToolWidget::find(ToolWidgetKey(QStringLiteral("void access_restrictions_view_impl::AccessRestrictionIpAddressView"), ProfileName))
@@ -355,7 +356,7 @@ void tst_AccessRestrictionsView::outsideTextShowsLiterally()
     QCOMPARE(row->ipAddressEdit->text(), payload);
     QCOMPARE(row->commentEdit->text(), payload);
     row->unblockButton->click();
-    QCOMPARE(WindowFixture::textOf(f.confirmation()), QStringLiteral("IP address: ") + payload);
+    QCOMPARE(WindowFixture::textOf(f.confirmation()), QStringLiteral("IP address: ") + OutsideText::isolated(payload));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "canned_responses_view/cannedresponsesview.h"
 #include "canned_responses_view/src/impl/cannedresponsestreeview.h"
 #include "canned_responses_view/src/impl/cannedresponsesviewimpl.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/uiprefs.h"
@@ -234,7 +235,7 @@ void tst_CannedResponsesDialog::windowTitleFollowsTheView()
     Room* room = model_fixtures::addRoom(f.context->model, 9);
     room->displayName = QStringLiteral("Guest");
     f.context->setCurrentRoom(9);
-    QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Guest - Canned responses"));
+    QCOMPARE(f.dialog->windowTitle(), OutsideText::isolated(QStringLiteral("Guest")) + QStringLiteral(" - Canned responses"));
 }
 
 TALVORA_TEST_CLASS(tst_CannedResponsesDialog)

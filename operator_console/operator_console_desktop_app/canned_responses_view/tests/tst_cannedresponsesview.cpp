@@ -8,6 +8,7 @@
 #include "canned_responses_view/src/impl/msg.h"
 #include "canned_responses_view/src/impl/treeitems.h"
 #include "model_core/room.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
@@ -305,10 +306,10 @@ void tst_CannedResponsesView::windowTitleNamesTheCurrentRoom()
     room->displayName = QStringLiteral("Guest");
     f.context->setCurrentRoom(-1);
     f.context->setCurrentRoom(5);
-    QCOMPARE(f.view->windowTitle(), QStringLiteral("Guest - Canned responses"));
+    QCOMPARE(f.view->windowTitle(), OutsideText::isolated(QStringLiteral("Guest")) + QStringLiteral(" - Canned responses"));
     // A new display name shows at the next change of the current room only.
     room->displayName = QStringLiteral("Anna");
-    QCOMPARE(f.view->windowTitle(), QStringLiteral("Guest - Canned responses"));
+    QCOMPARE(f.view->windowTitle(), OutsideText::isolated(QStringLiteral("Guest")) + QStringLiteral(" - Canned responses"));
     f.context->setCurrentRoom(-1);
     QCOMPARE(f.view->windowTitle(), QStringLiteral("Canned responses"));
 }

@@ -5,8 +5,10 @@
 #include "corner_notifications/src/impl/operatorpresencechangednotification.h"
 #include "corner_notifications/tests/notificationfixture.h"
 #include "model_core/textmessagepool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
 
 #include <QApplication>
@@ -18,6 +20,12 @@ using namespace notification_test;
 using namespace corner_notifications_impl;
 
 namespace {
+
+// Outside text as the notifications set it into their sentences.
+QString isolated(const char* text)
+{
+    return OutsideText::isolated(QString::fromUtf8(text));
+}
 
 const QString ServerImages = QStringLiteral("{visitor-server-url}/static/root/images/module/room/message/");
 
@@ -86,7 +94,7 @@ void tst_NotificationKinds::visitorCall()
     placeNotifications();
     QCOMPARE(notification->windowTitle(), Msg::incoming_call());
     QCOMPARE(buttonNames(notification), (QStringList { "acceptButton", "denyButton" }));
-    QCOMPARE(plainText(notification), QStringLiteral("Visitor Anna is calling..."));
+    QCOMPARE(plainText(notification), QStringLiteral("Visitor ") + isolated("Anna") + QStringLiteral(" is calling..."));
     QVERIFY(hasIcon(notification));
     QCOMPARE(eventKey(notification), QStringLiteral("visitorCall"));
 
@@ -106,7 +114,7 @@ void tst_NotificationKinds::callFromAColleague()
     auto* notification = new NewCallNotification(f.context.get(), 6);
     placeNotifications();
     QCOMPARE(buttonNames(notification), QStringList { "roomButton" });
-    QCOMPARE(plainText(notification), QStringLiteral("Operator call from room Support"));
+    QCOMPARE(plainText(notification), QStringLiteral("Operator call from room ") + isolated("Support"));
     QCOMPARE(eventKey(notification), QStringLiteral("opToOpCall"));
     click(notification, "roomButton");
     QCOMPARE(f.context->currentRoomId(), 6);
@@ -164,7 +172,8 @@ void tst_NotificationKinds::firstVisitorMessageShowsOnce()
     f.addMessage(5, 902, TextMessageType::VisitorMessage, QStringLiteral("Hello, see www.example.com"));
     f.addMessage(5, 903, TextMessageType::VisitorMessage, QStringLiteral("Anybody?"));
     placeNotifications();
-    QCOMPARE(plainText(notification), QStringLiteral("Visitor Anna is calling...\nHello, see www.example.com"));
+    QCOMPARE(plainText(notification),
+        QStringLiteral("Visitor ") + isolated("Anna") + QStringLiteral(" is calling...\nHello, see www.example.com"));
     QCOMPARE(anchors(notification->textBrowser()->document()), QStringList { "http://www.example.com" });
 }
 
@@ -176,12 +185,10 @@ void tst_NotificationKinds::messages_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("key");
     QTest::newRow("visitor") << int(TextMessageType::VisitorMessage) << "Hi <there>"
-                             << "Message from Anna"
-                             << "Hi <there>"
+                             << "Message from " + isolated("Anna") << "Hi <there>"
                              << "userMessage";
     QTest::newRow("operator") << int(TextMessageType::OperatorMessage) << "Done."
-                              << "Message from Anna"
-                              << "Done."
+                              << "Message from " + isolated("Anna") << "Done."
                               << "userMessage";
     QTest::newRow("system") << int(TextMessageType::SystemMessage)
                             << "<img src=\"" + ServerImages + "info.gif\"><b>Anna</b> has left<br>the chat"
@@ -270,8 +277,11 @@ void tst_NotificationKinds::systemMessageKeepsOnlyWebLinks_data()
                                        << "<a href=\"https://a.example\">x</a>";
     QTest::newRow("bracket never closed") << "1 > 0 < 2"
                                           << "1 &gt; 0 &lt; 2";
+    // Read as HTML reads it: the quoted address ends at its own quote.
     QTest::newRow("quote in the address") << "<a href='https://a.example/\"><b>'>x</a>"
-                                          << "'&gt;x";
+                                          << "<a href=\"https://a.example/%22%3E%3Cb%3E\">x</a>";
+    QTest::newRow("images and other markup go, entities stay") << "<img src=\"x.gif\"><b>a</b> &lt;i&gt; &amp;lt;"
+                                                               << "a &lt;i&gt; &amp;lt;";
 }
 
 void tst_NotificationKinds::systemMessageKeepsOnlyWebLinks()
@@ -308,11 +318,13 @@ void tst_NotificationKinds::newVisitors_data()
     const GeoLocationInfo lisbon(38.7, -9.1, "PT", "Lisboa", "Lisbon", "1000", 0, 0, "ISP", "isp.example");
     const GeoLocationInfo unknownCountry(0, 0, "XX", "", "Atlantis", "", 0, 0, "", "");
     const GeoLocationInfo noCity(0, 0, "XX", "", "", "", 0, 0, "", "");
-    QTest::newRow("without location") << QList<qint64> { 41 } << GeoLocationInfo() << "<br>IP address: 10.0.0.1";
+    QTest::newRow("without location") << QList<qint64> { 41 } << GeoLocationInfo() << "<br>IP address: " + isolated("10.0.0.1");
     QTest::newRow("known country") << QList<qint64> { 41 } << lisbon
-                                   << "<img src=':/country_info/flags/pt.png'> Portugal, Lisbon<br>IP address: 10.0.0.1";
-    QTest::newRow("country not in the table") << QList<qint64> { 41 } << unknownCountry << " , Atlantis<br>IP address: 10.0.0.1";
-    QTest::newRow("neither country nor city") << QList<qint64> { 41 } << noCity << " <br>IP address: 10.0.0.1";
+                                   << "<img src=':/country_info/flags/pt.png'> Portugal, " + isolated("Lisbon")
+            + "<br>IP address: " + isolated("10.0.0.1");
+    QTest::newRow("country not in the table") << QList<qint64> { 41 } << unknownCountry
+                                              << " , " + isolated("Atlantis") + "<br>IP address: " + isolated("10.0.0.1");
+    QTest::newRow("neither country nor city") << QList<qint64> { 41 } << noCity << " <br>IP address: " + isolated("10.0.0.1");
     QTest::newRow("two") << QList<qint64> { 41, 42 } << GeoLocationInfo() << "2 new visitors enter the site.";
     QTest::newRow("none") << QList<qint64> {} << GeoLocationInfo() << "0 new visitors enter the site.";
     QTest::newRow("one not in the pool") << QList<qint64> { 77 } << GeoLocationInfo() << "";
@@ -393,8 +405,8 @@ void tst_NotificationKinds::presence()
     f.addOperator(12, QStringLiteral("Bob"), OperatorPresenceStatus::Value(status));
     auto* notification = new OperatorPresenceChangedNotification(f.context.get(), 12);
     placeNotifications();
-    QCOMPARE(notification->windowTitle(), "Operator Bob is now " + word);
-    QCOMPARE(plainText(notification).simplified(), "Operator Bob is now " + word);
+    QCOMPARE(notification->windowTitle(), "Operator " + isolated("Bob") + " is now " + word);
+    QCOMPARE(plainText(notification).simplified(), "Operator " + isolated("Bob") + " is now " + word);
     QVERIFY(notification->html().contains("<b style=\"color:" + color + "\">" + word + "</b>"));
     QCOMPARE(notification->height(), 80);
     QVERIFY(buttonNames(notification).isEmpty());
@@ -410,7 +422,7 @@ void tst_NotificationKinds::presenceWordStaysEnglish()
     Tr::setDisplayLanguage(Tr::Russian);
     OperatorPresenceChangedNotification notification(f.context.get(), 12);
     Tr::setDisplayLanguage(Tr::English);
-    QCOMPARE(notification.windowTitle(), QStringLiteral("Оператор Bob теперь Away"));
+    QCOMPARE(notification.windowTitle(), QStringLiteral("Оператор ") + isolated("Bob") + QStringLiteral(" теперь Away"));
 }
 
 void tst_NotificationKinds::presenceReadsOnADarkPalette()
@@ -459,6 +471,7 @@ void tst_NotificationKinds::outsideTextStaysText()
     // Room names, nicknames, messages, system messages, cities and addresses
     // come from the service, visitors and colleagues.
     QFETCH(QString, payload);
+    ResourceRequests requests;
     NotificationFixture f(QStringLiteral("kindsInjection"));
     f.addRoom(5, RoomStatus::VisitorCalling, payload);
     f.addRoom(6, RoomStatus::Regular, payload);
@@ -503,6 +516,10 @@ void tst_NotificationKinds::outsideTextStaysText()
     }
     for (const QUrl& url : opened.m_urls)
         QVERIFY2(LinkOpener::isOpenable(url), qPrintable(url.toString()));
+    // Drawn, none asks for anything its text names; the flag is the console's own.
+    for (NotificationWidget* notification : notifications)
+        notification->grab();
+    QCOMPARE(requests.all(), QStringList());
 }
 
 TALVORA_TEST_CLASS(tst_NotificationKinds)

@@ -4,6 +4,7 @@
 #include "files_transfer_dialog/src/impl/filestransferlistviewitemdelegate.h"
 #include "files_transfer_dialog/src/impl/filestransferlistviewmodel.h"
 #include "model_core/roompool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
@@ -182,9 +183,12 @@ void tst_FilesTransferList::rolesByState()
     for (int role = FilesTransferListViewModel::RemoveActionImageRole; role <= FilesTransferListViewModel::RepeatActionImageRole; ++role)
         shown.append(row.data(role).value<QImage>().isNull() ? QLatin1Char('0') : QLatin1Char('1'));
     QCOMPARE(shown, images);
-    QCOMPARE(row.data(FilesTransferListViewModel::RoomTextRole).toString(), QStringLiteral("Room: Room 5"));
+    QCOMPARE(row.data(FilesTransferListViewModel::RoomTextRole).toString(),
+        QStringLiteral("Room: ") + OutsideText::isolated(QStringLiteral("Room 5")));
     QCOMPARE(row.data(Qt::ToolTipRole).toString(),
-        errorTip ? QStringLiteral("broken") : QStringLiteral("Room: Room 5\r\n") + f.folder.filePath("report.pdf"));
+        errorTip ? QStringLiteral("broken")
+                 : QStringLiteral("Room: ") + OutsideText::isolated(QStringLiteral("Room 5")) + QStringLiteral("\r\n")
+                + f.folder.filePath("report.pdf"));
     QVERIFY(row.data(Qt::DecorationRole).canConvert<QIcon>());
     QCOMPARE(row.data(Qt::UserRole + 100), QVariant());
 }
@@ -407,7 +411,7 @@ void tst_FilesTransferList::outsideTextShowsLiterally()
         return plainOf(QToolTip::text());
     };
     const QString roomTip = toolTipAt(rowRect.center());
-    QVERIFY2(roomTip.startsWith(QStringLiteral("Room: ") + payload.left(200)), qPrintable(roomTip.left(80)));
+    QVERIFY2(roomTip.startsWith(QStringLiteral("Room: ") + OutsideText::isolated(payload).left(200)), qPrintable(roomTip.left(80)));
     TransferListFixture::fail(f.pool.get(), id, payload);
     const QString errorTip = toolTipAt(rowRect.center());
     if (payload.size() <= 1000)

@@ -13,6 +13,7 @@
 #include "service_urls/serviceurls.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
 
 #include <QAction>
@@ -220,9 +221,13 @@ private Q_SLOTS:
         // What a reader sees is the text itself, and the only links are the page's own.
         PageFixture f(NetworkState::TemporaryFailureOffline);
         TextBrowser* browser = f.browser();
+        ResourceRequests requests;
         browser->setHtmlBody(body);
+        browser->grab();
         QVERIFY(browser->toPlainText().contains(NetworkAccessError(error, 2000).toDisplayString()));
         QCOMPARE(browser->toHtml().count(QStringLiteral("<a href")), 3);
+        // The page asks for nothing its text names.
+        QCOMPARE(requests.all(), QStringList());
     }
 
     void problemPageWithoutErrorsHasNoEmptyList()

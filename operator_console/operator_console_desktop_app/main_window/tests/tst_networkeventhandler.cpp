@@ -3,10 +3,12 @@
 #include "live_update/liveupdate.h"
 #include "main_window/src/impl/loginerrormessageboxes.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
@@ -110,12 +112,18 @@ void tst_NetworkEventHandler::loginErrorKeepsMarkupButOpensOnlyWebLinks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QList<QUrl>>("opened");
 
-    for (const auto& [name, payload] : html_payloads::all())
-        QTest::newRow(name) << payload << QList<QUrl>();
+    for (const auto& [name, payload] : html_payloads::all()) {
+        // A mail link opens, without the file it names.
+        const bool mail = payload.contains(QLatin1String("mailto:"));
+        QTest::newRow(name) << payload << (mail ? QList<QUrl> { QUrl(QStringLiteral("mailto:a@b.test?subject=s")) } : QList<QUrl>());
+    }
     for (const auto& [name, target] : html_payloads::linkTargets())
         QTest::newRow(name) << QStringLiteral("<a href=\"%1\">x</a>").arg(target.toHtmlEscaped()) << QList<QUrl>();
     QTest::newRow("web and mail links") << "Wrong password. <a href=\"https://x.test/help\">Help</a> <a href=\"mailto:s@x.test\">Mail</a>"
-                                        << QList<QUrl> { QUrl(QStringLiteral("https://x.test/help")), QUrl(QStringLiteral("mailto:s@x.test")) };
+                                        << QList<QUrl> { QUrl(QStringLiteral("https://x.test/help")),
+                                               QUrl(QStringLiteral("mailto:s@x.test")) };
+    QTest::newRow("mail link with an attachment") << "<a href=\"mailto:s@x.test?attach=/etc/passwd&amp;subject=Login\">Mail</a>"
+                                                  << QList<QUrl> { QUrl(QStringLiteral("mailto:s@x.test?subject=Login")) };
 }
 
 void tst_NetworkEventHandler::loginErrorKeepsMarkupButOpensOnlyWebLinks()
@@ -125,10 +133,16 @@ void tst_NetworkEventHandler::loginErrorKeepsMarkupButOpensOnlyWebLinks()
 
     MainWindowFixture f(QStringLiteral("handler-loginerror"));
     f.window->resize(800, 600);
+    ResourceRequests requests;
     Q_EMIT f.network->networkEvent(OperatorLoginErrorNetworkEvent(message));
     const QList<QWidget*> shown = boxes(f, QStringLiteral("OperatorLoginErrorMessageBox"));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Operator Login Error"));
+    // Nothing the text names is loaded: no local file, no FIFO, nothing relative or remote.
+    f.window->show();
+    f.window->grab();
+    QCOMPARE(requests.all(), QStringList());
+    QVERIFY(!browserOf(shown.first())->toHtml().contains(QStringLiteral("<img")));
 
     OpenedLinks links;
     LogCapture log;
@@ -144,11 +158,16 @@ void tst_NetworkEventHandler::noSuchAccountShowsOutsideTextLiterally_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QStringList>("anchors");
 
-    QTest::newRow("plain") << "acme" << "https://x.test/info" << QStringList { QStringLiteral("https://x.test/info") };
-    QTest::newRow("markup in the name") << "a\"><img src=x>" << "https://x.test/info" << QStringList { QStringLiteral("https://x.test/info") };
-    QTest::newRow("attribute break-out in the address") << "acme" << "https://x.test/\" onmouseover=\"y" << QStringList();
-    QTest::newRow("script address") << "acme" << "javascript:x" << QStringList();
-    QTest::newRow("file address") << "acme" << "file:///etc/passwd" << QStringList();
+    QTest::newRow("plain") << "acme"
+                           << "https://x.test/info" << QStringList { QStringLiteral("https://x.test/info") };
+    QTest::newRow("markup in the name") << "a\"><img src=x>"
+                                        << "https://x.test/info" << QStringList { QStringLiteral("https://x.test/info") };
+    QTest::newRow("attribute break-out in the address") << "acme"
+                                                        << "https://x.test/\" onmouseover=\"y" << QStringList();
+    QTest::newRow("script address") << "acme"
+                                    << "javascript:x" << QStringList();
+    QTest::newRow("file address") << "acme"
+                                  << "file:///etc/passwd" << QStringList();
 }
 
 void tst_NetworkEventHandler::noSuchAccountShowsOutsideTextLiterally()
@@ -164,12 +183,12 @@ void tst_NetworkEventHandler::noSuchAccountShowsOutsideTextLiterally()
     QCOMPARE(shown.size(), 1);
     QWidget* box = shown.first();
     QCOMPARE(box->width(), DpiInfo(box).dipToLogicalX(NoSuchAccountMessageBox::WidthDip));
-    QCOMPARE(box->windowTitle(), QStringLiteral("No such account: \"%1\"").arg(account));
+    QCOMPARE(box->windowTitle(), QStringLiteral("No such account: \"%1\"").arg(OutsideText::isolated(account)));
 
     QTextDocument* document = browserOf(box)->document();
     const QString text = document->toPlainText();
     QCOMPARE(text.count(account), 2);
-    QVERIFY(text.contains(QStringLiteral("Talvora account %1 not found.").arg(account)));
+    QVERIFY(text.contains(QStringLiteral("Talvora account %1 not found.").arg(OutsideText::isolated(account))));
     QCOMPARE(richTextAnchors(browserOf(box)->toHtml()), anchors);
     if (anchors.isEmpty())
         QVERIFY(text.contains(url));

@@ -64,7 +64,7 @@ control POST /control/accounts \
     || fail "the account was not made"
 
 # The profile knows the logins but not the password, and waits for the operator.
-"$seed" --without-password --log-to-console acme acme op > "$work/seed.log" 2>&1 || fail "the profile was not stored"
+"$seed" --without-password --log-to-console=debug acme acme op > "$work/seed.log" 2>&1 || fail "the profile was not stored"
 
 "$console" > "$work/console.log" 2>&1 &
 app=$!
@@ -108,7 +108,8 @@ app=""
 
 violations="$(control GET /control/violations)"
 [ "$(python3 -c 'import json, sys; print(len(json.loads(sys.argv[1])["items"]))' "$violations")" = 0 ] || fail "violations: $violations"
-# The log was written (to standard error, as the profile asks), so its silence on the password means something.
+# The whole log was written (to standard error, debug lines included, as the profile asks), so its silence on
+# the password means something.
 grep -q "Network state transition from" "$work/console.log" || fail "the console logged nothing"
 grep -qF "$password" "$work/console.log" "$work/seed.log" && fail "the password reached the log"
 echo "PASS"

@@ -2,9 +2,11 @@
 // operator login from the command line, the password from standard input (so it
 // never shows in a process list), kept in the Secret Service. With
 // --without-password the profile keeps only the logins and waits for the operator.
-// With --log-to-console the console writes its log to standard error (a fresh
-// store logs nowhere but its own memory). Every other profile of the store is deleted.
-// Usage: talvora_seed_profile [--without-password] [--log-to-console] <profile> <account> <login> [< password]
+// With --log-to-console the console writes its warnings and errors to the
+// terminal, with --log-to-console=debug everything down to its debug lines (a
+// fresh store logs nowhere but its own memory). Every other profile of the
+// store is deleted.
+// Usage: talvora_seed_profile [--without-password] [--log-to-console[=debug]] <profile> <account> <login> [< password]
 
 #include "application_logger_core/applicationloggerconfig.h"
 #include "config/config.h"
@@ -46,9 +48,11 @@ int main(int argc, char** argv)
 
     QStringList arguments = application.arguments();
     const bool withPassword = !arguments.removeOne(QStringLiteral("--without-password"));
-    const bool logToConsole = arguments.removeOne(QStringLiteral("--log-to-console"));
+    const bool logDebugToConsole = arguments.removeOne(QStringLiteral("--log-to-console=debug"));
+    const bool logToConsole = arguments.removeOne(QStringLiteral("--log-to-console")) || logDebugToConsole;
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: %s [--without-password] [--log-to-console] <profile> <account> <login> [< password]\n", argv[0]);
+        std::fprintf(
+            stderr, "usage: %s [--without-password] [--log-to-console[=debug]] <profile> <account> <login> [< password]\n", argv[0]);
         return 2;
     }
     const QString password = withPassword ? QTextStream(stdin).readLine() : QString();
@@ -79,8 +83,9 @@ int main(int argc, char** argv)
     general.saveTo(profile);
     if (logToConsole) {
         DiagnosticsConfig diagnostics = DiagnosticsConfig::getFrom(Config::global());
-        diagnostics.m_applicationLoggerConfig =
-            ApplicationLoggerConfig(true, false, LogSeverity::Debug, 1048576, 10, false, QString(), QString()).toHex();
+        diagnostics.m_applicationLoggerConfig = ApplicationLoggerConfig(
+            true, false, logDebugToConsole ? LogSeverity::Debug : LogSeverity::Warning, 1048576, 10, false, QString(), QString())
+                                                    .toHex();
         diagnostics.saveTo(Config::global());
     }
     // Without a password nothing had to reach the store.

@@ -4,14 +4,15 @@
 #include "operator_list_view/src/impl/operatortablemodel.h"
 #include "operator_list_view/src/impl/operatortableview.h"
 
+#include "chat_server_event_handler/chatservereventhandler.h"
 #include "config/loginconfig.h"
 #include "model_core/model.h"
+#include "model_core/operatorpool.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
-#include "model_core/operatorpool.h"
-#include "chat_server_event_handler/chatservereventhandler.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
@@ -39,7 +40,6 @@ QString accountPath(const QString& rest)
 {
     return QStringLiteral("/control/accounts/%1/%2").arg(Company, rest);
 }
-
 
 } // namespace
 
@@ -111,7 +111,9 @@ void tst_CallAtService::callingAnOnlineColleague()
         context->model->roomPool->findPrivateRoom(bobSessionId, context->model->m_myOperatorSessionId) != nullptr, 10000);
     const qint64 roomId = context->model->roomPool->findPrivateRoom(bobSessionId, context->model->m_myOperatorSessionId)->roomId;
     QCOMPARE(context->currentRoomId(), roomId);
-    QCOMPARE(call->toolTip(), QStringLiteral("Cannot call to operator Bob because you are already in current room with this operator."));
+    QCOMPARE(call->toolTip(),
+        QStringLiteral("Cannot call to operator %1 because you are already in current room with this operator.")
+            .arg(OutsideText::isolated(QStringLiteral("Bob"))));
     context->setCurrentRoom(-1);
     QCOMPARE(call->text(), QStringLiteral("Room"));
     call->trigger();

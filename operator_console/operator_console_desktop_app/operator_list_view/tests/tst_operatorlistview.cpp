@@ -11,6 +11,7 @@
 #include "operator_list_view/src/impl/toolbar.h"
 
 #include "options_gui_kit/optionswidget.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
@@ -110,19 +111,25 @@ void tst_OperatorListView::callStates_data()
     QTest::addColumn<QString>("toolTip");
 
     const QList<Colleague> team { { 1, "Bob", OperatorPresenceStatus::Online }, { 2, "Ann", OperatorPresenceStatus::Offline } };
+    // The nicknames are isolated from the sentences around them.
+    const QString bob = OutsideText::isolated(QStringLiteral("Bob"));
+    const QString ann = OutsideText::isolated(QStringLiteral("Ann"));
+    const QString me = OutsideText::isolated(QStringLiteral("Me"));
     QTest::newRow("nothing selected") << team << qint64(-1) << 0 << false << "Call" << false
                                       << "Cannot call to operator because no operator selected";
-    QTest::newRow("online colleague") << team << qint64(1) << 0 << false << "Call" << true << "Call to operator Bob";
-    QTest::newRow("offline colleague") << team << qint64(2) << 0 << false << "Call" << false << "Cannot call to Ann because Ann is Offline";
+    QTest::newRow("online colleague") << team << qint64(1) << 0 << false << "Call" << true << "Call to operator " + bob;
+    QTest::newRow("offline colleague") << team << qint64(2) << 0 << false << "Call" << false
+                                       << "Cannot call to " + ann + " because " + ann + " is Offline";
     QTest::newRow("private room elsewhere") << team << qint64(1) << 100 << false << "Room" << true
-                                            << "Switch to private room with operator Bob";
+                                            << "Switch to private room with operator " + bob;
     QTest::newRow("private room current") << team << qint64(1) << 100 << true << "Call" << false
-                                          << "Cannot call to operator Bob because you are already in current room with this operator.";
+                                          << "Cannot call to operator " + bob
+            + " because you are already in current room with this operator.";
     QTest::newRow("offline colleague with a private room")
-        << team << qint64(2) << 200 << false << "Room" << true << "Switch to private room with operator Ann";
+        << team << qint64(2) << 200 << false << "Room" << true << "Switch to private room with operator " + ann;
     // A chat with one visitor is a room of exactly two talkers that holds me.
     QTest::newRow("me, in a visitor chat") << team << view_context_test::MyOperatorNumber << -1 << false << "Call" << false
-                                           << "Cannot call to operator Me because Me is you";
+                                           << "Cannot call to operator " + me + " because " + me + " is you";
 }
 
 void tst_OperatorListView::callStates()
@@ -194,14 +201,15 @@ void tst_OperatorListView::privateRoomSwitchesAndBecomesCurrent()
 
 void tst_OperatorListView::mailStates_data()
 {
+    const QString bob = OutsideText::isolated(QStringLiteral("Bob"));
     QTest::addColumn<QString>("email");
     QTest::addColumn<bool>("select");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("nothing selected") << "bob@x.test" << false << false << "Select an operator first";
-    QTest::newRow("an address") << "bob@x.test" << true << true << "Write E-Mail to Bob";
-    QTest::newRow("blanks") << "  \t " << true << false << "Operator Bob doesn't have email address";
-    QTest::newRow("empty") << "" << true << false << "Operator Bob doesn't have email address";
+    QTest::newRow("an address") << "bob@x.test" << true << true << "Write E-Mail to " + bob;
+    QTest::newRow("blanks") << "  \t " << true << false << "Operator " + bob + " doesn't have email address";
+    QTest::newRow("empty") << "" << true << false << "Operator " + bob + " doesn't have email address";
 }
 
 void tst_OperatorListView::mailStates()

@@ -268,6 +268,8 @@ void tst_RoomDetailsHtmlGenerator::detailValuesAreDecodedButNeverMarkup_data()
                                           << "[image]";
     QTest::newRow("ampersand") << "Tom &amp; Jerry"
                                << "Tom & Jerry";
+    QTest::newRow("escaped twice: decoded once") << "&amp;lt;double&amp;gt;"
+                                                 << "&lt;double&gt;";
 }
 
 void tst_RoomDetailsHtmlGenerator::detailValuesAreDecodedButNeverMarkup()

@@ -1,5 +1,6 @@
 #include "room_tab_pane/tests/roomtabpanefixture.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
@@ -111,7 +112,7 @@ void tst_RoomTab::lastMessageLabels_data()
     const int mine = TextMessageType::OperatorMessage;
     const int system = TextMessageType::SystemMessage;
     QTest::newRow("visitor's") << QList<int> { visitor } << "m1" << true;
-    QTest::newRow("own") << QList<int> { visitor, mine } << "You: m2" << true;
+    QTest::newRow("own") << QList<int> { visitor, mine } << "You: " + OutsideText::isolated(QStringLiteral("m2")) << true;
     QTest::newRow("system lines after it") << QList<int> { visitor, system } << "m1" << true;
     QTest::newRow("only system lines") << QList<int> { system, system } << "" << false;
 }

@@ -8,7 +8,10 @@
 #include "side_bar/src/impl/roomdetailstextlabel.h"
 
 #include "model_events/talkersupdatedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "test_support/htmlpayloads.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 
@@ -25,6 +28,13 @@ using namespace room_test;
 using namespace side_bar_impl;
 
 namespace {
+
+// A survey answer or custom field as the side bar shows it: name and value
+// isolated from each other.
+QString pairText(const char* name, const char* value)
+{
+    return OutsideText::isolated(QString::fromUtf8(name)) + QStringLiteral(": ") + OutsideText::isolated(QString::fromUtf8(value));
+}
 
 const QString BrowserOs = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0");
 
@@ -128,7 +138,7 @@ void tst_RoomDetails::noRoomShowsThePlaceholderAlone()
     f.addRoomWithTalkers(details({ { "Name", "Anna" } }));
     f.context->setCurrentRoom(RoomId);
     QVERIFY(pane->placeholder()->isHidden());
-    QCOMPARE(surveyTexts(*pane), QStringList { "Name: Anna" });
+    QCOMPARE(surveyTexts(*pane), QStringList { pairText("Name", "Anna") });
     menu->onAboutToShow();
     QVERIFY(menu->copyRoomDetailsAction()->isEnabled());
     delete menu;
@@ -159,12 +169,12 @@ void tst_RoomDetails::talkerDetails_data()
                                               << ""
                                               << "";
     QTest::newRow("case differs from IP Address")
-        << details({ { "ip address", "192.0.2.1" } }) << QStringList { "ip address: 192.0.2.1" } << ""
+        << details({ { "ip address", "192.0.2.1" } }) << QStringList { pairText("ip address", "192.0.2.1") } << ""
         << ""
         << ""
         << "";
     QTest::newRow("name with colons") << details({ { "Name::", "Anna" }, { "E-mail:", "anna@example.com" } })
-                                      << QStringList { "Name: Anna", "E-mail: anna@example.com" } << ""
+                                      << QStringList { pairText("Name", "Anna"), pairText("E-mail", "anna@example.com") } << ""
                                       << ""
                                       << ""
                                       << "";
@@ -368,7 +378,7 @@ void tst_RoomDetails::visitorOffSiteUpdatesOnlyTheCurrentPage()
     addVisitor(f, data, VisitorPresenceStatus::OnSite, fields);
     QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("France, Lyon"));
     QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().size(), 1);
-    QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().first()->toPlainText(), QStringLiteral("Plan: gold"));
+    QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().first()->toPlainText(), pairText("Plan", "gold"));
 }
 
 void tst_RoomDetails::talkersOfAnotherRoomChangeNothing()
@@ -380,10 +390,10 @@ void tst_RoomDetails::talkersOfAnotherRoomChangeNothing()
 
     Room* other = f.addRoom(RoomId + 1);
     other->setOnlineTalkers({ RoomTalker(VisitorSessionId + 1, QStringLiteral("Bob"), details({ { "Name", "Bob" } }), true) });
-    QCOMPARE(surveyTexts(*pane), QStringList { "Name: Anna" });
+    QCOMPARE(surveyTexts(*pane), QStringList { pairText("Name", "Anna") });
 
     room->setOnlineTalkers({ RoomTalker(VisitorSessionId, QStringLiteral("Anna"), details({ { "Name", "Anna B." } }), true) });
-    QCOMPARE(surveyTexts(*pane), QStringList { "Name: Anna B." });
+    QCOMPARE(surveyTexts(*pane), QStringList { pairText("Name", "Anna B.") });
 }
 
 void tst_RoomDetails::copiedTextIsPlain()
@@ -407,25 +417,25 @@ void tst_RoomDetails::copiedTextIsPlain()
     menu->copyRoomDetailsAction()->trigger();
     delete menu;
 
-    const QString expected = QStringLiteral("Visitor details {\n\n"
-                                            "Name: Anna\n"
-                                            "E-mail: anna@example.com\n"
-                                            "Called from: https://shop.example/start\n"
-                                            "Current page: https://shop.example/cart\n"
-                                            "\n}\n\n"
-                                            "Location {\n\n"
-                                            "192.0.2.1\n"
-                                            "h.example\n"
-                                            "Germany, Berlin, Berlin\n"
-                                            "%1\n"
-                                            "blog post\n"
-                                            "\n}\n\n"
-                                            "Technology {\n\n"
-                                            "%2\n"
-                                            "%3\n"
-                                            "%4\n"
-                                            "\n}")
-                                 .arg(QLocale::system().toString(QTime(11, 0), QLocale::ShortFormat), browser, os, BrowserOs);
+    const QString expected = QStringLiteral("Visitor details {\n\n") + pairText("Name", "Anna") + QStringLiteral("\n")
+        + pairText("E-mail", "anna@example.com")
+        + QStringLiteral("\n"
+                         "Called from: https://shop.example/start\n"
+                         "Current page: https://shop.example/cart\n"
+                         "\n}\n\n"
+                         "Location {\n\n"
+                         "192.0.2.1\n"
+                         "h.example\n"
+                         "Germany, Berlin, Berlin\n"
+                         "%1\n"
+                         "blog post\n"
+                         "\n}\n\n"
+                         "Technology {\n\n"
+                         "%2\n"
+                         "%3\n"
+                         "%4\n"
+                         "\n}")
+              .arg(QLocale::system().toString(QTime(11, 0), QLocale::ShortFormat), browser, os, BrowserOs);
     QCOMPARE(QApplication::clipboard()->text(QClipboard::Clipboard), expected);
 }
 
@@ -447,7 +457,7 @@ void tst_RoomDetails::paletteChangeRebuildsTheRows()
     f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     QVERIFY(f.palette.text(2) != light);
     QCOMPARE(nameColor(), f.palette.text(2));
-    QCOMPARE(surveyTexts(*pane), QStringList { "Name: Anna" });
+    QCOMPARE(surveyTexts(*pane), QStringList { pairText("Name", "Anna") });
 }
 
 void tst_RoomDetails::outsideTextShowsLiterally_data()
@@ -461,6 +471,7 @@ void tst_RoomDetails::outsideTextShowsLiterally()
 {
     QFETCH(QString, payload);
 
+    ResourceRequests requests;
     Fixture f(QStringLiteral("side-bar-payloads"));
     VisitorData data;
     data.referrer = payload;
@@ -478,14 +489,26 @@ void tst_RoomDetails::outsideTextShowsLiterally()
     f.context->setCurrentRoom(RoomId);
     auto pane = makePane(f);
 
-    QCOMPARE(surveyTexts(*pane), QStringList({ payload + QStringLiteral(": name"), QStringLiteral("Value: ") + payload }));
+    // Names and values are isolated from each other and from the captions.
+    using I = OutsideText;
+    QCOMPARE(surveyTexts(*pane),
+        QStringList({ I::isolated(payload) + QStringLiteral(": ") + I::isolated(QStringLiteral("name")),
+            I::isolated(QStringLiteral("Value")) + QStringLiteral(": ") + I::isolated(payload) }));
     QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().first()->toPlainText(),
-        payload + QStringLiteral(": ") + payload + QStringLiteral(" custom"));
+        I::isolated(payload) + QStringLiteral(": ") + I::isolated(payload + QStringLiteral(" custom")));
     QCOMPARE(pane->preChatSurveyInfo()->calledFromLabel()->toPlainText(), QStringLiteral("Called from: ") + payload);
     QCOMPARE(pane->preChatSurveyInfo()->currentPageLabel()->toPlainText(), QStringLiteral("Current page: ") + payload);
     QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::ReferrerRow), payload);
     QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), payload + QStringLiteral(", ") + payload);
-    QVERIFY(allAnchors(*pane).isEmpty());
+    // Only what the link opener opens is a link: a web or mail address the text names.
+    const auto onlyOpenableLinks = [&payload](const RoomDetails& shown) {
+        for (const QString& href : allAnchors(shown)) {
+            if (!LinkOpener::isOpenable(QUrl(href)) || !payload.contains(QUrl(href).host()))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(onlyOpenableLinks(*pane));
 
     // Without a visitor talker the monitoring's values fill the plain rows.
     Fixture monitored(QStringLiteral("side-bar-payloads-monitored"));
@@ -498,7 +521,7 @@ void tst_RoomDetails::outsideTextShowsLiterally()
     QCOMPARE(rowText(monitoredPane->technologyInfo(), RoomDetailsTechnologyInfo::BrowserRow), payload);
     QCOMPARE(rowText(monitoredPane->technologyInfo(), RoomDetailsTechnologyInfo::OsRow), payload);
     QCOMPARE(rowText(monitoredPane->technologyInfo(), RoomDetailsTechnologyInfo::UserAgentRow), payload);
-    QVERIFY(allAnchors(*monitoredPane).isEmpty());
+    QVERIFY(onlyOpenableLinks(*monitoredPane));
     QVERIFY(monitoredPane->toPlainText().contains(QStringLiteral("Technology {\n\n") + payload + QStringLiteral("\n")));
 
     // The copied text carries the values as they came.
@@ -514,6 +537,9 @@ void tst_RoomDetails::outsideTextShowsLiterally()
         if (label->isVisibleTo(pane.get()))
             QVERIFY2(label->geometry().right() < pane->width(), qPrintable(label->toPlainText().left(40)));
     }
+    pane->grab();
+    monitoredPane->grab();
+    QCOMPARE(requests.all(), QStringList());
 }
 
 void tst_RoomDetails::outsideLinkTargetsStayText_data()
@@ -538,7 +564,8 @@ void tst_RoomDetails::outsideLinkTargetsStayText()
 
     QCOMPARE(pane->preChatSurveyInfo()->calledFromLabel()->toPlainText(), QStringLiteral("Called from: ") + target);
     QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::ReferrerRow), target);
-    QCOMPARE(surveyTexts(*pane), QStringList { QStringLiteral("Site: ") + target });
+    QCOMPARE(surveyTexts(*pane),
+        QStringList { OutsideText::isolated(QStringLiteral("Site")) + QStringLiteral(": ") + OutsideText::isolated(target) });
     QVERIFY(allAnchors(*pane).isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "qtaux_core_base/outsidetext.h"
 #include "side_bar/src/impl/msg.h"
 #include "side_bar/src/impl/roomdetailsgeneralinfo.h"
 #include "side_bar/src/impl/roomdetailsinfowidget.h"
@@ -164,7 +165,7 @@ void tst_RoomDetailsSections::surveyValuesLinkOnlyWebAndMail()
     pane.survey->updatePreChatSurveyInfo({ { QStringLiteral("<font color=#ff808080>Note:</font>"), value } });
     QCOMPARE(pane.survey->surveyLabels().size(), 1);
     RoomDetailsTextLabel* label = pane.survey->surveyLabels().first();
-    QCOMPARE(label->toPlainText(), QStringLiteral("Note: ") + value);
+    QCOMPARE(label->toPlainText(), QStringLiteral("Note: ") + OutsideText::isolated(value));
     QCOMPARE(richTextAnchors(label->toHtml()), anchors);
     if (!anchors.isEmpty()) {
         const QString linkColor = MPalette::instance(label)->link.name(QColor::HexRgb);
@@ -206,9 +207,10 @@ void tst_RoomDetailsSections::customFieldRepeatingAnAnswerShowsOnce_data()
 
     const QString name = QStringLiteral("<font color=#ff808080>Email:</font>");
     QTest::newRow("same name and value") << Pairs { { name, "anna@example.com" } } << QStringList {};
-    QTest::newRow("other value") << Pairs { { name, "other@example.com" } } << QStringList { "Email: other@example.com" };
+    QTest::newRow("other value") << Pairs { { name, "other@example.com" } }
+                                 << QStringList { "Email: " + OutsideText::isolated(QStringLiteral("other@example.com")) };
     QTest::newRow("one repeats, one not") << Pairs { { name, "anna@example.com" }, { QStringLiteral("Plan:"), "gold" } }
-                                          << QStringList { "Plan: gold" };
+                                          << QStringList { "Plan: " + OutsideText::isolated(QStringLiteral("gold")) };
 }
 
 void tst_RoomDetailsSections::customFieldRepeatingAnAnswerShowsOnce()
@@ -238,7 +240,8 @@ void tst_RoomDetailsSections::customFieldsFollowAChangedAnswer()
     // The visitor changed the answer; the site's field, sent again unchanged, now differs from it.
     pane.survey->updatePreChatSurveyInfo({ { QStringLiteral("Email:"), QStringLiteral("anna@new.example") } });
     pane.survey->updateCustomFieldsInfo(fields);
-    QCOMPARE(plainTexts(pane.survey->customFieldLabels()), QStringList { "Email: anna@example.com" });
+    QCOMPARE(plainTexts(pane.survey->customFieldLabels()),
+        QStringList { "Email: " + OutsideText::isolated(QStringLiteral("anna@example.com")) });
 }
 
 void tst_RoomDetailsSections::repeatedUpdateKeepsTheRowsAndTheirSelection()
@@ -296,7 +299,8 @@ void tst_RoomDetailsSections::plainTextBlocks()
     pane.general->updateReferrerInfo(QImage(), QStringLiteral("<a href=\"https://blog.example/\">phrase</a>"));
 
     QCOMPARE(pane.survey->toPlainText(),
-        QStringLiteral("Visitor details {\n\nName: Anna\nTopic: refund\nCurrent page: https://shop.example/\n\n}"));
+        QStringLiteral("Visitor details {\n\nName: %1\nTopic: %2\nCurrent page: https://shop.example/\n\n}")
+            .arg(OutsideText::isolated(QStringLiteral("Anna")), OutsideText::isolated(QStringLiteral("refund"))));
     QCOMPARE(pane.general->toPlainText(), QStringLiteral("Location {\n\ndsl.example.net\nphrase\n\n}"));
     QCOMPARE(pane.technology->toPlainText(), QStringLiteral("Technology {\n\n\n}"));
     // The referrer without an icon of its own gets the link drawing.

@@ -4,6 +4,7 @@
 #include "status_bar/statusbar.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
 #include "view_context/tests/viewcontextfixture.h"
 
@@ -113,8 +114,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("none") << QString() << QString() << QString();
         QTest::newRow("default only") << "Trial ends soon" << QString() << "Trial ends soon";
-        QTest::newRow("custom only") << QString() << "Paid until May" << "Paid until May";
-        QTest::newRow("both") << "Trial ends soon" << "Paid until May" << "Paid until May";
+        QTest::newRow("custom only") << QString() << "Paid until May"
+                                     << "Paid until May";
+        QTest::newRow("both") << "Trial ends soon"
+                              << "Paid until May"
+                              << "Paid until May";
     }
     void customNoticeHidesTheDefault()
     {
@@ -194,11 +198,14 @@ private Q_SLOTS:
         QFETCH(QString, payload);
         StatusBarFixture f;
         OpenedLinks links;
+        ResourceRequests requests;
         f.setNotices(payload, QString());
         QWidget* notice = f.item("billingMessageLabel");
         QTRY_VERIFY(notice->isVisible());
         QVERIFY(notice->parentWidget()->rect().contains(notice->geometry()));
+        notice->window()->grab();
         QVERIFY(links.m_urls.isEmpty());
+        QCOMPARE(requests.all(), QStringList());
     }
 };
 

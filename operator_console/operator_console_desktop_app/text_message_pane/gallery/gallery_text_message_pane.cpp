@@ -44,6 +44,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QTextDocument>
 #include <QUrl>
@@ -99,6 +100,8 @@ ViewContext* signedInContext(Profile* profile, QObject* parent)
         auto* network = new FakeNetwork(networkParent);
         needs->setParent(network);
         network->setStateSilently(NetworkState::LoggedIn);
+        // The chat server whose pictures file lines show.
+        network->fileTransferTemplate = QNetworkRequest(QUrl(QStringLiteral("https://files.example/file-transfer/upload")));
         return network;
     });
     Model* model = context->model;

@@ -6,6 +6,7 @@
 #include "view_context/tests/viewcontextfixture.h"
 
 #include <QDateTime>
+#include <QNetworkRequest>
 #include <QScrollBar>
 #include <QTest>
 
@@ -23,6 +24,8 @@ constexpr qint64 ColleagueNumber = 8;
 constexpr qint64 ColleagueSessionId = 800;
 constexpr qint64 VisitorId = 31;
 constexpr qint64 VisitorSessionId = 3100;
+/// Where the tests' chat server takes uploads: its pictures are the ones a file line shows.
+inline const char* const ChatServerUploads = "https://files.example/file-transfer/upload";
 
 /// Five past two in the afternoon, local time.
 inline qint64 baseTime()
@@ -43,6 +46,7 @@ struct TranscriptFixture : view_context_test::ViewContextFixture
     explicit TranscriptFixture(const QString& profileName, bool roomLoaded = true)
         : ViewContextFixture(profileName)
     {
+        network->fileTransferTemplate = QNetworkRequest(QUrl(QString::fromLatin1(ChatServerUploads)));
         signIn();
         model_fixtures::reportOperators(model->operatorPool,
             { model_fixtures::anOperator(MyOperatorNumber, QStringLiteral("Me"), OperatorPresenceStatus::Online, MySessionId),

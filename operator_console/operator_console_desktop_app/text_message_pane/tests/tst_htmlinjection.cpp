@@ -1,7 +1,10 @@
+#include "qtaux_core_base/htmltext.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/loopbackpeer.h"
+#include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "transcriptfixture.h"
@@ -9,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QUrl>
 
@@ -116,8 +118,9 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
         break;
     case Place::SystemText:
         message = TranscriptFixture::message(1, Author::System, payload);
-        // A system text is the server's HTML: its entities are decoded once.
-        expected = QTextDocumentFragment::fromHtml(payload).toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
+        // A system text is the server's HTML: its tags go, its entities are
+        // decoded once, and whatever is not a tag stays.
+        expected = HtmlText::toPlainText(payload);
         break;
     case Place::Translation:
         message.m_translatedText = payload;
@@ -130,15 +133,16 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
         expected = payload.trimmed();
         break;
     }
+    ResourceRequests requests;
     f.post(message);
     f.openPane(QSize(500, 400));
     TextMessageWidget* bubble = f.widgets().constFirst();
     TextMessageContentWidget* content = bubble->contentWidget();
 
     if (Place(place) == Place::Nickname)
-        QVERIFY(bubble->nicknameWidget()->text().startsWith(payload));
+        QVERIFY(bubble->nicknameWidget()->text().startsWith(OutsideText::isolated(payload)));
     else
-        QVERIFY2(content->plainText().endsWith(expected), qPrintable(content->plainText().left(200)));
+        QVERIFY2(content->plainText().simplified().endsWith(expected.simplified()), qPrintable(content->plainText().left(200)));
 
     const Found found = scan(content->document());
     QCOMPARE(found.images, 0);
@@ -157,6 +161,9 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
         qPrintable(QStringLiteral("%1 past %2").arg(bubbleInViewport.right()).arg(f.pane->scrollArea()->viewport()->width())));
     QCOMPARE(m_peer->requestCount(), 0);
     QCOMPARE(downloads.count(), 0);
+    // Nothing the text names is loaded, from a file, a folder or anywhere else.
+    f.pane->window()->grab();
+    QCOMPARE(requests.all(), QStringList());
 }
 
 void tst_HtmlInjection::cleanupTestCase()

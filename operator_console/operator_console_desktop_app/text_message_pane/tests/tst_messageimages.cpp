@@ -3,6 +3,7 @@
 #include "qtaux_widgets_base/overlaywidget.h"
 #include "test_support/logcapture.h"
 #include "test_support/loopbackpeer.h"
+#include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
 #include "text_message_pane/src/impl/imageviewwidget.h"
@@ -37,8 +38,8 @@ private Q_SLOTS:
     void previewsFollowTheRoomsFlag();
     void aFailedImageKeepsItsPlaceholder_data();
     void aFailedImageKeepsItsPlaceholder();
-    void aLocalPathIsNeverRead_data();
-    void aLocalPathIsNeverRead();
+    void onlyTheChatServersPicturesAreFetched_data();
+    void onlyTheChatServersPicturesAreFetched();
     void aClickShowsThePictureInTheViewer();
     void viewerPlacement_data();
     void viewerPlacement();
@@ -71,14 +72,17 @@ public:
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path); }
     int waiting() const { return int(m_waiting.size()); }
 
-    void release(const QByteArray& body)
+    /// Answers the requests held for that path.
+    void release(const QByteArray& path, const QByteArray& body)
     {
         for (QTcpSocket* socket : std::as_const(m_waiting)) {
+            if (!socket->property("request").toByteArray().contains(" " + path + " "))
+                continue;
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(body.size())
                 + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
+            m_waiting.removeOne(socket);
         }
-        m_waiting.clear();
     }
 
 private:
@@ -117,6 +121,14 @@ struct ImageFixture : TranscriptFixture
         : TranscriptFixture(profileName)
     {
         network->accessManager = &manager;
+    }
+
+    /// The chat server is the one at that address's scheme, host and port.
+    void setChatServer(const QString& address)
+    {
+        QUrl upload(address);
+        upload.setPath(QStringLiteral("/file-transfer/upload"));
+        network->fileTransferTemplate = QNetworkRequest(upload);
     }
 
     TextMessageContentWidget* openFileLine(const QStringList& hrefs)
@@ -168,27 +180,26 @@ QPoint pointOverImage(const TextMessageContentWidget* content, const QString& hr
 void tst_MessageImages::twoLinksShowPlaceholdersThenEachPicture()
 {
     ImageFixture f(QStringLiteral("images-two"));
-    HeldPeer first;
-    HeldPeer second;
-    const QString firstHref = first.url(QStringLiteral("/file-transfer/download/1/first.png"));
-    const QString secondHref = second.url(QStringLiteral("/file-transfer/download/2/second.jpg"));
+    HeldPeer server;
+    const QString firstHref = server.url(QStringLiteral("/file-transfer/download/1/first.png"));
+    const QString secondHref = server.url(QStringLiteral("/file-transfer/download/2/second.jpg"));
+    f.setChatServer(firstHref);
     TextMessageContentWidget* content = f.openFileLine({ firstHref, secondHref });
 
     const QImage placeholder = placeholderFor(content);
     QCOMPARE(placeholder.size(), DpiInfo(content).dipToLogical(QSize(245, 140)));
     QVERIFY(samePixels(resourceOf(content, firstHref), placeholder));
     QVERIFY(samePixels(resourceOf(content, secondHref), placeholder));
-    QTRY_COMPARE(first.waiting(), 1);
-    QTRY_COMPARE(second.waiting(), 1);
+    QTRY_COMPARE(server.waiting(), 2);
 
     // The second ends first and shows at once; the first stays a placeholder.
     const QImage green = picture(QSize(40, 30), Qt::green);
-    second.release(png(green));
+    server.release("/file-transfer/download/2/second.jpg", png(green));
     QTRY_VERIFY(samePixels(resourceOf(content, secondHref), green));
     QVERIFY(samePixels(resourceOf(content, firstHref), placeholder));
 
     const QImage red = picture(QSize(50, 20), Qt::red);
-    first.release(png(red));
+    server.release("/file-transfer/download/1/first.png", png(red));
     QTRY_VERIFY(samePixels(resourceOf(content, firstHref), red));
     f.settle();
     // Shown at their own size, which fits the bubble.
@@ -196,7 +207,7 @@ void tst_MessageImages::twoLinksShowPlaceholdersThenEachPicture()
     QVERIFY(pointOverImage(content, firstHref).x() >= 0);
     QCOMPARE(content->imageAt(pointOverImage(content, firstHref)).size(), red.size());
     QCOMPARE(content->imageAt(pointOverImage(content, secondHref)).size(), green.size());
-    QCOMPARE(first.waiting() + second.waiting(), 0);
+    QCOMPARE(server.waiting(), 0);
 }
 
 void tst_MessageImages::previewsFollowTheRoomsFlag()
@@ -211,6 +222,7 @@ void tst_MessageImages::previewsFollowTheRoomsFlag()
     peer.setResponse(200, "OK", png(blue), "image/png");
     QVERIFY(peer.listen());
     const QString href = peer.url(QStringLiteral("/file-transfer/download/3/blue.png")).toString();
+    f.setChatServer(href);
     QSignalSpy replies(&f.manager, &LoggedNetworkAccessManager::networkReplyCreated);
 
     // Off: no picture and no request.
@@ -246,9 +258,6 @@ void tst_MessageImages::aFailedImageKeepsItsPlaceholder_data()
     QTest::addColumn<bool>("placeholderStays");
     QTest::newRow("HTTP error") << "404" << true;
     QTest::newRow("not a picture") << "text" << false;
-    // A message may name any address; only web addresses are fetched.
-    QTest::newRow("local file named by the server") << "etc" << true;
-    QTest::newRow("readable local picture") << "file" << true;
 }
 
 void tst_MessageImages::aFailedImageKeepsItsPlaceholder()
@@ -262,16 +271,8 @@ void tst_MessageImages::aFailedImageKeepsItsPlaceholder()
     else
         peer.setResponse(200, "OK", "this is no picture", "image/png");
     QVERIFY(peer.listen());
-    QTemporaryDir folder;
-    QString href = peer.url(QStringLiteral("/file-transfer/download/4/a.png")).toString();
-    if (kind == QLatin1String("etc")) {
-        href = QStringLiteral("file:///etc/hostname/file-transfer/download/a.png");
-    } else if (kind == QLatin1String("file")) {
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("file-transfer/download")));
-        const QString path = folder.filePath(QStringLiteral("file-transfer/download/a.png"));
-        QVERIFY(picture(QSize(20, 20), Qt::magenta).save(path, "PNG"));
-        href = QUrl::fromLocalFile(path).toString();
-    }
+    const QString href = peer.url(QStringLiteral("/file-transfer/download/4/a.png")).toString();
+    f.setChatServer(href);
     QSignalSpy replies(&f.manager, &LoggedNetworkAccessManager::networkReplyCreated);
     LogCapture log;
     TextMessageContentWidget* content = f.openFileLine({ href });
@@ -281,39 +282,65 @@ void tst_MessageImages::aFailedImageKeepsItsPlaceholder()
     } else {
         QTRY_VERIFY(resourceOf(content, href).isNull());
     }
-    const bool web = kind == QLatin1String("404") || kind == QLatin1String("text");
-    QCOMPARE(replies.count(), web ? 1 : 0);
-    QCOMPARE(peer.requestCount(), web ? 1 : 0);
+    QCOMPARE(replies.count(), 1);
+    QCOMPARE(peer.requestCount(), 1);
 }
 
-void tst_MessageImages::aLocalPathIsNeverRead_data()
+void tst_MessageImages::onlyTheChatServersPicturesAreFetched_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("previews");
-    QTest::newRow("previews on") << true;
-    QTest::newRow("previews off") << false;
+
+    for (const bool previews : { true, false }) {
+        const char* state = previews ? ", previews on" : ", previews off";
+        for (const char* kind : { "another port", "another scheme", "user before the host", "local file named by the server",
+                 "readable local picture", "path of a readable picture" })
+            QTest::newRow(qPrintable(QLatin1String(kind) + QLatin1String(state))) << QString::fromLatin1(kind) << previews;
+    }
 }
 
-void tst_MessageImages::aLocalPathIsNeverRead()
+void tst_MessageImages::onlyTheChatServersPicturesAreFetched()
 {
+    // A message may name any address: the link stays, but only the chat
+    // server's pictures are fetched and shown, and no file is read.
+    QFETCH(QString, kind);
     QFETCH(bool, previews);
-    ImageFixture f(QStringLiteral("images-local-path"));
+    ImageFixture f(QStringLiteral("images-elsewhere"));
     f.context->roomToImagePreviewRelations->setShowImagePreviewByRoomId(RoomId, previews);
+    LoopbackPeer chatServer(LoopbackPeer::Mode::Respond);
+    LoopbackPeer elsewhere(LoopbackPeer::Mode::Respond);
+    const QImage magenta = picture(QSize(20, 20), Qt::magenta);
+    for (LoopbackPeer* peer : { &chatServer, &elsewhere }) {
+        peer->setResponse(200, "OK", png(magenta), "image/png");
+        QVERIFY(peer->listen());
+    }
+    f.setChatServer(chatServer.url(QStringLiteral("/")).toString());
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("file-transfer/download")));
     const QString path = folder.filePath(QStringLiteral("file-transfer/download/a.png"));
-    QVERIFY(picture(QSize(20, 20), Qt::magenta).save(path, "PNG"));
-    LogCapture log;
-    TextMessageContentWidget* content = f.openFileLine({ path });
-    if (previews)
-        QTRY_VERIFY(log.anyLineContains(QStringLiteral("Cannot download resource:")));
-
-    // Drawn: an image without a picture of its own is not looked for on disk.
-    const QImage shot = content->grab().toImage();
-    const QImage shown = resourceOf(content, path);
-    if (previews)
-        QVERIFY(samePixels(shown, placeholderFor(content)));
+    QVERIFY(magenta.save(path, "PNG"));
+    const QString onServer = chatServer.url(QStringLiteral("/file-transfer/download/6/a.png")).toString();
+    QString href;
+    if (kind == QLatin1String("another port"))
+        href = elsewhere.url(QStringLiteral("/file-transfer/download/6/a.png")).toString();
+    else if (kind == QLatin1String("another scheme"))
+        href = QString(onServer).replace(QStringLiteral("http:"), QStringLiteral("https:"));
+    else if (kind == QLatin1String("user before the host"))
+        href = QString(onServer).replace(QStringLiteral("http://"), QStringLiteral("http://user@"));
+    else if (kind == QLatin1String("local file named by the server"))
+        href = QStringLiteral("file:///etc/hostname/file-transfer/download/a.png");
+    else if (kind == QLatin1String("readable local picture"))
+        href = QUrl::fromLocalFile(path).toString();
     else
-        QVERIFY(shown.isNull());
+        href = path;
+    QSignalSpy replies(&f.manager, &LoggedNetworkAccessManager::networkReplyCreated);
+    TextMessageContentWidget* content = f.openFileLine({ href });
+    QTest::qWait(100);
+    QVERIFY(TextMessageContentWidgetResourcesWatcher::imageTextFragments(content->document()).isEmpty());
+    QCOMPARE(richTextAnchors(content->document()->toHtml()), QStringList { href });
+    QCOMPARE(replies.count(), 0);
+    QCOMPARE(chatServer.requestCount() + elsewhere.requestCount(), 0);
+    const QImage shot = content->grab().toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x)
             QVERIFY(QColor(shot.pixel(x, y)) != QColor(Qt::magenta));
@@ -328,6 +355,7 @@ void tst_MessageImages::aClickShowsThePictureInTheViewer()
     peer.setResponse(200, "OK", png(photo), "image/png");
     QVERIFY(peer.listen());
     const QString href = peer.url(QStringLiteral("/file-transfer/download/5/photo.png")).toString();
+    f.setChatServer(href);
     TextMessageContentWidget* content = f.openFileLine({ href });
     QTRY_VERIFY(samePixels(resourceOf(content, href), photo));
     f.settle();

@@ -1,3 +1,4 @@
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/htmlanchor.h"
 #include "text_message_pane/src/impl/htmlutil.h"
@@ -151,7 +152,9 @@ void tst_TextMessageItem::captionHasNameIsolateAndTime()
 {
     TranscriptFixture f(QStringLiteral("item-caption"));
     f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("hi"), baseTime(), 0, QString(), QStringLiteral("Ann")));
-    QCOMPARE(TextMessageItem::createFrom(f.context.get(), RoomId, 1).caption(), QStringLiteral("Ann ") + QChar(0x2066) + Time);
+    // The name isolated from the time, the time isolated left to right.
+    QCOMPARE(TextMessageItem::createFrom(f.context.get(), RoomId, 1).caption(),
+        OutsideText::isolated(QStringLiteral("Ann")) + QStringLiteral(" ") + QChar(0x2066) + Time);
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageItem)

@@ -1,4 +1,5 @@
 #include "model_core/modelerror.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_base/typingindicator.h"
@@ -54,14 +55,12 @@ void tst_TypingIndicatorWidget::namesAsTheServerSentThem_data()
 {
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one name") << "Anna"
-                              << "Anna is typing...";
-    QTest::newRow("two names") << "Anna, Bob"
-                               << "Anna, Bob are typing...";
-    QTest::newRow("one name with a comma") << "Smith,John"
-                                           << "Smith,John are typing...";
-    QTest::newRow("blanks kept") << " Anna "
-                                 << " Anna  is typing...";
+    // The names are isolated from the sentence around them.
+    const auto isolated = [](const char* names) { return OutsideText::isolated(QString::fromUtf8(names)); };
+    QTest::newRow("one name") << "Anna" << isolated("Anna") + " is typing...";
+    QTest::newRow("two names") << "Anna, Bob" << isolated("Anna, Bob") + " are typing...";
+    QTest::newRow("one name with a comma") << "Smith,John" << isolated("Smith,John") + " are typing...";
+    QTest::newRow("blanks kept") << " Anna " << isolated(" Anna ") + " is typing...";
 }
 
 void tst_TypingIndicatorWidget::namesAsTheServerSentThem()
@@ -88,7 +87,7 @@ void tst_TypingIndicatorWidget::outsideNamesShowLiterallyInsideThePane()
     QFETCH(QString, names);
     Strip s(QStringLiteral("typing-payloads"));
     s.room()->setTypingNickNames(names);
-    QVERIFY(s.text().startsWith(names));
+    QVERIFY(s.text().startsWith(OutsideText::isolated(names)));
     QVERIFY(s.text().endsWith(QStringLiteral(" typing...")));
     QVERIFY2(s.f.pane->rect().contains(s.strip()->geometry()), "the strip stays inside its pane");
     QVERIFY(s.strip()->width() > 0);
@@ -112,7 +111,7 @@ void tst_TypingIndicatorWidget::hiddenWithoutNamesAndOutsideTheCurrentRoom()
     QVERIFY(s.strip()->isHidden());
     s.room()->setTypingNickNames(QStringLiteral("Anna, Bob"));
     QVERIFY(s.strip()->isVisible());
-    QCOMPARE(s.text(), QStringLiteral("Anna, Bob are typing..."));
+    QCOMPARE(s.text(), OutsideText::isolated(QStringLiteral("Anna, Bob")) + QStringLiteral(" are typing..."));
 
     // Another room's typing leaves it alone.
     model_fixtures::addRoom(s.f.model, RoomId + 1, RoomRelationType::Talker, RoomStatus::Regular, true);

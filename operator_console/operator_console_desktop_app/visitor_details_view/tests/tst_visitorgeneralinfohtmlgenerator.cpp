@@ -129,6 +129,8 @@ void tst_VisitorGeneralInfoHtmlGenerator::customFields_data()
     QTest::newRow("image of any spelling") << QStringList { "Pic", "<IMG SRC=a.png onerror=x>" } << "Pic:\n[image]"
                                            << QStringList { "Pic" };
     QTest::newRow("encoded image") << QStringList { "Pic", "&lt;img src=&quot;x&quot;&gt;" } << "Pic:\n[image]" << QStringList { "Pic" };
+    QTest::newRow("escaped twice: decoded once")
+        << QStringList { "Note", "&amp;lt;double&amp;gt;" } << "Note:\n&lt;double&gt;" << QStringList { "Note" };
 }
 
 void tst_VisitorGeneralInfoHtmlGenerator::customFields()

@@ -1,5 +1,6 @@
 #include "visitor_list_view/tests/visitortablefixture.h"
 
+#include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -314,7 +315,13 @@ void tst_VisitorTableModel::ispLink_data()
     QTest::newRow("capitals and blanks") << " EXAMPLE.ORG " << QVariant(QStringLiteral("http://www.example.org"));
     QTest::newRow("https kept") << "https://isp.example" << QVariant(QStringLiteral("https://isp.example"));
     QTest::newRow("www kept") << "www.isp.example" << QVariant(QStringLiteral("http://www.isp.example"));
+    QTest::newRow("international") << QStringLiteral("Bücher.example") << QVariant(QStringLiteral("http://www.bücher.example"));
     QTest::newRow("empty") << "  " << QVariant();
+    // Built only from a host name: anything else shows as text, without a link.
+    for (const auto& [name, value] : html_payloads::hostValues())
+        QTest::newRow(name) << value << QVariant();
+    QTest::newRow("web address with a user") << "http://www.mailto:a@b.test" << QVariant();
+    QTest::newRow("web address of another scheme") << "https:x" << QVariant();
 }
 
 void tst_VisitorTableModel::ispLink()
@@ -326,7 +333,9 @@ void tst_VisitorTableModel::ispLink()
     seed.location = location(QString(), QString(), QString(), QString(), 0, 0, QStringLiteral("Example ISP"), domain);
     f.addVisitor(seed);
     f.makeView();
-    QCOMPARE(f.tableModel()->index(0, VisitorTableColumn::Isp).data(VisitorTableModel::UrlRole), link);
+    const QModelIndex isp = f.tableModel()->index(0, VisitorTableColumn::Isp);
+    QCOMPARE(isp.data(VisitorTableModel::UrlRole), link);
+    QCOMPARE(isp.data(Qt::ForegroundRole).isValid(), link.isValid());
     for (int column : { 0, 1, 2, 3, 5, 6, 7, 9, 11, 12, 13 })
         QVERIFY(!f.tableModel()->index(0, column).data(VisitorTableModel::UrlRole).isValid());
 }

@@ -4,6 +4,7 @@
 #include "modelfixtures.h"
 
 #include "model_core/displayeventlist.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QTest>
 
@@ -24,6 +25,12 @@ private Q_SLOTS:
 };
 
 namespace {
+
+// The event list's line: the nickname isolated from the sentence.
+QString nowText(const char* nickname, const char* status)
+{
+    return QStringLiteral("Operator %1 is now %2").arg(OutsideText::isolated(QString::fromUtf8(nickname)), QString::fromUtf8(status));
+}
 
 QStringList displayTexts(const Model& model, qsizetype from)
 {
@@ -54,7 +61,7 @@ void tst_OperatorPool::report_data()
     QTest::newRow("identical report") << QList { ann, bob } << QList { ann, bob } << QList<qint64> {} << QList<qint64> {}
                                       << QList<qint64> {} << QStringList {};
     QTest::newRow("an away operator leaves") << QList { ann, bob } << QList { ann } << QList<qint64> {} << QList<qint64> { 2 }
-                                             << QList<qint64> {} << QStringList { "Operator Bob is now Offline" };
+                                             << QList<qint64> {} << QStringList { nowText("Bob", "Offline") };
     QTest::newRow("an offline operator leaves silently")
         << QList { ann, cid } << QList { ann } << QList<qint64> {} << QList<qint64> { 3 } << QList<qint64> {} << QStringList {};
     QTest::newRow("a new online operator") << QList { ann } << QList { ann, bob, anOperator(4, "Dee", S::Online) } << QList<qint64> { 2, 4 }
@@ -63,7 +70,7 @@ void tst_OperatorPool::report_data()
     renamedAway.m_nickName = "Annie";
     renamedAway.m_presenceStatus = S::Away;
     QTest::newRow("nickname and status change") << QList { ann, bob } << QList { bob, renamedAway } << QList<qint64> {} << QList<qint64> {}
-                                                << QList<qint64> { 1 } << QStringList { "Operator Annie is now Away" };
+                                                << QList<qint64> { 1 } << QStringList { nowText("Annie", "Away") };
     Operator moreRooms = bob;
     moreRooms.m_roomCount = 3;
     QTest::newRow("a change without a status change")
@@ -125,7 +132,7 @@ void tst_OperatorPool::clearTakesEveryOnlineOperatorOffline()
     model.operatorPool->clear();
 
     QCOMPARE(displayTexts(model, displayEventsBefore),
-        (QStringList { "Operator Ann is now Offline", "Operator Bob is now Offline", "Operator Cid is now Offline" }));
+        (QStringList { nowText("Ann", "Offline"), nowText("Bob", "Offline"), nowText("Cid", "Offline") }));
     QCOMPARE(recorder.names(),
         ModelEventRecorder::names({ T::DisplayEventListUpdatedModelEvent, T::DisplayEventListUpdatedModelEvent,
             T::DisplayEventListUpdatedModelEvent, T::OperatorPoolUpdatedModelEvent }));

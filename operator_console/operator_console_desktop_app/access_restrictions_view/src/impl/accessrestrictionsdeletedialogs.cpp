@@ -5,6 +5,7 @@
 #include "controller/controllerasyncjob.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "view_context/viewcontext.h"
 
@@ -19,7 +20,7 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(
 {
     setObjectName(QStringLiteral("AccessRestrictionsDeleteConfirmDialog"));
     setWindowTitle(Msg::unblock_this_ip_address());
-    setHtml(Msg::ip_address().toHtmlEscaped() + QStringLiteral(" <b>") + ipAddress.toHtmlEscaped() + QStringLiteral("</b>"));
+    setHtml(Msg::ip_address().toHtmlEscaped() + QStringLiteral(" <b>") + OutsideText::isolatedHtml(ipAddress) + QStringLiteral("</b>"));
     MButton* unblock = createBoxButton(Msg::unblock(), "UnblockButton", this);
     connect(unblock, &QAbstractButton::clicked, this, &AccessRestrictionsDeleteConfirmDialog::onUnblockButtonClicked);
     MButton* cancel = createBoxButton(Msg::cancel(), "CancelButton", this);

@@ -10,6 +10,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
 #include "view_context/viewcontext.h"
@@ -270,7 +271,7 @@ void CannedResponsesViewImpl::updateWindowTitle()
 {
     const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_viewContext->currentRoomId());
     if (room != nullptr && !room->displayName.isEmpty())
-        setWindowTitle(room->displayName + QStringLiteral(" - ") + Msg::canned_responses());
+        setWindowTitle(OutsideText::isolated(room->displayName) + QStringLiteral(" - ") + Msg::canned_responses());
     else
         setWindowTitle(Msg::canned_responses());
 }

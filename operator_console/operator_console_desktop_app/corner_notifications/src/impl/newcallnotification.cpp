@@ -12,6 +12,7 @@
 #include "model_events/roomdeletedmodelevent.h"
 #include "model_events/roomstatuschangedmodelevent.h"
 #include "model_events/textmessagecreatedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "view_context/viewcontext.h"
 
@@ -132,7 +133,7 @@ void NewCallNotification::onModelEvent(const ModelEvent& event)
 
 void NewCallNotification::updateNotificationText(Room* room)
 {
-    const QString name = room->displayName.toHtmlEscaped();
+    const QString name = OutsideText::isolatedHtml(room->displayName);
     QString html;
     if (m_isVisitorCall) {
         html = Msg::visitor_is_calling().arg(QStringLiteral(" <b>") + name + QStringLiteral("</b> "));

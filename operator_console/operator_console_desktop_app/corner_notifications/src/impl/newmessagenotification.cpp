@@ -9,13 +9,12 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 #include "model_entities/textmessage.h"
-#include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "view_context/viewcontext.h"
 
 #include <QDebug>
-#include <QRegularExpression>
-#include <QUrl>
 
 namespace corner_notifications_impl {
 
@@ -24,29 +23,6 @@ namespace {
 // The server's system messages carry one of its images, under this address
 // (the placeholder is part of the text).
 const QString ServerImagePrefix = QStringLiteral("{visitor-server-url}/static/root/images/module/room/message/");
-
-QString escapedText(QStringView text)
-{
-    QString result = text.toString();
-    result.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    result.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    return result;
-}
-
-/// The address an opening anchor tag links to; empty when it has none.
-QString anchorHref(const QString& tag)
-{
-    static const QRegularExpression anchorRegExp(QStringLiteral("^<a\\s[^>]*?(?<=\\s)href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = anchorRegExp.match(tag);
-    if (!match.hasMatch())
-        return QString();
-    for (int i = 1; i <= 3; ++i) {
-        if (match.capturedStart(i) >= 0)
-            return match.captured(i).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -66,7 +42,8 @@ NewMessageNotification::NewMessageNotification(ViewContext* viewContext, qint64 
         setHtml(toPlainText(message.m_text));
     } else {
         setIcon(iconImage(Resources::MessageIcon));
-        setWindowTitle(Msg::message_from().arg(m_viewContext->model->roomPool->findRoomByRoomId(m_roomId)->displayName));
+        setWindowTitle(
+            Msg::message_from().arg(OutsideText::isolated(m_viewContext->model->roomPool->findRoomByRoomId(m_roomId)->displayName)));
         setHtml(toHtml(message.m_text));
     }
     auto* open = new MButton(Msg::room(), nullptr);
@@ -128,38 +105,8 @@ QImage NewMessageNotification::extractIcon(const QString& text, const Notificati
 
 QString NewMessageNotification::toPlainText(const QString& text)
 {
-    static const QRegularExpression tagRegExp(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression openingAnchorRegExp(QStringLiteral("^<a(?:\\s[^>]*)?>$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression closingAnchorRegExp(QStringLiteral("^</a\\s*/?>$"), QRegularExpression::CaseInsensitiveOption);
-    QString result;
-    // Whether each anchor still open was kept, innermost last.
-    QList<bool> openAnchors;
-    qsizetype from = 0;
-    for (QRegularExpressionMatchIterator it = tagRegExp.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        result += escapedText(QStringView(text).mid(from, match.capturedStart() - from));
-        from = match.capturedEnd();
-        const QString tag = match.captured();
-        if (closingAnchorRegExp.match(tag).hasMatch()) {
-            if (!openAnchors.isEmpty() && openAnchors.takeLast())
-                result += QStringLiteral("</a>");
-            continue;
-        }
-        if (!openingAnchorRegExp.match(tag).hasMatch())
-            continue;
-        const QString href = anchorHref(tag);
-        const QUrl url(href.trimmed());
-        const bool isKept = !href.isEmpty() && LinkOpener::isOpenable(url);
-        openAnchors.append(isKept);
-        if (isKept)
-            result += QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">");
-    }
-    result += escapedText(QStringView(text).mid(from));
-    for (bool isKept : openAnchors) {
-        if (isKept)
-            result += QStringLiteral("</a>");
-    }
-    return result;
+    // The server's markup: its text and the links the console would open.
+    return OutsideRichText::fromServerHtml(text, OutsideRichText::Kept::Links);
 }
 
 } // namespace corner_notifications_impl

@@ -6,6 +6,7 @@
 #include "country_info/countryinfo.h"
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "view_context/viewcontext.h"
 
@@ -65,9 +66,9 @@ QString NewVisitorNotification::composeHtml(const QList<qint64>& visitorIds)
         }
         html = flag + QLatin1Char(' ') + name;
         if (!location.m_city.isEmpty())
-            html += QStringLiteral(", ") + location.m_city.toHtmlEscaped();
+            html += QStringLiteral(", ") + OutsideText::isolatedHtml(location.m_city);
     }
-    html += QStringLiteral("<br>") + Msg::ip_address() + QLatin1Char(' ') + visitor->m_ipAddress.toHtmlEscaped();
+    html += QStringLiteral("<br>") + Msg::ip_address() + QLatin1Char(' ') + OutsideText::isolatedHtml(visitor->m_ipAddress);
     return html;
 }
 

@@ -9,6 +9,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "qtaux_widgets_top/src/notification_area/notificationmanager.h"
 #include "view_context/viewcontext.h"
@@ -82,6 +83,8 @@ NotificationWidget::NotificationWidget(ViewContext* viewContext)
 
     m_iconLabel->setObjectName(QStringLiteral("iconLabel"));
     m_iconLabel->setAlignment(Qt::AlignCenter);
+    // Outside text: nothing it names is loaded (the country flags are the console's own).
+    OutsideRichText::refuseResources(m_textBrowser);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     m_textBrowser->viewport()->setBackgroundRole(QPalette::NoRole);
     m_textBrowser->setReadOnly(true);

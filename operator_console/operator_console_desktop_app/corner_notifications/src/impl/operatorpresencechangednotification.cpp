@@ -7,6 +7,7 @@
 #include "model_core/modelerror.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/mpalette.h"
 #include "view_context/viewcontext.h"
 
@@ -58,8 +59,8 @@ OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewCon
         return;
     }
     const QString word = QLatin1String(look->word);
-    setWindowTitle(Msg::operator_is_now().arg(anOperator->m_nickName) + QLatin1Char(' ') + word);
-    setHtml(Msg::operator_is_now().arg(QStringLiteral(" <b>") + anOperator->m_nickName.toHtmlEscaped() + QStringLiteral("</b>"))
+    setWindowTitle(Msg::operator_is_now().arg(OutsideText::isolated(anOperator->m_nickName)) + QLatin1Char(' ') + word);
+    setHtml(Msg::operator_is_now().arg(QStringLiteral(" <b>") + OutsideText::isolatedHtml(anOperator->m_nickName) + QStringLiteral("</b>"))
         + QStringLiteral(" <b style=\"color:%1\">%2</b>")
               .arg(QLatin1String(MPalette::instance(this)->isDark() ? look->colorOnDark : look->color), word));
     setIcon(iconImage(look->icon));

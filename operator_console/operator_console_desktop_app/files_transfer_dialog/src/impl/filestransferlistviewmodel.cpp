@@ -6,6 +6,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 
@@ -128,7 +129,7 @@ void FilesTransferListViewModel::setIndexUnderCursor(const QModelIndex& index)
 QVariant FilesTransferListViewModel::roomText(const FileTransferInfo& info) const
 {
     const Room* room = m_model->roomPool->findRoomByRoomId(info.roomId);
-    return room == nullptr ? Msg::invalidRoom() : Msg::room() + QStringLiteral(": ") + room->displayName;
+    return room == nullptr ? Msg::invalidRoom() : Msg::room() + QStringLiteral(": ") + OutsideText::isolated(room->displayName);
 }
 
 QVariant FilesTransferListViewModel::toolTip(const FileTransferInfo& info) const
@@ -138,7 +139,7 @@ QVariant FilesTransferListViewModel::toolTip(const FileTransferInfo& info) const
     const Room* room = m_model->roomPool->findRoomByRoomId(info.roomId);
     if (room == nullptr)
         return info.filePath;
-    return Msg::room() + QStringLiteral(": ") + room->displayName + QStringLiteral("\r\n") + info.filePath;
+    return Msg::room() + QStringLiteral(": ") + OutsideText::isolated(room->displayName) + QStringLiteral("\r\n") + info.filePath;
 }
 
 QImage FilesTransferListViewModel::actionImage(int role) const

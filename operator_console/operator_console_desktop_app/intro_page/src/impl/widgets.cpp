@@ -8,6 +8,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "view_commons/msg.h"
 #include "view_context/coreactions.h"
 #include "view_context/viewcontext.h"
@@ -88,6 +89,8 @@ TextBrowser::TextBrowser(ViewContext* viewContext, QWidget* parent)
     , m_viewContext(viewContext)
 {
     setObjectName(QStringLiteral("introTextBrowser"));
+    // The pages quote the network's error texts: nothing they name is loaded.
+    OutsideRichText::refuseResources(this);
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);
     setOpenExternalLinks(false);

@@ -2,6 +2,7 @@
 
 #include "network_core/networkdiagnostics.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -40,7 +41,8 @@ void ChatWebIdsView::updateControls()
         MPalette::instance(this)->isDark()));
 }
 
-QString ChatWebIdsView::html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark)
+QString ChatWebIdsView::html(
+    const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark)
 {
     const QColor goodColor = dark ? QColor(0x5C, 0xC8, 0x5C) : QColor(QStringLiteral("green"));
     const QColor selectedColor = dark ? QColor(0x9C, 0xF0, 0x9C) : QColor(0x00, 0x60, 0x00);
@@ -48,9 +50,8 @@ QString ChatWebIdsView::html(const QString& selectedChatWebId, const QStringList
     QStringList good;
     for (const QString& id : goodChatWebIds) {
         const QString escaped = id.toHtmlEscaped();
-        good.append(id == selectedChatWebId
-                ? QStringLiteral("<b><font color=\"%1\">%2</font></b>").arg(selectedColor.name(), escaped)
-                : escaped);
+        good.append(
+            id == selectedChatWebId ? QStringLiteral("<b><font color=\"%1\">%2</font></b>").arg(selectedColor.name(), escaped) : escaped);
     }
     QStringList bad;
     for (const QString& id : badChatWebIds)
@@ -64,6 +65,8 @@ InProgressNetworkRepliesView::InProgressNetworkRepliesView(NetworkDiagnostics* d
     , m_diagnostics(diagnostics)
     , m_browser(new QTextBrowser(this))
 {
+    // The addresses are outside text: nothing they name is loaded.
+    OutsideRichText::refuseResources(m_browser);
     m_browser->setReadOnly(true);
     m_browser->setOpenLinks(false);
     m_browser->setLineWrapMode(QTextEdit::NoWrap);

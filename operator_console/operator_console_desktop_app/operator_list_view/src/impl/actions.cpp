@@ -11,6 +11,7 @@
 #include "model_entities/operator.h"
 #include "network_core/network.h"
 #include "network_core/networkcommandfactory.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "view_commons/msg.h"
 #include "view_context/roomactions.h"
@@ -73,20 +74,20 @@ void CallToOperatorAction::adjust()
     if (!anOperator) {
         toolTip = Msg::cannotCallnoOperatorSelected();
     } else if (isMe(anOperator)) {
-        toolTip = Msg::cannotCallBecauseItsYou().arg(anOperator->m_nickName);
+        toolTip = Msg::cannotCallBecauseItsYou().arg(OutsideText::isolated(anOperator->m_nickName));
     } else if (Room* room = privateRoomWith(anOperator)) {
         if (m_viewContext->isRoomCurrent(room)) {
-            toolTip = Msg::alreadyInRoomWithCurrentOperator().arg(anOperator->m_nickName);
+            toolTip = Msg::alreadyInRoomWithCurrentOperator().arg(OutsideText::isolated(anOperator->m_nickName));
         } else {
             text = Msg::room();
-            toolTip = Msg::switchToPriviteRoomWithOperatorN().arg(anOperator->m_nickName);
+            toolTip = Msg::switchToPriviteRoomWithOperatorN().arg(OutsideText::isolated(anOperator->m_nickName));
             enabled = true;
             m_switchesToRoom = true;
         }
     } else if (anOperator->m_presenceStatus == OperatorPresenceStatus::Offline) {
-        toolTip = Msg::cannotCallOffline().arg(anOperator->m_nickName);
+        toolTip = Msg::cannotCallOffline().arg(OutsideText::isolated(anOperator->m_nickName));
     } else {
-        toolTip = Msg::callToOperatorN().arg(anOperator->m_nickName);
+        toolTip = Msg::callToOperatorN().arg(OutsideText::isolated(anOperator->m_nickName));
         enabled = true;
     }
     setText(text);
@@ -144,9 +145,9 @@ void MailToOperatorAction::adjust()
     if (!anOperator) {
         setToolTip(Msg::select_an_operator_first());
     } else if (anOperator->m_emailAddress.trimmed().isEmpty()) {
-        setToolTip(Msg::operator_placeholder_has_not_email_address().arg(anOperator->m_nickName));
+        setToolTip(Msg::operator_placeholder_has_not_email_address().arg(OutsideText::isolated(anOperator->m_nickName)));
     } else {
-        setToolTip(Msg::write_email_to_placeholder().arg(anOperator->m_nickName));
+        setToolTip(Msg::write_email_to_placeholder().arg(OutsideText::isolated(anOperator->m_nickName)));
         enabled = true;
     }
     setEnabled(enabled);

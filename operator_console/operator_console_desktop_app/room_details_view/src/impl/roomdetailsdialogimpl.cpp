@@ -1,5 +1,6 @@
 #include "room_details_view/src/impl/roomdetailsdialogimpl.h"
 
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "room_details_view/src/impl/msg.h"
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
@@ -174,6 +175,7 @@ RoomDetailsDialogImpl::RoomDetailsDialogImpl(ViewContext* viewContext, VisibleAr
     m_browser->setFrameShape(QFrame::NoFrame);
     // Clicked links go to onUrlClicked; the browser never follows them itself.
     m_browser->setOpenLinks(false);
+    OutsideRichText::refuseResources(m_browser);
     m_browser->setOpenExternalLinks(false);
     m_browser->setContextMenuPolicy(Qt::CustomContextMenu);
     m_browser->setVerticalScrollBar(new MScrollBar(Qt::Vertical, m_browser));

@@ -1,5 +1,7 @@
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
+#include "qtaux_core_base/htmltext.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "room_details_view/src/impl/msg.h"
 
 #include "country_info/countryinfo.h"
@@ -39,7 +41,6 @@ const QString HostNameKey = QStringLiteral("Host Name");
 const QString UnknownReferrer = QStringLiteral("Unknown");
 // The first characters of a label keep together on one line.
 constexpr int NonBreakingLabelLength = 25;
-
 
 } // namespace
 
@@ -212,13 +213,9 @@ QString RoomDetailsHtmlGenerator::prepareHtml(const QString& value)
 {
     // Any spelling of an image element: upper case, single quotes, no quotes, no source at all.
     static const QRegularExpression imageElement(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    QString result = value;
-    result.replace(QLatin1String("&amp;"), QLatin1String("&"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&apos;"), QLatin1String("'"));
-    result.replace(imageElement, QStringLiteral("[image]"));
+    // Decoded once: a value the site escaped twice shows its escaped text.
+    QString result = HtmlText::decodeEntities(value);
+    result.replace(imageElement, OutsideRichText::imageText());
     return result;
 }
 
@@ -228,7 +225,8 @@ QString RoomDetailsHtmlGenerator::checkHref(const QString& text) const
     QString html;
     for (const HrefToken& token : tokenizer.tokenize(text)) {
         // Only web addresses become links; mail addresses and everything else stay text.
-        const bool isLink = (token.type() == HrefTokenType::Url || token.type() == HrefTokenType::WwwUrl) && LinkOpener::isWebAddress(token.toUrl());
+        const bool isLink
+            = (token.type() == HrefTokenType::Url || token.type() == HrefTokenType::WwwUrl) && LinkOpener::isWebAddress(token.toUrl());
         html += isLink ? token.toHtml(colorName(m_palette->link)) : token.text().toHtmlEscaped();
     }
     return html;

@@ -3,6 +3,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/textmessagepool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/fontutil.h"
 #include "room_tab_pane/src/impl/msg.h"
 #include "room_tab_pane/src/impl/roomutil.h"
@@ -127,7 +128,7 @@ void LastMessageTextLabel::updateText()
     if (message.m_isNull)
         setOutsideText(QString());
     else if (message.m_authorSessionId == m_viewContext->model->m_myOperatorSessionId)
-        setOutsideText(Msg::you_colon() + message.m_text);
+        setOutsideText(Msg::you_colon() + OutsideText::isolated(RoomUtil::oneLine(message.m_text)));
     else
         setOutsideText(message.m_text);
 }

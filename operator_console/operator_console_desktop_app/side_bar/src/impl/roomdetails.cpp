@@ -1,5 +1,6 @@
 #include "side_bar/src/impl/roomdetails.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "side_bar/src/impl/msg.h"
 #include "side_bar/src/impl/roomdetailsgeneralinfo.h"
 #include "side_bar/src/impl/roomdetailsprechatsurveyinfo.h"
@@ -50,7 +51,6 @@ const QStringList& excludedTalkerDetailNames()
         QStringLiteral("isLoadedFromBanner"), QStringLiteral("family"), QStringLiteral("display"), QStringLiteral("called-from-url") };
     return names;
 }
-
 
 } // namespace
 
@@ -177,7 +177,7 @@ void RoomDetails::updateTalkerDetails()
         } else if (name == HostNameName) {
             m_generalInfo->updateHostInfo(value);
         } else {
-            survey.append({ createColoredFontAttr(name + QLatin1Char(':')), value });
+            survey.append({ createColoredFontAttr(OutsideText::isolated(name) + QLatin1Char(':')), value });
         }
     }
     m_preChatSurveyInfo->updatePreChatSurveyInfo(survey);
@@ -213,7 +213,7 @@ void RoomDetails::updateVisitorMonitoring()
 
     RoomDetailsPreChatSurveyInfo::Pairs customFields;
     for (const auto& [name, value] : visitor->m_customFields)
-        customFields.append({ createColoredFontAttr(name + QLatin1Char(':')), value });
+        customFields.append({ createColoredFontAttr(OutsideText::isolated(name) + QLatin1Char(':')), value });
     m_preChatSurveyInfo->updateCustomFieldsInfo(customFields);
 
     if (room->firstVisitorTalkerIfAny().m_isNull) {

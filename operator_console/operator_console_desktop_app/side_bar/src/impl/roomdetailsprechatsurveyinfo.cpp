@@ -1,5 +1,6 @@
 #include "side_bar/src/impl/roomdetailsprechatsurveyinfo.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "side_bar/src/impl/msg.h"
 #include "side_bar/src/impl/roomdetailsinfosection.h"
 #include "side_bar/src/impl/roomdetailstextlabel.h"
@@ -165,7 +166,9 @@ QString RoomDetailsPreChatSurveyInfo::toPlainText() const
 RoomDetailsTextLabel* RoomDetailsPreChatSurveyInfo::createPairLabel(const std::pair<QString, QString>& pair)
 {
     auto* label = new RoomDetailsTextLabel(this);
-    label->setHtml(QStringLiteral("<p>") + pair.first + QLatin1Char(' ') + wrapHttpURLs(pair.second) + QStringLiteral("</p>"));
+    // Label and value are outside text each: neither may turn the other around.
+    label->setHtml(
+        QStringLiteral("<p>") + pair.first + QLatin1Char(' ') + wrapHttpURLs(OutsideText::isolated(pair.second)) + QStringLiteral("</p>"));
     return label;
 }
 

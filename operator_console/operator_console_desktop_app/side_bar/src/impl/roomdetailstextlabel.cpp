@@ -1,5 +1,6 @@
 #include "side_bar/src/impl/roomdetailstextlabel.h"
 
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "side_bar/src/impl/msg.h"
 
 #include "qtaux_gui/mpalette.h"
@@ -18,6 +19,7 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
     : QTextBrowser(parent)
 {
     // Clicked links go through the one helper, never straight to the desktop.
+    OutsideRichText::refuseResources(this);
     LinkOpener::routeLinksOf(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

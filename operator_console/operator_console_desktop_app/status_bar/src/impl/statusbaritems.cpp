@@ -12,6 +12,7 @@
 #include "network_core/networkevent.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "status_bar/src/impl/msg.h"
 #include "status_bar/src/impl/resources.h"
 #include "view_commons/mydisplaypresencestatuswatcher.h"
@@ -42,8 +43,9 @@ BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
     setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     // A long notice gives way to the other items instead of widening the bar.
     setMinimumWidth(1);
-    // The notice is the service's markup by design; what its links may open
-    // is decided by the link opener alone.
+    // The notice is the service's markup by design: it shows what the
+    // console rebuilds of it, and what its links may open is decided by the
+    // link opener alone.
     connect(this, &QLabel::linkActivated, this, [](const QString& link) { LinkOpener::open(QUrl(link, QUrl::TolerantMode)); });
     connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) {
         if (event.type() == ModelEventType::BillingMessagesChangedModelEvent)
@@ -57,7 +59,7 @@ void BillingMessageLabel::refresh()
     QString notice = m_model->billingMessages.find(BillingMessageType::Custom).m_text;
     if (notice.isEmpty())
         notice = m_model->billingMessages.find(BillingMessageType::Default).m_text;
-    setText(notice);
+    setText(OutsideRichText::fromServerHtml(notice));
     setVisible(!notice.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "text_message_pane/src/impl/htmlutil.h"
 
 #include <QCryptographicHash>
+#include <QUrl>
 
 namespace text_message_pane_impl {
 
@@ -55,6 +56,15 @@ bool HtmlAnchor::isImage() const
             return true;
     }
     return false;
+}
+
+bool HtmlAnchor::isOnServer(const QUrl& url, const QUrl& server)
+{
+    const auto defaultPort
+        = [](const QUrl& address) { return address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80; };
+    return url.isValid() && server.isValid() && !server.host().isEmpty() && url.userInfo().isEmpty()
+        && url.scheme().compare(server.scheme(), Qt::CaseInsensitive) == 0 && url.host().compare(server.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort(url)) == server.port(defaultPort(server));
 }
 
 QString HtmlAnchor::toAnchorHtml() const

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class QUrl;
+
 namespace text_message_pane_impl {
 
 /// One <a> element of a system message, with a placeholder that stands for it
@@ -20,6 +22,10 @@ public:
     /// A link to a file uploaded into a room.
     bool isDownloadLink() const;
     bool isImage() const;
+    /// The address is on the server whose address is given, where uploads
+    /// go: the same scheme, host and port, and no user name. Only such
+    /// pictures are fetched for a preview.
+    static bool isOnServer(const QUrl& url, const QUrl& server);
     /// The anchor rebuilt from its escaped address and text.
     QString toAnchorHtml() const;
     /// An image element of the address, for an image only.

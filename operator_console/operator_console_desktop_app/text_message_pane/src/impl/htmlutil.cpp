@@ -1,21 +1,14 @@
 #include "text_message_pane/src/impl/htmlutil.h"
 
+#include "qtaux_core_base/htmltext.h"
+
 #include <QSet>
-#include <QVariant>
 
 namespace text_message_pane_impl {
 
-QVariant SealedTextDocument::loadResource(int, const QUrl&)
-{
-    return QVariant();
-}
-
 QString HtmlUtil::htmlToPlainText(const QString& html)
 {
-    SealedTextDocument document;
-    document.setUndoRedoEnabled(false);
-    document.setHtml(html);
-    return document.toPlainText().trimmed().replace(QChar(QChar::ObjectReplacementCharacter), QLatin1Char(' ')).trimmed();
+    return HtmlText::toPlainText(html).trimmed();
 }
 
 HtmlAnchorList HtmlUtil::extractHtmlAnchors(const QString& html)

@@ -4,11 +4,11 @@
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 #include "text_message_pane/src/impl/documentutil.h"
 #include "text_message_pane/src/impl/htmlutil.h"
 #include "text_message_pane/src/impl/imageviewwidget.h"
-#include "text_message_pane/src/impl/messageimageobject.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
 #include "text_message_pane/src/impl/textmessagecontentwidgetresourceswatcher.h"
 
@@ -69,11 +69,10 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_item(item)
-    , m_document(new SealedTextDocument(this))
+    , m_document(new OutsideTextDocument(this))
 {
     new TextMessageContentWidgetMouseEngine(this);
     new TextMessageContentWidgetResourcesWatcher(this);
-    MessageImageObject::prepareDocument(m_document);
     DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
     QTextOption option = m_document->defaultTextOption();
     // A word wider than the bubble breaks inside it.

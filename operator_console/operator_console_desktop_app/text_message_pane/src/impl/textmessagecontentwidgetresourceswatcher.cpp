@@ -3,6 +3,7 @@
 #include "network_core/network.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
+#include "text_message_pane/src/impl/htmlanchor.h"
 #include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "view_context/roomtoimagepreviewrelations.h"
@@ -104,7 +105,11 @@ void TextMessageContentWidgetResourcesWatcher::updateResources(const QList<QText
 
 QImage TextMessageContentWidgetResourcesWatcher::fetchImage(const QUrl& url)
 {
-    if (!m_contentWidget->viewContext()->roomToImagePreviewRelations->showImagePreviewByRoomId(m_contentWidget->roomId()))
+    ViewContext* viewContext = m_contentWidget->viewContext();
+    if (!viewContext->roomToImagePreviewRelations->showImagePreviewByRoomId(m_contentWidget->roomId()))
+        return QImage();
+    // Nothing is fetched from a host the message names but the chat server.
+    if (!HtmlAnchor::isOnServer(url, viewContext->network->fileTransferRequestTemplate().url()))
         return QImage();
     const QByteArray bytes = m_webResourceCache->fetchWebResource(url, this);
     if (!bytes.isNull())

@@ -6,11 +6,14 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 #include "model_entities/textmessage.h"
+#include "network_core/network.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "text_message_pane/src/impl/htmlutil.h"
 #include "view_context/viewcontext.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QUrl>
 
 namespace text_message_pane_impl {
 
@@ -54,8 +57,10 @@ TextMessageItem TextMessageItem::createFrom(ViewContext* viewContext, const Text
                 if (anchor.isDownloadLink())
                     text += anchor.toAnchorHtml();
             }
+            // A picture shows only from the chat server itself; any other address stays a link.
+            const QUrl chatServer = viewContext->network->fileTransferRequestTemplate().url();
             for (const HtmlAnchor& anchor : anchors) {
-                if (anchor.isImage())
+                if (anchor.isImage() && HtmlAnchor::isOnServer(QUrl(anchor.href), chatServer))
                     text += HtmlUtil::wrapImgInBlock(anchor.toImageHtml());
             }
             const Model* model = viewContext->model;
@@ -97,7 +102,7 @@ QString TextMessageItem::caption() const
 {
     if (isNull)
         return QString();
-    return nickname + QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
+    return OutsideText::isolated(nickname) + QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
 }
 
 QString TextMessageItem::simplify(const QString& text)

@@ -5,6 +5,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
@@ -67,7 +68,7 @@ void TypingIndicatorWidget::adjust()
     m_label->setFont(font);
     // Names of several typists come joined with commas; the names are plain text.
     const QString& names = room->typingNickNames;
-    m_label->setText((names.contains(QLatin1Char(',')) ? Msg::are_typing() : Msg::is_typing()).arg(names));
+    m_label->setText((names.contains(QLatin1Char(',')) ? Msg::are_typing() : Msg::is_typing()).arg(OutsideText::isolated(names)));
     m_indicator->show();
     m_label->show();
     show();

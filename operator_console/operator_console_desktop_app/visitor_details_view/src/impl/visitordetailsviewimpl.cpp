@@ -1,5 +1,6 @@
 #include "visitor_details_view/src/impl/visitordetailsviewimpl.h"
 
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "visitor_details_view/src/impl/msg.h"
 #include "visitor_details_view/src/impl/visitorgeneralinfohtmlgenerator.h"
 
@@ -35,6 +36,7 @@ VisitorGeneralInfoPane::VisitorGeneralInfoPane(Model* model, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // A visitor's data may link anything: only its web addresses are opened, by the link helper.
     setOpenLinks(false);
+    OutsideRichText::refuseResources(this);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { LinkOpener::openWebAddress(url); });
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));

@@ -1,5 +1,6 @@
 #include "visitor_list_view/src/impl/visitorlisttooltip.h"
 
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "visitor_list_view/src/impl/visitortablecolumn.h"
 #include "visitor_list_view/src/impl/visitortablemodel.h"
 #include "visitor_list_view/src/impl/visitortableview.h"
@@ -37,6 +38,7 @@ VisitorListToolTip::VisitorListToolTip(ViewContext* viewContext, VisitorTableVie
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The document is the visitor's data: its links open only through the link helper.
+    OutsideRichText::refuseResources(this);
     LinkOpener::routeLinksOf(this);
     m_showTimer->setSingleShot(true);
     m_showTimer->setInterval(ShowDelayMillis);

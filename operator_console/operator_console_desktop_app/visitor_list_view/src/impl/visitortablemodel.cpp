@@ -17,11 +17,13 @@
 #include "model_events/visitorpoolupdatedmodelevent.h"
 #include "model_events/visitortoroomrelationupdatedmodelevent.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "view_commons/msg.h"
 #include "view_context/viewcontext.h"
 
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -44,6 +46,26 @@ bool isOnSite(const Visitor& visitor)
 bool isCentred(int column)
 {
     return column == VisitorTableColumn::LocalTime || column == VisitorTableColumn::Hits || column == VisitorTableColumn::Duration;
+}
+
+// The ISP's web site, built only from a domain that is a host name, or from
+// a web address whose host is one; anything else is no link.
+QVariant ispLink(const QString& ispDomainName)
+{
+    QString domain = ispDomainName.toLower().trimmed();
+    if (domain.isEmpty())
+        return QVariant();
+    if (domain.startsWith(QLatin1String("http://")) || domain.startsWith(QLatin1String("https://"))) {
+        const QUrl url(domain, QUrl::StrictMode);
+        if (!LinkOpener::isWebAddress(url) || !url.userInfo().isEmpty() || !LinkOpener::isHostName(url.host()))
+            return QVariant();
+        return domain;
+    }
+    if (!LinkOpener::isHostName(domain))
+        return QVariant();
+    if (!domain.startsWith(QLatin1String("www.")))
+        domain.prepend(QLatin1String("www."));
+    return QString(QStringLiteral("http://") + domain);
 }
 
 } // namespace
@@ -713,8 +735,10 @@ QVariant VisitorTableModel::backgroundData(const QModelIndex& index) const
 QVariant VisitorTableModel::foregroundData(const QModelIndex& index) const
 {
     const VisitorTableModelRowData* row = m_rows.at(index.row());
-    if (VisitorTableColumn(index.column()).isLinkColumn()
-        || (index.column() == VisitorTableColumn::ChatStatus && row->chatStatus == VisitorChatStatus::InMyChat))
+    // An ISP without a web site of its own shows as the text it is.
+    const bool isLink
+        = VisitorTableColumn(index.column()).isLinkColumn() && (index.column() != VisitorTableColumn::Isp || urlData(index).isValid());
+    if (isLink || (index.column() == VisitorTableColumn::ChatStatus && row->chatStatus == VisitorChatStatus::InMyChat))
         return m_palette->link;
     return QVariant();
 }
@@ -729,16 +753,8 @@ QVariant VisitorTableModel::urlData(const QModelIndex& index) const
         return visitor->m_referrer;
     case VisitorTableColumn::CurrentPage:
         return visitor->m_pages.lastPage().m_url;
-    default: {
-        QString domain = visitor->m_geoLocationInfo.m_ispDomainName.toLower().trimmed();
-        if (domain.isEmpty())
-            return QVariant();
-        if (domain.startsWith(QLatin1String("http://")) || domain.startsWith(QLatin1String("https://")))
-            return domain;
-        if (!domain.startsWith(QLatin1String("www.")))
-            domain.prepend(QLatin1String("www."));
-        return QStringLiteral("http://") + domain;
-    }
+    default:
+        return ispLink(visitor->m_geoLocationInfo.m_ispDomainName);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "visitor_navigations_view/src/impl/visitornavigationlist.h"
 
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "visitor_navigations_view/src/impl/visitornavigationshtmlgenerator.h"
 
 #include "model_core/model.h"
@@ -28,6 +29,7 @@ VisitorNavigationListViewImpl::VisitorNavigationListViewImpl(Model* model, QWidg
     m_browser->setFrameStyle(0);
     // The pages are the visitor's own addresses: only web addresses open, and only through the console's link helper.
     m_browser->setOpenLinks(false);
+    OutsideRichText::refuseResources(m_browser);
     m_browser->setOpenExternalLinks(false);
     connect(m_browser, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { LinkOpener::openWebAddress(url); });
     m_browser->setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
