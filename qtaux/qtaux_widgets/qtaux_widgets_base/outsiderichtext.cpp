@@ -71,14 +71,7 @@ private:
 
     static QImage shownImage(const QTextDocument* document, const QTextFormat& format)
     {
-        const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
-        if (resource.typeId() == QMetaType::QImage)
-            return resource.value<QImage>();
-        if (resource.typeId() == QMetaType::QPixmap)
-            return resource.value<QPixmap>().toImage();
-        if (resource.typeId() == QMetaType::QByteArray)
-            return QImage::fromData(resource.toByteArray());
-        return QImage();
+        return OutsideTextDocument::image(document, format.toImageFormat().name());
     }
 };
 
@@ -128,6 +121,18 @@ bool OutsideTextDocument::isOwnResource(const QUrl& url)
     if (scheme == QLatin1String("data") || scheme == QLatin1String("qrc"))
         return true;
     return scheme.isEmpty() && url.path().startsWith(QLatin1String(":/"));
+}
+
+QImage OutsideTextDocument::image(const QTextDocument* document, const QString& name)
+{
+    const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.typeId() == QMetaType::QImage)
+        return resource.value<QImage>();
+    if (resource.typeId() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().toImage();
+    if (resource.typeId() == QMetaType::QByteArray)
+        return QImage::fromData(resource.toByteArray());
+    return QImage();
 }
 
 QVariant OutsideTextDocument::loadResource(int type, const QUrl& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTextDocument>
 
@@ -21,6 +22,8 @@ public:
 
     /// The console's own: an embedded resource (":/...", "qrc:") or a data address.
     static bool isOwnResource(const QUrl& url);
+    /// The picture the document has for the image of that name; null when it has none.
+    static QImage image(const QTextDocument* document, const QString& name);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;

@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -38,22 +37,6 @@ QTextCharFormat linkFormat(const QColor& color)
     format.setForeground(color);
     format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     return format;
-}
-
-QImage toImage(const QVariant& resource)
-{
-    if (resource.canConvert<QImage>() && resource.typeId() == QMetaType::QImage)
-        return resource.value<QImage>();
-    if (resource.typeId() == QMetaType::QPixmap)
-        return resource.value<QPixmap>().toImage();
-    if (resource.typeId() == QMetaType::QByteArray)
-        return QImage::fromData(resource.toByteArray());
-    return QImage();
-}
-
-QImage imageResource(const QTextDocument* document, const QString& name)
-{
-    return toImage(document->resource(QTextDocument::ImageResource, QUrl(name)));
 }
 
 const HrefTokenizer& hrefTokenizer()
@@ -212,7 +195,7 @@ int TextMessageContentWidget::documentImagesMaximumWidth() const
         return 0;
     int widest = 0;
     for (const QTextFragment& fragment : TextMessageContentWidgetResourcesWatcher::imageTextFragments(m_document))
-        widest = std::max(widest, imageResource(m_document, fragment.charFormat().toImageFormat().name()).width());
+        widest = std::max(widest, OutsideTextDocument::image(m_document, fragment.charFormat().toImageFormat().name()).width());
     return widest;
 }
 
@@ -243,7 +226,7 @@ void TextMessageContentWidget::updateDocumentImages()
     cursor.beginEditBlock();
     for (const QTextFragment& fragment : fragments) {
         QTextImageFormat format = fragment.charFormat().toImageFormat();
-        const QImage image = imageResource(m_document, format.name());
+        const QImage image = OutsideTextDocument::image(m_document, format.name());
         if (image.isNull())
             continue;
         const QSize size = fittedImageSize(image.size(), m_textWidth, viewportSize, devicePixelRatioF());
@@ -370,7 +353,7 @@ QImage TextMessageContentWidget::imageAt(const QPoint& point) const
     const QString name = imageNameAt(point);
     if (name.isEmpty() || !QUrl(name).isValid())
         return QImage();
-    return imageResource(m_document, name);
+    return OutsideTextDocument::image(m_document, name);
 }
 
 TextMessageContentWidgetMouseEngine::TextMessageContentWidgetMouseEngine(TextMessageContentWidget* contentWidget)
