@@ -130,7 +130,7 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
         message = TranscriptFixture::message(
             1, Author::System, QStringLiteral("<a href=\"%1\">%2</a>").arg(DownloadHref, payload.toHtmlEscaped()));
         message.m_authorId = VisitorId;
-        expected = payload.trimmed();
+        expected = OutsideText::withVisibleControls(payload.trimmed());
         break;
     }
     ResourceRequests requests;

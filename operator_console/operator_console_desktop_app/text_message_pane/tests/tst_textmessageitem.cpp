@@ -73,6 +73,15 @@ void tst_TextMessageItem::createFrom_data()
                                      << QString() << true;
     QTest::newRow("files of a visitor") << int(Author::System) << VisitorId << twoFiles << QString() << visitor << html << fileLine
                                         << QString() << true;
+    // Names decoded once and shown whole; a picture only from the chat server.
+    const QString elsewhere = QStringLiteral("https://elsewhere.example/file-transfer/download/1/c.png");
+    QTest::newRow("escaped names, a picture elsewhere") << int(Author::System) << VisitorId
+                                                        << anchor(download("1"), "&lt;img src=x onerror=alert(1)&gt;.txt")
+            + anchor(elsewhere, "c.png") + anchor(download("setup\u202Egnp.exe"), "setup\u202Egnp.exe")
+                                                        << QString() << visitor << html
+                                                        << Down + Nbsp2 + anchor(download("1"), "&lt;img src=x onerror=alert(1)&gt;.txt")
+            + anchor(elsewhere, "c.png") + anchor(download("setup\u202Egnp.exe"), "setup&lt;U+202E&gt;gnp.exe")
+                                                        << QString() << true;
     QTest::newRow("visitor markup stays text, line ends simplified") << int(Author::Visitor) << VisitorId << "<b>bold</b>\r\nnext"
                                                                      << "<i>x</i>\r\ny" << visitor << plain << "<b>bold</b>\nnext"
                                                                      << "<i>x</i>\ny" << false;

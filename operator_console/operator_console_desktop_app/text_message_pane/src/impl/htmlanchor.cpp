@@ -1,5 +1,6 @@
 #include "text_message_pane/src/impl/htmlanchor.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "text_message_pane/src/impl/htmlutil.h"
 
 #include <QCryptographicHash>
@@ -71,7 +72,10 @@ QString HtmlAnchor::toAnchorHtml() const
 {
     if (isNull)
         return QString();
-    return QStringLiteral("<a href=\"") + href.toHtmlEscaped() + QStringLiteral("\">") + text.toHtmlEscaped() + QStringLiteral("</a>");
+    // A file's name shows every character it has: an override cannot make
+    // "setup<U+202E>gnp.exe" read as a picture's name.
+    return QStringLiteral("<a href=\"") + href.toHtmlEscaped() + QStringLiteral("\">")
+        + OutsideText::withVisibleControls(text).toHtmlEscaped() + QStringLiteral("</a>");
 }
 
 QString HtmlAnchor::toImageHtml() const

@@ -26,7 +26,8 @@ public:
     /// go: the same scheme, host and port, and no user name. Only such
     /// pictures are fetched for a preview.
     static bool isOnServer(const QUrl& url, const QUrl& server);
-    /// The anchor rebuilt from its escaped address and text.
+    /// The anchor rebuilt from its escaped address and text, the text's
+    /// invisible control characters shown as their codes.
     QString toAnchorHtml() const;
     /// An image element of the address, for an image only.
     QString toImageHtml() const;
