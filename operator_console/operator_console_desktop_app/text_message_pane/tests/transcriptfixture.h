@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/regionalconfig.h"
 #include "model_entities/textmessage.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
@@ -85,6 +86,14 @@ struct TranscriptFixture : view_context_test::ViewContextFixture
             break;
         }
         return TextMessage(id, RoomId, authorId, createdMs, editedMs, sessionId, name, 0, text, translated, type, 1);
+    }
+
+    /// The profile's right-to-left setting, which the open panes follow.
+    void useRightToLeft(bool on) const
+    {
+        RegionalConfig regional = RegionalConfig::getFrom(profile);
+        regional.m_bUseRTL = on;
+        regional.saveTo(profile);
     }
 
     TextMessagePool* pool() const { return model->roomPool->findRoomByRoomId(RoomId)->textMessagePool; }

@@ -1,4 +1,3 @@
-#include "config/regionalconfig.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -237,12 +236,7 @@ void tst_TextMessageContentWidget::paragraphsRunInTheirOwnDirection()
 {
     QFETCH(bool, rightToLeftRoom);
     TranscriptFixture f(QStringLiteral("paragraph-direction"));
-    auto useRightToLeft = [&f](bool on) {
-        RegionalConfig regional = RegionalConfig::getFrom(f.profile);
-        regional.m_bUseRTL = on;
-        regional.saveTo(f.profile);
-    };
-    useRightToLeft(rightToLeftRoom);
+    f.useRightToLeft(rightToLeftRoom);
     const QString english = QStringLiteral("How much is the shipping?");
     f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("كم تكلفة الشحن؟"), baseTime(), 0, english));
     f.openPane();
@@ -252,7 +246,7 @@ void tst_TextMessageContentWidget::paragraphsRunInTheirOwnDirection()
     // reads right to left, the English one left to right, its question mark
     // at its end on the right.
     for (bool room : { rightToLeftRoom, !rightToLeftRoom }) {
-        useRightToLeft(room);
+        f.useRightToLeft(room);
         QTRY_COMPARE(content->layoutDirection(), room ? Qt::RightToLeft : Qt::LeftToRight);
         const QTextDocument* document = content->document();
         QCOMPARE(document->firstBlock().textDirection(), Qt::RightToLeft);

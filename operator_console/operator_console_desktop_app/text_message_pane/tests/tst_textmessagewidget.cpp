@@ -1,4 +1,3 @@
-#include "config/regionalconfig.h"
 #include "config/textmessagepaneconfig.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
@@ -113,9 +112,7 @@ void tst_TextMessageWidget::sideCornerAndWidth()
     TextMessagePaneConfig layout = TextMessagePaneConfig::getFrom(f.profile);
     layout.m_useLeftAlignedChatLayout = leftAligned;
     layout.saveTo(f.profile);
-    RegionalConfig regional = RegionalConfig::getFrom(f.profile);
-    regional.m_bUseRTL = rightToLeft;
-    regional.saveTo(f.profile);
+    f.useRightToLeft(rightToLeft);
     f.post(TranscriptFixture::message(1, Author(author), QStringLiteral("short")));
     f.post(TranscriptFixture::message(2, Author(author), QStringLiteral("a long message that wraps ").repeated(20), baseTime() + 1000));
     f.openPane(QSize(600, 500));

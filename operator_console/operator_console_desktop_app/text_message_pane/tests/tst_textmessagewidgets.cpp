@@ -1,4 +1,3 @@
-#include "config/regionalconfig.h"
 #include "config/textmessagepaneconfig.h"
 #include "model_core/room.h"
 #include "model_events/roomloadedmodelevent.h"
@@ -317,12 +316,7 @@ void tst_TextMessageWidgets::rightToLeftViewportLiesUnderTheBar()
     QFETCH(bool, rightToLeft);
     QFETCH(int, messages);
     TranscriptFixture f(QStringLiteral("rtl-viewport"));
-    auto useRightToLeft = [&f](bool on) {
-        RegionalConfig regional = RegionalConfig::getFrom(f.profile);
-        regional.m_bUseRTL = on;
-        regional.saveTo(f.profile);
-    };
-    useRightToLeft(rightToLeft);
+    f.useRightToLeft(rightToLeft);
     const Author authors[] = { Author::Visitor, Author::Me, Author::Colleague };
     for (qint64 id = 1; id <= messages; ++id) {
         f.post(TranscriptFixture::message(id, authors[id % 3],
@@ -361,7 +355,7 @@ void tst_TextMessageWidgets::rightToLeftViewportLiesUnderTheBar()
     for (bool direction : { !rightToLeft, rightToLeft }) {
         if (QTest::currentTestFailed())
             return;
-        useRightToLeft(direction);
+        f.useRightToLeft(direction);
         QTRY_COMPARE(area->isRightToLeft(), direction);
         f.settle();
         verify(direction ? "changed to right to left" : "changed to left to right");
