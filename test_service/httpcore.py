@@ -233,8 +233,18 @@ class Connection:
 async def read_request(reader, scheme, listener, peer, max_body, streams_body=None):
     """The request with its body read, unless streams_body(method, path) says
     the handler reads the body itself from the connection (body None)."""
+    # An HTTP stack may open a connection it never uses, such as a spare one
+    # opened beside a busy one: a connection that sends nothing is closed
+    # quietly, as a server closes an idle one. A header begun and left
+    # unfinished is the client's fault.
     try:
-        head = await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), HEADER_TIMEOUT_S)
+        first = await asyncio.wait_for(reader.read(1), HEADER_TIMEOUT_S)
+    except asyncio.TimeoutError:
+        return None
+    if not first:
+        return None
+    try:
+        head = first + await asyncio.wait_for(reader.readuntil(b"\r\n\r\n"), HEADER_TIMEOUT_S)
     except asyncio.LimitOverrunError:
         raise HttpError(431, "request header too large") from None
     except asyncio.TimeoutError:

@@ -4,8 +4,9 @@ import socket
 import struct
 import time
 import unittest
+import unittest.mock
 
-from test_service import wire
+from test_service import httpcore, wire
 
 from .support import ACCOUNT, OPERATOR, TIMEOUT_S, ServiceTestCase, event_of, unit_of
 
@@ -306,6 +307,25 @@ class BadInputTest(ServiceTestCase):
             s.sendall(b"garbage\r\n\r\n")
             self.assertTrue(s.recv(100).startswith(b"HTTP/1.1 400"))
         self.assertEqual(self.request(self.ports["chat_http"], "GET", "/check/acme/operator")[0], 200)
+
+    def test_a_silent_connection_is_closed_quietly_and_an_unfinished_header_is_refused(self):
+        cases = [
+            # A spare connection an HTTP stack opened and never used.
+            ("nothing sent", b"", b"", []),
+            ("header begun", b"GET /check/acme/operator HTTP/1.1\r\n", b"HTTP/1.1 408", ["bad_request"]),
+        ]
+        with unittest.mock.patch.object(httpcore, "HEADER_TIMEOUT_S", 0.3):
+            for name, sent, answer, kinds in cases:
+                logged = self.assertLogs if kinds else self.assertNoLogs
+                with self.subTest(name), logged("test_service", "WARNING"):
+                    self.control("POST", "/control/reset")
+                    with socket.create_connection(("127.0.0.1", self.ports["chat_http"]), timeout=5) as s:
+                        s.sendall(sent)
+                        received = b""
+                        while chunk := s.recv(100):
+                            received += chunk
+                    self.assertTrue(received.startswith(answer), received)
+                    self.assertEqual([v["kind"] for v in self.violations()], kinds)
 
 
 class FaultTest(ServiceTestCase):
