@@ -21,6 +21,7 @@
 #include "fakenetworkneeds.h"
 
 #include "test_support/logcapture.h"
+#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
@@ -278,6 +279,15 @@ public:
     qint64 longestBlockMs() const { return m_longestBlockMs; }
     qint64 longestBlockCpuMs() const { return m_longestBlockCpuMs; }
     qint64 peakAboveIdleBytes() const { return memoryStatusBytes("VmHWM") - m_idleBytes; }
+    /// Whether the bounds of a test apply: they are the optimised build's. The
+    /// sanitizers' Debug build runs several times slower, and AddressSanitizer's
+    /// quarantine keeps every freed buffer resident.
+    static bool boundsApply()
+    {
+        if (BuiltWithAddressSanitizer)
+            std::fprintf(stderr, "peak memory and event-loop blocks not checked under AddressSanitizer\n");
+        return !BuiltWithAddressSanitizer;
+    }
     /// The figures, for a look without load (a log capture would swallow them).
     void print(const QString& what) const
     {
@@ -591,10 +601,12 @@ void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn()
     cost.print(QStringLiteral("%1 of %2 bytes").arg(shape).arg(bytes));
 
     QCOMPARE(harness.count(QStringLiteral("FloodEvent")), 0);
-    QVERIFY2(cost.peakAboveIdleBytes() < 100 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
-    // No turn of the event loop works for long; on the clock a loaded machine
-    // may stretch a turn, so only the figures above show that.
-    QVERIFY2(cost.longestBlockCpuMs() < 50, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    if (LoopCost::boundsApply()) {
+        QVERIFY2(cost.peakAboveIdleBytes() < 100 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
+        // No turn of the event loop works for long; on the clock a loaded machine
+        // may stretch a turn, so only the figures above show that.
+        QVERIFY2(cost.longestBlockCpuMs() < 50, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    }
     QCOMPARE(harness.channelStates(), channelStatesBefore);
     QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
 
@@ -644,8 +656,10 @@ void tst_Network::hostileRepliesCostLittleAndEnd()
     cost.print(QString::fromLatin1(QTest::currentDataTag()));
     // Each reply is cut off at its limit: bounds with generous margins, the
     // figures are the benchmark's.
-    QVERIFY2(cost.peakAboveIdleBytes() < 300 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
-    QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    if (LoopCost::boundsApply()) {
+        QVERIFY2(cost.peakAboveIdleBytes() < 300 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
+        QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    }
     QVERIFY(log.anyLineContains(QStringLiteral("Reply refused, ")) || log.anyLineContains(QStringLiteral("Poll reply refused: ")));
     QVERIFY(!log.anyLineContains(QStringLiteral("xxxxxxxxxx")));
 
@@ -686,8 +700,10 @@ void tst_Network::hostileDispatchAnswerIsABadAnswer()
     QVERIFY(runEventLoopUntil([&] { return harness.states().contains(NetworkState::TemporaryFailureOffline); }, 20000));
     cost.print(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(!harness.states().contains(NetworkState::Connecting));
-    QVERIFY2(cost.peakAboveIdleBytes() < 200 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
-    QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    if (LoopCost::boundsApply()) {
+        QVERIFY2(cost.peakAboveIdleBytes() < 200 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
+        QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
+    }
 
     // A usable document later: the connection signs in.
     QVERIFY(control().clearFaults());

@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& local, Qt::MouseButtons buttons)
@@ -164,7 +166,8 @@ void tst_MScrollBar::areaFollowsItsContent()
 {
     MScrollArea area(nullptr);
     QCOMPARE(area.minimumSizeHint(), QSize(-1, -1));
-    QVERIFY(area.takeWidget() != nullptr);
+    const std::unique_ptr<QWidget> initial(area.takeWidget());
+    QVERIFY(initial != nullptr);
     QVERIFY(area.widget() == nullptr);
     QCOMPARE(area.minimumSizeHint(), QSize(-1, -1));
 
