@@ -101,8 +101,11 @@ QMargins DpiInfo::dipToLogicalMargins(int left, int top, int right, int bottom) 
     return QMargins(dipToLogicalY(left), dipToLogicalY(top), dipToLogicalY(right), dipToLogicalY(bottom));
 }
 
+// A device without a resolution (a null image) leaves the length as it is.
 int DpiInfo::logicalToDipX(int value) const
 {
+    if (logicalDpiX <= 0)
+        return value;
     return roundHalfAwayFromZero(double(value) * NormalDpi / double(logicalDpiX));
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // Taken during static initialisation, before the test main creates the
@@ -47,6 +49,8 @@ void tst_DpiInfo::dipToLogicalXInt_data()
     QTest::newRow("108 dpi, 1 -> 1.5 away from zero") << 108 << 108 << 1 << 2;
     QTest::newRow("108 dpi, -1 -> -1.5 away from zero") << 108 << 108 << -1 << -2;
     QTest::newRow("x uses the vertical resolution") << 144 << 72 << 10 << 10;
+    QTest::newRow("beyond the int range saturates") << 144 << 144 << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
+    QTest::newRow("below the int range saturates") << 144 << 144 << std::numeric_limits<int>::min() << std::numeric_limits<int>::min();
     // clang-format on
 }
 
@@ -95,6 +99,7 @@ void tst_DpiInfo::logicalToDipX_data()
     QTest::newRow("144 dpi") << 144 << 20 << 10;
     QTest::newRow("96 dpi, 2 -> 1.5 away from zero") << 96 << 2 << 2;
     QTest::newRow("96 dpi, -2 -> -1.5 away from zero") << 96 << -2 << -2;
+    QTest::newRow("no resolution (a null image) leaves the length") << 0 << 20 << 20;
     // clang-format on
 }
 
