@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# (Debug) in a folder of its own and runs the tests there; not part of CI.
+# (Debug) in a folder of its own and runs the tests there; not part of CI (a
+# clean build and its tests take about an hour on two cores). Run it before an
+# issue is resolved.
 #
 #   scripts/sanitize.sh [ctest options...]   e.g. -L controller, -E 'network_core'
 #
 # Leaks inside system libraries are suppressed by test_support/lsan.supp; any
-# undefined behaviour ends the test that meets it. Two rows of
-# tst_StackWalkerImplUnix fail here by design of the tool: the sanitizer's own
-# backtrace() wrapper shows up as the walker's first frame.
+# undefined behaviour ends the test that meets it. Checks the sanitizer itself
+# changes are skipped, with their reason, where test_support/sanitizers.h says
+# the build runs under it: the stack walker's rows that name its first frame
+# (the sanitizer's backtrace() wrapper is one), and the flood test's memory and
+# event-loop bounds.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_SANITIZE_BUILD_DIR:-$here/build-asan}"
