@@ -263,9 +263,10 @@ void CannedResponsesTreeView::keyPressEvent(QKeyEvent* event)
 QModelIndex CannedResponsesTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex moved = QTreeWidget::moveCursor(cursorAction, modifiers);
-    auto* content = static_cast<ContentTreeItem*>(item(moved));
-    if (kindOf(content) != AbstractTreeItemType::Content)
+    QTreeWidgetItem* movedItem = item(moved);
+    if (kindOf(movedItem) != AbstractTreeItemType::Content)
         return moved;
+    auto* content = static_cast<ContentTreeItem*>(movedItem);
     switch (cursorAction) {
     case MoveUp:
     case MoveDown: {
