@@ -27,6 +27,9 @@ OptionsPageTab::OptionsPageTab(OptionsPage* page, QWidget* parent)
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(Typography::global()->bodyFont(this));
     m_titleLabel->setTextElidingEnabled(true);
+    // The list is as wide as its titles: room for the unsaved-changes mark too,
+    // so that it does not elide the title it marks.
+    m_titleLabel->setMinimumWidth(m_titleLabel->fontMetrics().horizontalAdvance(markedTitle()) + 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(dpi.dipToLogicalMargins(10, 10, 16, 10));
@@ -66,7 +69,12 @@ void OptionsPageTab::emitClicked()
 
 void OptionsPageTab::onHasUnsavedChangedToggled()
 {
-    m_titleLabel->setText(m_page->hasUnsavedChanges() ? QStringLiteral("* ") + m_page->title() : m_page->title());
+    m_titleLabel->setText(m_page->hasUnsavedChanges() ? markedTitle() : m_page->title());
+}
+
+QString OptionsPageTab::markedTitle() const
+{
+    return QStringLiteral("* ") + m_page->title();
 }
 
 void OptionsPageTab::adjustColors()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void adjustColors();
 
 private:
+    QString markedTitle() const;
+
     OptionsPage* m_page; // Not owned.
     SvgIconWidget* m_iconWidget; // Owned through the parent chain.
     MLabel* m_titleLabel; // Owned through the parent chain.

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void rememberedPageWaitsOneTurn();
     void clickingTheSelectedTabAnnouncesItAgain();
     void tabIsMarkedOnlyWhileChanged();
+    void markedTitleOfTheWidestTabIsWhole();
     void selectedTabIsHighlighted();
     void tabListNeverScrollsSideways();
     void eachPageOpensAtItsTop();
@@ -162,6 +163,22 @@ void tst_OptionsWidgetChrome::tabIsMarkedOnlyWhileChanged()
     QCOMPARE(OptionsFixture::tabText(widget, fixture.number), QStringLiteral("Numbers"));
     widget_input::click(OptionsFixture::button(widget, "revertButton"));
     QCOMPARE(OptionsFixture::tabText(widget, fixture.text), QStringLiteral("Test"));
+}
+
+void tst_OptionsWidgetChrome::markedTitleOfTheWidestTabIsWhole()
+{
+    // The widest title sets the list's width; its mark must not elide it.
+    OptionsFixture fixture;
+    OptionsWidget* widget = fixture.emptyWidget();
+    fixture.text = new TextPage(widget, OptionsPage::SaveOnApply, QStringLiteral("Login"));
+    widget->addOptionsPage(fixture.text);
+    OptionsFixture::showAndLoad(widget);
+    QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
+    QCoreApplication::processEvents();
+    const MLabel* title = OptionsFixture::tab(widget, fixture.text)->titleLabel();
+    QCOMPARE(title->text(), QStringLiteral("* Login"));
+    QVERIFY2(title->contentsRect().width() >= title->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(title->contentsRect().width()).arg(title->sizeHint().width())));
 }
 
 void tst_OptionsWidgetChrome::selectedTabIsHighlighted()
