@@ -66,6 +66,7 @@ private Q_SLOTS:
     void previewGeometry_data();
     void previewGeometry();
     void previewTask();
+    void longNameStaysInsideTheTile();
     void tileAsksOnce();
     void dialogListsFamilies_data();
     void dialogListsFamilies();
@@ -223,6 +224,31 @@ void tst_FontSelection::previewTask()
     QVERIFY(inked > 0);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     delete task;
+}
+
+void tst_FontSelection::longNameStaysInsideTheTile()
+{
+    // Cut at the tile's edge, the name lost its last words mid-glyph.
+    const QString family = defaultFamily() + QStringLiteral(" With A Name Far Longer Than Any Tile");
+    const QSize size(160, 32);
+    auto* task = new DrawFontFamilyPreviewImageTask(family, size, QColor(Qt::red));
+    QSignalSpy done(task, &DrawFontFamilyPreviewImageTask::done);
+    task->setAutoDelete(false);
+    task->run();
+    delete task;
+    QCOMPARE(done.count(), 1);
+    const QImage image = done.at(0).at(0).value<QImage>();
+    const int margin = DrawFontFamilyPreviewImageTask::textOrigin(size).x();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() != 0)
+                right = std::max(right, x);
+        }
+    }
+    QVERIFY(right > size.width() / 2);
+    QVERIFY2(right < size.width() - margin / 2, qPrintable(QString::number(right)));
+    QCOMPARE(FontFamilyPreviewWidget(family, nullptr).toolTip(), family);
 }
 
 void tst_FontSelection::tileAsksOnce()

@@ -2,8 +2,10 @@
 
 #include "execution_monitor/executionmonitor.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 DrawFontFamilyPreviewImageTask::DrawFontFamilyPreviewImageTask(const QString& fontFamily, const QSize& imageSize, const QColor& textColor)
@@ -38,7 +40,11 @@ void DrawFontFamilyPreviewImageTask::runMonitored()
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(m_textColor);
-    painter.drawText(textOrigin(m_imageSize), m_fontFamily);
+    // A name longer than the tile loses its middle, not its end: the families
+    // of one collection differ in their last words.
+    const QPoint origin = textOrigin(m_imageSize);
+    const int room = m_imageSize.width() - 2 * origin.x();
+    painter.drawText(origin, QFontMetrics(font).elidedText(m_fontFamily, Qt::ElideMiddle, std::max(room, 0)));
     painter.end();
     emit done(image);
 }

@@ -19,6 +19,8 @@ FontFamilyPreviewWidget::FontFamilyPreviewWidget(const QString& fontFamily, QWid
     watcher->setTargetBackgroundHighlightOnMouseLeftButtonPressEnabled(true);
     connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &FontFamilyPreviewWidget::clicked);
     setCursor(Qt::PointingHandCursor);
+    // The whole name, when the preview had to shorten it.
+    setToolTip(fontFamily);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
