@@ -1,11 +1,9 @@
 #include "geo_map_renderer/geomapcolorscheme.h"
 #include "geo_map_renderer/geomaprenderingoptions.h"
+#include "qtaux_gui/colorutil.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
-
-#include <algorithm>
-#include <cmath>
 
 class tst_GeoMapColorScheme : public QObject
 {
@@ -67,24 +65,12 @@ void tst_GeoMapColorScheme::mapReadsInBothModes()
     if (dark)
         palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     const GeoMapColorScheme scheme(&palette);
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
-    const auto over = [](const QColor& top, const QColor& bottom) {
-        const double a = top.alphaF();
-        return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)), float(top.greenF() * a + bottom.greenF() * (1 - a)),
-            float(top.blueF() * a + bottom.blueF() * (1 - a)));
-    };
-    QVERIFY2(contrast(scheme.land, scheme.oceanTop) >= 1.2, qPrintable(QString::number(contrast(scheme.land, scheme.oceanTop))));
-    QVERIFY2(contrast(scheme.land, scheme.oceanBottom) >= 1.2, qPrintable(QString::number(contrast(scheme.land, scheme.oceanBottom))));
+    const double top = ColorUtil::contrastRatio(scheme.land, scheme.oceanTop);
+    const double bottom = ColorUtil::contrastRatio(scheme.land, scheme.oceanBottom);
+    QVERIFY2(top >= 1.2, qPrintable(QString::number(top)));
+    QVERIFY2(bottom >= 1.2, qPrintable(QString::number(bottom)));
     for (const QColor& cell : { scheme.clockBar, scheme.clockOddCells }) {
-        const double ratio = contrast(over(scheme.clockNumbers, cell), cell);
+        const double ratio = ColorUtil::contrastRatio(scheme.clockNumbers, cell);
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 }
