@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace qtaux_widgets_base_impl {
 
 /// A frameless browser as tall as its wrapped text.
@@ -127,6 +129,10 @@ void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
         m_buttons.append(button);
         m_buttonsLayout->addWidget(button);
     }
+    // Boxes list their action first (Unblock, Delete, Yes, Restart Now): it
+    // stands out as the default against Cancel unless the box chose another.
+    if (!buttons.isEmpty() && std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* button) { return button->isDefault(); }))
+        buttons.first()->setDefault(true);
     m_buttonsLayout->addStretch();
     m_mainLayout->addLayout(m_buttonsLayout);
 }

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void boxLinksGoThroughTheHelper();
     void okClosesAndDeletes();
     void buttonsAndWidgetsAreReplaced();
+    void theActionStandsOutAsTheDefault();
     void htmlCarriesTheLinkColour();
 };
 
@@ -142,6 +143,26 @@ void tst_MMessageBox::buttonsAndWidgetsAreReplaced()
     QVERIFY(extra.isNull());
     auto* widgetsLayout = mainLayout->itemAt(2)->layout();
     QCOMPARE(widgetsLayout->contentsMargins(), QMargins());
+}
+
+// The box's action (listed first) is its default, drawn filled, unless the
+// box made another button the default.
+void tst_MMessageBox::theActionStandsOutAsTheDefault()
+{
+    MMessageBox box;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(box.buttons().first()->isDefault());
+    auto* remove = new MButton(QStringLiteral("Delete"), nullptr);
+    auto* cancel = new MButton(QStringLiteral("Cancel"), nullptr);
+    box.setButtons({ remove, cancel });
+    QVERIFY(remove->isDefault());
+    QVERIFY(!cancel->isDefault());
+    auto* stay = new MButton(QStringLiteral("Stay"), nullptr);
+    auto* leave = new MButton(QStringLiteral("Leave"), nullptr);
+    leave->setDefault(true);
+    box.setButtons({ stay, leave });
+    QVERIFY(!stay->isDefault());
+    QVERIFY(leave->isDefault());
 }
 
 void tst_MMessageBox::htmlCarriesTheLinkColour()

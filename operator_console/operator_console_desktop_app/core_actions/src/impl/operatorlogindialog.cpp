@@ -69,6 +69,8 @@ OperatorLoginDialog::OperatorLoginDialog(ViewContext* viewContext)
     m_newAccountLabel->setObjectName(QStringLiteral("newAccountLabel"));
     m_passwordRecoveryLabel->setObjectName(QStringLiteral("passwordRecoveryLabel"));
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
+    // The dialog's action stands out against Cancel.
+    m_loginButton->setDefault(true);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
     m_companyLoginField->setLabelText(Msg::account_name_colon());
