@@ -4,6 +4,7 @@
 #include "model_core/cannedresponsepool.h"
 #include "model_core/displayeventlist.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/operatorpool.h"
 #include "model_core/room.h"
@@ -19,6 +20,8 @@
 Model::Model(QObject* parent)
     : QObject(parent)
 {
+    modelEventDispatcher = new ModelEventDispatcher(this);
+    connect(this, &Model::modelEvent, modelEventDispatcher, &ModelEventDispatcher::dispatch);
     roomPool = new RoomPool(this);
     visitorPool = new VisitorPool(this);
     operatorPool = new OperatorPool(this);

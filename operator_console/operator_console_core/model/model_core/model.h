@@ -11,6 +11,7 @@
 class AccessRestrictionsPool;
 class CannedResponsePool;
 class DisplayEventList;
+class ModelEventDispatcher;
 class MyOperatorPermissions;
 class OperatorPool;
 class RoomPool;
@@ -18,8 +19,10 @@ class VisitorPool;
 class VisitorToRoomRelations;
 
 /// The in-memory state of one signed-in console. Every change reaches its
-/// receivers through modelEvent(), synchronously, after the state has changed.
-/// The members are public for reading; only the operations change them.
+/// receivers through modelEvent(), synchronously, after the state has changed;
+/// views and watchers receive it through the dispatcher, which hands each
+/// event only to those that subscribed to its kind (and key). The members are
+/// public for reading; only the operations change them.
 class Model : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
     /// Goes in front of the room's segment in upload addresses.
     QString m_myUploadPathSegment;
     OperatorPresenceStatus myOperatorPresenceStatus = OperatorPresenceStatus::Offline;
+    /// Receives every modelEvent() first.
+    ModelEventDispatcher* modelEventDispatcher = nullptr; // Owned.
     RoomPool* roomPool = nullptr; // Owned.
     VisitorPool* visitorPool = nullptr; // Owned.
     OperatorPool* operatorPool = nullptr; // Owned.
