@@ -4,6 +4,7 @@
 #include "access_restrictions_view/src/impl/msg.h"
 #include "application_config_core/profile.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/dpiinfo.h"
@@ -53,7 +54,8 @@ AccessRestrictionsDialog::AccessRestrictionsDialog(ViewContext* viewContext, QWi
     updateNoticePalette();
     layout->addWidget(m_noPermissionLabel);
     layout->addWidget(view);
-    connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsDialog::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &AccessRestrictionsDialog::updateEnabled);
     updateEnabled();
 }
 
@@ -72,12 +74,6 @@ void AccessRestrictionsDialog::loadState()
         actions->showAccessRestrictionsAction()->trigger();
     else
         qCritical() << "mainWindowActions == nullptr";
-}
-
-void AccessRestrictionsDialog::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        updateEnabled();
 }
 
 void AccessRestrictionsDialog::updateEnabled()

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class ModelEvent;
 class QLabel;
 class ViewContext;
 
@@ -28,7 +27,6 @@ private:
     /// Whether the window is open, kept for the next start; written when the application quits.
     void saveState();
     void loadState();
-    void onModelEvent(const ModelEvent& event);
     void updateEnabled();
     void updateNoticePalette();
 

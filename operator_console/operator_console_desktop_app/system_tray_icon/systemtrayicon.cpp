@@ -6,6 +6,7 @@
 #include "config/generalconfig.h"
 #include "config/loginconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitorpool.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
@@ -35,7 +36,10 @@ SystemTrayIconImpl::SystemTrayIconImpl(ViewContext* viewContext, QObject* parent
     setContextMenu(m_contextMenu);
     connect(this, &QSystemTrayIcon::activated, this, &SystemTrayIconImpl::onActivated);
     connect(viewContext->network, &Network::networkEvent, this, &SystemTrayIconImpl::onNetworkEvent);
-    connect(viewContext->model, &Model::modelEvent, this, &SystemTrayIconImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::MyOperatorPresenceStatusChangedModelEvent, ModelEventType::VisitorMonitoringChangedModelEvent,
+            ModelEventType::VisitorPoolUpdatedModelEvent },
+        &SystemTrayIconImpl::onModelEvent);
     connect(viewContext->profile, &Profile::profileUpdated, this, &SystemTrayIconImpl::refresh);
     connect(MyDisplayPresenceStatusWatcher::instance(viewContext), &MyDisplayPresenceStatusWatcher::changed, this,
         &SystemTrayIconImpl::refresh);

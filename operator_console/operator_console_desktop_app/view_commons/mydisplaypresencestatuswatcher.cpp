@@ -1,6 +1,7 @@
 #include "view_commons/mydisplaypresencestatuswatcher.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
 #include "view_context/viewcontext.h"
@@ -17,7 +18,8 @@ MyDisplayPresenceStatusWatcher::MyDisplayPresenceStatusWatcher(ViewContext* view
     , m_viewContext(viewContext)
 {
     qRegisterMetaType<MyDisplayPresenceStatus>();
-    connect(viewContext->model, &Model::modelEvent, this, &MyDisplayPresenceStatusWatcher::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPresenceStatusChangedModelEvent }, &MyDisplayPresenceStatusWatcher::refresh);
     connect(viewContext->network, &Network::networkEvent, this, &MyDisplayPresenceStatusWatcher::onNetworkEvent);
     refresh();
 }
@@ -31,12 +33,6 @@ void MyDisplayPresenceStatusWatcher::refresh()
     const MyDisplayPresenceStatus old = displayPresenceStatus;
     displayPresenceStatus = composed;
     Q_EMIT changed(old);
-}
-
-void MyDisplayPresenceStatusWatcher::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPresenceStatusChangedModelEvent)
-        refresh();
 }
 
 void MyDisplayPresenceStatusWatcher::onNetworkEvent(const NetworkEvent& event)

@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-class ModelEvent;
 class ViewContext;
 struct NetworkEvent;
 
@@ -27,7 +26,6 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void refresh();
-    void onModelEvent(const ModelEvent& event);
     void onNetworkEvent(const NetworkEvent& event);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "config/textmessagepaneconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_events/roomcreatedmodelevent.h"
 #include "model_events/roomdeletedmodelevent.h"
 #include "view_context/viewcontext.h"
@@ -10,7 +11,8 @@ RoomToImagePreviewRelations::RoomToImagePreviewRelations(ViewContext* viewContex
     : QObject(parent)
     , m_viewContext(viewContext)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &RoomToImagePreviewRelations::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomDeletedModelEvent }, &RoomToImagePreviewRelations::onModelEvent);
 }
 
 bool RoomToImagePreviewRelations::showImagePreviewByRoomId(qint64 roomId) const

@@ -4,6 +4,7 @@
 #include "chat_server_event_handler/chatservereventhandler.h"
 #include "controller/controller.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
@@ -44,7 +45,9 @@ ViewContext::ViewContext(Profile* profile, QObject* parent, const NetworkFactory
     qRegisterMetaType<CurrentViewIndex>();
     qRegisterMetaType<CurrentTextMessageEdit>();
     // After the preview flags: a new room has its flag before the context reacts to it.
-    connect(model, &Model::modelEvent, this, &ViewContext::onModelEvent);
+    model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::TextMessageDeletedModelEvent },
+        &ViewContext::onModelEvent);
 }
 
 ViewContext::~ViewContext()

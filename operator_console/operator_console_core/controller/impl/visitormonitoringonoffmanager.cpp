@@ -2,6 +2,7 @@
 
 #include "controller/controllerneeds.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitorpool.h"
 #include "network_core/network.h"
 #include "network_core/networkcommandfactory.h"
@@ -21,7 +22,8 @@ VisitorMonitoringOnOffManager::VisitorMonitoringOnOffManager(ControllerNeeds* co
     m_pTimer->setInterval(ServiceIntervalMillis);
     connect(m_pTimer, &QTimer::timeout, this, &VisitorMonitoringOnOffManager::service);
     m_pTimer->start();
-    connect(m_pControllerNeeds->m_pModel, &Model::modelEvent, this, &VisitorMonitoringOnOffManager::onModelEvent);
+    m_pControllerNeeds->m_pModel->modelEventDispatcher->subscribe(
+        this, { ModelEventType::VisitorMonitoringChangedModelEvent }, &VisitorMonitoringOnOffManager::sendVismonCommandToServer);
     connect(m_pControllerNeeds->m_pNetwork, &Network::networkEvent, this, &VisitorMonitoringOnOffManager::onNetworkEvent);
 }
 
@@ -45,12 +47,6 @@ void VisitorMonitoringOnOffManager::service()
         return;
     m_pResendTimeout->reset();
     sendVismonCommandToServer();
-}
-
-void VisitorMonitoringOnOffManager::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::VisitorMonitoringChangedModelEvent)
-        sendVismonCommandToServer();
 }
 
 void VisitorMonitoringOnOffManager::onNetworkEvent(const NetworkEvent& event)

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class ControllerNeeds;
-class ModelEvent;
 class QTimer;
 class Timeout;
 struct NetworkEvent;
@@ -27,7 +26,6 @@ public:
 
 public Q_SLOTS:
     void service();
-    void onModelEvent(const ModelEvent& event);
     void onNetworkEvent(const NetworkEvent& event);
 
 private:

@@ -1,5 +1,7 @@
 #include "config/textmessagepaneconfig.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
+#include "model_core/textmessagepool.h"
 #include "model_events/roomloadedmodelevent.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void goneRoomLeavesTheColumnAlone();
     void rightToLeftViewportLiesUnderTheBar_data();
     void rightToLeftViewportLiesUnderTheBar();
+    void aRoomsMessagesReachOnlyItsTranscript();
 };
 
 namespace {
@@ -370,6 +373,39 @@ void tst_TextMessageWidgets::goneRoomLeavesTheColumnAlone()
     f.model->roomPool->deleteRoom(RoomId);
     f.column()->updateWidgets();
     QCOMPARE(f.widgets().size(), 1);
+}
+
+void tst_TextMessageWidgets::aRoomsMessagesReachOnlyItsTranscript()
+{
+    constexpr qint64 OtherRoomId = 6;
+    constexpr qint64 ThirdRoomId = 7;
+    TranscriptFixture f(QStringLiteral("reach"));
+    model_fixtures::addRoom(f.model, OtherRoomId);
+    model_fixtures::addRoom(f.model, ThirdRoomId);
+    f.openPane();
+    TextMessagePaneImpl other(OtherRoomId, f.context.get(), nullptr);
+    other.show();
+    f.settle();
+    const auto receiversOfAMessage = [&f](qint64 id) {
+        const quint64 before = f.model->modelEventDispatcher->deliveryCount();
+        f.model->roomPool->findRoomByRoomId(OtherRoomId)
+            ->textMessagePool->createTextMessage(model_fixtures::message(id, OtherRoomId, VisitorSessionId));
+        return f.model->modelEventDispatcher->deliveryCount() - before;
+    };
+
+    const quint64 receivers = receiversOfAMessage(1);
+    f.settle();
+    QCOMPARE(ids(other.scrollArea()->column()->widgets()), QList<qint64> { 1 });
+    QCOMPARE(ids(f.widgets()), QList<qint64>());
+
+    // Another room's transcript adds no receiver of this room's messages.
+    TextMessagePaneImpl third(ThirdRoomId, f.context.get(), nullptr);
+    third.show();
+    f.settle();
+    QCOMPARE(receiversOfAMessage(2), receivers);
+    f.settle();
+    QCOMPARE(ids(other.scrollArea()->column()->widgets()), (QList<qint64> { 1, 2 }));
+    QCOMPARE(ids(f.widgets()), QList<qint64>());
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageWidgets)

@@ -4,6 +4,7 @@
 #include "controller/controller.h"
 #include "controller/controllerasyncjob.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -26,19 +27,14 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(
     MButton* cancel = createBoxButton(Msg::cancel(), "CancelButton", this);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);
     setButtons({ unblock, cancel });
-    connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsDeleteConfirmDialog::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &AccessRestrictionsDeleteConfirmDialog::updateEnabled);
     updateEnabled();
 }
 
 void AccessRestrictionsDeleteConfirmDialog::updateEnabled()
 {
     setEnabled(viewContext->model->myOperatorPermissions->m_blockVisitorsPermissionGranted);
-}
-
-void AccessRestrictionsDeleteConfirmDialog::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        updateEnabled();
 }
 
 QSize AccessRestrictionsDeleteConfirmDialog::sizeHint() const

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-class ModelEvent;
 class ViewContext;
 
 namespace access_restrictions_view_impl {
@@ -19,7 +18,6 @@ public:
     AccessRestrictionsDeleteConfirmDialog(ViewContext* viewContext, const QString& ipAddress, QWidget* parent);
 
     void onUnblockButtonClicked();
-    void onModelEvent(const ModelEvent& event);
     QSize sizeHint() const override;
 
     ViewContext* const viewContext; // Not owned.

@@ -6,6 +6,7 @@
 #include "application_config_core/profile.h"
 #include "model_core/accessrestrictionspool.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_entities/accessrestrictionsipaddress.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/dpiinfo.h"
@@ -141,14 +142,9 @@ AccessRestrictionsViewImpl::AccessRestrictionsViewImpl(ViewContext* viewContext,
     layout->addWidget(scrollArea, 1);
 
     connect(searchField, &QLineEdit::textChanged, this, &AccessRestrictionsViewImpl::update);
-    connect(viewContext->model, &Model::modelEvent, this, &AccessRestrictionsViewImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::AccessRestrictionsPoolUpdatedModelEvent }, &AccessRestrictionsViewImpl::update);
     update();
-}
-
-void AccessRestrictionsViewImpl::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::AccessRestrictionsPoolUpdatedModelEvent)
-        update();
 }
 
 void AccessRestrictionsViewImpl::update()

@@ -6,7 +6,6 @@
 
 class AccessRestrictionsIpAddress;
 class MButton;
-class ModelEvent;
 class QLabel;
 class QVBoxLayout;
 class ViewContext;
@@ -48,7 +47,6 @@ public:
 
     /// Replaces every row.
     void update();
-    void onModelEvent(const ModelEvent& event);
 
     ViewContext* const viewContext; // Not owned.
     QLabel* titleLabel; // Owned (child).

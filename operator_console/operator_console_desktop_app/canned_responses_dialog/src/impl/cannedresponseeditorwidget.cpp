@@ -6,6 +6,7 @@
 #include "controller/controller.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
 #include "qtaux_core_base/trcommon.h"
@@ -95,7 +96,8 @@ CannedResponseCreateWidget::CannedResponseCreateWidget(ViewContext* viewContext,
     onCurrentPathChanged();
     connect(view, &CannedResponsesView::currentPathChanged, this, &CannedResponseCreateWidget::onCurrentPathChanged);
     connect(viewContext->network, &Network::networkEvent, this, &CannedResponseCreateWidget::onNetworkEvent);
-    connect(viewContext->model, &Model::modelEvent, this, &CannedResponseCreateWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::IsOperatorConsoleStateLoadedUpdatedModelEvent }, &CannedResponseCreateWidget::updateControls);
 }
 
 void CannedResponseCreateWidget::createControls()
@@ -141,12 +143,6 @@ void CannedResponseCreateWidget::onCurrentPathChanged()
 void CannedResponseCreateWidget::onNetworkEvent(const NetworkEvent& event)
 {
     if (event.type == NetworkEventType::NetworkStateChanged)
-        updateControls();
-}
-
-void CannedResponseCreateWidget::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::IsOperatorConsoleStateLoadedUpdatedModelEvent)
         updateControls();
 }
 

@@ -6,7 +6,6 @@
 
 class CannedResponsesView;
 class MButton;
-class ModelEvent;
 class QLineEdit;
 class QTextEdit;
 class QVBoxLayout;
@@ -38,7 +37,6 @@ private:
     void layoutControls();
     void onCurrentPathChanged();
     void onNetworkEvent(const NetworkEvent& event);
-    void onModelEvent(const ModelEvent& event);
     void onCreateButtonClicked();
 
     ViewContext* const m_viewContext; // Not owned.

@@ -5,6 +5,7 @@
 #include "controller/controllerasyncjob.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "view_context/viewcontext.h"
 
 namespace canned_responses_dialog_impl {
@@ -21,7 +22,8 @@ CannedResponseProcessWidget::CannedResponseProcessWidget(
 
 void CannedResponseProcessWidget::start()
 {
-    connect(m_viewContext->model, &Model::modelEvent, this, &CannedResponseProcessWidget::onModelEvent);
+    m_viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::CannedResponsePoolUpdatedModelEvent }, &CannedResponseProcessWidget::onCannedResponsePoolUpdated);
     connect(job(), &ControllerAsyncJob::finished, this, &CannedResponseProcessWidget::updateView);
     updateView();
 }
@@ -50,10 +52,8 @@ void CannedResponseProcessWidget::updateView()
     }
 }
 
-void CannedResponseProcessWidget::onModelEvent(const ModelEvent& event)
+void CannedResponseProcessWidget::onCannedResponsePoolUpdated()
 {
-    if (event.type() != ModelEventType::CannedResponsePoolUpdatedModelEvent)
-        return;
     // While the request runs, a new list (perhaps a colleague's change) must
     // not end the box: the job would go with it and the request be aborted.
     if (!m_succeeded) {

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 class CannedResponsesView;
-class ModelEvent;
 class ViewContext;
 
 namespace canned_responses_dialog_impl {
@@ -29,7 +28,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void updateView();
-    void onModelEvent(const ModelEvent& event);
+    void onCannedResponsePoolUpdated();
 
 protected:
     CannedResponseProcessWidget(

@@ -8,6 +8,7 @@
 #include "controller/controller.h"
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "qtaux_core_base/outsidetext.h"
@@ -114,7 +115,8 @@ CannedResponsesViewImpl::CannedResponsesViewImpl(ViewContext* viewContext, QWidg
     treeRow->addWidget(m_tree);
     layout->addLayout(treeRow);
 
-    connect(viewContext->model, &Model::modelEvent, this, &CannedResponsesViewImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::CannedResponsePoolUpdatedModelEvent }, &CannedResponsesViewImpl::onModelEvent);
     connect(m_search, &QLineEdit::textChanged, this, &CannedResponsesViewImpl::onSearchChanged);
     connect(m_tree, &CannedResponsesTreeView::insertCannedResponseTextRequested, this,
         &CannedResponsesViewImpl::onCannedResponseTextInsertRequested);

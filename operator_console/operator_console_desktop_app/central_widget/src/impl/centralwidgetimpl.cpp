@@ -2,6 +2,7 @@
 
 #include "info_pane/infopane.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "top_splitter/topsplitter.h"
 #include "view_context/currentviewindex.h"
 #include "view_context/viewcontext.h"
@@ -22,7 +23,7 @@ CentralWidgetImpl::CentralWidgetImpl(ViewContext* viewContext, QWidget* parent)
     setObjectName(QStringLiteral("centralWidget"));
     m_infoPane->setObjectName(QStringLiteral("infoPane"));
     connect(viewContext, &ViewContext::currentViewChanged, this, &CentralWidgetImpl::setCurrentView);
-    connect(viewContext->model, &Model::modelEvent, this, &CentralWidgetImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, { ModelEventType::RoomCreatedModelEvent }, &CentralWidgetImpl::onModelEvent);
     setCurrentWidget(m_topSplitter);
 }
 

@@ -9,6 +9,7 @@
 #include "error_report/errorreportdialog.h"
 #include "live_update/liveupdate.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_events/modelevent.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
@@ -31,7 +32,8 @@ PresenceStatusAction::PresenceStatusAction(ViewContext* viewContext, bool away, 
 {
     setCheckable(true);
     adjust();
-    connect(viewContext->model, &Model::modelEvent, this, &PresenceStatusAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPresenceStatusChangedModelEvent }, &PresenceStatusAction::adjust);
     connect(viewContext->network, &Network::networkEvent, this, &PresenceStatusAction::onNetworkEvent);
     connect(this, &QAction::triggered, this, &PresenceStatusAction::onTriggered);
 }
@@ -42,12 +44,6 @@ void PresenceStatusAction::adjust()
     const bool isAway = m_viewContext->model->myOperatorPresenceStatus == OperatorPresenceStatus::Away;
     setEnabled(enabled);
     setChecked(enabled && isAway == m_away);
-}
-
-void PresenceStatusAction::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPresenceStatusChangedModelEvent)
-        adjust();
 }
 
 void PresenceStatusAction::onNetworkEvent(const NetworkEvent& event)

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QUrl>
 
-class ModelEvent;
 class Profile;
 class QActionGroup;
 class ViewContext;
@@ -24,7 +23,6 @@ public:
 
 private:
     void adjust();
-    void onModelEvent(const ModelEvent& event);
     void onNetworkEvent(const NetworkEvent& event);
     void onTriggered();
 

@@ -6,10 +6,10 @@
 #include "corner_notifications/src/impl/resources.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "model_events/roomdeletedmodelevent.h"
 #include "model_events/roomstatuschangedmodelevent.h"
 #include "model_events/textmessagecreatedmodelevent.h"
 #include "qtaux_core_base/outsidetext.h"
@@ -48,7 +48,10 @@ NewCallNotification::NewCallNotification(ViewContext* viewContext, qint64 roomId
         discard();
         return;
     }
-    connect(m_viewContext->model, &Model::modelEvent, this, &NewCallNotification::onModelEvent);
+    m_viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::TextMessageCreatedModelEvent, ModelEventType::RoomStatusChangedModelEvent,
+            ModelEventType::RoomDeletedModelEvent },
+        ModelEventKey::room(m_roomId), &NewCallNotification::onModelEvent);
     setWindowTitle(Msg::incoming_call());
     m_isVisitorCall = room->roomStatus == RoomStatus::VisitorCalling;
     if (m_isVisitorCall) {
@@ -104,7 +107,7 @@ void NewCallNotification::onModelEvent(const ModelEvent& event)
     switch (event.type().m_value) {
     case ModelEventType::TextMessageCreatedModelEvent: {
         const auto& created = static_cast<const TextMessageCreatedModelEvent&>(event);
-        if (created.m_roomId != m_roomId || !m_isVisitorCall || m_visitorTextMessageId != -1)
+        if (!m_isVisitorCall || m_visitorTextMessageId != -1)
             return;
         Room* room = findRoom(m_viewContext, m_roomId);
         if (room == nullptr)
@@ -118,13 +121,12 @@ void NewCallNotification::onModelEvent(const ModelEvent& event)
     }
     case ModelEventType::RoomStatusChangedModelEvent: {
         const auto& changed = static_cast<const RoomStatusChangedModelEvent&>(event);
-        if (changed.m_roomId == m_roomId && changed.m_newRoomStatus == RoomStatus::Regular)
+        if (changed.m_newRoomStatus == RoomStatus::Regular)
             fade();
         return;
     }
     case ModelEventType::RoomDeletedModelEvent:
-        if (static_cast<const RoomDeletedModelEvent&>(event).m_roomId == m_roomId)
-            fade();
+        fade();
         return;
     default:
         return;

@@ -4,6 +4,7 @@
 
 #include "model_core/displayeventlist.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_entities/displayevent.h"
 #include "view_commons/msg.h"
 
@@ -24,7 +25,7 @@ EventsTableModel::EventsTableModel(Model* model, const DpiInfo& dpiInfo, QObject
     , m_model(model)
     , m_dpiInfo(dpiInfo)
 {
-    connect(model, &Model::modelEvent, this, &EventsTableModel::onModelEvent);
+    model->modelEventDispatcher->subscribe(this, { ModelEventType::DisplayEventListUpdatedModelEvent }, &EventsTableModel::onModelEvent);
 }
 
 int EventsTableModel::rowCount(const QModelIndex& parent) const

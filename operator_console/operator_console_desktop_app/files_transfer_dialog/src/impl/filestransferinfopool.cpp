@@ -2,6 +2,7 @@
 
 #include "files_transfer_dialog/src/impl/msg.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/roompool.h"
 #include "model_events/roomdeletedmodelevent.h"
 #include "qtaux_core_middle/datasizeformatter.h"
@@ -18,7 +19,7 @@ FilesTransferInfoPool::FilesTransferInfoPool(Model* model, QObject* parent)
     : QObject(parent)
     , m_model(model)
 {
-    connect(m_model, &Model::modelEvent, this, &FilesTransferInfoPool::onModelEvent);
+    m_model->modelEventDispatcher->subscribe(this, { ModelEventType::RoomDeletedModelEvent }, &FilesTransferInfoPool::onModelEvent);
 }
 
 FilesTransferInfoPool::~FilesTransferInfoPool()

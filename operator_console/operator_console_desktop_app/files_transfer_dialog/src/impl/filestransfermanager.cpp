@@ -3,6 +3,7 @@
 #include "files_transfer_dialog/src/impl/filestransferinfopool.h"
 #include "files_transfer_dialog/src/impl/msg.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/roomdeletedmodelevent.h"
@@ -28,7 +29,8 @@ FilesTransferManager::FilesTransferManager(ViewContext* viewContext, FilesTransf
     , m_viewContext(viewContext)
     , m_filesTransferInfoPool(filesTransferInfoPool)
 {
-    connect(m_viewContext->model, &Model::modelEvent, this, &FilesTransferManager::onModelEvent);
+    m_viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomDeletedModelEvent }, &FilesTransferManager::onModelEvent);
 }
 
 FilesTransferManager::~FilesTransferManager()

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/visitorpool.h"
 #include "model_core/visitortoroomrelations.h"
@@ -23,7 +24,10 @@ GeoLocationMapViewModelImpl::GeoLocationMapViewModelImpl(ViewContext* viewContex
     : GeoLocationMapViewModel(parent)
     , m_viewContext(viewContext)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &GeoLocationMapViewModelImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent,
+            ModelEventType::VisitorPoolUpdatedModelEvent },
+        &GeoLocationMapViewModelImpl::onModelEvent);
 }
 
 QList<VisitorItem> GeoLocationMapViewModelImpl::visitors() const

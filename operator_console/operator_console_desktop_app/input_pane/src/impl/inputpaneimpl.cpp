@@ -10,10 +10,10 @@
 #include "input_pane/src/impl/toolbar.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "model_events/acceptvisitorcallcommandsentmodelevent.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/painterutil.h"
@@ -94,7 +94,8 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     connect(m_exitEditButton, &MButton::clicked, this, &InputPaneImpl::onExitEditButtonClicked);
     connect(m_editor, &TextMessageEditor::sendFiles, this, &InputPaneImpl::sendFiles);
     connect(m_editor, &TextMessageEditor::sendImage, this, &InputPaneImpl::sendImage);
-    connect(viewContext->model, &Model::modelEvent, this, &InputPaneImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, { ModelEventType::AcceptVisitorCallCommandSentModelEvent },
+        ModelEventKey::room(m_roomId), &InputPaneImpl::onAcceptVisitorCallCommandSent);
     connect(viewContext, &ViewContext::currentTextMessageEditChanged, this, &InputPaneImpl::onCurrentTextMessageEditChanged);
 
     const DpiInfo dpi(this);
@@ -195,12 +196,8 @@ void InputPaneImpl::sendImage(const QImage& image)
     Q_EMIT m_viewContext->sendImageToRoomRequested(m_roomId, image);
 }
 
-void InputPaneImpl::onModelEvent(const ModelEvent& event)
+void InputPaneImpl::onAcceptVisitorCallCommandSent()
 {
-    if (event.type().m_value != ModelEventType::AcceptVisitorCallCommandSentModelEvent)
-        return;
-    if (static_cast<const AcceptVisitorCallCommandSentModelEvent&>(event).m_roomId != m_roomId)
-        return;
     if (m_viewContext->currentRoomId() == m_roomId && !isHidden())
         setFocus(Qt::OtherFocusReason);
 }
@@ -272,14 +269,9 @@ SendTextMessageButton::SendTextMessageButton(InputPaneImpl* pane, QWidget* paren
     setIcon(Resources::global().sendIcon);
     setStyle(SendButtonStyle::global());
     connect(pane->editor(), &TextMessageEditor::textChanged, this, &SendTextMessageButton::adjust);
-    connect(pane->viewContext()->model, &Model::modelEvent, this, &SendTextMessageButton::onModelEvent);
+    pane->viewContext()->model->modelEventDispatcher->subscribe(
+        this, WritabilityKinds, ModelEventKey::room(pane->roomId()), &SendTextMessageButton::adjust);
     adjust();
-}
-
-void SendTextMessageButton::onModelEvent(const ModelEvent& event)
-{
-    if (changesWritability(event, m_pane->roomId()))
-        adjust();
 }
 
 void SendTextMessageButton::adjust()
@@ -308,14 +300,9 @@ ExitEditModeButton::ExitEditModeButton(InputPaneImpl* pane, QWidget* parent)
     setToolTip(Msg::cancel_edit());
     setIcon(Glyphs::windowClose());
     setStyle(EditButtonStyle::global());
-    connect(pane->viewContext()->model, &Model::modelEvent, this, &ExitEditModeButton::onModelEvent);
+    pane->viewContext()->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(pane->roomId()), &ExitEditModeButton::adjust);
     adjust();
-}
-
-void ExitEditModeButton::onModelEvent(const ModelEvent& event)
-{
-    if (event.type().m_value == ModelEventType::RoomRelationTypeChangedModelEvent && changesWritability(event, m_pane->roomId()))
-        adjust();
 }
 
 void ExitEditModeButton::adjust()

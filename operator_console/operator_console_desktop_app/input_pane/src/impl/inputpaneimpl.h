@@ -10,7 +10,6 @@
 #include <QString>
 
 class CurrentTextMessageEdit;
-class ModelEvent;
 class Room;
 class ViewContext;
 
@@ -81,7 +80,7 @@ private:
     void onTextMessageEditorTextChanged();
     void sendFiles(const QList<QString>& paths);
     void sendImage(const QImage& image);
-    void onModelEvent(const ModelEvent& event);
+    void onAcceptVisitorCallCommandSent();
     void onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous);
     void setMode(Mode mode);
 
@@ -106,8 +105,6 @@ public:
     void adjust();
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     InputPaneImpl* m_pane; // Not owned: the parent's parent.
 };
 
@@ -120,8 +117,6 @@ public:
     void adjust();
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     InputPaneImpl* m_pane; // Not owned.
 };
 

@@ -4,6 +4,7 @@
 #include "input_pane/src/impl/msg.h"
 #include "input_pane/src/impl/roomevents.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "view_context/viewcontext.h"
 
@@ -13,7 +14,8 @@ TextMessageEditorStateWatcher::TextMessageEditorStateWatcher(InputPaneImpl* pane
     : QObject(parent)
     , m_pane(pane)
 {
-    connect(pane->viewContext()->model, &Model::modelEvent, this, &TextMessageEditorStateWatcher::onModelEvent);
+    pane->viewContext()->model->modelEventDispatcher->subscribe(
+        this, WritabilityKinds, ModelEventKey::room(pane->roomId()), &TextMessageEditorStateWatcher::adjust);
     adjust();
 }
 
@@ -24,12 +26,6 @@ void TextMessageEditorStateWatcher::adjust()
     // An empty, greyed-out box says why it is so.
     const bool monitored = room != nullptr && room->roomRelationType == RoomRelationType::Monitor;
     m_pane->editor()->setPlaceholderText(monitored ? Msg::you_are_monitoring_this_chat() : QString());
-}
-
-void TextMessageEditorStateWatcher::onModelEvent(const ModelEvent& event)
-{
-    if (changesWritability(event, m_pane->roomId()))
-        adjust();
 }
 
 } // namespace input_pane_impl

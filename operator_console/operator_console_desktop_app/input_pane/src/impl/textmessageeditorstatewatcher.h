@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class ModelEvent;
-
 namespace input_pane_impl {
 
 class InputPaneImpl;
@@ -18,8 +16,6 @@ public:
     void adjust();
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     InputPaneImpl* m_pane; // Not owned.
 };
 

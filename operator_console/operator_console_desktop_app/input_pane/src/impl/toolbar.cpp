@@ -9,6 +9,7 @@
 #include "input_pane/src/impl/selectemoticondialog.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "qtaux_gui/colorutil.h"
@@ -215,14 +216,8 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     }
     layout->addStretch(1);
 
-    connect(viewContext->model, &Model::modelEvent, this, &ToolBar::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, WritabilityKinds, ModelEventKey::room(pane->roomId()), &ToolBar::adjust);
     adjust();
-}
-
-void ToolBar::onModelEvent(const ModelEvent& event)
-{
-    if (changesWritability(event, m_pane->roomId()))
-        adjust();
 }
 
 void ToolBar::adjust()

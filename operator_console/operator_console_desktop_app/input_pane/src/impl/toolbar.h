@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class ModelEvent;
 class TextMessageEditor;
 class ViewContext;
 
@@ -99,8 +98,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     InputPaneImpl* m_pane; // Not owned.
     ShowCannedResponsesButton* m_cannedResponsesButton; // Owned (child).
     SelectSmileyButton* m_selectSmileyButton; // Owned (child).

@@ -6,6 +6,7 @@
 #include "left_tool_bar/src/impl/msg.h"
 #include "left_tool_bar/src/impl/resources.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_entities/billingmessagelist.h"
@@ -212,7 +213,7 @@ TabButtonsWidget::TabButtonsWidget(ViewContext* viewContext, QWidget* parent)
         layout->addWidget(m_buttons.at(i));
     }
     chats->setChecked(true);
-    connect(viewContext->model, &Model::modelEvent, this, &TabButtonsWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, { ModelEventType::RoomCreatedModelEvent }, &TabButtonsWidget::onModelEvent);
     connect(viewContext, &ViewContext::currentViewChanged, this, &TabButtonsWidget::onCurrentViewChanged);
 }
 
@@ -268,7 +269,10 @@ ChatsButton::ChatsButton(ViewContext* viewContext, QWidget* parent)
     m_indicator = new ChatsButtonNewMessagesIndicator(viewContext, this);
     m_typingWidget = new ChatsButtonTypingAnimationWidget(viewContext, this);
     updateView();
-    connect(viewContext->model, &Model::modelEvent, this, &ChatsButton::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::TextMessageCreatedModelEvent,
+            ModelEventType::TypingNickNamesUpdatedModelEvent },
+        &ChatsButton::updateView);
 }
 
 void ChatsButton::updateView()
@@ -284,21 +288,16 @@ void ChatsButton::updateView()
     }
 }
 
-void ChatsButton::onModelEvent(const ModelEvent& event)
-{
-    const ModelEventType type = event.type();
-    if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::TextMessageCreatedModelEvent
-        || type == ModelEventType::TypingNickNamesUpdatedModelEvent)
-        updateView();
-}
-
 ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
 {
     setObjectName(QStringLiteral("newMessagesIndicator"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(viewContext->model, &Model::modelEvent, this, &ChatsButtonNewMessagesIndicator::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent,
+            ModelEventType::TextMessageCreatedModelEvent },
+        &ChatsButtonNewMessagesIndicator::refresh);
     connect(viewContext, &ViewContext::currentViewChanged, this, &ChatsButtonNewMessagesIndicator::onCurrentViewChanged);
     connect(viewContext, &ViewContext::currentRoomChanged, this, &ChatsButtonNewMessagesIndicator::refresh);
     connect(MPalette::instance(this), &MPalette::changed, this, &ChatsButtonNewMessagesIndicator::updateTag);
@@ -368,14 +367,6 @@ void ChatsButtonNewMessagesIndicator::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, m_tag);
 }
 
-void ChatsButtonNewMessagesIndicator::onModelEvent(const ModelEvent& event)
-{
-    const ModelEventType type = event.type();
-    if (type == ModelEventType::RoomDeletedModelEvent || type == ModelEventType::RoomRelationTypeChangedModelEvent
-        || type == ModelEventType::TextMessageCreatedModelEvent)
-        refresh();
-}
-
 void ChatsButtonNewMessagesIndicator::onCurrentViewChanged(const CurrentViewIndex& index)
 {
     if (index != CurrentViewIndex::Chats)
@@ -392,7 +383,9 @@ ChatsButtonTypingAnimationWidget::ChatsButtonTypingAnimationWidget(ViewContext* 
     setObjectName(QStringLiteral("typingAnimation"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(DpiInfo(this).dipToLogical(QSize(11, 3)));
-    connect(viewContext->model, &Model::modelEvent, this, &ChatsButtonTypingAnimationWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::TypingNickNamesUpdatedModelEvent, ModelEventType::RoomDeletedModelEvent },
+        &ChatsButtonTypingAnimationWidget::updateView);
     connect(MPalette::instance(this), &MPalette::changed, this, &ChatsButtonTypingAnimationWidget::onPaletteChanged);
     updateView();
 }
@@ -415,12 +408,6 @@ void ChatsButtonTypingAnimationWidget::updateView()
     }
     show();
     m_indicator->show();
-}
-
-void ChatsButtonTypingAnimationWidget::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent || event.type() == ModelEventType::RoomDeletedModelEvent)
-        updateView();
 }
 
 void ChatsButtonTypingAnimationWidget::onPaletteChanged()
@@ -471,14 +458,9 @@ BillingButton::BillingButton(ViewContext* viewContext, QWidget* parent)
     if (GlobalActions* actions = viewContext->globalActions())
         setAction(actions->openPricesPageAction(), false);
     setStyle(LeftToolBarButtonStyle::global());
-    connect(viewContext->model, &Model::modelEvent, this, &BillingButton::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::BillingMessagesChangedModelEvent }, &BillingButton::refresh);
     refresh();
-}
-
-void BillingButton::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::BillingMessagesChangedModelEvent)
-        refresh();
 }
 
 void BillingButton::refresh()

@@ -109,7 +109,6 @@ public:
     void updateView();
 
 private Q_SLOTS:
-    void onModelEvent(const ModelEvent& event);
 
 private:
     ViewContext* m_viewContext; // Not owned.
@@ -137,7 +136,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private Q_SLOTS:
-    void onModelEvent(const ModelEvent& event);
     void onCurrentViewChanged(const CurrentViewIndex& index);
 
 private:
@@ -159,7 +157,6 @@ public:
     TypingIndicator* indicator() const { return m_indicator; }
 
 private Q_SLOTS:
-    void onModelEvent(const ModelEvent& event);
     void onPaletteChanged();
 
 private:
@@ -191,7 +188,6 @@ public:
     BillingButton(ViewContext* viewContext, QWidget* parent);
 
 private Q_SLOTS:
-    void onModelEvent(const ModelEvent& event);
 
 private:
     void refresh();

@@ -6,6 +6,7 @@
 #include "corner_notifications/cornernotifications.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/operatorpool.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
@@ -44,7 +45,7 @@ VisitorCallAlarmer::VisitorCallAlarmer(Profile* profile, Model* model, QObject* 
     , m_timer(new QTimer(this))
 {
     connect(profile, &Profile::profileUpdated, this, &VisitorCallAlarmer::onProfileUpdated);
-    connect(model, &Model::modelEvent, this, &VisitorCallAlarmer::onModelEvent);
+    model->modelEventDispatcher->subscribe(this, { ModelEventType::RoomCreatedModelEvent }, &VisitorCallAlarmer::onModelEvent);
     m_timer->setInterval(periodMillis);
     connect(m_timer, &QTimer::timeout, this, &VisitorCallAlarmer::service);
     m_timer->start();
@@ -92,7 +93,10 @@ EventAlarmer::EventAlarmer(ViewContext* viewContext, QObject* parent)
     , m_visitorCallAlarmer(new VisitorCallAlarmer(viewContext->profile, viewContext->model, this))
     , m_cornerNotifications(CornerNotifications::createImpl(viewContext, this))
 {
-    connect(viewContext->model, &Model::modelEvent, this, &EventAlarmer::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::OperatorPoolUpdatedModelEvent, ModelEventType::RoomCreatedModelEvent,
+            ModelEventType::VisitorPoolUpdatedModelEvent, ModelEventType::TextMessageCreatedModelEvent },
+        &EventAlarmer::onModelEvent);
 }
 
 void EventAlarmer::onModelEvent(const ModelEvent& event)
@@ -169,7 +173,8 @@ void EventAlarmer::onTextMessageCreated(qint64 roomId, qint64 textMessageId)
         qCritical().noquote() << ModelError::msgTextMessageNotFoundByTextMessageId(textMessageId);
         return;
     }
-    if (!room->m_isRoomStateLoaded || room->roomStatus == RoomStatus::VisitorMissed || message.m_authorSessionId == model->m_myOperatorSessionId)
+    if (!room->m_isRoomStateLoaded || room->roomStatus == RoomStatus::VisitorMissed
+        || message.m_authorSessionId == model->m_myOperatorSessionId)
         return;
     const EventsConfig& events = EventsConfig::getFrom(m_viewContext->profile);
     const bool system = message.m_textMessageType == TextMessageType::SystemMessage;

@@ -9,6 +9,7 @@
 #include "main_window/src/impl/msg.h"
 #include "main_window/src/impl/windowactions.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "options_gui_kit/optionsaction.h"
 #include "qtaux_widgets_base/widgetutil.h"
@@ -48,10 +49,8 @@ MainWindowActionsImpl::MainWindowActionsImpl(MainWindowImpl* mainWindow)
     connect(m_showAccessRestrictions, &QAction::triggered, mainWindow,
         [mainWindow] { WidgetUtil::showRaiseActivate(mainWindow->accessRestrictionsDialog()); });
     Model* model = mainWindow->viewContext()->model;
-    connect(model, &Model::modelEvent, this, [this, model](const ModelEvent& event) {
-        if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-            updateAccessRestrictionsPermission(model);
-    });
+    model->modelEventDispatcher->subscribe(this, { ModelEventType::MyOperatorPermissionsChangedModelEvent },
+        [this, model](const ModelEvent&) { updateAccessRestrictionsPermission(model); });
     updateAccessRestrictionsPermission(model);
     // Their shortcuts work while the window is active, whatever menus show them.
     mainWindow->addAction(m_showCannedResponses);

@@ -22,6 +22,7 @@
 #include "main_window/src/impl/sendimagetoroomdialog.h"
 #include "main_window/src/impl/viewconfigwatcher.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/appealtousermodelevent.h"
@@ -95,7 +96,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
 
     Profile* profile = viewContext->profile;
     connect(profile, &Profile::profileDeleted, this, [this] { delete this; });
-    connect(viewContext->model, &Model::modelEvent, this, &MainWindowImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, { ModelEventType::AppealToUserModelEvent }, &MainWindowImpl::onModelEvent);
     connect(viewContext, &ViewContext::sendFilesToRoomRequested, this, &MainWindowImpl::sendFilesToRoom);
     connect(viewContext, &ViewContext::sendImageToRoomRequested, this, &MainWindowImpl::sendImageToRoom);
     connect(viewContext, &ViewContext::chooseAndInviteOperatorToRoom, this, &MainWindowImpl::chooseAndInviteOperatorInRoom);

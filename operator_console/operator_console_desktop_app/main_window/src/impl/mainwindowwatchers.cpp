@@ -5,6 +5,7 @@
 #include "config/roomtabpaneconfig.h"
 #include "main_window/src/impl/resources.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/room.h"
 #include "model_events/modelevent.h"
@@ -24,14 +25,9 @@ MyOperatorPermissionsWatcher::MyOperatorPermissionsWatcher(ViewContext* viewCont
     : QObject(parent)
     , m_viewContext(viewContext)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &MyOperatorPermissionsWatcher::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &MyOperatorPermissionsWatcher::updateFromModel);
     updateFromModel();
-}
-
-void MyOperatorPermissionsWatcher::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        updateFromModel();
 }
 
 void MyOperatorPermissionsWatcher::updateFromModel()
@@ -66,7 +62,8 @@ void PaletteConfigWatcher::updateMPaletteFromConfig()
     const PaletteConfig& config = PaletteConfig::getFrom(m_viewContext->profile);
     MPalette* palette = MPalette::instance(parent());
     const bool dark = config.m_isDarkMode;
-    const HslFilter filter(0, dark ? config.m_saturationDark : config.m_saturationLight, dark ? config.m_lightnessDark : config.m_lightnessLight);
+    const HslFilter filter(
+        0, dark ? config.m_saturationDark : config.m_saturationLight, dark ? config.m_lightnessDark : config.m_lightnessLight);
     const QColor tint = filter.apply(dark ? config.m_tintColorDark : config.m_tintColorLight);
     if (dark)
         palette->setDarkColors(tint);
@@ -94,15 +91,10 @@ RoomsIncomingMessagesWatcher::RoomsIncomingMessagesWatcher(ViewContext* viewCont
     : QObject(parent)
     , m_viewContext(viewContext)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &RoomsIncomingMessagesWatcher::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::TextMessageCreatedModelEvent }, &RoomsIncomingMessagesWatcher::resetCurrentRoomCount);
     connect(viewContext, &ViewContext::currentViewChanged, this, &RoomsIncomingMessagesWatcher::onCurrentViewChanged);
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomsIncomingMessagesWatcher::resetCurrentRoomCount);
-}
-
-void RoomsIncomingMessagesWatcher::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::TextMessageCreatedModelEvent)
-        resetCurrentRoomCount();
 }
 
 void RoomsIncomingMessagesWatcher::onCurrentViewChanged(const CurrentViewIndex&)

@@ -4,7 +4,6 @@
 #include <QObject>
 
 class CurrentViewIndex;
-class ModelEvent;
 class ProfileUpdatedEvent;
 class ViewContext;
 
@@ -17,7 +16,6 @@ class MyOperatorPermissionsWatcher : public QObject
 public:
     MyOperatorPermissionsWatcher(ViewContext* viewContext, QObject* parent);
 
-    void onModelEvent(const ModelEvent& event);
     void updateFromModel();
 
 private:
@@ -47,7 +45,6 @@ class RoomsIncomingMessagesWatcher : public QObject
 public:
     RoomsIncomingMessagesWatcher(ViewContext* viewContext, QObject* parent);
 
-    void onModelEvent(const ModelEvent& event);
     void onCurrentViewChanged(const CurrentViewIndex& currentViewIndex);
 
 private:

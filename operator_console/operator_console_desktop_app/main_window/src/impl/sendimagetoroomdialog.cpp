@@ -7,6 +7,7 @@
 #include "main_window/src/impl/msg.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/roomrelationtypechangedmodelevent.h"
@@ -49,7 +50,8 @@ SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image,
     connect(m_sendButton, &QPushButton::clicked, this, &SendImageToRoomDialog::onSendButtonClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &SendImageToRoomDialog::onCopyImageToClipboardButtonClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(mainWindow->viewContext()->model, &Model::modelEvent, this, &SendImageToRoomDialog::onModelEvent);
+    mainWindow->viewContext()->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(m_roomId), &SendImageToRoomDialog::adjust);
 
     const DpiInfo dpiInfo(this);
     auto* layout = new QVBoxLayout(this);
@@ -95,14 +97,6 @@ void SendImageToRoomDialog::adjust()
     }
     // A monitoring operator cannot send.
     m_sendButton->setEnabled(room->roomRelationType == RoomRelationType::Talker);
-}
-
-void SendImageToRoomDialog::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() != ModelEventType::RoomRelationTypeChangedModelEvent)
-        return;
-    if (static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId == m_roomId)
-        adjust();
 }
 
 void SendImageToRoomDialog::onCopyImageToClipboardButtonClicked()

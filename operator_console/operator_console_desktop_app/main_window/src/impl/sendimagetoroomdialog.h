@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class MButton;
-class ModelEvent;
 class QLabel;
 class ToolWidgetKey;
 
@@ -42,7 +41,6 @@ private:
     void adjust();
     void onSendButtonClicked();
     void onCopyImageToClipboardButtonClicked();
-    void onModelEvent(const ModelEvent& event);
     /// The PNG written to the temporary folder, or an empty path.
     QString writeTempFile() const;
 

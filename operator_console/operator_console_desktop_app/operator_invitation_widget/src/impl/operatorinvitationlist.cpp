@@ -3,6 +3,7 @@
 #include "operator_invitation_widget/src/impl/msg.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
 #include "operator_list_view/src/impl/msg.h"
@@ -83,7 +84,8 @@ OperatorInvitationListModel::OperatorInvitationListModel(ViewContext* viewContex
     , m_viewContext(viewContext)
     , m_view(view)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &OperatorInvitationListModel::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::OperatorPoolUpdatedModelEvent }, &OperatorInvitationListModel::resetList);
     resetList();
 }
 
@@ -206,12 +208,6 @@ void OperatorInvitationListModel::resetList()
     }
     doSort();
     endResetModel();
-}
-
-void OperatorInvitationListModel::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::OperatorPoolUpdatedModelEvent)
-        resetList();
 }
 
 OperatorInvitationTableHeader::OperatorInvitationTableHeader(QTableView* parent)

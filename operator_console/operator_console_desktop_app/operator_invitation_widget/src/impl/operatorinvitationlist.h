@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QMap>
 
-class ModelEvent;
 class Operator;
 class ViewContext;
 
@@ -70,8 +69,6 @@ public:
     void resetList();
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     ViewContext* m_viewContext; // Not owned.
     QTableView* m_view; // Not owned: the parent.
     QList<Operator*> m_operators; // Not owned: the pool's entries.

@@ -6,6 +6,7 @@
 
 #include "application_config_core/profile.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_entities/operator.h"
@@ -35,19 +36,10 @@ CallToOperatorAction::CallToOperatorAction(ViewContext* viewContext, OperatorTab
     connect(this, &QAction::triggered, this, &CallToOperatorAction::onTriggered);
     connect(tableView, &OperatorTableView::selectedOperatorChanged, this, &CallToOperatorAction::adjust);
     connect(viewContext, &ViewContext::currentRoomChanged, this, &CallToOperatorAction::adjust);
-    connect(viewContext->model, &Model::modelEvent, this, [this](const ModelEvent& event) {
-        switch (event.type().m_value) {
-        case ModelEventType::OperatorPoolUpdatedModelEvent:
-        case ModelEventType::RoomDeletedModelEvent:
-        case ModelEventType::RoomCreatedModelEvent:
-        case ModelEventType::RoomStatusChangedModelEvent:
-        case ModelEventType::TalkersUpdatedModelEvent:
-            adjust();
-            break;
-        default:
-            break;
-        }
-    });
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::OperatorPoolUpdatedModelEvent, ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent,
+            ModelEventType::RoomStatusChangedModelEvent, ModelEventType::TalkersUpdatedModelEvent },
+        &CallToOperatorAction::adjust);
     adjust();
 }
 

@@ -6,6 +6,7 @@
 
 #include "application_config_core/profile.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
 #include "qtaux_gui/dpiinfo.h"
@@ -51,7 +52,7 @@ OperatorTableModel::OperatorTableModel(Profile* profile, Model* model, QWidget* 
     , m_model(model)
     , m_parentWidget(parent)
 {
-    connect(model, &Model::modelEvent, this, &OperatorTableModel::onModelEvent);
+    model->modelEventDispatcher->subscribe(this, { ModelEventType::OperatorPoolUpdatedModelEvent }, &OperatorTableModel::onModelEvent);
     connect(profile, &Profile::profileUpdated, this, &OperatorTableModel::updateSortedOperatorList);
     updateSortedOperatorList();
 }

@@ -3,16 +3,9 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
-#include "model_events/roomrelationtypechangedmodelevent.h"
 #include "view_context/viewcontext.h"
 
 namespace room_actions_impl {
-
-bool isRelationChangeOf(const ModelEvent& event, qint64 roomId)
-{
-    return event.type() == ModelEventType::RoomRelationTypeChangedModelEvent
-        && static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId == roomId;
-}
 
 AbstractRoomAction::AbstractRoomAction(qint64 roomId, ViewContext* viewContext, const QString& text, QObject* parent)
     : QAction(text, parent)

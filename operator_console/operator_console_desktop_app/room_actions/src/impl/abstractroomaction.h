@@ -2,14 +2,10 @@
 
 #include <QAction>
 
-class ModelEvent;
 class Room;
 class ViewContext;
 
 namespace room_actions_impl {
-
-/// Whether the event tells that my relation to that room changed.
-bool isRelationChangeOf(const ModelEvent& event, qint64 roomId);
 
 /// An action on one room: enabled while the room exists, disabled for good
 /// once the room object goes. The room is looked up afresh on every use.

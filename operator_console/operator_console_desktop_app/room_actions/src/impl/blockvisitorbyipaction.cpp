@@ -2,6 +2,7 @@
 
 #include "application_config_core/profile.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/room.h"
 #include "model_entities/roomtalker.h"
@@ -19,7 +20,8 @@ namespace room_actions_impl {
 BlockVisitorByIPAction::BlockVisitorByIPAction(qint64 roomId, ViewContext* viewContext, QObject* parent)
     : AbstractRoomAction(roomId, viewContext, Msg::block_this_visitor_by_ip(), parent)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &BlockVisitorByIPAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &BlockVisitorByIPAction::updateFromModel);
     connect(this, &QAction::triggered, this, &BlockVisitorByIPAction::onTriggered);
     updateFromModel();
 }
@@ -31,12 +33,6 @@ QString BlockVisitorByIPAction::ipAddressOf(const RoomTalker& visitor)
             return detail.second.split(QLatin1Char(','), Qt::SkipEmptyParts).value(0);
     }
     return QString();
-}
-
-void BlockVisitorByIPAction::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        updateFromModel();
 }
 
 void BlockVisitorByIPAction::onTriggered()

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class ModelEvent;
 class RoomTalker;
 
 namespace room_actions_impl {
@@ -21,7 +20,6 @@ public:
     static QString ipAddressOf(const RoomTalker& visitor);
 
 private:
-    void onModelEvent(const ModelEvent& event);
     void onTriggered();
     void updateFromModel();
 };

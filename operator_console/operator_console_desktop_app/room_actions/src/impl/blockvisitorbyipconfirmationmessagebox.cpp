@@ -2,6 +2,7 @@
 
 #include "controller/controller.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_events/modelevent.h"
 #include "qtaux_core_base/trcommon.h"
@@ -81,19 +82,14 @@ BlockVisitorByIPConfirmationMessageBox::BlockVisitorByIPConfirmationMessageBox(V
 
     connect(m_blockButton, &MButton::clicked, this, &BlockVisitorByIPConfirmationMessageBox::onBlockButtonClicked);
     connect(m_cancelButton, &MButton::clicked, this, &QObject::deleteLater);
-    connect(viewContext->model, &Model::modelEvent, this, &BlockVisitorByIPConfirmationMessageBox::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &BlockVisitorByIPConfirmationMessageBox::updateEnabled);
     updateEnabled();
 }
 
 QSize BlockVisitorByIPConfirmationMessageBox::sizeHint() const
 {
     return ConfirmationMessageBox::fitTitle(this, MMessageBox::sizeHint());
-}
-
-void BlockVisitorByIPConfirmationMessageBox::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        updateEnabled();
 }
 
 void BlockVisitorByIPConfirmationMessageBox::onBlockButtonClicked()

@@ -2,7 +2,6 @@
 
 #include "qtaux_widgets_base/mmessagebox.h"
 
-class ModelEvent;
 class MButton;
 class QLabel;
 class QLineEdit;
@@ -27,7 +26,6 @@ public:
     QSize sizeHint() const override;
 
 private:
-    void onModelEvent(const ModelEvent& event);
     void onBlockButtonClicked();
     void updateEnabled();
 

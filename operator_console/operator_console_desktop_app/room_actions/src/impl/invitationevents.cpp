@@ -1,44 +1,12 @@
 #include "room_actions/src/impl/invitationevents.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_events/operatorpoolupdatedmodelevent.h"
-#include "model_events/roomcreatedmodelevent.h"
-#include "model_events/roomdeletedmodelevent.h"
-#include "model_events/roomrelationtypechangedmodelevent.h"
-#include "model_events/roomstatuschangedmodelevent.h"
-#include "model_events/talkersupdatedmodelevent.h"
 #include "room_actions/src/impl/inviteoperatortoroomaction.h"
 #include "view_context/viewcontext.h"
 
 namespace room_actions_impl {
-
-namespace {
-
-/// The room the event is about; -1 for an event of no single room.
-qint64 roomIdOf(const ModelEvent& event)
-{
-    switch (event.type().m_value) {
-    case ModelEventType::RoomDeletedModelEvent:
-        return static_cast<const RoomDeletedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomCreatedModelEvent:
-        return static_cast<const RoomCreatedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomRelationTypeChangedModelEvent:
-        return static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomStatusChangedModelEvent:
-        return static_cast<const RoomStatusChangedModelEvent&>(event).m_roomId;
-    case ModelEventType::TalkersUpdatedModelEvent:
-        return static_cast<const TalkersUpdatedModelEvent&>(event).m_roomId;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
-
-bool affectsInvitations(const ModelEvent& event)
-{
-    return event.type() == ModelEventType::OperatorPoolUpdatedModelEvent || roomIdOf(event) != -1;
-}
 
 InvitationEvents* InvitationEvents::of(ViewContext* viewContext)
 {
@@ -50,7 +18,12 @@ InvitationEvents* InvitationEvents::of(ViewContext* viewContext)
 InvitationEvents::InvitationEvents(ViewContext* viewContext)
     : QObject(viewContext)
 {
-    connect(viewContext->model, &Model::modelEvent, this, &InvitationEvents::onModelEvent);
+    // The kinds that can change what invitations a room offers.
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::OperatorPoolUpdatedModelEvent, ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent,
+            ModelEventType::RoomRelationTypeChangedModelEvent, ModelEventType::RoomStatusChangedModelEvent,
+            ModelEventType::TalkersUpdatedModelEvent },
+        &InvitationEvents::onModelEvent);
 }
 
 void InvitationEvents::follow(InviteOperatorToRoomAction* action)
@@ -75,8 +48,6 @@ void InvitationEvents::unfollow(InviteOperatorToRoomAction* action)
 
 void InvitationEvents::onModelEvent(const ModelEvent& event)
 {
-    if (!affectsInvitations(event))
-        return;
     // A verdict reads only its room and its operator (and who I am, which
     // changes only with a new operator list): the others stay as they are.
     if (event.type() == ModelEventType::OperatorPoolUpdatedModelEvent) {
@@ -88,7 +59,7 @@ void InvitationEvents::onModelEvent(const ModelEvent& event)
         for (const Operator& old : update.m_oldUpdatedOperators)
             adjustAll(m_byOperatorNumber.value(old.m_operatorNumber));
     } else {
-        adjustAll(m_byRoomId.value(roomIdOf(event)));
+        adjustAll(m_byRoomId.value(ModelEventKey::roomIdOf(event)));
     }
     Q_EMIT invitationsMayHaveChanged();
 }

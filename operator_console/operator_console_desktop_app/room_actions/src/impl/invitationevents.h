@@ -11,9 +11,6 @@ namespace room_actions_impl {
 
 class InviteOperatorToRoomAction;
 
-/// Whether the event can change what invitations a room offers.
-bool affectsInvitations(const ModelEvent& event);
-
 /// Passes the model's events that can change invitations on to the actions
 /// they concern. Lists may keep an "Invite" action for every colleague in
 /// every room: each reading every model event would hold up the event loop

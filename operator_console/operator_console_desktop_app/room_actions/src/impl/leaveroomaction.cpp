@@ -5,6 +5,7 @@
 #include "controller/controller.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
@@ -20,7 +21,8 @@ LeaveRoomAction::LeaveRoomAction(qint64 roomId, ViewContext* viewContext, QObjec
     : AbstractRoomAction(roomId, viewContext, Msg::leave_this_room(), parent)
 {
     connect(this, &QAction::triggered, this, &LeaveRoomAction::onTriggered);
-    connect(viewContext->model, &Model::modelEvent, this, &LeaveRoomAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(m_roomId), &LeaveRoomAction::adjust);
     adjust();
 }
 
@@ -45,12 +47,6 @@ void LeaveRoomAction::onTriggered()
     // Leaving deletes the room's action set, this action with it: nothing
     // after this call may touch the action.
     m_viewContext->controller->leaveRoom(m_roomId);
-}
-
-void LeaveRoomAction::onModelEvent(const ModelEvent& event)
-{
-    if (isRelationChangeOf(event, m_roomId))
-        adjust();
 }
 
 void LeaveRoomAction::adjust()

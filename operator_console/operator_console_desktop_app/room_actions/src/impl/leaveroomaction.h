@@ -2,8 +2,6 @@
 
 #include "room_actions/src/impl/abstractroomaction.h"
 
-class ModelEvent;
-
 namespace room_actions_impl {
 
 /// Leaves a room the operator talks in, asking first when the profile says
@@ -15,7 +13,6 @@ public:
 
 private:
     void onTriggered();
-    void onModelEvent(const ModelEvent& event);
     void adjust();
 };
 

@@ -4,6 +4,7 @@
 #include "config/generalconfig.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "room_actions/src/impl/abstractroomaction.h"
@@ -26,7 +27,8 @@ SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewConte
 {
     setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(this, &QAction::triggered, this, &SendFileToRoomAction::onTriggered);
-    connect(viewContext->model, &Model::modelEvent, this, &SendFileToRoomAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(m_roomId), &SendFileToRoomAction::adjust);
     adjust();
 }
 
@@ -61,12 +63,6 @@ void SendFileToRoomAction::onTriggered()
         return;
     config.m_sendFileDirPath = folder;
     config.saveTo(viewContext->profile);
-}
-
-void SendFileToRoomAction::onModelEvent(const ModelEvent& event)
-{
-    if (isRelationChangeOf(event, m_roomId))
-        adjust();
 }
 
 void SendFileToRoomAction::adjust()

@@ -2,7 +2,6 @@
 
 #include <QAction>
 
-class ModelEvent;
 class ViewContext;
 
 namespace room_actions_impl {
@@ -19,7 +18,6 @@ public:
 
 private:
     void onTriggered();
-    void onModelEvent(const ModelEvent& event);
     void adjust();
 
     const qint64 m_roomId;

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "room_actions/src/impl/msg.h"
 #include "view_context/viewcontext.h"
@@ -21,7 +22,8 @@ SendImageFromClipboardAction::SendImageFromClipboardAction(qint64 roomId, ViewCo
     QClipboard* clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, &SendImageFromClipboardAction::adjustNowAndLater);
     connect(clipboard, &QClipboard::changed, this, &SendImageFromClipboardAction::adjustNowAndLater);
-    connect(viewContext->model, &Model::modelEvent, this, &SendImageFromClipboardAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(m_roomId), &SendImageFromClipboardAction::adjust);
     adjust();
 }
 
@@ -33,12 +35,6 @@ void SendImageFromClipboardAction::onTriggered()
         return;
     }
     Q_EMIT m_viewContext->sendImageToRoomRequested(m_roomId, image);
-}
-
-void SendImageFromClipboardAction::onModelEvent(const ModelEvent& event)
-{
-    if (isRelationChangeOf(event, m_roomId))
-        adjust();
 }
 
 void SendImageFromClipboardAction::adjustNowAndLater()

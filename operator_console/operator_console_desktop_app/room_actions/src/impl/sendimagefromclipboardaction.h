@@ -2,8 +2,6 @@
 
 #include "room_actions/src/impl/abstractroomaction.h"
 
-class ModelEvent;
-
 namespace room_actions_impl {
 
 /// Asks the main window to send the clipboard's image into the room. Offered
@@ -20,7 +18,6 @@ public:
 
 private:
     void onTriggered();
-    void onModelEvent(const ModelEvent& event);
     void adjustNowAndLater();
     void adjust();
 };

@@ -1,6 +1,7 @@
 #include "room_actions/src/impl/snippingtoolaction.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippinghelper.h"
 #include "qtaux_widgets_top/src/screen_snipping/screensnippingtool.h"
@@ -15,7 +16,8 @@ SnippingToolAction::SnippingToolAction(qint64 roomId, ViewContext* viewContext, 
     : AbstractRoomAction(roomId, viewContext, Msg::take_a_screenshot(), parent)
 {
     connect(this, &QAction::triggered, this, &SnippingToolAction::onTriggered);
-    connect(viewContext->model, &Model::modelEvent, this, &SnippingToolAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomRelationTypeChangedModelEvent }, ModelEventKey::room(m_roomId), &SnippingToolAction::adjust);
     adjust();
 }
 
@@ -31,12 +33,6 @@ void SnippingToolAction::onTriggered()
 void SnippingToolAction::onScreenshotReady(const QImage& image)
 {
     Q_EMIT m_viewContext->sendImageToRoomRequested(m_roomId, image);
-}
-
-void SnippingToolAction::onModelEvent(const ModelEvent& event)
-{
-    if (isRelationChangeOf(event, m_roomId))
-        adjust();
 }
 
 void SnippingToolAction::adjust()

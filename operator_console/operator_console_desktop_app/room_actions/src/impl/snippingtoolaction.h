@@ -2,7 +2,6 @@
 
 #include "room_actions/src/impl/abstractroomaction.h"
 
-class ModelEvent;
 class QImage;
 
 namespace room_actions_impl {
@@ -18,7 +17,6 @@ public:
 private:
     void onTriggered();
     void onScreenshotReady(const QImage& image);
-    void onModelEvent(const ModelEvent& event);
     void adjust();
 };
 

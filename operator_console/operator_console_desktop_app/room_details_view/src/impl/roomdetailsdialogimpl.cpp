@@ -5,6 +5,7 @@
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/operatorpool.h"
 #include "model_core/room.h"
 #include "model_core/visitorpool.h"
@@ -202,7 +203,10 @@ RoomDetailsDialogImpl::RoomDetailsDialogImpl(ViewContext* viewContext, VisibleAr
     connect(m_copyButton, &QPushButton::clicked, m_actions->copyRoomDetailsAction, &QAction::trigger);
 
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomDetailsDialogImpl::updateHtmlView);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomDetailsDialogImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::OperatorPoolUpdatedModelEvent, ModelEventType::VisitorPoolUpdatedModelEvent,
+            ModelEventType::TalkersUpdatedModelEvent, ModelEventType::VisitorToRoomRelationUpdatedModelEvent },
+        &RoomDetailsDialogImpl::updateHtmlView);
     connect(MPalette::instance(this), &MPalette::changed, this, &RoomDetailsDialogImpl::updateHtmlView);
 }
 
@@ -210,20 +214,6 @@ void RoomDetailsDialogImpl::showEvent(QShowEvent* event)
 {
     RoomDetailsView::showEvent(event);
     updateHtmlView();
-}
-
-void RoomDetailsDialogImpl::onModelEvent(const ModelEvent& event)
-{
-    switch (event.type().m_value) {
-    case ModelEventType::OperatorPoolUpdatedModelEvent:
-    case ModelEventType::VisitorPoolUpdatedModelEvent:
-    case ModelEventType::TalkersUpdatedModelEvent:
-    case ModelEventType::VisitorToRoomRelationUpdatedModelEvent:
-        updateHtmlView();
-        break;
-    default:
-        break;
-    }
 }
 
 void RoomDetailsDialogImpl::onShowContextMenu(const QPoint&)

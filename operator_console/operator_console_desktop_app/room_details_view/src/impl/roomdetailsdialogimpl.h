@@ -9,7 +9,6 @@
 #include <functional>
 
 class MButton;
-class ModelEvent;
 class QAction;
 class QTextBrowser;
 class QTextEdit;
@@ -77,7 +76,6 @@ public:
     VisibleArea visibleArea() const { return m_visibleArea; }
 
 public Q_SLOTS:
-    void onModelEvent(const ModelEvent& event);
     void onShowContextMenu(const QPoint& pos);
     void onUrlClicked(const QUrl& url);
     void updateHtmlView();

@@ -5,6 +5,7 @@
 #include "controller/controller.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/room.h"
 #include "qtaux_gui/mpalette.h"
@@ -102,7 +103,9 @@ AcceptCallButton::AcceptCallButton(qint64 roomId, ViewContext* viewContext, QWid
     setObjectName(QStringLiteral("AcceptCallButton"));
     adjust();
     connect(this, &MButton::clicked, this, &AcceptCallButton::acceptCall);
-    connect(viewContext->model, &Model::modelEvent, this, &AcceptCallButton::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomRelationTypeChangedModelEvent, ModelEventType::RoomStatusChangedModelEvent }, ModelEventKey::room(m_roomId),
+        &AcceptCallButton::adjust);
     handleAutoAcceptCall();
 }
 
@@ -131,13 +134,6 @@ void AcceptCallButton::adjust()
         qCritical().noquote() << "Unhandled RoomStatus, roomId: " + QString::number(m_roomId);
         break;
     }
-}
-
-void AcceptCallButton::onModelEvent(const ModelEvent& event)
-{
-    if ((event.type() == ModelEventType::RoomRelationTypeChangedModelEvent || event.type() == ModelEventType::RoomStatusChangedModelEvent)
-        && RoomUtil::eventRoomId(event) == m_roomId)
-        adjust();
 }
 
 void AcceptCallButton::acceptCall()

@@ -3,7 +3,6 @@
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 
-class ModelEvent;
 class QTimer;
 class ViewContext;
 
@@ -59,7 +58,6 @@ public:
 
 private:
     void adjust();
-    void onModelEvent(const ModelEvent& event);
     void acceptCall();
     void acceptCallAutomatically();
     void handleAutoAcceptCall();

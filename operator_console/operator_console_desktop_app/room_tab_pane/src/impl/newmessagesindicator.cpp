@@ -3,6 +3,7 @@
 #include "application_config_core/profile.h"
 #include "config/roomtabpaneconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
@@ -61,7 +62,9 @@ NewMessagesIndicator::NewMessagesIndicator(qint64 roomId, ViewContext* viewConte
         if (currentRoomId == m_roomId)
             updateTag();
     });
-    connect(viewContext->model, &Model::modelEvent, this, &NewMessagesIndicator::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomRelationTypeChangedModelEvent, ModelEventType::TextMessageCreatedModelEvent }, ModelEventKey::room(m_roomId),
+        &NewMessagesIndicator::updateTag);
     connect(viewContext->profile, &Profile::profileUpdated, this, &NewMessagesIndicator::onProfileUpdated);
     connect(MPalette::instance(this), &MPalette::changed, this, &NewMessagesIndicator::updateTag);
 }
@@ -100,13 +103,6 @@ void NewMessagesIndicator::updateTag()
     show();
     updateGeometry();
     update();
-}
-
-void NewMessagesIndicator::onModelEvent(const ModelEvent& event)
-{
-    if ((event.type() == ModelEventType::RoomRelationTypeChangedModelEvent || event.type() == ModelEventType::TextMessageCreatedModelEvent)
-        && RoomUtil::eventRoomId(event) == m_roomId)
-        updateTag();
 }
 
 void NewMessagesIndicator::onProfileUpdated(const ProfileUpdatedEvent& event)

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-class ModelEvent;
 class ProfileUpdatedEvent;
 class ViewContext;
 
@@ -24,7 +23,6 @@ protected:
 
 private:
     void updateTag();
-    void onModelEvent(const ModelEvent& event);
     void onProfileUpdated(const ProfileUpdatedEvent& event);
 
     const qint64 m_roomId;

@@ -16,21 +16,20 @@ namespace room_tab_pane_impl {
 
 namespace {
 
-bool isMessageEvent(const ModelEvent& event)
-{
-    return event.type() == ModelEventType::TextMessageCreatedModelEvent || event.type() == ModelEventType::TextMessageDeletedModelEvent
-        || event.type() == ModelEventType::TextMessageUpdatedModelEvent;
-}
+// Also deleted and edited messages: the labels never show a message that is gone.
+constexpr ModelEventDispatcher::Kinds MessageKinds = { ModelEventType::TextMessageCreatedModelEvent,
+    ModelEventType::TextMessageDeletedModelEvent, ModelEventType::TextMessageUpdatedModelEvent };
 
 } // namespace
 
-AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
+AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent)
     : MLabel(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {
     setTextElidingEnabled(true);
-    connect(viewContext->model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateText(); });
     connect(viewContext, &ViewContext::currentRoomChanged, this, &AbstractRoomTabLabel::onCurrentRoomChanged);
     adjustTextColor();
 }
@@ -53,7 +52,7 @@ void AbstractRoomTabLabel::onCurrentRoomChanged(qint64 currentRoomId, qint64 old
 }
 
 RoomNameLabel::RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    : AbstractRoomTabLabel(roomId, viewContext, { ModelEventType::RoomDisplayNameChangedModelEvent }, parent)
 {
     setObjectName(QStringLiteral("RoomNameLabel"));
     QFont bold = font();
@@ -63,12 +62,6 @@ RoomNameLabel::RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* p
     updateText();
 }
 
-void RoomNameLabel::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::RoomDisplayNameChangedModelEvent && RoomUtil::eventRoomId(event) == m_roomId)
-        updateText();
-}
-
 void RoomNameLabel::updateText()
 {
     const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
@@ -76,18 +69,11 @@ void RoomNameLabel::updateText()
 }
 
 LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent)
 {
     setObjectName(QStringLiteral("LastMessageTimeLabel"));
     setTextContrastLevel(2);
     updateText();
-}
-
-void LastMessageTimeLabel::onModelEvent(const ModelEvent& event)
-{
-    // Also deleted and edited messages: the label never shows a message that is gone.
-    if (isMessageEvent(event) && RoomUtil::eventRoomId(event) == m_roomId)
-        updateText();
 }
 
 void LastMessageTimeLabel::updateText()
@@ -104,17 +90,11 @@ void LastMessageTimeLabel::updateText()
 }
 
 LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, parent)
+    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent)
 {
     setObjectName(QStringLiteral("LastMessageTextLabel"));
     setTextContrastLevel(1);
     updateText();
-}
-
-void LastMessageTextLabel::onModelEvent(const ModelEvent& event)
-{
-    if (isMessageEvent(event) && RoomUtil::eventRoomId(event) == m_roomId)
-        updateText();
 }
 
 void LastMessageTextLabel::updateText()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model_core/modeleventdispatcher.h"
 #include "qtaux_widgets_base/mlabel.h"
 
-class ModelEvent;
 class ViewContext;
 
 namespace room_tab_pane_impl {
@@ -12,11 +12,12 @@ namespace room_tab_pane_impl {
 class AbstractRoomTabLabel : public MLabel
 {
 public:
-    AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
+    /// The label's text follows the room's events of the kinds.
+    AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent);
 
 protected:
     virtual void adjustTextColor();
-    virtual void onModelEvent(const ModelEvent& event) = 0;
+    virtual void updateText() = 0;
     /// Shows outside text as it stands, on one line, with the full text as tool tip.
     void setOutsideText(const QString& text);
 
@@ -34,8 +35,7 @@ public:
     RoomNameLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
 private:
-    void onModelEvent(const ModelEvent& event) override;
-    void updateText();
+    void updateText() override;
 };
 
 /// The time of day of the room's last visitor or operator message.
@@ -45,8 +45,7 @@ public:
     LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
 private:
-    void onModelEvent(const ModelEvent& event) override;
-    void updateText();
+    void updateText() override;
 };
 
 /// The text of the room's last visitor or operator message, "You: " before
@@ -57,8 +56,7 @@ public:
     LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
 private:
-    void onModelEvent(const ModelEvent& event) override;
-    void updateText();
+    void updateText() override;
 };
 
 } // namespace room_tab_pane_impl

@@ -3,6 +3,7 @@
 #include "application_config_core/profile.h"
 #include "config/roomtabpaneconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "room_tab_pane/src/impl/roomtab.h"
@@ -25,7 +26,11 @@ RoomTabListWidget::RoomTabListWidget(ViewContext* viewContext, const RoomRelatio
     m_layout->setAlignment(Qt::AlignTop);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomTabListWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent,
+            ModelEventType::RoomStatusChangedModelEvent, ModelEventType::TextMessageCreatedModelEvent,
+            ModelEventType::TextMessageDeletedModelEvent },
+        &RoomTabListWidget::onModelEvent);
     connect(viewContext->profile, &Profile::profileUpdated, this, &RoomTabListWidget::onProfileUpdated);
     updateFromModel();
 }

@@ -1,6 +1,7 @@
 #include "room_tab_pane/src/impl/roomtabpaneimpl.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "room_tab_pane/src/impl/actions.h"
 #include "room_tab_pane/src/impl/roomtablistwidget.h"
@@ -20,7 +21,8 @@ RoomTabPaneImpl::RoomTabPaneImpl(ViewContext* viewContext, QWidget* parent)
     setObjectName(QStringLiteral("RoomTabPane"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomTabPaneImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &RoomTabPaneImpl::recreateCurrentViewWidget);
     recreateCurrentViewWidget();
 }
 
@@ -39,12 +41,6 @@ void RoomTabPaneImpl::recreateCurrentViewWidget()
     else
         m_currentViewWidget = new RoomTabPaneScrollArea(new RoomTabListWidget(m_viewContext, RoomRelationType::Talker, nullptr), this);
     m_layout->addWidget(m_currentViewWidget, 0);
-}
-
-void RoomTabPaneImpl::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent)
-        recreateCurrentViewWidget();
 }
 
 } // namespace room_tab_pane_impl

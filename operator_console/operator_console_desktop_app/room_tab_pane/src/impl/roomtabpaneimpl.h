@@ -2,7 +2,6 @@
 
 #include "room_tab_pane/roomtabpane.h"
 
-class ModelEvent;
 class QVBoxLayout;
 
 namespace room_tab_pane_impl {
@@ -22,7 +21,6 @@ public:
 
 private:
     void recreateCurrentViewWidget();
-    void onModelEvent(const ModelEvent& event);
 
     ViewContext* const m_viewContext; // Not owned.
     QWidget* m_currentViewWidget = nullptr; // Owned (child).

@@ -2,6 +2,7 @@
 
 #include "application_config_core/profile.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/roomcreatedmodelevent.h"
@@ -66,7 +67,9 @@ RoomTabsSectionWidget::RoomTabsSectionWidget(ViewContext* viewContext, const Roo
     layout->setSpacing(0);
     layout->addWidget(m_headerSwitch, 0);
     layout->addWidget(scrollArea, 0);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomTabsSectionWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent },
+        &RoomTabsSectionWidget::onModelEvent);
     connect(m_headerSwitch, &MCheckBox::toggled, this, &RoomTabsSectionWidget::stateChanged);
     adjust();
     m_headerSwitch->setChecked(UiPrefs(viewContext->profile->profileName(), SectionPrefsGroup).getBool(uiPrefsKey(), true));

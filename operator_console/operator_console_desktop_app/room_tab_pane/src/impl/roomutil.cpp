@@ -6,15 +6,6 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "model_events/roomcreatedmodelevent.h"
-#include "model_events/roomdeletedmodelevent.h"
-#include "model_events/roomdisplaynamechangedmodelevent.h"
-#include "model_events/roomrelationtypechangedmodelevent.h"
-#include "model_events/roomstatuschangedmodelevent.h"
-#include "model_events/textmessagecreatedmodelevent.h"
-#include "model_events/textmessagedeletedmodelevent.h"
-#include "model_events/textmessageupdatedmodelevent.h"
-#include "model_events/typingnicknamesupdatedmodelevent.h"
 #include "view_context/viewcontext.h"
 
 #include <algorithm>
@@ -84,32 +75,6 @@ QList<Room*> RoomUtil::sortRoomsByNewMessages(ViewContext* context, const QList<
 Room* RoomUtil::findRoom(const ViewContext* context, qint64 roomId)
 {
     return context->model->roomPool->findRoomByRoomId(roomId);
-}
-
-qint64 RoomUtil::eventRoomId(const ModelEvent& event)
-{
-    switch (event.type().m_value) {
-    case ModelEventType::RoomCreatedModelEvent:
-        return static_cast<const RoomCreatedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomDeletedModelEvent:
-        return static_cast<const RoomDeletedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomDisplayNameChangedModelEvent:
-        return static_cast<const RoomDisplayNameChangedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomRelationTypeChangedModelEvent:
-        return static_cast<const RoomRelationTypeChangedModelEvent&>(event).m_roomId;
-    case ModelEventType::RoomStatusChangedModelEvent:
-        return static_cast<const RoomStatusChangedModelEvent&>(event).m_roomId;
-    case ModelEventType::TextMessageCreatedModelEvent:
-        return static_cast<const TextMessageCreatedModelEvent&>(event).m_roomId;
-    case ModelEventType::TextMessageDeletedModelEvent:
-        return static_cast<const TextMessageDeletedModelEvent&>(event).m_roomId;
-    case ModelEventType::TextMessageUpdatedModelEvent:
-        return static_cast<const TextMessageUpdatedModelEvent&>(event).m_roomId;
-    case ModelEventType::TypingNickNamesUpdatedModelEvent:
-        return static_cast<const TypingNickNamesUpdatedModelEvent&>(event).m_roomId;
-    default:
-        return -1;
-    }
 }
 
 bool RoomUtil::settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting)

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class ModelEvent;
 class ProfileUpdatedEvent;
 class Room;
 class RoomTabPaneConfig;
@@ -29,7 +28,6 @@ public:
     /// The room, looked up afresh; null when it is gone.
     static Room* findRoom(const ViewContext* context, qint64 roomId);
     /// The room an event of one room names; -1 for other events.
-    static qint64 eventRoomId(const ModelEvent& event);
     /// Whether the profile change changed that setting of the room tabs.
     static bool settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting);
     /// Outside text for a one-line label: line breaks become spaces.

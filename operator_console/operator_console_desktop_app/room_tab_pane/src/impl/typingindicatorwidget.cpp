@@ -5,6 +5,7 @@
 #include "config/roomtabpaneconfig.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
@@ -31,14 +32,9 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
         if (RoomUtil::settingChanged(event, &RoomTabPaneConfig::m_showPartyTypingIcon))
             adjust();
     });
-    connect(viewContext->model, &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::TypingNickNamesUpdatedModelEvent }, ModelEventKey::room(m_roomId), &TypingIndicatorWidget::adjust);
     adjust();
-}
-
-void TypingIndicatorWidget::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent && RoomUtil::eventRoomId(event) == m_roomId)
-        adjust();
 }
 
 void TypingIndicatorWidget::adjust()

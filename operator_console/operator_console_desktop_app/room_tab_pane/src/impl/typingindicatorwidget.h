@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class ModelEvent;
 class ProfileUpdatedEvent;
 class ViewContext;
 
@@ -24,7 +23,6 @@ private:
     void adjust();
     void recreateAnimationPlayerWidget();
     QColor color() const;
-    void onModelEvent(const ModelEvent& event);
 
     const qint64 m_roomId;
     ViewContext* const m_viewContext; // Not owned.

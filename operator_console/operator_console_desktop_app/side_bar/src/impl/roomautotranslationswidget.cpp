@@ -7,6 +7,7 @@
 #include "application_config_core/profile.h"
 #include "controller/controller.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_entities/roomtranslationlanguagecoderegistry.h"
 #include "model_events/roomtranslationsettingschangedmodelevent.h"
@@ -68,7 +69,8 @@ RoomAutoTranslationsConfigurationWidget::RoomAutoTranslationsConfigurationWidget
     updateFromModel();
 
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomAutoTranslationsConfigurationWidget::updateFromModel);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomAutoTranslationsConfigurationWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomTranslationSettingsChangedModelEvent }, &RoomAutoTranslationsConfigurationWidget::onModelEvent);
     connect(m_languageBox, &QComboBox::currentTextChanged, this, &RoomAutoTranslationsConfigurationWidget::onControlsStateChanged);
     connect(m_translationSwitch, &MCheckBox::toggled, this, &RoomAutoTranslationsConfigurationWidget::onControlsStateChanged);
 }

@@ -10,6 +10,7 @@
 
 #include "country_info/countryinfo.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_entities/roomtalker.h"
@@ -89,7 +90,11 @@ RoomDetails::RoomDetails(ViewContext* viewContext, QWidget* parent)
     rebuild();
 
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomDetails::onCurrentRoomChanged);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomDetails::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::VisitorPoolUpdatedModelEvent, ModelEventType::VisitorPoolLoadingFinishedModelEvent,
+            ModelEventType::VisitorMonitoringChangedModelEvent, ModelEventType::VisitorToRoomRelationUpdatedModelEvent,
+            ModelEventType::VisitorPoolClearedModelEvent, ModelEventType::TalkersUpdatedModelEvent },
+        &RoomDetails::onModelEvent);
     connect(MPalette::instance(this), &MPalette::changed, this, &RoomDetails::updateAppearance);
 }
 

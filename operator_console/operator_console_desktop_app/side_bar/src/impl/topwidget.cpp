@@ -5,6 +5,7 @@
 #include "side_bar/src/impl/sidebarimpl.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_entities/visitor.h"
@@ -115,7 +116,11 @@ TopWidgetTabBar::TopWidgetTabBar(ViewContext* viewContext, QWidget* parent)
     connect(viewContext, &ViewContext::currentRoomChanged, this, &TopWidgetTabBar::updateState);
     connect(m_roomDetailsButton, &QAbstractButton::clicked, this, &TopWidgetTabBar::tabChanged);
     connect(m_navigationsButton, &QAbstractButton::clicked, this, &TopWidgetTabBar::tabChanged);
-    connect(viewContext->model, &Model::modelEvent, this, &TopWidgetTabBar::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::VisitorPoolUpdatedModelEvent, ModelEventType::VisitorPoolLoadingFinishedModelEvent,
+            ModelEventType::VisitorMonitoringChangedModelEvent, ModelEventType::VisitorToRoomRelationUpdatedModelEvent,
+            ModelEventType::VisitorPoolClearedModelEvent },
+        &TopWidgetTabBar::updateState);
     updateState();
 }
 
@@ -148,21 +153,6 @@ void TopWidgetTabBar::updateState()
         }
     }
     Q_EMIT tabChanged();
-}
-
-void TopWidgetTabBar::onModelEvent(const ModelEvent& event)
-{
-    switch (event.type().m_value) {
-    case ModelEventType::VisitorPoolUpdatedModelEvent:
-    case ModelEventType::VisitorPoolLoadingFinishedModelEvent:
-    case ModelEventType::VisitorMonitoringChangedModelEvent:
-    case ModelEventType::VisitorToRoomRelationUpdatedModelEvent:
-    case ModelEventType::VisitorPoolClearedModelEvent:
-        updateState();
-        break;
-    default:
-        break;
-    }
 }
 
 TopWidget::TopWidget(ViewContext* viewContext, QWidget* parent)

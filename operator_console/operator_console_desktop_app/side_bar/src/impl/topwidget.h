@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class MButton;
-class ModelEvent;
 class QStackedLayout;
 class ViewContext;
 class VisitorNavigationsView;
@@ -48,7 +47,6 @@ public:
 public Q_SLOTS:
     /// Enables and checks the tabs for the current room, then announces the tab.
     void updateState();
-    void onModelEvent(const ModelEvent& event);
 
 Q_SIGNALS:
     void tabChanged();

@@ -1,6 +1,7 @@
 #include "status_bar/src/impl/statusbaritems.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/operatorpool.h"
 #include "model_core/roompool.h"
@@ -47,10 +48,7 @@ BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
     // console rebuilds of it, and what its links may open is decided by the
     // link opener alone.
     connect(this, &QLabel::linkActivated, this, [](const QString& link) { LinkOpener::open(QUrl(link, QUrl::TolerantMode)); });
-    connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) {
-        if (event.type() == ModelEventType::BillingMessagesChangedModelEvent)
-            refresh();
-    });
+    model->modelEventDispatcher->subscribe(this, { ModelEventType::BillingMessagesChangedModelEvent }, &BillingMessageLabel::refresh);
     refresh();
 }
 
@@ -63,12 +61,12 @@ void BillingMessageLabel::refresh()
     setVisible(!notice.isEmpty());
 }
 
-SignedInCountLabel::SignedInCountLabel(ViewContext* viewContext, QWidget* parent)
+SignedInCountLabel::SignedInCountLabel(ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent)
     : MLabel(parent)
     , m_model(viewContext->model)
     , m_network(viewContext->network)
 {
-    connect(m_model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+    m_model->modelEventDispatcher->subscribe(this, kinds, [this](const ModelEvent&) { refresh(); });
     connect(m_network, &Network::networkEvent, this, [this](const NetworkEvent& event) { onNetworkEvent(event); });
 }
 
@@ -91,27 +89,17 @@ void SignedInCountLabel::showText(bool shown, const QString& text)
     setVisible(shown);
 }
 
-void SignedInCountLabel::onModelEvent(const ModelEvent& event)
-{
-    if (dependsOn(event.type().m_value))
-        refresh();
-}
-
 void SignedInCountLabel::onNetworkEvent(const NetworkEvent& event)
 {
     if (event.type == NetworkEventType::NetworkStateChanged)
         refresh();
 }
 
-namespace {
-
-bool isRoomCountEvent(int modelEventType)
-{
-    return modelEventType == ModelEventType::RoomDeletedModelEvent || modelEventType == ModelEventType::RoomCreatedModelEvent
-        || modelEventType == ModelEventType::RoomRelationTypeChangedModelEvent;
-}
-
-} // namespace
+MyChatsLabel::MyChatsLabel(ViewContext* viewContext, QWidget* parent)
+    : SignedInCountLabel(viewContext,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent },
+        parent)
+{ }
 
 void MyChatsLabel::refresh()
 {
@@ -119,10 +107,12 @@ void MyChatsLabel::refresh()
     showCount(shown, Msg::my_chats_colon(), shown ? m_model->roomPool->roomsCountByRoomRelationType(RoomRelationType::Talker) : 0);
 }
 
-bool MyChatsLabel::dependsOn(int modelEventType) const
-{
-    return isRoomCountEvent(modelEventType);
-}
+MonitoredChatsLabel::MonitoredChatsLabel(ViewContext* viewContext, QWidget* parent)
+    : SignedInCountLabel(viewContext,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent,
+            ModelEventType::MyOperatorPermissionsChangedModelEvent },
+        parent)
+{ }
 
 void MonitoredChatsLabel::refresh()
 {
@@ -130,10 +120,9 @@ void MonitoredChatsLabel::refresh()
     showCount(shown, Msg::monitored_chats(), shown ? m_model->roomPool->roomsCountByRoomRelationType(RoomRelationType::Monitor) : 0);
 }
 
-bool MonitoredChatsLabel::dependsOn(int modelEventType) const
-{
-    return isRoomCountEvent(modelEventType) || modelEventType == ModelEventType::MyOperatorPermissionsChangedModelEvent;
-}
+VisitorsLabel::VisitorsLabel(ViewContext* viewContext, QWidget* parent)
+    : SignedInCountLabel(viewContext, { ModelEventType::VisitorPoolUpdatedModelEvent }, parent)
+{ }
 
 void VisitorsLabel::refresh()
 {
@@ -150,20 +139,14 @@ void VisitorsLabel::refresh()
     showCount(true, Msg::visitors_colon(), pool->onSiteVisitorCount());
 }
 
-bool VisitorsLabel::dependsOn(int modelEventType) const
-{
-    return modelEventType == ModelEventType::VisitorPoolUpdatedModelEvent;
-}
+OnlineOperatorsLabel::OnlineOperatorsLabel(ViewContext* viewContext, QWidget* parent)
+    : SignedInCountLabel(viewContext, { ModelEventType::OperatorPoolUpdatedModelEvent }, parent)
+{ }
 
 void OnlineOperatorsLabel::refresh()
 {
     const bool shown = isSignedIn();
     showCount(shown, Msg::online_operators_colon(), shown ? m_model->operatorPool->countOperatorsBy(OperatorPresenceStatus::Online) : 0);
-}
-
-bool OnlineOperatorsLabel::dependsOn(int modelEventType) const
-{
-    return modelEventType == ModelEventType::OperatorPoolUpdatedModelEvent;
 }
 
 MyPresenceStatusLabel::MyPresenceStatusLabel(ViewContext* viewContext, QWidget* parent)

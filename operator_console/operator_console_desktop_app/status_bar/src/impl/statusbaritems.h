@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model_core/modeleventdispatcher.h"
 #include "qtaux_widgets_base/mlabel.h"
 
 #include <QLabel>
 
 class Model;
-class ModelEvent;
 class Network;
 class ViewContext;
 struct NetworkEvent;
@@ -31,7 +31,8 @@ private:
 class SignedInCountLabel : public MLabel
 {
 public:
-    SignedInCountLabel(ViewContext* viewContext, QWidget* parent);
+    /// Refreshes on the model's events of the kinds.
+    SignedInCountLabel(ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent);
     virtual void refresh() = 0;
 
 protected:
@@ -39,9 +40,7 @@ protected:
     /// Shows `caption` and `count`, or hides and clears the label.
     void showCount(bool shown, const QString& caption, qsizetype count);
     void showText(bool shown, const QString& text);
-    void onModelEvent(const ModelEvent& event);
     void onNetworkEvent(const NetworkEvent& event);
-    virtual bool dependsOn(int modelEventType) const = 0;
 
     Model* m_model;
     Network* m_network;
@@ -50,41 +49,29 @@ protected:
 class MyChatsLabel : public SignedInCountLabel
 {
 public:
-    using SignedInCountLabel::SignedInCountLabel;
+    MyChatsLabel(ViewContext* viewContext, QWidget* parent);
     void refresh() override;
-
-protected:
-    bool dependsOn(int modelEventType) const override;
 };
 
 class MonitoredChatsLabel : public SignedInCountLabel
 {
 public:
-    using SignedInCountLabel::SignedInCountLabel;
+    MonitoredChatsLabel(ViewContext* viewContext, QWidget* parent);
     void refresh() override;
-
-protected:
-    bool dependsOn(int modelEventType) const override;
 };
 
 class VisitorsLabel : public SignedInCountLabel
 {
 public:
-    using SignedInCountLabel::SignedInCountLabel;
+    VisitorsLabel(ViewContext* viewContext, QWidget* parent);
     void refresh() override;
-
-protected:
-    bool dependsOn(int modelEventType) const override;
 };
 
 class OnlineOperatorsLabel : public SignedInCountLabel
 {
 public:
-    using SignedInCountLabel::SignedInCountLabel;
+    OnlineOperatorsLabel(ViewContext* viewContext, QWidget* parent);
     void refresh() override;
-
-protected:
-    bool dependsOn(int modelEventType) const override;
 };
 
 class MyPresenceStatusLabel : public MLabel

@@ -3,8 +3,8 @@
 #include "application_config_core/profile.h"
 #include "controller/controller.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
-#include "model_events/modelevent.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/glyphs.h"
@@ -25,11 +25,6 @@ bool mayDelete(const ViewContext* viewContext)
     return viewContext->model->myOperatorPermissions->m_deleteMyOperatorTextMessagesPermissionGranted;
 }
 
-bool isPermissionsChange(const ModelEvent& event)
-{
-    return event.type() == ModelEventType::MyOperatorPermissionsChangedModelEvent;
-}
-
 } // namespace
 
 MyOperatorTextMessageEditAction::MyOperatorTextMessageEditAction(
@@ -41,7 +36,8 @@ MyOperatorTextMessageEditAction::MyOperatorTextMessageEditAction(
 {
     setObjectName(QStringLiteral("editMessage"));
     connect(this, &QAction::triggered, this, &MyOperatorTextMessageEditAction::onTriggered);
-    connect(viewContext->model, &Model::modelEvent, this, &MyOperatorTextMessageEditAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &MyOperatorTextMessageEditAction::updateFromModel);
     updateFromModel();
 }
 
@@ -50,12 +46,6 @@ void MyOperatorTextMessageEditAction::updateFromModel()
     const auto checker = CanMyOperatorEditOwnTextMessagesPermissionChecker::createFrom(m_viewContext, m_roomId, m_textMessageId);
     setEnabled(checker.isAllowed);
     setToolTip(checker.reason);
-}
-
-void MyOperatorTextMessageEditAction::onModelEvent(const ModelEvent& event)
-{
-    if (isPermissionsChange(event))
-        updateFromModel();
 }
 
 void MyOperatorTextMessageEditAction::onTriggered()
@@ -73,7 +63,8 @@ MyOperatorTextMessageDeleteAction::MyOperatorTextMessageDeleteAction(
 {
     setObjectName(QStringLiteral("deleteMessage"));
     connect(this, &QAction::triggered, this, &MyOperatorTextMessageDeleteAction::onTriggered);
-    connect(viewContext->model, &Model::modelEvent, this, &MyOperatorTextMessageDeleteAction::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &MyOperatorTextMessageDeleteAction::updateFromModel);
     updateFromModel();
 }
 
@@ -82,12 +73,6 @@ void MyOperatorTextMessageDeleteAction::updateFromModel()
     const bool allowed = mayDelete(m_viewContext);
     setEnabled(allowed);
     setToolTip(allowed ? QString() : Msg::this_option_is_currently_disabled_for_you());
-}
-
-void MyOperatorTextMessageDeleteAction::onModelEvent(const ModelEvent& event)
-{
-    if (isPermissionsChange(event))
-        updateFromModel();
 }
 
 ToolWidgetKey MyOperatorTextMessageDeleteAction::confirmationKey(const QString& profileName, qint64 textMessageId)
@@ -127,19 +112,14 @@ TextMessageDeleteConfirmDialog::TextMessageDeleteConfirmDialog(
     setButtons({ yes, no });
     connect(yes, &MButton::clicked, this, &TextMessageDeleteConfirmDialog::onYesButtonClicked);
     connect(no, &MButton::clicked, this, &QObject::deleteLater);
-    connect(viewContext->model, &Model::modelEvent, this, &TextMessageDeleteConfirmDialog::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::MyOperatorPermissionsChangedModelEvent }, &TextMessageDeleteConfirmDialog::updateFromModel);
     updateFromModel();
 }
 
 void TextMessageDeleteConfirmDialog::updateFromModel()
 {
     setEnabled(mayDelete(m_viewContext));
-}
-
-void TextMessageDeleteConfirmDialog::onModelEvent(const ModelEvent& event)
-{
-    if (isPermissionsChange(event))
-        updateFromModel();
 }
 
 QSize TextMessageDeleteConfirmDialog::sizeHint() const

@@ -3,7 +3,6 @@
 #include "qtaux_widgets_base/maction.h"
 #include "qtaux_widgets_base/mmessagebox.h"
 
-class ModelEvent;
 class ToolWidgetKey;
 class ViewContext;
 
@@ -23,7 +22,6 @@ public:
 
 private Q_SLOTS:
     void onTriggered();
-    void onModelEvent(const ModelEvent& event);
 
 private:
     ViewContext* m_viewContext; // Not owned.
@@ -50,7 +48,6 @@ public:
 
 private Q_SLOTS:
     void onTriggered();
-    void onModelEvent(const ModelEvent& event);
 
 private:
     ViewContext* m_viewContext; // Not owned.
@@ -75,7 +72,6 @@ public:
 
 private Q_SLOTS:
     void onYesButtonClicked();
-    void onModelEvent(const ModelEvent& event);
 
 private:
     void updateFromModel();

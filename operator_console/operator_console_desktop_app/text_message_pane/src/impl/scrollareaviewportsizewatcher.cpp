@@ -1,6 +1,7 @@
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
@@ -84,16 +85,27 @@ QSize ScrollAreaViewportSizeWatcher::scrollAreaViewportSize() const
 
 ScrollAreaStickToBottomWatcher::ScrollAreaStickToBottomWatcher(ViewContext* viewContext, QScrollArea* scrollArea)
     : QObject(scrollArea)
-    , m_viewContext(viewContext)
+    , m_followers(OwnTextMessageFollowers::of(viewContext))
     , m_scrollArea(scrollArea)
 {
     QScrollBar* bar = scrollArea->verticalScrollBar();
     m_lastValue = bar->value();
     m_lastMaximum = bar->maximum();
-    connect(viewContext->model, &Model::modelEvent, this, &ScrollAreaStickToBottomWatcher::onModelEvent);
+    m_followers->follow(this);
     connect(bar, &QScrollBar::valueChanged, this, [this](int value) { m_lastValue = value; });
     connect(bar, &QScrollBar::rangeChanged, this, &ScrollAreaStickToBottomWatcher::onRangeChanged);
     bar->setValue(m_lastMaximum);
+}
+
+ScrollAreaStickToBottomWatcher::~ScrollAreaStickToBottomWatcher()
+{
+    if (m_followers != nullptr)
+        m_followers->unfollow(this);
+}
+
+void ScrollAreaStickToBottomWatcher::scrollToLastMaximum()
+{
+    m_scrollArea->verticalScrollBar()->setValue(m_lastMaximum);
 }
 
 void ScrollAreaStickToBottomWatcher::onRangeChanged()
@@ -106,9 +118,24 @@ void ScrollAreaStickToBottomWatcher::onRangeChanged()
     bar->setValue(m_lastMaximum);
 }
 
-void ScrollAreaStickToBottomWatcher::onModelEvent(const ModelEvent& event)
+OwnTextMessageFollowers* OwnTextMessageFollowers::of(ViewContext* viewContext)
 {
-    if (event.type() != ModelEventType::TextMessageCreatedModelEvent)
+    if (auto* made = viewContext->findChild<OwnTextMessageFollowers*>(QString(), Qt::FindDirectChildrenOnly))
+        return made;
+    return new OwnTextMessageFollowers(viewContext);
+}
+
+OwnTextMessageFollowers::OwnTextMessageFollowers(ViewContext* viewContext)
+    : QObject(viewContext)
+    , m_viewContext(viewContext)
+{
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::TextMessageCreatedModelEvent }, &OwnTextMessageFollowers::onTextMessageCreated);
+}
+
+void OwnTextMessageFollowers::onTextMessageCreated(const ModelEvent& event)
+{
+    if (m_watchers.isEmpty())
         return;
     const auto& created = static_cast<const TextMessageCreatedModelEvent&>(event);
     const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(created.m_roomId);
@@ -121,7 +148,8 @@ void ScrollAreaStickToBottomWatcher::onModelEvent(const ModelEvent& event)
     if (message.m_isNull || message.m_textMessageType == TextMessageType::VisitorMessage
         || message.m_authorId != m_viewContext->model->m_myOperatorNumber)
         return;
-    m_scrollArea->verticalScrollBar()->setValue(m_lastMaximum);
+    for (ScrollAreaStickToBottomWatcher* watcher : std::as_const(m_watchers))
+        watcher->scrollToLastMaximum();
 }
 
 } // namespace text_message_pane_impl

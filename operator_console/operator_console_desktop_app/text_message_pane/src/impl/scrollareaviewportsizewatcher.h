@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 class ModelEvent;
@@ -9,6 +11,8 @@ class QWidget;
 class ViewContext;
 
 namespace text_message_pane_impl {
+
+class OwnTextMessageFollowers;
 
 /// Reports every resize of one widget; goes away with it.
 class WidgetSizeWatcher : public QObject
@@ -63,15 +67,40 @@ class ScrollAreaStickToBottomWatcher : public QObject
 
 public:
     ScrollAreaStickToBottomWatcher(ViewContext* viewContext, QScrollArea* scrollArea);
+    ~ScrollAreaStickToBottomWatcher() override;
+
+    void scrollToLastMaximum();
 
 private:
     void onRangeChanged();
-    void onModelEvent(const ModelEvent& event);
 
-    ViewContext* m_viewContext; // Not owned.
+    QPointer<OwnTextMessageFollowers> m_followers; // Not owned.
     QScrollArea* m_scrollArea; // Not owned: the parent.
     int m_lastValue = 0;
     int m_lastMaximum = 0;
+};
+
+/// The stick-to-bottom watchers of one view context's transcripts. The
+/// operator's own new message, in whatever room, brings every transcript to
+/// the bottom; one look at the message serves them all. A child of the view
+/// context.
+class OwnTextMessageFollowers : public QObject
+{
+    Q_OBJECT
+
+public:
+    static OwnTextMessageFollowers* of(ViewContext* viewContext);
+
+    void follow(ScrollAreaStickToBottomWatcher* watcher) { m_watchers.append(watcher); }
+    void unfollow(ScrollAreaStickToBottomWatcher* watcher) { m_watchers.removeOne(watcher); }
+
+private:
+    explicit OwnTextMessageFollowers(ViewContext* viewContext);
+
+    void onTextMessageCreated(const ModelEvent& event);
+
+    ViewContext* m_viewContext; // Not owned: the parent.
+    QList<ScrollAreaStickToBottomWatcher*> m_watchers; // Not owned: each takes itself out when it goes.
 };
 
 } // namespace text_message_pane_impl

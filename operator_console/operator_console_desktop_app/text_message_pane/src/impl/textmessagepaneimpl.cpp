@@ -5,12 +5,11 @@
 #include "config/regionalconfig.h"
 #include "config/textmessagepaneconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "model_events/roomloadedmodelevent.h"
 #include "model_events/textmessagecreatedmodelevent.h"
-#include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
@@ -156,7 +155,10 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     connect(m_updateTimer, &QTimer::timeout, this, &TextMessageWidgets::updateWidgets);
     updateWidgets();
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdatedEvent);
-    connect(viewContext->model, &Model::modelEvent, this, &TextMessageWidgets::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::TextMessageCreatedModelEvent, ModelEventType::TextMessageDeletedModelEvent,
+            ModelEventType::TextMessageUpdatedModelEvent, ModelEventType::RoomLoadedModelEvent },
+        ModelEventKey::room(roomId), &TextMessageWidgets::onModelEvent);
 }
 
 void TextMessageWidgets::updateWidgets()
@@ -333,8 +335,6 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
     switch (event.type().m_value) {
     case ModelEventType::TextMessageCreatedModelEvent: {
         const auto& created = static_cast<const TextMessageCreatedModelEvent&>(event);
-        if (created.m_roomId != m_roomId)
-            return;
         const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_roomId);
         if (room == nullptr)
             return;
@@ -352,13 +352,11 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         return;
     }
     case ModelEventType::TextMessageDeletedModelEvent:
-        if (static_cast<const TextMessageDeletedModelEvent&>(event).m_roomId == m_roomId)
-            updateWidgets();
+    case ModelEventType::RoomLoadedModelEvent:
+        updateWidgets();
         return;
     case ModelEventType::TextMessageUpdatedModelEvent: {
         const auto& updated = static_cast<const TextMessageUpdatedModelEvent&>(event);
-        if (updated.m_roomId != m_roomId)
-            return;
         m_emptyIds.remove(updated.m_textMessageId);
         const qsizetype position = lowerBound(updated.m_textMessageId);
         if (position < m_widgets.size() && m_widgets.at(position)->item().textMessageId == updated.m_textMessageId)
@@ -366,10 +364,6 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         updateWidgets();
         return;
     }
-    case ModelEventType::RoomLoadedModelEvent:
-        if (static_cast<const RoomLoadedModelEvent&>(event).m_roomId == m_roomId)
-            updateWidgets();
-        return;
     default:
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
@@ -30,15 +31,9 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
     setObjectName(QStringLiteral("typingIndicator"));
     parent->installEventFilter(this);
     connect(MPalette::instance(this), &MPalette::changed, this, &TypingIndicatorWidget::adjust);
-    connect(viewContext->model, &Model::modelEvent, this, &TypingIndicatorWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::TypingNickNamesUpdatedModelEvent }, ModelEventKey::room(roomId), &TypingIndicatorWidget::adjust);
     adjust();
-}
-
-void TypingIndicatorWidget::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::TypingNickNamesUpdatedModelEvent
-        && static_cast<const TypingNickNamesUpdatedModelEvent&>(event).m_roomId == m_roomId)
-        adjust();
 }
 
 void TypingIndicatorWidget::adjust()

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class ModelEvent;
 class ViewContext;
 
 namespace text_message_pane_impl {
@@ -42,8 +41,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void onModelEvent(const ModelEvent& event);
-
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     QPointer<TypingIndicator> m_indicator; // Owned (child), remade on every rebuild.

@@ -7,6 +7,7 @@
 #include "input_pane/inputpane.h"
 #include "intro_page/intropage.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/roomcreatedmodelevent.h"
@@ -104,7 +105,8 @@ void SavedExtentSplitter::saveUiPrefs()
 {
     if (m_preferredMainWidgetExtent == UnsetExtent)
         return;
-    UiPrefs(m_viewContext->profile->profileName(), QLatin1String(m_subGroup)).setInt32(QLatin1String(ExtentKey), m_preferredMainWidgetExtent);
+    UiPrefs(m_viewContext->profile->profileName(), QLatin1String(m_subGroup))
+        .setInt32(QLatin1String(ExtentKey), m_preferredMainWidgetExtent);
 }
 
 CentralSplitter::CentralSplitter(ViewContext* viewContext, QWidget* parent)
@@ -151,7 +153,8 @@ WorkspaceSplitter::WorkspaceSplitter(ViewContext* viewContext, QWidget* parent)
 {
     setObjectName(QStringLiteral("workspaceSplitter"));
     setOrientation(Qt::Vertical);
-    connect(viewContext->model, &Model::modelEvent, this, &WorkspaceSplitter::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomDeletedModelEvent }, &WorkspaceSplitter::onModelEvent);
     connect(viewContext->network, &Network::networkEvent, this, &WorkspaceSplitter::onNetworkEvent);
     connect(viewContext->profile, &Profile::profileUpdated, this, &WorkspaceSplitter::onProfileUpdated);
     ensureWidgets();
@@ -232,7 +235,8 @@ RoomSplitterStackedWidget::RoomSplitterStackedWidget(ViewContext* viewContext, Q
 {
     setObjectName(QStringLiteral("roomStack"));
     connect(viewContext, &ViewContext::currentRoomChanged, this, &RoomSplitterStackedWidget::onCurrentRoomChanged);
-    connect(viewContext->model, &Model::modelEvent, this, &RoomSplitterStackedWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomDeletedModelEvent }, &RoomSplitterStackedWidget::onModelEvent);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setStackingMode(QStackedLayout::StackOne);
     initRooms();

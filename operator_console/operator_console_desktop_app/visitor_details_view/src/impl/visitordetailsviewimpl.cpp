@@ -8,7 +8,6 @@
 #include "model_core/visitorpool.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_events/modelevent.h"
-#include "model_events/visitorpoolupdatedmodelevent.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
@@ -23,8 +22,6 @@
 #include <QStackedLayout>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace visitor_details_view_impl {
 
@@ -41,13 +38,16 @@ VisitorGeneralInfoPane::VisitorGeneralInfoPane(Model* model, QWidget* parent)
     connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { LinkOpener::openWebAddress(url); });
     setVerticalScrollBar(new MScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new MScrollBar(Qt::Horizontal, this));
-    connect(model, &Model::modelEvent, this, &VisitorGeneralInfoPane::onModelEvent);
+    // The page shows one visitor: the updates of the others leave it as it is.
+    m_subscription = model->modelEventDispatcher->subscribe(
+        this, { ModelEventType::VisitorPoolUpdatedModelEvent }, ModelEventKey::visitor(m_visitorId), &VisitorGeneralInfoPane::refresh);
     connect(MPalette::instance(this), &MPalette::changed, this, &VisitorGeneralInfoPane::refresh);
 }
 
 void VisitorGeneralInfoPane::setVisitorId(qint64 visitorId)
 {
     m_visitorId = visitorId;
+    m_model->modelEventDispatcher->setKey(m_subscription, ModelEventKey::visitor(visitorId));
     refresh();
 }
 
@@ -57,19 +57,6 @@ QString VisitorGeneralInfoPane::generateHtmlByRequest()
     if (!visitor)
         return QString();
     return VisitorGeneralInfoHtmlGenerator(visitor, MPalette::instance(this)).generateHtml();
-}
-
-void VisitorGeneralInfoPane::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() != ModelEventType::VisitorPoolUpdatedModelEvent)
-        return;
-    // The page shows one visitor: the updates of the others leave it as it is.
-    const auto& poolEvent = static_cast<const VisitorPoolUpdatedModelEvent&>(event);
-    const auto isShown = [this](const Visitor& visitor) { return visitor.m_visitorId == m_visitorId; };
-    if (poolEvent.m_createdVisitorIds.contains(m_visitorId)
-        || std::any_of(poolEvent.m_oldUpdatedVisitors.cbegin(), poolEvent.m_oldUpdatedVisitors.cend(), isShown)
-        || std::any_of(poolEvent.m_deletedVisitors.cbegin(), poolEvent.m_deletedVisitors.cend(), isShown))
-        refresh();
 }
 
 void VisitorGeneralInfoPane::refresh()
@@ -143,7 +130,10 @@ VisitorDetailsViewImpl::VisitorDetailsViewImpl(ViewContext* viewContext, QWidget
     m_pageStack->setCurrentWidget(m_generalInfoPane);
     layout->addLayout(m_pageStack, 1);
 
-    connect(viewContext->model, &Model::modelEvent, this, &VisitorDetailsViewImpl::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::VisitorPoolUpdatedModelEvent,
+            ModelEventType::VisitorToRoomRelationUpdatedModelEvent, ModelEventType::VisitorPoolClearedModelEvent },
+        &VisitorDetailsViewImpl::onModelEvent);
 }
 
 QWidget* VisitorDetailsViewImpl::currentPage() const

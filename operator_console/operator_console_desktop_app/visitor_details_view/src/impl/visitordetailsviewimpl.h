@@ -2,6 +2,8 @@
 
 #include "visitor_details_view/visitordetailsview.h"
 
+#include "model_core/modeleventdispatcher.h"
+
 #include <QTextBrowser>
 
 class MButton;
@@ -31,11 +33,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void onModelEvent(const ModelEvent& event);
     void refresh();
 
     qint64 m_visitorId = -1;
     Model* m_model; // Not owned.
+    ModelEventDispatcher::SubscriptionId m_subscription;
     bool m_updatePending = false;
     QString m_shownHtml;
 };

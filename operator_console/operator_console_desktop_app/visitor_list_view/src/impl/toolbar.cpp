@@ -9,6 +9,7 @@
 #include "application_config_core/profileupdatedevent.h"
 #include "config/visitortableconfig.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_entities/visitor.h"
 #include "model_events/modelevent.h"
@@ -66,7 +67,8 @@ ToolBar::ToolBar(VisitorTableView* tableView, ViewContext* viewContext, Actions*
     connect(m_proactiveChat, &QPushButton::clicked, actions->proactiveChat, &QAction::trigger);
     connect(m_find, &QPushButton::clicked, actions->find, &QAction::trigger);
     connect(m_options, &QPushButton::clicked, actions->options, &QAction::trigger);
-    connect(viewContext->model, &Model::modelEvent, this, &ToolBar::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomProactivePendingChangedModelEvent, ModelEventType::VisitorPoolUpdatedModelEvent }, &ToolBar::adjustControls);
     connect(m_freeze, &QPushButton::clicked, this, &ToolBar::onClickFreezeUnfreezeButton);
     connect(tableView, &VisitorTableView::signalFreezeUnfreezeVisitorList, this, &ToolBar::updateFreezeButton);
     connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ToolBar::adjustControls);
@@ -91,13 +93,6 @@ void ToolBar::adjustControls()
 void ToolBar::onProfileUpdated(const ProfileUpdatedEvent& event)
 {
     if (VisitorTableConfig::getFrom(event.oldConfigSections()) != VisitorTableConfig::getFrom(event.newConfigSections()))
-        adjustControls();
-}
-
-void ToolBar::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::RoomProactivePendingChangedModelEvent
-        || event.type() == ModelEventType::VisitorPoolUpdatedModelEvent)
         adjustControls();
 }
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class MButton;
-class ModelEvent;
 class ProfileUpdatedEvent;
 class ViewContext;
 
@@ -35,7 +34,6 @@ public:
 public Q_SLOTS:
     void adjustControls();
     void onProfileUpdated(const ProfileUpdatedEvent& event);
-    void onModelEvent(const ModelEvent& event);
     void onClickFreezeUnfreezeButton();
     void updateFreezeButton(bool isFrozen);
 

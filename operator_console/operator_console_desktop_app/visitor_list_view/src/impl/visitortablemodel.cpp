@@ -8,6 +8,7 @@
 #include "config/visitortableconfig.h"
 #include "model_core/model.h"
 #include "model_core/modelerror.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitorpool.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_events/roomcreatedmodelevent.h"
@@ -81,7 +82,11 @@ VisitorTableModel::VisitorTableModel(ViewContext* viewContext, QTableView* table
 {
     connect(viewContext, &ViewContext::currentRoomChanged, this, &VisitorTableModel::onCurrentRoomChanged);
     connect(viewContext->profile, &Profile::profileUpdated, this, &VisitorTableModel::onProfileUpdated);
-    connect(viewContext->model, &Model::modelEvent, this, &VisitorTableModel::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this,
+        { ModelEventType::RoomDeletedModelEvent, ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomRelationTypeChangedModelEvent,
+            ModelEventType::RoomStatusChangedModelEvent, ModelEventType::VisitorPoolUpdatedModelEvent,
+            ModelEventType::VisitorToRoomRelationUpdatedModelEvent, ModelEventType::VisitorPoolClearedModelEvent },
+        &VisitorTableModel::onModelEvent);
     connect(m_localTimeTimer, &QTimer::timeout, this, &VisitorTableModel::updateLocalTime);
     m_localTimeTimer->start(LocalTimeRefreshIntervalMillis);
     // The first fill comes on the next turn of the event loop, not inside the constructor.

@@ -4,6 +4,7 @@
 #include "visitor_navigations_view/src/impl/visitornavigationshtmlgenerator.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitorpool.h"
 #include "model_events/visitorpoolupdatedmodelevent.h"
 #include "qtaux_gui/dpiinfo.h"
@@ -42,13 +43,16 @@ VisitorNavigationListViewImpl::VisitorNavigationListViewImpl(Model* model, QWidg
     layout->setContentsMargins(dpi.dipToLogicalX(6), dpi.dipToLogicalY(4), dpi.dipToLogicalX(6), dpi.dipToLogicalY(4));
     layout->addWidget(m_browser);
 
-    connect(model, &Model::modelEvent, this, &VisitorNavigationListViewImpl::onModelEvent);
+    // Only the shown visitor's changes matter.
+    m_subscription = model->modelEventDispatcher->subscribe(this, { ModelEventType::VisitorPoolUpdatedModelEvent },
+        ModelEventKey::visitor(m_visitorId), &VisitorNavigationListViewImpl::onModelEvent);
     connect(MPalette::instance(this), &MPalette::changed, this, &VisitorNavigationListViewImpl::updateView);
 }
 
 void VisitorNavigationListViewImpl::setVisitorId(qint64 visitorId)
 {
     m_visitorId = visitorId;
+    m_model->modelEventDispatcher->setKey(m_subscription, ModelEventKey::visitor(visitorId));
     updateView();
 }
 

@@ -2,6 +2,8 @@
 
 #include "visitor_navigations_view/visitornavigationsview.h"
 
+#include "model_core/modeleventdispatcher.h"
+
 #include <functional>
 
 class Model;
@@ -37,6 +39,7 @@ private:
 
     Model* m_model; // Not owned.
     qint64 m_visitorId = 0;
+    ModelEventDispatcher::SubscriptionId m_subscription;
     QTextBrowser* m_browser; // Owned (child).
     Clock m_clock;
 };

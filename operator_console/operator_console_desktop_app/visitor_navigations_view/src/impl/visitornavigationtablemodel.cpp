@@ -3,6 +3,7 @@
 #include "visitor_navigations_view/src/impl/msg.h"
 
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/visitorpool.h"
 #include "model_entities/visitor.h"
 #include "model_events/visitorpoolupdatedmodelevent.h"
@@ -66,7 +67,9 @@ VisitorNavigationTableModel::VisitorNavigationTableModel(Model* model, QTableVie
     , m_model(model)
     , m_view(view)
 {
-    connect(model, &Model::modelEvent, this, &VisitorNavigationTableModel::onModelEvent);
+    // Only the shown visitor's changes matter.
+    m_subscription = model->modelEventDispatcher->subscribe(this, { ModelEventType::VisitorPoolUpdatedModelEvent },
+        ModelEventKey::visitor(m_visitorId), &VisitorNavigationTableModel::onModelEvent);
 }
 
 int VisitorNavigationTableModel::rowCount(const QModelIndex& parent) const
@@ -200,6 +203,7 @@ void VisitorNavigationTableModel::setVisitorId(qint64 visitorId)
     if (visitorId == m_visitorId)
         return;
     m_visitorId = visitorId;
+    m_model->modelEventDispatcher->setKey(m_subscription, ModelEventKey::visitor(visitorId));
     resetData();
 }
 

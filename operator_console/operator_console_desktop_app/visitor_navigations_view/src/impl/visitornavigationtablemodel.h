@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model_core/modeleventdispatcher.h"
 #include "model_entities/webpage.h"
 
 #include <QAbstractTableModel>
@@ -93,6 +94,7 @@ private:
     Model* m_model; // Not owned.
     QTableView* m_view; // Not owned: the model's parent.
     qint64 m_visitorId = 0;
+    ModelEventDispatcher::SubscriptionId m_subscription;
     // Ascending by page index.
     QList<WebPage> m_pages;
     // For each row, the position of its page in m_pages, in the sort order.
