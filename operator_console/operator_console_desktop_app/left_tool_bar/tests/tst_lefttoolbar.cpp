@@ -129,12 +129,38 @@ private Q_SLOTS:
         f.addRoom(12, RoomRelationType::Monitor)->newIncomingMessagesCount = 5;
         f.context->setCurrentRoom(11);
         QCOMPARE(indicator->total(), 12);
-        QVERIFY(!indicator->tag().isNull());
+        QTRY_VERIFY(!indicator->tag().isNull());
 
         f.model->roomPool->findRoomByRoomId(11)->newIncomingMessagesCount = 0;
         f.context->setCurrentRoom(12);
         QCOMPARE(indicator->total(), 0);
-        QVERIFY(indicator->tag().isNull());
+        QTRY_VERIFY(indicator->tag().isNull());
+    }
+
+    void aBurstOfMessagesDrawsTheTagOnce()
+    {
+        ToolBarFixture f;
+        auto* indicator = f.find<ChatsButtonNewMessagesIndicator>("newMessagesIndicator");
+        Room* room = f.addRoom(11);
+        room->m_isRoomStateLoaded = true;
+        QCoreApplication::processEvents();
+        int drawn = 0;
+        QImage last = indicator->tag();
+        const auto countDrawing = [&] {
+            if (indicator->tag().cacheKey() != last.cacheKey())
+                ++drawn;
+            last = indicator->tag();
+        };
+        for (qint64 id = 1; id <= 20; ++id) {
+            room->textMessagePool->createTextMessage(model_fixtures::message(id, 11, 3100));
+            countDrawing();
+        }
+        QCOMPARE(indicator->total(), 20);
+        QCOMPARE(drawn, 0);
+        QCoreApplication::processEvents();
+        countDrawing();
+        QCOMPARE(drawn, 1);
+        QVERIFY(!indicator->tag().isNull());
     }
 
     void typingInAnyRoomShowsTheDots()

@@ -353,10 +353,21 @@ void ChatsButtonNewMessagesIndicator::refresh()
     if (total == m_total)
         return;
     m_total = total;
-    updateTag();
-    update();
-    if (auto* button = qobject_cast<ChatsButton*>(parent()))
-        button->updateView();
+    // Messages come in bursts: the tag is drawn once for a burst, with the
+    // total the burst leaves, on the next turn of the event loop.
+    if (m_isTagPending)
+        return;
+    m_isTagPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_isTagPending = false;
+            updateTag();
+            update();
+            if (auto* button = qobject_cast<ChatsButton*>(parent()))
+                button->updateView();
+        },
+        Qt::QueuedConnection);
 }
 
 void ChatsButtonNewMessagesIndicator::paintEvent(QPaintEvent*)

@@ -144,6 +144,8 @@ private:
     ViewContext* m_viewContext; // Not owned.
     QImage m_tag;
     qint64 m_total = 0;
+    /// A new total waits to be drawn.
+    bool m_isTagPending = false;
 };
 
 /// The dots shown while someone types in any room.
