@@ -5,15 +5,83 @@
 #include "audio_kit/waveformframesource.h"
 #include "execution_monitor/executionmonitor.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTimer>
 
+#include <utility>
+
+namespace audio_kit_impl {
+
+namespace {
+
+QMutex instanceLock;
+SoundEffectThread* current = nullptr; // Guarded by instanceLock.
+
+} // namespace
+
+SoundEffectThread::SoundEffectThread()
+    : m_host(new QObject)
+{
+    setObjectName(QStringLiteral("SoundEffectPlayerThread"));
+    m_host->moveToThread(this);
+}
+
+SoundEffectThread* SoundEffectThread::instance()
+{
+    QMutexLocker locker(&instanceLock);
+    if (current == nullptr) {
+        static const bool registered = [] {
+            qAddPostRoutine(&SoundEffectThread::shutDown);
+            return true;
+        }();
+        Q_UNUSED(registered)
+        current = new SoundEffectThread();
+        current->start(QThread::HighPriority);
+    }
+    return current;
+}
+
+void SoundEffectThread::run()
+{
+    ExecutionMonitor::execute([this] {
+        exec();
+        // The players and their outputs go on their own thread, which closes their devices.
+        delete m_host;
+        m_host = nullptr;
+    });
+}
+
+void SoundEffectThread::shutDown()
+{
+    SoundEffectThread* thread = nullptr;
+    {
+        QMutexLocker locker(&instanceLock);
+        thread = std::exchange(current, nullptr);
+    }
+    if (thread == nullptr)
+        return;
+    thread->quit();
+    if (thread->wait(QDeadlineTimer(SoundIntervals::toTimerMillis(SoundIntervals::ThreadQuitWaitMillis)))) {
+        delete thread;
+        return;
+    }
+    qCritical() << "Failed to gracefully wait for thread quit...";
+    // Without an event loop any more (the application's end) it stays behind.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+} // namespace audio_kit_impl
+
+using audio_kit_impl::SoundEffectThread;
 using audio_kit_impl::SoundIntervals;
 
 void SoundEffectPlayer::play(const QString& filePath, const MediaDeviceInfo& device, double volume)
 {
-    new SoundEffectPlayer(filePath, device, volume);
+    (new SoundEffectPlayer(filePath, device, volume))->start();
 }
 
 SoundEffectPlayer::SoundEffectPlayer(const QString& filePath, const MediaDeviceInfo& device, double volume)
@@ -21,16 +89,18 @@ SoundEffectPlayer::SoundEffectPlayer(const QString& filePath, const MediaDeviceI
     , m_device(device)
     , m_volume(volume)
 {
-    setObjectName(QStringLiteral("SoundEffectPlayerThread"));
-    // Whenever the thread ends (a file it could not play, a sound it played, a
-    // thread that took long to quit), the player goes.
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
-    start(QThread::HighPriority);
+    setObjectName(QStringLiteral("SoundEffectPlayer"));
 }
 
-void SoundEffectPlayer::run()
+void SoundEffectPlayer::start()
 {
-    ExecutionMonitor::execute([this] { playOnThisThread(); });
+    SoundEffectThread* thread = SoundEffectThread::instance();
+    moveToThread(thread);
+    QObject* host = thread->host();
+    QMetaObject::invokeMethod(this, [this, host] {
+        setParent(host);
+        ExecutionMonitor::execute([this] { playOnThisThread(); });
+    });
 }
 
 void SoundEffectPlayer::playOnThisThread()
@@ -38,27 +108,15 @@ void SoundEffectPlayer::playOnThisThread()
     auto* source = new WaveformFrameSource(m_filePath);
     if (!source->audioFrameFormat().isValid() || !source->hasAudioFrame()) {
         delete source;
+        deleteLater();
         return;
     }
     const qint64 duration = source->duration();
-    AudioOutput* output = AudioOutput::createFrom(audio_kit::Mode::Regular, m_device, source);
-    // The player lives on the caller's thread, so this is a queued call there.
-    connect(output, &QObject::destroyed, this, &SoundEffectPlayer::onOutputDestroyed);
+    AudioOutput* output = AudioOutput::createFrom(audio_kit::Mode::Regular, m_device, source, this);
+    // The output, which closes the device, goes first and the player after it.
+    connect(output, &QObject::destroyed, this, &QObject::deleteLater);
     output->setVolume(m_volume);
     output->start();
     QTimer::singleShot(int(qMin<qint64>(duration + SoundIntervals::toTimerMillis(SoundIntervals::AfterSoundMillis), INT_MAX)), output,
         &QObject::deleteLater);
-    exec();
-}
-
-void SoundEffectPlayer::onOutputDestroyed()
-{
-    quit();
-    if (wait(QDeadlineTimer(SoundIntervals::toTimerMillis(SoundIntervals::ThreadQuitWaitMillis)))) {
-        deleteLater();
-        return;
-    }
-    // Destroying a thread that still runs would end the process: the player
-    // goes once the thread has ended.
-    qCritical() << "Failed to gracefully wait for thread quit...";
 }

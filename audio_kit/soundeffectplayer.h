@@ -2,11 +2,46 @@
 
 #include "qtaux_core_middle/mediadeviceinfo.h"
 
+#include <QObject>
 #include <QThread>
 
-/// Plays one WAV file on a device at a volume, on a thread of its own, fire
-/// and forget: the player deletes itself when the sound is over.
-class SoundEffectPlayer : public QThread
+namespace audio_kit_impl {
+
+/// The one long-lived thread every sound cue plays on, named
+/// "SoundEffectPlayerThread": started with the first cue, ended when the
+/// application ends. A busy site sends cues by the second; a thread each would
+/// cost more than the sound.
+class SoundEffectThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    /// Started on first use.
+    static SoundEffectThread* instance();
+    /// Ends the sounds still playing and the thread, waiting a while for it:
+    /// a thread that does not end in time (a device slow to stop) is logged
+    /// and left to end by itself, since destroying it would end the process.
+    /// The next cue starts a new thread.
+    static void shutDown();
+
+    /// The players' parent, on the thread.
+    QObject* host() const { return m_host; }
+
+protected:
+    void run() override;
+
+private:
+    SoundEffectThread();
+
+    QObject* m_host; // Owned: deleted on the thread when it ends.
+};
+
+} // namespace audio_kit_impl
+
+/// Plays one WAV file on a device at a volume, fire and forget, on the sound
+/// thread: once started, the player moves there and deletes itself when the
+/// sound is over (or could not start). Cues overlap.
+class SoundEffectPlayer : public QObject
 {
     Q_OBJECT
 
@@ -17,12 +52,11 @@ public:
 
     SoundEffectPlayer(const QString& filePath, const MediaDeviceInfo& device, double volume);
 
-protected:
-    void run() override;
+    /// Hands the player to the sound thread, which plays and then deletes it.
+    void start();
 
 private:
     void playOnThisThread();
-    void onOutputDestroyed();
 
     const QString m_filePath;
     const MediaDeviceInfo m_device;

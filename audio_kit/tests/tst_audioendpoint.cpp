@@ -233,8 +233,11 @@ void tst_AudioEndpoint::retriesMissingDevice()
     LogCapture log;
     AudioEndpoint endpoint(Mode::Regular, headset, new WaveformFrameSource(writeSine(2000)));
     endpoint.start();
+    // Told once, however often it is tried again.
     const QString failure = QStringLiteral("Failed to find audio device, device: ") + headset.toString();
-    QTRY_VERIFY(log.countLinesContaining(failure) >= 4);
+    QTRY_COMPARE(log.countLinesContaining(failure), 1);
+    QTest::qWait(4 * SoundIntervals::toTimerMillis(SoundIntervals::ReconfigurationMillis));
+    QCOMPARE(log.countLinesContaining(failure), 1);
     QCOMPARE(m_audio->backend().renderCallCount(), 0);
 
     // Plugged in: the next retry plays on it.

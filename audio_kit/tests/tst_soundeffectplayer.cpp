@@ -15,6 +15,7 @@
 
 #include <memory>
 
+using audio_kit_impl::SoundEffectThread;
 using audio_kit_impl::SoundIntervals;
 
 namespace {
@@ -56,18 +57,29 @@ private Q_SLOTS:
     void cleanup();
     void playsAndGoesAfterTheSound();
     void playsAtTheVolume();
-    void unplayableFileEndsTheThread_data();
-    void unplayableFileEndsTheThread();
+    void unplayableFileEndsThePlayer_data();
+    void unplayableFileEndsThePlayer();
     void twoPlaysOverlap();
+    void cuesShareOneLongLivedThread();
     void slowDeviceStopDoesNotEndTheProcess();
 
 private:
     QString writeSine(int milliseconds) { return wav_fixture::writeSineFile(m_dir.path(), milliseconds); }
+    /// Watched before it starts: an unplayable file can end it at once.
+    static QPointer<SoundEffectPlayer> start(const QString& path, double volume = 1.0);
 
     QTemporaryDir m_dir;
     std::unique_ptr<PeakRecorder> m_recorder;
     std::unique_ptr<FakeAudio> m_audio;
 };
+
+QPointer<SoundEffectPlayer> tst_SoundEffectPlayer::start(const QString& path, double volume)
+{
+    auto* made = new SoundEffectPlayer(path, MediaDeviceInfo(), volume);
+    QPointer<SoundEffectPlayer> player = made;
+    made->start();
+    return player;
+}
 
 void tst_SoundEffectPlayer::init()
 {
@@ -86,8 +98,8 @@ void tst_SoundEffectPlayer::playsAndGoesAfterTheSound()
     LogCapture log;
     QElapsedTimer timer;
     timer.start();
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(200), MediaDeviceInfo(), 1.0);
-    QCOMPARE(player->objectName(), QStringLiteral("SoundEffectPlayerThread"));
+    QPointer<SoundEffectPlayer> player = start(writeSine(200));
+    QCOMPARE(SoundEffectThread::instance()->objectName(), QStringLiteral("SoundEffectPlayerThread"));
     QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
     QTRY_VERIFY(player.isNull());
     // Duration plus the time after the sound.
@@ -108,7 +120,7 @@ void tst_SoundEffectPlayer::playsAtTheVolume()
     QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList());
 }
 
-void tst_SoundEffectPlayer::unplayableFileEndsTheThread_data()
+void tst_SoundEffectPlayer::unplayableFileEndsThePlayer_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("logged");
@@ -120,7 +132,7 @@ void tst_SoundEffectPlayer::unplayableFileEndsTheThread_data()
     QTest::newRow("no audio") << wav_fixture::wav(wav_fixture::Fmt(), QByteArray()) << QString();
 }
 
-void tst_SoundEffectPlayer::unplayableFileEndsTheThread()
+void tst_SoundEffectPlayer::unplayableFileEndsThePlayer()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, logged);
@@ -129,7 +141,7 @@ void tst_SoundEffectPlayer::unplayableFileEndsTheThread()
     if (!file.isEmpty() || logged.isEmpty())
         QVERIFY(!wav_fixture::writeFile(path, file).isEmpty());
     LogCapture log;
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(path, MediaDeviceInfo(), 1.0);
+    QPointer<SoundEffectPlayer> player = start(path);
     QTRY_VERIFY(player.isNull());
     QCOMPARE(m_audio->backend().renderCallCount(), 0);
     QCOMPARE(log.anyLineContains(QStringLiteral("Initialized")), false);
@@ -148,17 +160,43 @@ void tst_SoundEffectPlayer::twoPlaysOverlap()
     QTRY_COMPARE(log.countLinesContaining(QStringLiteral("Destroyed output")), 2);
 }
 
+void tst_SoundEffectPlayer::cuesShareOneLongLivedThread()
+{
+    const QString path = writeSine(300);
+    QPointer<SoundEffectPlayer> first = start(path);
+    QPointer<SoundEffectPlayer> second = start(path);
+    QPointer<QThread> thread = first->thread();
+    QCOMPARE(second->thread(), thread.data());
+    QVERIFY(thread != QThread::currentThread());
+    QTRY_VERIFY(first.isNull() && second.isNull());
+    QVERIFY(thread && thread->isRunning());
+
+    // A later cue plays there too.
+    QPointer<SoundEffectPlayer> later = start(path);
+    QCOMPARE(later->thread(), thread.data());
+    QTRY_VERIFY(later.isNull());
+}
+
 void tst_SoundEffectPlayer::slowDeviceStopDoesNotEndTheProcess()
 {
-    // The device takes longer to stop than the player waits for its thread.
+    // At the application's end a sound still plays on a device that takes
+    // longer to stop than the end waits for the sound thread.
     const int closeDelay = SoundIntervals::toTimerMillis(SoundIntervals::ThreadQuitWaitMillis) + 300;
     m_audio->backend().setCloseDelayMillis(closeDelay);
     LogCapture log;
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(writeSine(100), MediaDeviceInfo(), 1.0);
-    QTRY_VERIFY(log.anyLineContains(QStringLiteral("Failed to gracefully wait for thread quit...")));
-    QVERIFY(player);
-    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), closeDelay + 5000);
+    QPointer<SoundEffectPlayer> player = start(writeSine(2000));
+    QPointer<QThread> thread = player->thread();
+    QTRY_COMPARE(m_audio->backend().openStreamDeviceIds(), QStringList { FakeAudioBackend::OutputId });
+
+    SoundEffectThread::shutDown();
+
     QCOMPARE(log.texts(QtCriticalMsg), QStringList { QStringLiteral("Failed to gracefully wait for thread quit...") });
+    QTRY_VERIFY_WITH_TIMEOUT(player.isNull() && thread.isNull(), closeDelay + 5000);
+    // The next cue starts a new thread.
+    m_audio->backend().setCloseDelayMillis(0);
+    QPointer<SoundEffectPlayer> next = start(writeSine(300));
+    QVERIFY(next->thread() != thread && next->thread()->isRunning());
+    QTRY_VERIFY(next.isNull());
 }
 
 // Real audio through a PulseAudio server of the test's own with a null sink,
@@ -191,7 +229,9 @@ void tst_SoundEffectPlayerOnPulseAudio::playsOneSecondOnTheNullSink()
     LogCapture log;
     QElapsedTimer timer;
     timer.start();
-    QPointer<SoundEffectPlayer> player = new SoundEffectPlayer(wav_fixture::writeSineFile(m_dir.path(), 1000), MediaDeviceInfo(), 1.0);
+    auto* made = new SoundEffectPlayer(wav_fixture::writeSineFile(m_dir.path(), 1000), MediaDeviceInfo(), 1.0);
+    QPointer<SoundEffectPlayer> player = made;
+    made->start();
     QTRY_VERIFY_WITH_TIMEOUT(log.anyLineContains(QStringLiteral("Initialized output audio device: ")), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 10000);
     // One second of sound and half a second after it; a loaded machine adds some.

@@ -1,6 +1,8 @@
 #include "audio_output/audiodevicecontext.h"
 
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 
 using av_media_kit::AudioFrameFormat;
 
@@ -28,6 +30,43 @@ bool findDevice(AudioBackend* backend, bool isInput, const MediaDeviceInfo& want
     return false;
 }
 
+// A missing device is told once: every cue and every retry would tell it
+// again. It is told anew once a device has been found since, or when another
+// device is missing.
+class MissingDeviceLog
+{
+public:
+    void missing(const MediaDeviceInfo& device)
+    {
+        const QString text = device.toString();
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_isTold && text == m_told)
+                return;
+            m_told = text;
+            m_isTold = true;
+        }
+        qCritical().noquote() << "Failed to find audio device, device: " + text;
+    }
+
+    void found()
+    {
+        QMutexLocker locker(&m_lock);
+        m_isTold = false;
+    }
+
+private:
+    QMutex m_lock;
+    QString m_told; // Guarded by m_lock.
+    bool m_isTold = false; // Guarded by m_lock.
+};
+
+MissingDeviceLog& missingDeviceLog()
+{
+    static MissingDeviceLog log;
+    return log;
+}
+
 } // namespace
 
 AudioDeviceContext::AudioDeviceContext(audio_kit::Mode mode, const MediaDeviceInfo& device, bool isInput, void* userData,
@@ -37,9 +76,10 @@ AudioDeviceContext::AudioDeviceContext(audio_kit::Mode mode, const MediaDeviceIn
     AudioBackend* backend = AudioBackend::instance();
     AudioBackend::Device found;
     if (!findDevice(backend, isInput, device, &found)) {
-        qCritical().noquote() << "Failed to find audio device, device: " + device.toString();
+        missingDeviceLog().missing(device);
         return;
     }
+    missingDeviceLog().found();
     m_stream.reset(backend->openStream(found.id, isInput, { userData, pcmDataCallback, errorCallback }));
     if (!m_stream)
         return;

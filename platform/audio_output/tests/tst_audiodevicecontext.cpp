@@ -59,6 +59,7 @@ private Q_SLOTS:
     void cleanup();
     void findsTheDevice_data();
     void findsTheDevice();
+    void aMissingDeviceIsToldOnceUntilFound();
     void listsDevices_data();
     void listsDevices();
     void mapsNativeFormats_data();
@@ -128,6 +129,34 @@ void tst_AudioDeviceContext::findsTheDevice()
     } else {
         QCOMPARE(log.count(), 0);
     }
+}
+
+void tst_AudioDeviceContext::aMissingDeviceIsToldOnceUntilFound()
+{
+    const MediaDeviceInfo headset(QStringLiteral("headset"), QStringLiteral("Headset"));
+    const MediaDeviceInfo dock(QStringLiteral("dock"), QStringLiteral("Dock"));
+    const auto open = [this](const MediaDeviceInfo& wanted) {
+        LogCapture log;
+        AudioDeviceContext context(Mode::Regular, wanted, false, &m_calls, onPcm, onError);
+        return log.texts(QtCriticalMsg);
+    };
+    const auto told = [](const MediaDeviceInfo& wanted) {
+        return QStringList { QStringLiteral("Failed to find audio device, device: ") + wanted.toString() };
+    };
+    m_backend->setDevices(false, { device("a", "Speakers") });
+
+    // Each cue and each retry on the missing headset.
+    QCOMPARE(open(headset), told(headset));
+    QCOMPARE(open(headset), QStringList());
+    QCOMPARE(open(headset), QStringList());
+    // Another missing device is news, and so is the first one again after it.
+    QCOMPARE(open(dock), told(dock));
+    QCOMPARE(open(headset), told(headset));
+    // Plugged in and out again.
+    m_backend->setDevices(false, { device("a", "Speakers"), device("headset", "Headset") });
+    QCOMPARE(open(headset), QStringList());
+    m_backend->setDevices(false, { device("a", "Speakers") });
+    QCOMPARE(open(headset), told(headset));
 }
 
 void tst_AudioDeviceContext::listsDevices_data()
