@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 
@@ -110,6 +111,9 @@ qint64 runUntil(const std::function<bool()>& done, Blocks* blocks, int timeoutMs
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The core's Debug lines (one per received unit) go nowhere: written to
+    // the terminal they would be most of the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     // As the application does at its start: the analysers' tables are built on
     // the thread pool, not by the first visitor's event.
     ReferrerHttpHeaderParser::startPreloading();

@@ -1,9 +1,15 @@
 // The window chrome under a busy account, run by hand (not by CI):
-//   a signed-in window with 10 000 visitors and 200 rooms takes 10 000 visitor
-//   updates and messages; events per second with and without the window, and
-//   the chrome's share per event (objective <= 20 us) and the longest block;
+//   a signed-in window with 10 000 visitors and 200 rooms takes, in blocks of
+//   50 as a reply of the service brings them, visitor updates, new messages
+//   into the open room and new messages into the other rooms; for each stream
+//   the mean cost of one event with the window and without it (objectives:
+//   a visitor event <= 50 us, a message into the open room <= 500 us), the
+//   longest block of 50 events (objective <= 16 ms), and how many receivers
+//   the model's dispatcher reaches per event and holds per event kind;
 //   a 1000 x 8 styled table repainted on a full screen (objective <= 16 ms).
-// Arguments name the sections to run (events, table); none runs all.
+// Arguments name the sections to run (events, table; or one stream of the
+// events: visitors, open-room, other-rooms); none runs all. "--events N" sets
+// the events of each stream (default 2000).
 
 #include "config/config.h"
 #include "config/deploymentpolicy.h"
@@ -11,16 +17,19 @@
 #include "credential_store/memorycredentialstore.h"
 #include "main_window/mainwindow.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/roompool.h"
 #include "model_core/tests/modelfixtures.h"
 #include "model_core/textmessagepool.h"
 #include "model_core/visitorpool.h"
 #include "network_core/networkneeds.h"
 #include "qtaux_gui/mpalette.h"
+#include "test_support/benchapplication.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/procstatus.h"
 #include "view_commons/styleditemdelegate.h"
 #include "view_commons/styledtableview.h"
+#include "view_context/currentviewindex.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
@@ -31,6 +40,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,12 +49,25 @@ constexpr qint64 Me = 7;
 constexpr qint64 MySession = 700;
 constexpr int Visitors = 10000;
 constexpr int Rooms = 200;
-constexpr int Events = 10000;
+constexpr qint64 OpenRoom = 1;
 constexpr int EventsPerBlock = 50;
 
 void report(const char* what, double value, const char* unit, const char* objective)
 {
-    std::printf("%-58s %10.3f %-8s (objective %s)\n", what, value, unit, objective);
+    std::printf("%-62s %10.3f %-8s (objective %s)\n", what, value, unit, objective);
+}
+
+int g_logLines = 0;
+int g_criticalLines = 0;
+
+/// Counts what the program logs; prints the warnings and worse.
+void countingHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    ++g_logLines;
+    if (type >= QtCriticalMsg)
+        ++g_criticalLines;
+    if (type != QtDebugMsg && type != QtInfoMsg && g_logLines <= 20)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 Profile* benchProfile(const QString& name)
@@ -79,44 +103,119 @@ ViewContext* busyContext(Profile* profile)
     return context;
 }
 
-struct Figures
+enum class Stream
 {
-    double totalMs = 0;
-    double longestMs = 0;
+    Visitors,
+    OpenRoomMessages,
+    OtherRoomMessages,
 };
 
-/// Every other event a visitor's new page, the others a message in a room.
-/// They come in blocks, as a reply of the service brings them, and the
-/// window's event loop runs after each block.
-Figures runEvents(Model* model, qint64 firstMessageId)
+const char* nameOf(Stream stream)
 {
-    Figures figures;
-    QElapsedTimer total;
-    total.start();
-    for (int block = 0; block < Events / EventsPerBlock; ++block) {
-        QElapsedTimer one;
-        one.start();
-        for (int i = block * EventsPerBlock; i < (block + 1) * EventsPerBlock; ++i) {
-            if (i % 2 == 0) {
-                const qint64 visitorId = 1 + (i / 2) % Visitors;
-                model->visitorPool->addOrUpdateVisitor(model_fixtures::snapshot(visitorId, 2, 1 + i));
-            } else {
-                const qint64 roomId = 1 + (i / 2) % Rooms;
-                model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(
-                    model_fixtures::message(firstMessageId + i, roomId, 9000 + roomId));
-            }
-        }
-        QCoreApplication::processEvents();
-        figures.longestMs = qMax(figures.longestMs, double(one.nsecsElapsed()) / 1e6);
+    switch (stream) {
+    case Stream::Visitors:
+        return "visitor event";
+    case Stream::OpenRoomMessages:
+        return "new message into the open room";
+    case Stream::OtherRoomMessages:
+        return "new message into another room";
     }
-    figures.totalMs = double(total.nsecsElapsed()) / 1e6;
-    return figures;
+    return "";
 }
 
-void benchEvents()
+struct Figures
+{
+    double meanUs = 0;
+    double cpuMeanUs = 0;
+    double longestBlockMs = 0;
+    double longestBlockCpuMs = 0;
+    double receiversPerEvent = 0;
+};
+
+/// Feeds the stream's events in blocks; the window's event loop runs after
+/// each block, and its work counts with the block.
+class Feeder
+{
+public:
+    explicit Feeder(Model* model)
+        : m_model(model)
+    { }
+
+    Figures run(Stream stream, int events)
+    {
+        Figures figures;
+        const quint64 deliveries = m_model->modelEventDispatcher->deliveryCount();
+        QElapsedTimer total;
+        total.start();
+        const qint64 cpuStart = threadCpuNs();
+        for (int done = 0; done < events; done += EventsPerBlock) {
+            QElapsedTimer block;
+            block.start();
+            const qint64 blockCpuStart = threadCpuNs();
+            for (int i = 0; i < EventsPerBlock; ++i)
+                feed(stream);
+            QCoreApplication::processEvents();
+            figures.longestBlockMs = qMax(figures.longestBlockMs, double(block.nsecsElapsed()) / 1e6);
+            figures.longestBlockCpuMs = qMax(figures.longestBlockCpuMs, double(threadCpuNs() - blockCpuStart) / 1e6);
+        }
+        figures.meanUs = double(total.nsecsElapsed()) / 1e3 / events;
+        figures.cpuMeanUs = double(threadCpuNs() - cpuStart) / 1e3 / events;
+        figures.receiversPerEvent = double(m_model->modelEventDispatcher->deliveryCount() - deliveries) / events;
+        return figures;
+    }
+
+private:
+    void feed(Stream stream)
+    {
+        ++m_count;
+        switch (stream) {
+        case Stream::Visitors: {
+            const qint64 visitorId = 1 + m_count % Visitors;
+            m_model->visitorPool->addOrUpdateVisitor(model_fixtures::snapshot(visitorId, 2, 1 + int(m_count)));
+            return;
+        }
+        case Stream::OpenRoomMessages:
+            post(OpenRoom);
+            return;
+        case Stream::OtherRoomMessages:
+            post(2 + m_count % (Rooms - 1));
+            return;
+        }
+    }
+
+    void post(qint64 roomId)
+    {
+        m_model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(
+            model_fixtures::message(m_nextMessageId++, roomId, 9000 + roomId));
+    }
+
+    Model* m_model; // Not owned.
+    qint64 m_count = 0;
+    qint64 m_nextMessageId = 1;
+};
+
+void reportReceivers(ModelEventDispatcher* dispatcher)
+{
+    std::printf("Subscriptions of the model's dispatcher per event kind (every key and one key):\n");
+    int most = 0;
+    for (int kind = 0; kind <= ModelEventType::RoomTranslationSettingsChangedModelEvent; ++kind) {
+        const int count = dispatcher->subscriptionCount(ModelEventType::Value(kind));
+        most = qMax(most, count);
+        if (count > 0)
+            std::printf("  %-48s %6d\n", qPrintable(ModelEventType(ModelEventType::Value(kind)).name()), count);
+    }
+    report("most subscriptions of one event kind", most, "", "none");
+}
+
+void benchEvents(const std::vector<Stream>& streams, int events)
 {
     ViewContext* bare = busyContext(benchProfile(QStringLiteral("benchBare")));
-    const Figures without = runEvents(bare->model, 1);
+    std::vector<Figures> without;
+    {
+        Feeder feeder(bare->model);
+        for (Stream stream : streams)
+            without.push_back(feeder.run(stream, events));
+    }
     delete bare;
 
     ViewContext* context = busyContext(benchProfile(QStringLiteral("benchChrome")));
@@ -124,14 +223,34 @@ void benchEvents()
     context->setParent(window);
     window->resize(1280, 800);
     window->show();
-    QCoreApplication::processEvents();
-    const Figures with = runEvents(context->model, 1);
+    context->setCurrentView(CurrentViewIndex::Chats);
+    context->setCurrentRoom(OpenRoom);
+    // The window's start (deferred settings writes, first layouts) is over
+    // before the events come.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::vector<Figures> with;
+    {
+        Feeder feeder(context->model);
+        for (Stream stream : streams)
+            with.push_back(feeder.run(stream, events));
+    }
 
-    report("events per second without a window", Events / (without.totalMs / 1000.0), "events/s", "none");
-    report("events per second with the window", Events / (with.totalMs / 1000.0), "events/s", "none");
-    report("chrome per event (with - without)", (with.totalMs - without.totalMs) * 1000.0 / Events, "us", "<= 20 us");
-    report("longest block of 50 events without a window", without.longestMs, "ms", "none");
-    report("longest block of 50 events with the window", with.longestMs, "ms", "none");
+    std::printf("%d events per stream in blocks of %d; wall time (the GUI thread's CPU time)\n", events, EventsPerBlock);
+    for (size_t i = 0; i < streams.size(); ++i) {
+        const char* name = nameOf(streams[i]);
+        const char* objective = streams[i] == Stream::Visitors ? "<= 50 us" : streams[i] == Stream::OpenRoomMessages ? "<= 500 us" : "none";
+        std::printf("%s:\n", name);
+        report("  mean per event with the window", with[i].meanUs, "us", objective);
+        report("  ... its CPU time", with[i].cpuMeanUs, "us", objective);
+        report("  mean per event without a window", without[i].meanUs, "us", "none");
+        report("  longest block of 50 events with the window", with[i].longestBlockMs, "ms", "<= 16 ms");
+        report("  ... its CPU time", with[i].longestBlockCpuMs, "ms", "<= 16 ms");
+        report("  receivers reached per event", with[i].receiversPerEvent, "", "none");
+    }
+    reportReceivers(context->model->modelEventDispatcher);
     report("resident memory", double(processStatusKib("VmRSS")) / 1024.0, "MiB", "none");
     delete window;
 }
@@ -211,11 +330,24 @@ int main(int argc, char** argv)
     CredentialStore::setGlobal(&passwords);
     QuietEnvironment environment;
     DeploymentPolicy::setGlobalEnvironment(&environment);
-    const QStringList only = QCoreApplication::arguments().mid(1);
+    qInstallMessageHandler(countingHandler);
+    QStringList only = QCoreApplication::arguments().mid(1);
+    int events = 2000;
+    if (const qsizetype at = only.indexOf(QStringLiteral("--events")); at >= 0 && at + 1 < only.size()) {
+        events = qMax(EventsPerBlock, only.at(at + 1).toInt());
+        only.remove(at, 2);
+    }
     const auto wanted = [&only](const char* section) { return only.isEmpty() || only.contains(QLatin1String(section)); };
-    if (wanted("events"))
-        benchEvents();
+    std::vector<Stream> streams;
+    for (const auto& [section, stream] : { std::pair { "visitors", Stream::Visitors }, std::pair { "open-room", Stream::OpenRoomMessages },
+             std::pair { "other-rooms", Stream::OtherRoomMessages } }) {
+        if (wanted("events") || only.contains(QLatin1String(section)))
+            streams.push_back(stream);
+    }
+    if (!streams.empty())
+        benchEvents(streams, events);
     if (wanted("table"))
         benchTable();
+    std::printf("log lines: %d, of them critical: %d\n", g_logLines, g_criticalLines);
     return 0;
 }

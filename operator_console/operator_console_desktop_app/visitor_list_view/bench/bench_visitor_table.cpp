@@ -3,9 +3,11 @@
 // sends them during loading, then 1 000 updates a second (page views,
 // arrivals, departures, chat status) for a minute. Prints the fill time, a
 // re-sort by each column, a find over all cells, the longest event-loop block
-// and the peak memory. Run by hand; not a test.
+// and the peak memory. Run by hand; not a test. With --window the table is the
+// Visitors page of the whole signed-in window (200 rooms, tool bars, side bar,
+// status bar), which hears the same model events.
 //
-//   bench_visitor_table [--seconds N] [--visitors N] [--rate N]
+//   bench_visitor_table [--seconds N] [--visitors N] [--rate N] [--window]
 
 #include "test_support/benchapplication.h"
 #include "test_support/procstatus.h"
@@ -13,9 +15,12 @@
 #include "visitor_list_view/src/impl/visitortablemodel.h"
 #include "visitor_list_view/src/impl/visitortableview.h"
 
+#include "config/deploymentpolicy.h"
 #include "country_info/countryinfo.h"
+#include "main_window/mainwindow.h"
 #include "model_core/visitortoroomrelations.h"
 #include "qtaux_gui/mpalette.h"
+#include "view_context/currentviewindex.h"
 #include "view_context/tests/viewcontextfixture.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <time.h>
@@ -116,6 +122,14 @@ void runFor(int millis)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+/// No sound folder lies beside the benchmark: the window's warning about it
+/// would wait for a click.
+class QuietEnvironment : public DeploymentEnvironment
+{
+public:
+    void showWarning(const QString&, const QString&) override { }
+};
+
 int intOption(const QStringList& args, const QString& name, int fallback)
 {
     const int at = int(args.indexOf(name));
@@ -151,11 +165,25 @@ int main(int argc, char** argv)
     f.model->visitorPool->m_isVisitorMonitoringOn = true;
     for (int room = 1; room <= RoomCount; ++room)
         f.addRoom(room, room % 3 == 0 ? RoomRelationType::Monitor : RoomRelationType::Talker);
-    QWidget window;
-    window.resize(1500, 900);
-    auto* view = new VisitorTableView(f.context.get(), &window);
-    view->resize(window.size());
-    window.show();
+    QuietEnvironment quiet;
+    DeploymentPolicy::setGlobalEnvironment(&quiet);
+    std::unique_ptr<QWidget> window;
+    VisitorTableView* view = nullptr;
+    if (args.contains(QStringLiteral("--window"))) {
+        window.reset(MainWindow::createImpl(f.context.get()));
+        window->resize(1500, 900);
+        window->show();
+        f.context->setCurrentView(CurrentViewIndex::Visitors);
+        runFor(100);
+        view = window->findChild<VisitorTableView*>();
+        std::printf("The table in the whole window\n");
+    } else {
+        window = std::make_unique<QWidget>();
+        window->resize(1500, 900);
+        view = new VisitorTableView(f.context.get(), window.get());
+        view->resize(window->size());
+        window->show();
+    }
     view->sortByColumn(VisitorTableColumn::CurrentPage, Qt::AscendingOrder);
     runFor(100);
 
@@ -270,7 +298,8 @@ int main(int argc, char** argv)
         live.elapsed() / 1000.0, total * 1000.0 / live.elapsed(), pageViews, arrivals, departures, chatChanges,
         view->tableModel()->rowCount());
     app.report("Live updates");
-    std::printf("Peak memory (VmHWM): %lld kB; now (VmRSS): %lld kB\n", static_cast<long long>(processStatusKib("VmHWM")), static_cast<long long>(processStatusKib("VmRSS")));
-    delete view;
+    std::printf("Peak memory (VmHWM): %lld kB; now (VmRSS): %lld kB\n", static_cast<long long>(processStatusKib("VmHWM")),
+        static_cast<long long>(processStatusKib("VmRSS")));
+    window.reset();
     return 0;
 }
