@@ -115,9 +115,15 @@ void RoomTabListWidget::onModelEvent(const ModelEvent& event)
         break;
     case ModelEventType::RoomStatusChangedModelEvent:
     case ModelEventType::TextMessageCreatedModelEvent:
-    case ModelEventType::TextMessageDeletedModelEvent:
-        updateRoomOrdering();
+    case ModelEventType::TextMessageDeletedModelEvent: {
+        // Only a room of this list can move, and only while the rooms are
+        // sorted by their messages.
+        const Room* room = RoomUtil::findRoom(m_viewContext, ModelEventKey::roomIdOf(event));
+        if (room != nullptr && room->roomRelationType == m_relationType
+            && RoomTabPaneConfig::getFrom(m_viewContext->profile).m_showChatRoomsWithNewIncomingMessagesAtTheTop)
+            updateRoomOrdering();
         break;
+    }
     default:
         break;
     }
