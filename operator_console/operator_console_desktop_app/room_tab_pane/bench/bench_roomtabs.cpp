@@ -22,6 +22,7 @@
 #include "room_actions/abstractroomactions.h"
 #include "room_tab_pane/roomtabpane.h"
 #include "room_tab_pane/src/impl/roomutil.h"
+#include "test_support/benchapplication.h"
 #include "test_support/eventloopprobe.h"
 #include "test_support/fakenetwork.h"
 #include "view_context/roomactions.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     QApplication::setStyle(MStyle::createInstance(QApplication::style()));
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
@@ -152,13 +153,17 @@ int main(int argc, char** argv)
         ++arrived;
     });
     arrivals.start();
-    const double longest = longestEventLoopBlockMs([&] { return arriving.elapsed() >= seconds * 1000; });
+    app.startRecording();
+    double longestCpu = 0;
+    const double longest = longestEventLoopBlockMs([&] { return arriving.elapsed() >= seconds * 1000; }, {}, &longestCpu);
     arrivals.stop();
+    app.stopRecording();
+    app.report("arrivals");
 
     std::printf("rooms %d x %d messages, sorting on\n", roomCount, messageCount);
     std::printf("build pane: %.1f ms\n", buildMs);
     std::printf("arrivals: %lld in %d s\n", static_cast<long long>(arrived), seconds);
-    std::printf("longest event-loop block while messages arrive: %.2f ms (objective 16 ms)\n", longest);
+    std::printf("longest event-loop block while messages arrive: %.2f ms, its CPU time %.2f ms (objective 16 ms)\n", longest, longestCpu);
     std::printf("worst handling of one arrival: %.2f ms\n", worstArrivalMs);
     std::printf("worst re-sort of %d rooms: %.3f ms\n", roomCount, worstSortMs);
     return longest <= 16 ? 0 : 1;
