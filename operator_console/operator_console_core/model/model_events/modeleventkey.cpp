@@ -14,6 +14,7 @@
 #include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
+#include "model_events/undeliveredtextmessageschangedmodelevent.h"
 #include "model_events/visitorpoolupdatedmodelevent.h"
 #include "model_events/visitortoroomrelationupdatedmodelevent.h"
 
@@ -77,6 +78,8 @@ qint64 ModelEventKey::roomIdOf(const ModelEvent& event)
         return roomOf<TalkersUpdatedModelEvent>(event);
     case ModelEventType::AcceptVisitorCallCommandSentModelEvent:
         return roomOf<AcceptVisitorCallCommandSentModelEvent>(event);
+    case ModelEventType::UndeliveredTextMessagesChangedModelEvent:
+        return roomOf<UndeliveredTextMessagesChangedModelEvent>(event);
     default:
         return -1;
     }
@@ -100,6 +103,7 @@ bool ModelEventKey::carries(ModelEventType::Value type, Kind kind)
     case ModelEventType::TypingNickNamesUpdatedModelEvent:
     case ModelEventType::TalkersUpdatedModelEvent:
     case ModelEventType::AcceptVisitorCallCommandSentModelEvent:
+    case ModelEventType::UndeliveredTextMessagesChangedModelEvent:
         return kind == Kind::Room;
     case ModelEventType::VisitorPoolUpdatedModelEvent:
         return kind == Kind::Visitor;

@@ -44,6 +44,8 @@ public:
         RoomTranslationSettingsChangedModelEvent = 30,
         UndeliveredTextMessagesChangedModelEvent = 31,
     };
+    /// The last kind: a new kind takes its place.
+    static constexpr Value LastValue = UndeliveredTextMessagesChangedModelEvent;
 
     ModelEventType(Value value)
         : m_value(value)

@@ -198,7 +198,7 @@ void reportReceivers(ModelEventDispatcher* dispatcher)
 {
     std::printf("Subscriptions of the model's dispatcher per event kind (every key and one key):\n");
     int most = 0;
-    for (int kind = 0; kind <= ModelEventType::RoomTranslationSettingsChangedModelEvent; ++kind) {
+    for (int kind = 0; kind <= ModelEventType::LastValue; ++kind) {
         const int count = dispatcher->subscriptionCount(ModelEventType::Value(kind));
         most = qMax(most, count);
         if (count > 0)

@@ -2,6 +2,7 @@
 
 #include "controller/controller.h"
 #include "model_core/model.h"
+#include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/undeliveredtextmessageschangedmodelevent.h"
@@ -28,16 +29,10 @@ UndeliveredTextMessagesWidget::UndeliveredTextMessagesWidget(qint64 roomId, View
     const DpiInfo dpi(this);
     m_layout->setContentsMargins(dpi.dipToLogicalX(8), dpi.dipToLogicalY(4), dpi.dipToLogicalX(8), dpi.dipToLogicalY(4));
     m_layout->setSpacing(dpi.dipToLogicalY(2));
-    connect(viewContext->model, &Model::modelEvent, this, &UndeliveredTextMessagesWidget::onModelEvent);
+    viewContext->model->modelEventDispatcher->subscribe(this, { ModelEventType::UndeliveredTextMessagesChangedModelEvent },
+        ModelEventKey::room(roomId), &UndeliveredTextMessagesWidget::rebuild);
     connect(MPalette::instance(this), &MPalette::changed, this, &UndeliveredTextMessagesWidget::rebuild);
     rebuild();
-}
-
-void UndeliveredTextMessagesWidget::onModelEvent(const ModelEvent& event)
-{
-    if (event.type() == ModelEventType::UndeliveredTextMessagesChangedModelEvent
-        && static_cast<const UndeliveredTextMessagesChangedModelEvent&>(event).m_roomId == m_roomId)
-        rebuild();
 }
 
 void UndeliveredTextMessagesWidget::rebuild()

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class ModelEvent;
 class QVBoxLayout;
 class ViewContext;
 
@@ -20,7 +19,6 @@ public:
     UndeliveredTextMessagesWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
 private:
-    void onModelEvent(const ModelEvent& event);
     void rebuild();
     QWidget* createRow(qint64 undeliveredId, const QString& text);
 
