@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace input_pane_impl;
@@ -27,6 +28,8 @@ class tst_ToolBar : public QObject
 
 private Q_SLOTS:
     void buttonsAndSeparatorsInTheirOrder();
+    void narrowPaneWrapsTheButtons_data();
+    void narrowPaneWrapsTheButtons();
     void buttonsMirrorTheirActions();
     void monitoredRoomLeavesTheRoomActionsToDecide();
     void previewIconFollowsTheRoomsFlag();
@@ -78,7 +81,6 @@ void tst_ToolBar::buttonsAndSeparatorsInTheirOrder()
     }
     // After the 2nd, 6th, 10th and 12th button.
     QCOMPARE(separators, (QList<int> { 2, 7, 12, 15 }));
-    QCOMPARE(pane->toolBar()->layout()->itemAt(pane->toolBar()->layout()->count() - 1)->spacerItem() != nullptr, true);
 
     const Resources& icons = Resources::global();
     const QList<SvgIcon> expected { icons.cannedResponsesIcon, icons.inviteOperatorIcon, icons.sendFileIcon,
@@ -100,6 +102,40 @@ void tst_ToolBar::buttonsAndSeparatorsInTheirOrder()
     // The edit actions belong to their buttons.
     for (int i = 6; i < 12; ++i)
         QCOMPARE(buttons.at(i)->action()->parent(), buttons.at(i));
+}
+
+void tst_ToolBar::narrowPaneWrapsTheButtons_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("wide: one row") << 900 << 1;
+    QTest::newRow("split mode: several rows") << 266 << 3;
+}
+
+void tst_ToolBar::narrowPaneWrapsTheButtons()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    InputPaneFixture f(QStringLiteral("input-tool-bar-narrow"));
+    InputPaneImpl* pane = f.openPane();
+    // As the splitter of split mode squeezes the pane below its minimum.
+    pane->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    pane->setMinimumSize(0, 0);
+    pane->resize(width, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(pane->width(), width);
+    ToolBar* toolBar = pane->toolBar();
+    QCOMPARE(toolBar->height(), toolBar->heightForWidth(toolBar->width()));
+    QSet<int> tops;
+    for (MButton* button : buttonsOf(toolBar)) {
+        // Whole icons, each button inside the tool bar and over the editor.
+        QCOMPARE(button->size(), button->sizeHint());
+        QVERIFY2(toolBar->rect().contains(button->geometry()), qPrintable(button->objectName()));
+        tops.insert(button->y());
+    }
+    QVERIFY2(tops.size() >= rows, qPrintable(QString::number(tops.size())));
+    QCOMPARE(tops.size() == 1, rows == 1);
+    QVERIFY(toolBar->geometry().bottom() < pane->editor()->mapTo(pane, QPoint(0, 0)).y());
 }
 
 void tst_ToolBar::buttonsMirrorTheirActions()

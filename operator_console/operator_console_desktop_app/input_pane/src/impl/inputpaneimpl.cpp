@@ -117,7 +117,8 @@ InputPaneImpl::InputPaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* p
     buttons->addStretch();
     row->addLayout(buttons);
     row->addSpacing(dpi.dipToLogicalX(EditorSpacingDip));
-    layout->addLayout(row);
+    // The editor takes the height the tool bar's rows leave.
+    layout->addLayout(row, 1);
 
     auto* cancelEdit = new QShortcut(QKeySequence::Cancel, this);
     cancelEdit->setContext(Qt::WindowShortcut);

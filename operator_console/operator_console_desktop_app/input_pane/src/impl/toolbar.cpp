@@ -17,6 +17,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/painterutil.h"
 #include "qtaux_widgets_base/glyphs.h"
+#include "qtaux_widgets_base/horizontalflowlayout.h"
 #include "qtaux_widgets_middle/misc/toolbarseparatorwidget.h"
 #include "text_message_editor_gui/src/textmessageeditor.h"
 #include "view_context/mainwindowactions.h"
@@ -25,7 +26,6 @@
 #include "view_context/viewcontext.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QPainter>
 
 namespace input_pane_impl {
@@ -169,7 +169,8 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     , m_pane(pane)
 {
     setObjectName(QStringLiteral("toolBar"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its rows: a fixed height would hold it to one.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     ViewContext* viewContext = pane->viewContext();
     const qint64 roomId = pane->roomId();
     TextMessageEditor* editor = pane->editor();
@@ -201,10 +202,11 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     m_toggleImagePreviewButton = new ToggleImagePreviewButton(roomId, viewContext, this);
     auto* blockButton = new ToolBarButton(resources.blockIcon, roomAction(viewContext, roomId, &RoomActions::blockVisitorByIPAction), this);
 
-    const DpiInfo dpi(this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(dpi.dipToLogicalMargins(MarginDip));
-    layout->setSpacing(dpi.dipToLogicalX(SpacingDip));
+    // A pane narrower than the row (split mode) wraps the buttons onto further
+    // rows instead of squeezing their icons.
+    auto* layout = new HorizontalFlowLayout(this);
+    layout->setContentsMargins(DpiInfo(this).dipToLogicalMargins(MarginDip));
+    layout->setHorizontalSpacingInDip(SpacingDip);
     const QList<QList<MButton*>> groups { { m_cannedResponsesButton, inviteButton },
         { sendFileButton, sendImageButton, snippingButton, m_selectSmileyButton }, { selectAllButton, cutButton, copyButton, pasteButton },
         { undoButton, redoButton }, { m_toggleImagePreviewButton, blockButton } };
@@ -214,7 +216,6 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
         for (MButton* button : group)
             layout->addWidget(button);
     }
-    layout->addStretch(1);
 
     viewContext->model->modelEventDispatcher->subscribe(this, WritabilityKinds, ModelEventKey::room(pane->roomId()), &ToolBar::adjust);
     adjust();
