@@ -96,13 +96,26 @@ void tst_MainWindowRegistry::deletingAllAnnouncesTheLastOnceAfterTheSecond()
     connect(&f.registry, &operator_console_app_impl::MainWindowRegistry::lastMainWindowDestroyed, this,
         [&] { windowsLeftAtAnnouncement = f.registry.mainWindows().size(); });
     QSignalSpy last(&f.registry, &operator_console_app_impl::MainWindowRegistry::lastMainWindowDestroyed);
+    // The order of the ends is taken when they happen: a busy machine may end both between two looks.
+    QStringList ends;
+    qsizetype announcementsAtFirstEnd = -1;
+    connect(b, &QObject::destroyed, this, [&] {
+        ends << QStringLiteral("b");
+        if (announcementsAtFirstEnd < 0)
+            announcementsAtFirstEnd = last.count();
+    });
+    connect(a, &QObject::destroyed, this, [&] {
+        ends << QStringLiteral("a");
+        if (announcementsAtFirstEnd < 0)
+            announcementsAtFirstEnd = last.count();
+    });
     f.registry.deleteAllMainWindows();
     // Both stay in the registry until they are destroyed.
     QCOMPARE(f.registry.mainWindows().size(), 2);
-    QTRY_VERIFY(b.isNull());
-    QVERIFY(!a.isNull());
-    QCOMPARE(last.count(), 0);
-    QTRY_VERIFY(a.isNull());
+    QTRY_VERIFY(a.isNull() && b.isNull());
+    // The signed-in window waits for its sign-out, so it ends second and only then is the last announced.
+    QCOMPARE(ends, QStringList({ QStringLiteral("b"), QStringLiteral("a") }));
+    QCOMPARE(announcementsAtFirstEnd, 0);
     QCOMPARE(last.count(), 1);
     QCOMPARE(windowsLeftAtAnnouncement, 0);
 }

@@ -110,7 +110,8 @@ void tst_CallAtService::callingAnOnlineColleague()
     QTRY_VERIFY_WITH_TIMEOUT(
         context->model->roomPool->findPrivateRoom(bobSessionId, context->model->m_myOperatorSessionId) != nullptr, 10000);
     const qint64 roomId = context->model->roomPool->findPrivateRoom(bobSessionId, context->model->m_myOperatorSessionId)->roomId;
-    QCOMPARE(context->currentRoomId(), roomId);
+    // The room becomes the current one when the window hears of it, which may be a turn after the pool has it.
+    QTRY_COMPARE_WITH_TIMEOUT(context->currentRoomId(), roomId, 10000);
     QCOMPARE(call->toolTip(),
         QStringLiteral("Cannot call to operator %1 because you are already in current room with this operator.")
             .arg(OutsideText::isolated(QStringLiteral("Bob"))));
