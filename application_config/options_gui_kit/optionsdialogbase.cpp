@@ -15,7 +15,13 @@ OptionsDialogBase::OptionsDialogBase()
     layout->setSpacing(0);
 }
 
-OptionsDialogBase::~OptionsDialogBase() = default;
+OptionsDialogBase::~OptionsDialogBase()
+{
+    // The widget goes with the dialog's children, after this part of the
+    // dialog: its end must not reach back here.
+    if (m_optionsWidget != nullptr)
+        disconnect(m_optionsWidget, &QObject::destroyed, this, nullptr);
+}
 
 void OptionsDialogBase::popup(Profile* profile, const QString& optionsPageName)
 {
@@ -44,14 +50,19 @@ OptionsWidget* OptionsDialogBase::getOrCreateOptionsWidget(Profile* profile)
     layout()->addWidget(widget);
     resize(widget->sizeHint());
     widget->setAttribute(Qt::WA_DeleteOnClose);
-    connect(widget, &QObject::destroyed, this, &QWidget::close);
+    // The widget is no longer one when it says it goes: the dialog forgets it
+    // before closing, so that its close event does not ask it.
+    connect(widget, &QObject::destroyed, this, [this] {
+        m_optionsWidget.clear();
+        close();
+    });
     widget->installEventFilter(this);
     return widget;
 }
 
 void OptionsDialogBase::release(OptionsWidget* widget)
 {
-    disconnect(widget, &QObject::destroyed, this, &QWidget::close);
+    disconnect(widget, &QObject::destroyed, this, nullptr);
     widget->removeEventFilter(this);
     layout()->removeWidget(widget);
     widget->hide();
