@@ -78,6 +78,7 @@ private Q_SLOTS:
     void folderThatIsNotPrivateIsRefused();
     void proactiveRoomIsRefusedAndTheDialogStays();
     void copyTakesTheWholeImage();
+    void windowGoesWithTheImageShown();
 };
 
 void tst_SendImageToRoomDialog::imageOpensBesideAnOpenOptionsPanel()
@@ -219,6 +220,22 @@ void tst_SendImageToRoomDialog::copyTakesTheWholeImage()
     dialog->copyImageToClipboardButton()->click();
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), image);
     QCOMPARE(openDialog(f), dialog);
+}
+
+void tst_SendImageToRoomDialog::windowGoesWithTheImageShown()
+{
+    // Its profile deleted, the window goes while the image is still shown:
+    // the dialog hides as the window is destroyed.
+    MainWindowFixture f(QStringLiteral("siWindowGoes"));
+    model_fixtures::addRoom(f.model, 1);
+    f.window->show();
+    Q_EMIT f.viewContext->sendImageToRoomRequested(1, twoColourImage(64));
+    QPointer<SendImageToRoomDialog> dialog = openDialog(f);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->isVisible());
+    delete f.window.data();
+    QVERIFY(dialog.isNull());
+    QCOMPARE(ToolWidget::find(SendImageToRoomDialog::panelKey(f.profile->profileName())), nullptr);
 }
 
 TALVORA_TEST_CLASS(tst_SendImageToRoomDialog)

@@ -38,6 +38,7 @@ const QSize PreviewBoxDip(320, 200);
 SendImageToRoomDialog::SendImageToRoomDialog(qint64 roomId, const QImage& image, MainWindowImpl* mainWindow)
     : QWidget(mainWindow)
     , m_mainWindow(mainWindow)
+    , m_centralWidget(qobject_cast<CentralWidget*>(mainWindow->centralWidget()))
     , m_roomId(roomId)
     , m_image(image)
     , m_sendButton(new MButton(Msg::send(), this))
@@ -149,7 +150,9 @@ void SendImageToRoomDialog::showEvent(QShowEvent* event)
 
 void SendImageToRoomDialog::hideEvent(QHideEvent* event)
 {
-    if (auto* central = qobject_cast<CentralWidget*>(m_mainWindow->centralWidget()))
+    // Not through the window: this also hides while the window is destroyed,
+    // when it is no longer one and its central widget is gone.
+    if (CentralWidget* central = m_centralWidget.data())
         central->topSplitter()->focusCurrentInputPane();
     QWidget::hideEvent(event);
 }

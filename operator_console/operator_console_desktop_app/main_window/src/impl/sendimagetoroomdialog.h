@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class CentralWidget;
 class MButton;
 class QLabel;
 class ToolWidgetKey;
@@ -45,6 +47,7 @@ private:
     QString writeTempFile() const;
 
     MainWindowImpl* m_mainWindow; // Not owned: the parent.
+    QPointer<CentralWidget> m_centralWidget; // Not owned: the window's.
     const qint64 m_roomId;
     const QImage m_image;
     QString m_tempDirPath;
