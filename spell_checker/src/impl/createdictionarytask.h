@@ -19,7 +19,8 @@ public:
     void run() override;
 
 Q_SIGNALS:
-    /// Hands the new dictionary, owned, to the receiver; not emitted when
+    /// Hands the new dictionary, owned, to the receiver on the loading thread
+    /// (connect directly: a queued event can be dropped); not emitted when
     /// making it threw.
     void done(spell_checker_impl::Dictionary* dictionary);
 

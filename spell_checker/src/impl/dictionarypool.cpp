@@ -4,6 +4,7 @@
 #include "spell_checker/src/impl/createdictionarytask.h"
 #include "spell_checker/src/impl/dictionary.h"
 
+#include <QMutexLocker>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -30,7 +31,9 @@ Dictionary* DictionaryPool::find(const DictionaryKey& key)
     auto* placeholder = new DummyDictionary(key);
     m_dictionaries.insert(key, placeholder);
     auto* task = new CreateDictionaryTask(key);
-    connect(task, &CreateDictionaryTask::done, this, &DictionaryPool::onCreateDictionaryTaskFinished);
+    // Taken on the loading thread: a queued handover would be lost, with its
+    // dictionary, when the application ends before the event is delivered.
+    connect(task, &CreateDictionaryTask::done, this, &DictionaryPool::receive, Qt::DirectConnection);
     QThreadPool::globalInstance()->start(task, 0);
     return placeholder;
 }
@@ -46,6 +49,11 @@ void DictionaryPool::deleteAll()
 {
     qDeleteAll(m_dictionaries);
     m_dictionaries.clear();
+    // The application waited for every load when it ended: none is left
+    // to arrive.
+    const QMutexLocker lock(&m_arrivalsMutex);
+    qDeleteAll(m_arrivals);
+    m_arrivals.clear();
 }
 
 void DictionaryPool::deleteOffThread(const QList<Dictionary*>& dictionaries)
@@ -64,13 +72,29 @@ void DictionaryPool::deleteOffThread(const QList<Dictionary*>& dictionaries)
     pool->start([dictionaries] { ExecutionMonitor::execute([&dictionaries] { qDeleteAll(dictionaries); }); });
 }
 
-void DictionaryPool::onCreateDictionaryTaskFinished(Dictionary* dictionary)
+void DictionaryPool::receive(Dictionary* dictionary)
 {
-    Dictionary*& entry = m_dictionaries[dictionary->key()];
-    if (entry != nullptr)
-        deleteOffThread({ entry });
-    entry = dictionary;
-    Q_EMIT changed();
+    {
+        const QMutexLocker lock(&m_arrivalsMutex);
+        m_arrivals.append(dictionary);
+    }
+    QMetaObject::invokeMethod(this, &DictionaryPool::takeArrivals, Qt::QueuedConnection);
+}
+
+void DictionaryPool::takeArrivals()
+{
+    QList<Dictionary*> arrivals;
+    {
+        const QMutexLocker lock(&m_arrivalsMutex);
+        arrivals.swap(m_arrivals);
+    }
+    for (Dictionary* dictionary : std::as_const(arrivals)) {
+        Dictionary*& entry = m_dictionaries[dictionary->key()];
+        if (entry != nullptr)
+            deleteOffThread({ entry });
+        entry = dictionary;
+        Q_EMIT changed();
+    }
 }
 
 } // namespace spell_checker_impl

@@ -3,6 +3,8 @@
 #include "spell_checker/src/impl/dictionary.h"
 
 #include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 
 namespace spell_checker_impl {
@@ -31,17 +33,19 @@ Q_SIGNALS:
     /// A dictionary arrived, or the pool was cleared.
     void changed();
 
-public Q_SLOTS:
-    /// Takes the dictionary over.
-    void onCreateDictionaryTaskFinished(spell_checker_impl::Dictionary* dictionary);
-
 private:
     DictionaryPool();
     void deleteAll();
+    /// On the loading thread: takes the new dictionary over; the GUI thread
+    /// stores it on its next event-loop turn.
+    void receive(Dictionary* dictionary);
+    void takeArrivals();
     /// On a thread of the global thread pool.
     static void deleteOffThread(const QList<Dictionary*>& dictionaries);
 
     QHash<DictionaryKey, Dictionary*> m_dictionaries; // Owned.
+    QMutex m_arrivalsMutex;
+    QList<Dictionary*> m_arrivals; // Owned: loaded, not stored yet.
 };
 
 } // namespace spell_checker_impl
