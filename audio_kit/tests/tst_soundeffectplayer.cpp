@@ -112,8 +112,9 @@ void tst_SoundEffectPlayer::playsAndGoesAfterTheSound()
 
 void tst_SoundEffectPlayer::playsAtTheVolume()
 {
-    // An event's volume of 50 % reaches the player as 0.5.
-    SoundEffectPlayer::play(writeSine(200), MediaDeviceInfo(), 50 / 100.0);
+    // An event's volume of 50 % reaches the player as 0.5. The sound is long enough for the
+    // device to render many buffers even when a busy machine lets its thread run late.
+    SoundEffectPlayer::play(writeSine(1000), MediaDeviceInfo(), 50 / 100.0);
     QTRY_VERIFY(m_audio->backend().renderCallCount() > 10);
     const int expected = 16383 / 2;
     QTRY_VERIFY2(qAbs(m_recorder->peak() - expected) <= 50, qPrintable(QString::number(m_recorder->peak())));
