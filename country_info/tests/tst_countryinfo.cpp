@@ -47,6 +47,7 @@ private slots:
     void fullRows_data();
     void fullRows();
     void everyCodeHasBothFlagSizes();
+    void whiteFlagKeepsItsEdge();
     void brokenRecordsAreLeftOut();
     void notWellFormedGivesEmptyTable();
 };
@@ -191,6 +192,20 @@ void tst_CountryInfo::everyCodeHasBothFlagSizes()
         QCOMPARE(QImage(base + QStringLiteral(".png")).size(), QSize(24, 15));
         QCOMPARE(QImage(base + QStringLiteral("-@2x.png")).size(), QSize(48, 30));
     }
+}
+
+// A white field keeps its edge on a white row; the colours inside are the flag's.
+void tst_CountryInfo::whiteFlagKeepsItsEdge()
+{
+    const QImage flag = CountryInfo::findCountryInfoByCountryCode(QStringLiteral("JP")).flag();
+    QVERIFY(!flag.isNull());
+    const int w = flag.width();
+    const int h = flag.height();
+    for (const QPoint& corner : { QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1) })
+        QVERIFY2(flag.pixelColor(corner).lightness() < 235, qPrintable(flag.pixelColor(corner).name()));
+    QVERIFY(flag.pixelColor(2, 2).lightness() > 245);
+    const QColor centre = flag.pixelColor(w / 2, h / 2);
+    QVERIFY2(centre.red() > 150 && centre.green() < 80, qPrintable(centre.name()));
 }
 
 void tst_CountryInfo::brokenRecordsAreLeftOut()

@@ -5,6 +5,7 @@
 #include "qtaux_gui/screendpiinfo.h"
 
 #include <QDebug>
+#include <QPainter>
 #include <QThreadPool>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -12,6 +13,28 @@ static void initCountryInfoResources()
 {
     Q_INIT_RESOURCE(country_info);
 }
+
+namespace {
+
+// A faint edge inside the flag's border, one pixel wide, so that a flag with a
+// white field keeps its shape on a white row (Japan's would be a lone dot).
+QImage withEdge(QImage flag)
+{
+    if (flag.isNull())
+        return flag;
+    const qreal ratio = flag.devicePixelRatio();
+    flag = flag.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    flag.setDevicePixelRatio(1);
+    {
+        QPainter painter(&flag);
+        painter.setPen(QPen(QColor(0, 0, 0, 64), 1));
+        painter.drawRect(QRectF(0.5, 0.5, flag.width() - 1, flag.height() - 1));
+    }
+    flag.setDevicePixelRatio(ratio);
+    return flag;
+}
+
+} // namespace
 
 namespace country_info_impl {
 
@@ -71,8 +94,8 @@ void CountryInfoList::append(const QString& code, const QString& name, const QSt
     ImageResource imageResource;
     if (!imageResource.load(flagPath))
         qCritical() << "Resource not found by path:" << flagPath << ", for country:" << name << ".";
-    m_countryInfoList.append(
-        CountryInfo(code, name, flagPath, imageResource.image(dpiInfo), capital, subcontinent, currency, currencyCode, population));
+    m_countryInfoList.append(CountryInfo(
+        code, name, flagPath, withEdge(imageResource.image(dpiInfo)), capital, subcontinent, currency, currencyCode, population));
 }
 
 void CountryInfoList::fillHashTables()
