@@ -14,7 +14,10 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -67,9 +70,27 @@ void LogViewerWidget::onLogEvent(const LogEvent& event)
 {
     QScrollBar* bar = m_browser->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
+    QTextDocument* document = m_browser->document();
+    const int firstBlock = document->blockCount();
     m_browser->append(readableOnPage(event.toHtml()));
+    indentContinuationLines(document->findBlockByNumber(firstBlock));
     if (atEnd)
         bar->setValue(bar->maximum());
+}
+
+// A line that wraps goes on under its badge, not under its time, so each
+// event's time stays alone at the left edge.
+void LogViewerWidget::indentContinuationLines(QTextBlock block)
+{
+    const qreal indent = QFontMetricsF(m_browser->document()->defaultFont()).horizontalAdvance(QStringLiteral("00:00:00:000 "));
+    QTextCursor cursor(block);
+    for (bool first = true; block.isValid(); block = block.next(), first = false) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(indent);
+        format.setTextIndent(first ? -indent : 0);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 QString LogViewerWidget::readableOnPage(const QString& html)

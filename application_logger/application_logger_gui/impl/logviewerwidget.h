@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QWidget>
 
+class QTextBlock;
 class QTextBrowser;
 
 namespace application_logger_gui_impl {
@@ -47,6 +48,8 @@ Q_SIGNALS:
     void isRunningChanged();
 
 private:
+    /// Gives the event's paragraph from this block on a hanging indent.
+    void indentContinuationLines(QTextBlock block);
     /// The line with each colour of its text made readable on the page of
     /// the current mode; badges with a background of their own keep theirs.
     QString readableOnPage(const QString& html);

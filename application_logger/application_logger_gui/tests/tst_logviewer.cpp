@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QThread>
 
 using application_logger_gui_impl::LogViewerWidget;
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void stoppedViewIgnoresEvents();
     void eventsFromOtherThreadsArriveQueued();
     void newEventsFollowOnlyAtTheBottom();
+    void wrappedLinesGoOnRightOfTheTime();
     void linesReadOnThePageOfEachMode_data();
     void linesReadOnThePageOfEachMode();
     void logFilesStopTheViewAndListTheFiles();
@@ -212,6 +214,28 @@ void tst_LogViewer::newEventsFollowOnlyAtTheBottom()
     bar->setValue(bar->maximum());
     emitEvent(makeEvent(QStringLiteral("at the bottom")));
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+// In a narrow viewer a long event wraps: its further lines start right of
+// where its time stands, so the times form a column of their own.
+void tst_LogViewer::wrappedLinesGoOnRightOfTheTime()
+{
+    LogViewerWidget viewer(nullptr);
+    viewer.resize(260, 300);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    emitEvent(makeEvent(QStringLiteral("a message long enough to wrap more than once in a narrow viewer")));
+    QTextDocument* document = viewer.browser()->document();
+    const QTextBlock event = document->lastBlock();
+    QVERIFY(event.text().contains(QStringLiteral("long enough")));
+    viewer.browser()->grab();
+    const QTextLayout* layout = event.layout();
+    QVERIFY(layout->lineCount() > 1);
+    const qreal time = QFontMetricsF(document->defaultFont()).horizontalAdvance(event.text().left(12));
+    for (int i = 1; i < layout->lineCount(); ++i)
+        QVERIFY2(layout->lineAt(i).x() - layout->lineAt(0).x() >= time, qPrintable(QString::number(i)));
+    // The line before it, the viewer's own, starts at the edge as before.
+    QCOMPARE(event.previous().layout()->lineAt(0).x(), layout->lineAt(0).x());
 }
 
 void tst_LogViewer::logFilesStopTheViewAndListTheFiles()
