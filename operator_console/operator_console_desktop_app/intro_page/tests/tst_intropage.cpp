@@ -16,9 +16,11 @@
 #include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -270,6 +272,30 @@ private Q_SLOTS:
             }
         }
         QVERIFY(seen);
+    }
+
+    // The thin scroll bar lies over the browser's text: in a narrow welcome
+    // page, where it shows, no line runs under it.
+    void narrowWelcomeTextEndsBeforeTheScrollBar()
+    {
+        PageFixture f(NetworkState::SteadyOffline);
+        f.page->resize(320, 360);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        TextBrowser* browser = f.browser();
+        QScrollBar* bar = browser->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        const int barLeft = bar->mapTo(browser, QPoint(0, 0)).x() - browser->viewport()->x();
+        QTextDocument* document = browser->document();
+        qreal rightmost = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QRectF box = document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                rightmost = qMax(rightmost, box.left() + layout->lineAt(i).x() + layout->lineAt(i).naturalTextWidth());
+        }
+        QVERIFY2(rightmost > barLeft / 2, "the text fills the page's width");
+        QVERIFY2(rightmost <= barLeft, qPrintable(QStringLiteral("line ends at %1, bar starts at %2").arg(rightmost).arg(barLeft)));
     }
 
     void linksRunCommandsOrOpenOutside_data()

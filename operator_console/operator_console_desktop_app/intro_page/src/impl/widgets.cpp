@@ -4,6 +4,7 @@
 #include "intro_page/src/impl/resources.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <QUrl>
 
@@ -110,6 +113,10 @@ void TextBrowser::setHtmlBody(const QString& body)
     const QString link = QStringLiteral("#") + MPalette::instance(this)->link.name(QColor::HexArgb).mid(1);
     setHtml(QStringLiteral("<html><head><style>* {font-size: 10pt;}a {color: ") + link + QStringLiteral(";}</style></head><body>") + body
         + QStringLiteral("</body></html>"));
+    // The scroll bar lies over the text: the lines end before it.
+    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    frame.setRightMargin(document()->documentMargin() + DpiInfo(this).dipToLogicalX(MScrollBar::ThicknessInDip));
+    document()->rootFrame()->setFrameFormat(frame);
 }
 
 void TextBrowser::onAnchorClicked(const QUrl& url)
