@@ -134,8 +134,13 @@ void TreeItemStyleDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QImage icon = item->icon();
     if (!icon.isNull()) {
         const QSize iconSize = DpiInfo::logicalSize(icon);
-        painter->drawImage(QRect(QPoint(rect.left(), rect.top() + (rect.height() - iconSize.height()) / 2), iconSize), icon);
-        rect.setLeft(rect.left() + iconSize.width() + sizes.gap);
+        // A folder's triangle turns from 12 x 14 to 14 x 12 as it opens: it is
+        // centred in a square slot so that the folder's name stays in place.
+        const int slot = qMax(iconSize.width(), iconSize.height());
+        painter->drawImage(
+            QRect(QPoint(rect.left() + (slot - iconSize.width()) / 2, rect.top() + (rect.height() - iconSize.height()) / 2), iconSize),
+            icon);
+        rect.setLeft(rect.left() + slot + sizes.gap);
         const QString text = option.fontMetrics.elidedText(option.text, option.textElideMode, rect.width());
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
