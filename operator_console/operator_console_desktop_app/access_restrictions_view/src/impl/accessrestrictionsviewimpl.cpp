@@ -37,13 +37,19 @@ MButtonStyle* unblockButtonStyle()
     return style;
 }
 
+constexpr int TextMarginInDip = 4;
+
 QLineEdit* createField(const QString& text, QWidget* parent, const char* objectName)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(objectName));
     edit->setReadOnly(true);
     edit->setFrame(false);
-    edit->setFixedHeight(DpiInfo(parent).dipToLogicalY(AccessRestrictionIpAddressView::FieldHeightInDip));
+    const DpiInfo dpi(parent);
+    edit->setFixedHeight(dpi.dipToLogicalY(AccessRestrictionIpAddressView::FieldHeightInDip));
+    // Without a frame the text would touch the field's edge.
+    const int margin = dpi.dipToLogicalX(TextMarginInDip);
+    edit->setTextMargins(margin, 0, margin, 0);
     edit->setCursorPosition(0);
     return edit;
 }
