@@ -82,23 +82,31 @@ void TextMessageContentWidget::setTextWidth(double width)
     if (!fuzzyEqual(m_textWidth, -1) && limit < rounded && sizeHint().width() == limit)
         return;
     m_textWidth = std::min(limit, rounded);
-    updateDocument();
+    layOutDocument(false);
 }
 
 void TextMessageContentWidget::updateDocument()
+{
+    layOutDocument(true);
+}
+
+void TextMessageContentWidget::layOutDocument(bool force)
 {
     updateDocumentImages();
     // Text that fits unwrapped keeps its unwrapped layout, which is already as
     // narrow as the text: laying it out again at a wider width changes no line.
     const bool fitsUnwrapped
         = fuzzyEqual(m_textWidth, -1) || (m_naturalWidth > 0 && m_textWidth >= m_naturalWidth - 1 && documentImagesMaximumWidth() == 0);
-    if (fitsUnwrapped) {
-        m_document->setTextWidth(-1);
-    } else {
-        m_document->setTextWidth(m_textWidth);
-        const double ideal = m_document->idealWidth();
-        if (!fuzzyEqual(m_textWidth, ideal))
-            m_document->setTextWidth(ideal);
+    const double width = fitsUnwrapped ? -1 : m_textWidth;
+    // Setting a width lays the whole document out even when it stays.
+    if (force || !fuzzyEqual(m_laidOutWidth, width)) {
+        m_laidOutWidth = width;
+        m_document->setTextWidth(width);
+        if (!fitsUnwrapped) {
+            const double ideal = m_document->idealWidth();
+            if (!fuzzyEqual(m_textWidth, ideal))
+                m_document->setTextWidth(ideal);
+        }
     }
     updateGeometry();
 }

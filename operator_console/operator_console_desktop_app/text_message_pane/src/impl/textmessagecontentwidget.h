@@ -63,6 +63,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// At the width the bubble allows; unless forced, only when that width changed.
+    void layOutDocument(bool force);
     void setSelection(const QTextCursor& cursor);
     QString imageNameAt(const QPoint& point) const;
 
@@ -75,6 +77,8 @@ private:
     double m_requestedTextWidth = -1;
     double m_requestedLimit = -1;
     double m_naturalWidth = 0;
+    /// The width the document was last laid out for (before fitting it to its text).
+    double m_laidOutWidth = -1;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
 };
 

@@ -16,13 +16,12 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTransform>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -107,6 +106,14 @@ TextMessageUserNicknameWidget::~TextMessageUserNicknameWidget() = default;
 
 void TextMessageUserNicknameWidget::updateDocumentContent()
 {
+    m_layout.reset();
+    updateGeometry();
+}
+
+const QTextLayout& TextMessageUserNicknameWidget::captionLayout() const
+{
+    if (m_layout != nullptr)
+        return *m_layout;
     // One line, as wide as the text, in the widget's direction; laid out once
     // and kept for every paint.
     m_layout = std::make_unique<QTextLayout>(m_item.caption(), KeptFonts::caption(font()));
@@ -124,17 +131,17 @@ void TextMessageUserNicknameWidget::updateDocumentContent()
     }
     m_layout->endLayout();
     m_size = line.isValid() ? roundedSize(QSizeF(line.naturalTextWidth(), line.height())) : QSize();
-    updateGeometry();
+    return *m_layout;
 }
 
 QString TextMessageUserNicknameWidget::text() const
 {
-    return m_layout->text();
+    return m_item.caption();
 }
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
 {
-    return m_layout->text().isEmpty() ? QWidget::sizeHint() : m_size;
+    return captionLayout().text().isEmpty() ? QWidget::sizeHint() : m_size;
 }
 
 QSize TextMessageUserNicknameWidget::minimumSizeHint() const
@@ -147,7 +154,7 @@ void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(MPalette::instance(this)->qpalette().color(QPalette::Text));
-    m_layout->draw(&painter, QPointF(0, 0));
+    captionLayout().draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -219,27 +226,6 @@ TextMessageWidget::TextMessageWidget(qint64 roomId, ViewContext* viewContext, co
         if (child != nullptr)
             child->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    if (m_nickname != nullptr)
-        outer->addWidget(m_nickname, 0, m_alignment);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(innerMargins());
-    body->setSpacing(DpiInfo(this).dipToLogicalY(BodySpacingInDip));
-    body->setAlignment(m_alignment);
-    body->addWidget(m_content);
-    if (m_editedTime != nullptr) {
-        body->addWidget(m_editedTime, 0, Qt::AlignRight);
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addLayout(body);
-        outer->addLayout(row);
-    } else {
-        outer->addLayout(body);
-    }
     connect(viewContext, &ViewContext::currentTextMessageEditChanged, this, &TextMessageWidget::onCurrentTextMessageEditChanged);
 }
 
@@ -247,6 +233,72 @@ QMargins TextMessageWidget::contentMargins()
 {
     static const QMargins ContentMargins(14, 6, 14, 6);
     return ContentMargins;
+}
+
+TextMessageWidget::Places TextMessageWidget::places() const
+{
+    // The nickname line over the body on the bubble's side; the body as wide
+    // as the text or the edited time, whichever is wider, inside the inner
+    // margins; the text centred in it and the edited time on its far side,
+    // under the text. Children are placed by hand: a layout of their own
+    // would be activated again for every bubble a busy room adds.
+    Places places;
+    const QMargins margins = innerMargins();
+    const auto visibleHint
+        = [](const QWidget* child) { return child != nullptr && !child->isHidden() ? child->sizeHint().expandedTo(QSize(0, 0)) : QSize(); };
+    const QSize nickname = visibleHint(m_nickname);
+    const QSize content = visibleHint(m_content);
+    const QSize edited = visibleHint(m_editedTime);
+    const int innerWidth = std::max(content.width(), edited.width());
+    const int bodyWidth = innerWidth + margins.left() + margins.right();
+    int bodyHeight = margins.top() + content.height() + margins.bottom();
+    if (edited.isValid())
+        bodyHeight += DpiInfo(this).dipToLogicalY(BodySpacingInDip) + edited.height();
+    places.sizeHint = QSize(std::max(nickname.width(), bodyWidth), std::max(nickname.height(), 0) + bodyHeight);
+
+    const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    const auto onSide = [this, side](int childWidth) { return side & Qt::AlignRight ? width() - childWidth : 0; };
+    int top = 0;
+    if (nickname.isValid()) {
+        places.nickname = QRect(QPoint(onSide(nickname.width()), 0), nickname);
+        top = nickname.height();
+    }
+    const QRect inner = QRect(onSide(bodyWidth), top, bodyWidth, bodyHeight).marginsRemoved(margins);
+    places.content = QRect(QPoint(inner.left() + (innerWidth - content.width()) / 2, inner.top()), content);
+    if (edited.isValid()) {
+        const bool far = QStyle::visualAlignment(layoutDirection(), Qt::AlignRight) & Qt::AlignRight;
+        places.editedTime
+            = QRect(QPoint(far ? inner.right() + 1 - edited.width() : inner.left(), inner.bottom() + 1 - edited.height()), edited);
+    }
+    return places;
+}
+
+void TextMessageWidget::placeChildren()
+{
+    const Places placed = places();
+    const auto place = [](QWidget* child, const QRect& rect) {
+        // Set only where it changes: a widget given its geometry again still
+        // works out its opaque area anew on the next paint.
+        if (child != nullptr && rect.isValid() && child->geometry() != rect)
+            child->setGeometry(rect);
+    };
+    place(m_nickname, placed.nickname);
+    place(m_content, placed.content);
+    place(m_editedTime, placed.editedTime);
+    if (placed.sizeHint != m_sizeHint) {
+        m_sizeHint = placed.sizeHint;
+        updateGeometry();
+    }
+}
+
+QSize TextMessageWidget::sizeHint() const
+{
+    return places().sizeHint;
+}
+
+QSize TextMessageWidget::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 bool TextMessageWidget::isSystem() const
@@ -272,8 +324,10 @@ QMargins TextMessageWidget::innerMargins() const
 
 void TextMessageWidget::setUserNicknameVisible(bool visible)
 {
-    if (m_nickname != nullptr && m_nickname->isVisibleTo(this) != visible)
-        m_nickname->setVisible(visible);
+    if (m_nickname == nullptr || m_nickname->isVisibleTo(this) == visible)
+        return;
+    m_nickname->setVisible(visible);
+    placeChildren();
 }
 
 bool TextMessageWidget::isUserNicknameVisible() const
@@ -430,7 +484,17 @@ void TextMessageWidget::resizeEvent(QResizeEvent* event)
     const QMargins margins = innerMargins();
     const double factor = m_leftAlignedLayout ? 1.0 : OwnTextWidthFactor;
     m_content->setTextWidth(factor * (width() - margins.left() - margins.right()));
+    placeChildren();
     QWidget::resizeEvent(event);
+}
+
+bool TextMessageWidget::event(QEvent* event)
+{
+    // A child asks for another size (a font, a loaded picture), or the bubble
+    // shows after its children changed while it was hidden.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        placeChildren();
+    return QWidget::event(event);
 }
 
 void TextMessageWidget::changeEvent(QEvent* event)

@@ -29,7 +29,8 @@ public:
     TextMessageUserNicknameWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
     ~TextMessageUserNicknameWidget() override;
 
-    /// Lays the caption out again, in the widget's font and direction.
+    /// Lays the caption out again, in the widget's font and direction, when
+    /// it is next measured or painted.
     void updateDocumentContent();
     QString text() const;
 
@@ -42,11 +43,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// The caption laid out; made when first needed, as a bubble that goes on
+    /// its author's group shows no caption.
+    const QTextLayout& captionLayout() const;
+
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
-    std::unique_ptr<QTextLayout> m_layout;
-    QSize m_size;
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable QSize m_size;
 };
 
 /// Copies the author's nickname as the model has it now.
@@ -115,12 +120,28 @@ public:
     TextMessageUserNicknameWidget* nicknameWidget() const { return m_nickname; }
     TextMessageEditedTimeWidget* editedTimeWidget() const { return m_editedTime; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Where the shown children go at the bubble's width, and the size they ask for.
+    struct Places
+    {
+        QSize sizeHint;
+        QRect nickname;
+        QRect content;
+        QRect editedTime;
+    };
+
+    Places places() const;
+    /// Moves the children into their places; tells the column when the bubble's size hint changed.
+    void placeChildren();
     void onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous);
     bool isOwnMessage() const;
     bool isSystem() const;
@@ -137,6 +158,8 @@ private:
     TextMessageUserNicknameWidget* m_nickname = nullptr; // Owned (child); null for a system line.
     TextMessageContentWidget* m_content; // Owned (child).
     TextMessageEditedTimeWidget* m_editedTime = nullptr; // Owned (child); null unless edited.
+    /// The size hint the column last heard of.
+    QSize m_sizeHint;
 };
 
 } // namespace text_message_pane_impl
