@@ -53,6 +53,15 @@ void OptionsPageTab::setSelected(bool selected)
     update();
 }
 
+void OptionsPageTab::setShown(bool shown)
+{
+    if (m_isShown == shown)
+        return;
+    m_isShown = shown;
+    adjustColors();
+    update();
+}
+
 void OptionsPageTab::setSelectedHighlightEnabled(bool enabled)
 {
     if (m_isSelectedHighlightEnabled == enabled)

@@ -24,8 +24,13 @@ public:
     void setSelected(bool selected);
     bool isSelectedHighlightEnabled() const { return m_isSelectedHighlightEnabled; }
     void setSelectedHighlightEnabled(bool enabled);
-    /// Selected and drawn in the highlight colour.
-    bool isDrawnHighlighted() const { return m_isSelected && m_isSelectedHighlightEnabled; }
+    /// Its page is the one the page view shows, selected or not (the first
+    /// page, before any tab is chosen).
+    bool isShown() const { return m_isShown; }
+    void setShown(bool shown);
+    /// Selected or shown, and drawn in the highlight colour: the list always
+    /// marks the page in view.
+    bool isDrawnHighlighted() const { return (m_isSelected || m_isShown) && m_isSelectedHighlightEnabled; }
 
 Q_SIGNALS:
     void clicked(options_widget_impl::OptionsPageTab* tab);
@@ -47,6 +52,7 @@ private:
     SvgIconWidget* m_iconWidget; // Owned through the parent chain.
     MLabel* m_titleLabel; // Owned through the parent chain.
     bool m_isSelected = false;
+    bool m_isShown = false;
     bool m_isSelectedHighlightEnabled = true;
     MouseClickWatcher* m_clickWatcher; // Owned through the parent chain.
 };

@@ -79,6 +79,19 @@ void OptionsPageTabBar::setCurrentTabHighlightEnabled(bool enabled)
         tab->setSelectedHighlightEnabled(enabled);
 }
 
+void OptionsPageTabBar::setShownOptionsPage(const OptionsPage* page)
+{
+    for (OptionsPageTab* tab : tabs())
+        tab->setShown(page != nullptr && tab->page() == page);
+}
+
+OptionsPageTab* OptionsPageTabBar::shownTab() const
+{
+    const QList<OptionsPageTab*> all = tabs();
+    const auto found = std::find_if(all.cbegin(), all.cend(), [](OptionsPageTab* tab) { return tab->isShown(); });
+    return found != all.cend() ? *found : nullptr;
+}
+
 void OptionsPageTabBar::relayout()
 {
     delete layout();
@@ -145,6 +158,34 @@ void OptionsPageTabBarScrollArea::addTab(OptionsPage* page)
 void OptionsPageTabBarScrollArea::setCurrentOptionsPage(const QString& optionsPageName)
 {
     m_tabBar->setCurrentTab(optionsPageName);
+}
+
+void OptionsPageTabBarScrollArea::setShownOptionsPage(const OptionsPage* page)
+{
+    m_tabBar->setShownOptionsPage(page);
+    revealShownTab();
+}
+
+void OptionsPageTabBarScrollArea::revealShownTab()
+{
+    OptionsPageTab* tab = m_tabBar->shownTab();
+    if (tab == nullptr || !isVisible())
+        return;
+    // The tabs take their places only once the bar is laid out.
+    m_tabBar->layout()->activate();
+    ensureWidgetVisible(tab, 0, 0);
+}
+
+void OptionsPageTabBarScrollArea::showEvent(QShowEvent* event)
+{
+    MScrollArea::showEvent(event);
+    revealShownTab();
+}
+
+void OptionsPageTabBarScrollArea::resizeEvent(QResizeEvent* event)
+{
+    MScrollArea::resizeEvent(event);
+    revealShownTab();
 }
 
 } // namespace options_widget_impl

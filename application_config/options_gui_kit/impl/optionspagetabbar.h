@@ -34,6 +34,9 @@ public:
     OptionsPageTab* findTab(const QString& optionsPageName) const;
     void setOptionsTabSelected(OptionsPageTab* selectedTab);
     void setCurrentTabHighlightEnabled(bool enabled);
+    /// Marks the tab of the page the page view shows (none for null).
+    void setShownOptionsPage(const OptionsPage* page);
+    OptionsPageTab* shownTab() const;
     void relayout();
     void memorizeCurrentOptionsPage();
 
@@ -50,7 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// The scrollable tab list; it never scrolls sideways.
+/// The scrollable tab list; it never scrolls sideways, and keeps the tab of
+/// the page shown in view.
 class OptionsPageTabBarScrollArea : public MScrollArea
 {
     Q_OBJECT
@@ -61,8 +65,16 @@ public:
     OptionsPageTabBar* tabBar() const { return m_tabBar; }
     void addTab(OptionsPage* page);
     void setCurrentOptionsPage(const QString& optionsPageName);
+    /// Marks the tab of the page shown and scrolls it into view.
+    void setShownOptionsPage(const OptionsPage* page);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void revealShownTab();
+
     OptionsPageTabBar* m_tabBar; // Owned through the parent chain.
 };
 

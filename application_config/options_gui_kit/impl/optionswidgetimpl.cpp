@@ -47,6 +47,9 @@ OptionsWidgetImpl::OptionsWidgetImpl(Profile* profile, QWidget* parent)
     connect(
         tabBar, &OptionsPageTabBar::changeCurrentTabPermissionRequested, this, &OptionsWidgetImpl::onChangeCurrentTabPermissionRequested);
     connect(tabBar, &OptionsPageTabBar::currentTabChanged, this, &OptionsWidgetImpl::onCurrentTabChanged);
+    // The list marks the page in view, also the first one shown before any tab is chosen.
+    connect(m_pageView->stack(), &QStackedWidget::currentChanged, this,
+        [this] { m_tabList->setShownOptionsPage(m_pageView->currentOptionsPage()); });
     connect(m_pageView, &OptionsPageView::revertButtonClicked, this, &OptionsWidgetImpl::load);
     connect(m_pageView, &OptionsPageView::okButtonClicked, this, &OptionsWidgetImpl::onOkButtonClicked);
     connect(m_pageView, &OptionsPageView::applyButtonClicked, this, &OptionsWidgetImpl::apply);

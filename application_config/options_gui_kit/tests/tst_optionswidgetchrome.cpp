@@ -41,6 +41,14 @@ QRgb pixelAtCorner(QWidget* widget)
     return widget->grab().toImage().pixel(1, 1);
 }
 
+/// The page's tab lies wholly inside the tab list's viewport.
+bool tabIsInView(OptionsWidget* widget, const OptionsPage* page)
+{
+    QWidget* viewport = widget->impl()->tabList()->viewport();
+    OptionsPageTab* tab = OptionsFixture::tab(widget, page);
+    return viewport->rect().contains(QRect(tab->mapTo(viewport, QPoint(0, 0)), tab->size()));
+}
+
 } // namespace
 
 class tst_OptionsWidgetChrome : public QObject
@@ -57,6 +65,8 @@ private Q_SLOTS:
     void markedTitleOfTheWidestTabIsWhole();
     void selectedTabIsHighlighted();
     void tabListNeverScrollsSideways();
+    void tabOfThePageShownIsInView();
+    void pageChosenBeforeShowingIsInView();
     void eachPageOpensAtItsTop();
     void defaultLabelSitsTopRight();
     void stackLookupOutOfRangeIsLogged();
@@ -74,6 +84,11 @@ void tst_OptionsWidgetChrome::freshWidgetShowsTheFirstPageWithoutTab()
     QVERIFY(OptionsFixture::tabBar(widget)->currentOptionsPageTab() == nullptr);
     QCOMPARE(widget->impl()->pageView()->currentOptionsPage(), fixture.text);
     QCOMPARE(widget->windowTitle(), appTitle(QStringLiteral("Test")));
+    // The list still marks the page in view, and only that one.
+    QVERIFY(OptionsFixture::tab(widget, fixture.text)->isDrawnHighlighted());
+    QCOMPARE(
+        pixelAtCorner(OptionsFixture::tab(widget, fixture.text)), MPalette::instance(widget)->qpalette().color(QPalette::Highlight).rgba());
+    QVERIFY(!OptionsFixture::tab(widget, fixture.number)->isDrawnHighlighted());
     // Nothing selected, nothing remembered.
     delete widget;
     QVERIFY(!QSettings().contains(RememberedKey));
@@ -227,6 +242,45 @@ void tst_OptionsWidgetChrome::tabListNeverScrollsSideways()
     QCOMPARE(tabList->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(tabList->minimumWidth() >= tabList->tabBar()->minimumSizeHint().width());
     QCOMPARE(tabList->width(), tabList->sizeHint().width());
+}
+
+void tst_OptionsWidgetChrome::tabOfThePageShownIsInView()
+{
+    OptionsFixture fixture;
+    OptionsWidget* widget = fixture.widgetWithPages(OptionsPage::SaveOnApply);
+    auto* tabList = widget->impl()->tabList();
+    // A list shorter than its tabs.
+    widget->window()->resize(widget->window()->width(), OptionsFixture::tab(widget, fixture.text)->height() * 2);
+    QCoreApplication::processEvents();
+    QVERIFY(tabList->verticalScrollBar()->maximum() > 0);
+    QVERIFY(!tabIsInView(widget, fixture.switches));
+
+    widget->setCurrentOptionsPage(fixture.switches->name());
+    QVERIFY(tabIsInView(widget, fixture.switches));
+    QVERIFY(OptionsFixture::tab(widget, fixture.switches)->isDrawnHighlighted());
+    // An unknown name selects no tab; the page in view keeps its mark.
+    widget->setCurrentOptionsPage(QStringLiteral("nothing"));
+    QVERIFY(OptionsFixture::tabBar(widget)->currentOptionsPageTab() == nullptr);
+    QVERIFY(OptionsFixture::tab(widget, fixture.switches)->isDrawnHighlighted());
+    QVERIFY(!OptionsFixture::tab(widget, fixture.text)->isDrawnHighlighted());
+}
+
+void tst_OptionsWidgetChrome::pageChosenBeforeShowingIsInView()
+{
+    // As a window opened on a page does: the page is chosen while the list is hidden.
+    OptionsFixture fixture;
+    OptionsWidget* widget = fixture.emptyWidget();
+    auto* last = new SwitchPage(widget, OptionsPage::SaveEachChange);
+    for (OptionsPage* page : std::initializer_list<OptionsPage*> {
+             new TextPage(widget, OptionsPage::SaveOnApply), new NumberPage(widget, OptionsPage::SaveEachChange), last })
+        widget->addOptionsPage(page);
+    widget->setCurrentOptionsPage(last->name());
+    widget->resize(900, OptionsFixture::tab(widget, last)->sizeHint().height() * 2);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    QCoreApplication::processEvents();
+    QVERIFY(widget->impl()->tabList()->verticalScrollBar()->maximum() > 0);
+    QVERIFY(tabIsInView(widget, last));
 }
 
 void tst_OptionsWidgetChrome::defaultLabelSitsTopRight()
