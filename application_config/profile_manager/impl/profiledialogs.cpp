@@ -109,7 +109,7 @@ RenameProfileDialog::RenameProfileDialog(const QString& profileName, ProfileMana
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_oldName + QStringLiteral(" - ") + actionText());
-    m_nameField->setText(m_oldName);
+    m_nameField->setUnchangedName(m_oldName);
     m_nameField->selectAll();
     connect(m_nameField, &MTextField::textChanged, this, &RenameProfileDialog::adjustControls);
     connect(m_nameField, &MTextField::returnPressed, this, &RenameProfileDialog::saveAndClose);

@@ -33,6 +33,8 @@ InputValidationResult ProfileNameInputValidator::validate(const QString& text) c
     if (!base.isValid())
         return base;
     const auto refused = [&text](const QString& message) { return InputValidationResult(false, text, message, ErrorColor); };
+    if (!m_unchangedName.isEmpty() && text == m_unchangedName)
+        return refused(QString());
     if (!isPrintableAscii(text))
         return refused(Msg::use_english_letters());
     // The name becomes a group of the settings store: no group separators.
@@ -52,11 +54,18 @@ QString ProfileNameInputValidator::requirements() const
 
 ProfileNameField::ProfileNameField(Mode mode, ProfileManagerNeeds* needs, QWidget* parent)
     : MTextField(parent)
+    , m_validator(new ProfileNameInputValidator(this))
 {
     setLabelText(Msg::profile_name());
-    setInputValidator(new ProfileNameInputValidator(this));
+    setInputValidator(m_validator);
     if (mode == Create && needs != nullptr)
         setInfoText(needs->createProfileDescription());
+}
+
+void ProfileNameField::setUnchangedName(const QString& name)
+{
+    m_validator->setUnchangedName(name);
+    setText(name);
 }
 
 } // namespace profile_manager_impl

@@ -23,6 +23,14 @@ public:
 
     InputValidationResult validate(const QString& text) const override;
     QString requirements() const override;
+
+    /// The name the field starts with when it renames a profile: kept as it
+    /// is, it is not acceptable (nothing to rename) but no mistake either, so
+    /// it gets no message.
+    void setUnchangedName(const QString& name) { m_unchangedName = name; }
+
+private:
+    QString m_unchangedName;
 };
 
 /// The labelled name field of the create and rename dialogs.
@@ -40,6 +48,13 @@ public:
     /// In Create mode the information button explains what creating does;
     /// in Rename mode it gives the name rules.
     ProfileNameField(Mode mode, ProfileManagerNeeds* needs, QWidget* parent);
+
+    /// Starts the field with the profile's current name, which it does not
+    /// call a name in use.
+    void setUnchangedName(const QString& name);
+
+private:
+    ProfileNameInputValidator* m_validator; // Owned through the parent chain.
 };
 
 } // namespace profile_manager_impl

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void validate();
     void emptyFieldShowsOnlyTheRequiredMark();
     void informationButtonByMode();
+    void renamedProfilesOwnNameIsNoMistake();
 };
 
 void tst_ProfileNameValidator::validate_data()
@@ -29,7 +30,8 @@ void tst_ProfileNameValidator::validate_data()
     const QString spaces = QStringLiteral("Remove extra spaces");
     const QString letters = QStringLiteral("Use English letters, numbers and punctuation");
     const QString slashes = QStringLiteral("Do not use / or \\");
-    QTest::newRow("empty") << "" << "Must be at least 1 characters";
+    QTest::newRow("empty") << ""
+                           << "Must be at least 1 characters";
     QTest::newRow("leading space") << " a" << spaces;
     QTest::newRow("trailing space") << "a " << spaces;
     QTest::newRow("two inner spaces") << "a  b" << spaces;
@@ -39,12 +41,14 @@ void tst_ProfileNameValidator::validate_data()
     QTest::newRow("delete character") << "a\x7f" << letters;
     QTest::newRow("33 characters") << QString(33, QLatin1Char('x')) << "Must be max 32 characters long";
     QTest::newRow("32 characters") << QString(32, QLatin1Char('x')) << "";
-    QTest::newRow("existing in another case") << "P1" << "This profile name is already in use";
+    QTest::newRow("existing in another case") << "P1"
+                                              << "This profile name is already in use";
     QTest::newRow("slash") << "a/b" << slashes;
     QTest::newRow("backslash") << "a\\b" << slashes;
     QTest::newRow("non-English before slash") << QStringLiteral("\u00e9/") << letters;
     QTest::newRow("slash before spaces") << " a/b" << slashes;
-    QTest::newRow("capitals, digits, inner space, punctuation") << "Sales Team 2 (R&D) <x>!" << "";
+    QTest::newRow("capitals, digits, inner space, punctuation") << "Sales Team 2 (R&D) <x>!"
+                                                                << "";
 }
 
 void tst_ProfileNameValidator::validate()
@@ -84,6 +88,24 @@ void tst_ProfileNameValidator::informationButtonByMode()
         QStringLiteral("The profile name must be unique, between 1 and 32 characters long, and contain only lowercase English letters, "
                        "numbers, and the characters - and _"));
     QCOMPARE(create->label()->text(), QStringLiteral("Profile name"));
+}
+
+void tst_ProfileNameValidator::renamedProfilesOwnNameIsNoMistake()
+{
+    ProfileFixture f({ QStringLiteral("p1"), QStringLiteral("q") });
+    QWidget host;
+    auto* field = new ProfileNameField(ProfileNameField::Rename, &f.needs, &host);
+    field->setUnchangedName(QStringLiteral("p1"));
+    QCOMPARE(field->text(), QStringLiteral("p1"));
+    // Nothing to rename yet, and nothing to mend: no message and no red ring.
+    QVERIFY(!field->isTextValid());
+    QVERIFY(field->overlay()->supportBar()->supportingText().isEmpty());
+    QVERIFY(!field->overlay()->ringColor().isValid());
+    // Another profile's name is still in use.
+    field->setText(QStringLiteral("Q"));
+    QVERIFY(!field->isTextValid());
+    QCOMPARE(field->overlay()->supportBar()->supportingText(), QStringLiteral("This profile name is already in use"));
+    QVERIFY(field->overlay()->ringColor().isValid());
 }
 
 TALVORA_TEST_CLASS(tst_ProfileNameValidator)
