@@ -16,6 +16,8 @@ constexpr int DecorationLeftMarginDip = 1;
 constexpr int DecorationTextSpacingDip = 3;
 // About ten screens of cells of a wide table.
 constexpr int MaxCachedTexts = 8192;
+// The contrast of text on its background (WCAG AA).
+constexpr double TextContrastRatio = 4.5;
 
 struct CachedTextKey
 {
@@ -134,13 +136,22 @@ QPalette::ColorRole StyledItemDelegate::backgroundColorRole(const QWidget* widge
     return widget ? widget->backgroundRole() : QPalette::Window;
 }
 
+QBrush StyledItemDelegate::foregroundOnSelection(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background)
+{
+    if (!option.state.testFlag(QStyle::State_Selected) || foreground.style() != Qt::SolidPattern)
+        return foreground;
+    const QColor under = background.style() != Qt::NoBrush ? background.color() : option.palette.color(backgroundColorRole(option.widget));
+    const QColor selection = ColorUtil::combineColors(under, option.palette.color(QPalette::Highlight));
+    return ColorUtil::withContrast(foreground.color(), selection, TextContrastRatio);
+}
+
 void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
-    const QBrush foreground = roleBrush(index, Qt::ForegroundRole);
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
+    const QBrush foreground = foregroundOnSelection(roleBrush(index, Qt::ForegroundRole), opt, background);
     if (background.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, background);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
@@ -190,7 +201,7 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     if (selected)
         painter->fillRect(rect, opt.palette.brush(QPalette::Highlight));
     // The model's foreground stands for both the plain and the highlighted text.
-    const QBrush foreground = roleBrush(index, Qt::ForegroundRole);
+    const QBrush foreground = foregroundOnSelection(roleBrush(index, Qt::ForegroundRole), opt, background);
 
     const QVariant decoration = index.model() ? index.data(Qt::DecorationRole) : QVariant();
     if (decoration.isValid() && !decoration.isNull()) {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void longTextsAreCutButStillElided();
     void foregroundBrushColoursSelectedAndPlainRows_data();
     void foregroundBrushColoursSelectedAndPlainRows();
+    void linkColourReadsOnTheSelection_data();
+    void linkColourReadsOnTheSelection();
 
 private:
     struct Fixture
@@ -271,6 +273,54 @@ void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows()
         }
     }
     QVERIFY(blueInk);
+}
+
+void tst_StyledTableView::linkColourReadsOnTheSelection_data()
+{
+    QTest::addColumn<bool>("customDrawn");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("style-drawn, light") << false << false;
+    QTest::newRow("style-drawn, dark") << false << true;
+    QTest::newRow("custom-drawn, light") << true << false;
+    QTest::newRow("custom-drawn, dark") << true << true;
+}
+
+void tst_StyledTableView::linkColourReadsOnTheSelection()
+{
+    QFETCH(bool, customDrawn);
+    QFETCH(bool, dark);
+    Fixture f;
+    if (dark)
+        f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    f.view->updateAppearance();
+    QFont font = f.view->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    const QColor link = f.palette.link;
+    f.model.setData(f.model.index(0, 0), QStringLiteral("MMMM"));
+    f.model.setData(f.model.index(0, 0), QBrush(link), Qt::ForegroundRole);
+    f.model.setData(f.model.index(0, 0), font, Qt::FontRole);
+    // The cell's own background: the view's.
+    f.model.setData(f.model.index(0, 0), QBrush(f.view->palette().color(f.view->backgroundRole())), Qt::BackgroundRole);
+    StyledItemDelegate styled(nullptr);
+    CustomDrawItemDelegate custom(nullptr);
+    const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
+    const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), true);
+    const QColor selection = image.pixelColor(image.width() - 1, 0);
+    double best = 1;
+    QColor ink;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const double ratio = ColorUtil::contrastRatio(image.pixelColor(x, y), selection);
+            if (ratio > best) {
+                best = ratio;
+                ink = image.pixelColor(x, y);
+            }
+        }
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), selection.name()).arg(best)));
+    // Still the link's hue: darkened or lightened, not replaced.
+    QVERIFY(ink.blue() > ink.red());
 }
 
 TALVORA_TEST_CLASS(tst_StyledTableView)
