@@ -73,6 +73,9 @@ struct Colours
     bool enabled;
 };
 
+// How far a disabled switch's colours move towards the window colour.
+constexpr double DisabledSwitchFading = 0.35;
+
 } // namespace
 
 MCheckBoxIconDrawer::MCheckBoxIconDrawer()
@@ -153,11 +156,16 @@ QImage MCheckBoxIconDrawer::drawToggleSwitch() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 32, 16);
-    const QColor track = colours.state(colorForTransition(colours.middleGrey, colours.on, switchPosition));
+    // Disabled, the switch fades towards the window but keeps its colours: an
+    // "on" that cannot be turned off is still blue and its knob still light,
+    // never a darker track than "off" (as the disabled filter makes it in dark mode).
+    const QColor window = palette->qpalette().color(QPalette::Active, QPalette::Window);
+    const auto faded = [&](const QColor& color) { return enabled ? color : colorForTransition(color, window, DisabledSwitchFading); };
+    const QColor track = faded(colorForTransition(colours.middleGrey, colours.on, switchPosition));
     canvas.painter.setBrush(track);
     canvas.painter.setPen(pen(track, 1.0, Qt::SquareCap, Qt::BevelJoin));
     canvas.painter.drawRoundedRect(QRectF(0.5, 2.5, 31, 11), 5.5, 5.5, Qt::AbsoluteSize);
-    canvas.painter.setBrush(colours.state(colours.knob));
+    canvas.painter.setBrush(faded(colours.knob));
     canvas.painter.drawEllipse(QRectF(0.5 + 16 * switchPosition, 0.5, 15, 15));
     return canvas.take();
 }

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void checkedFiguresUseTheHighlight_data();
     void checkedFiguresUseTheHighlight();
     void toggleSwitchHalfway();
+    void disabledSwitchStillTellsOnFromOff_data();
+    void disabledSwitchStillTellsOnFromOff();
     void partsStandOutInBothModes_data();
     void partsStandOutInBothModes();
     void chevronIsCentred();
@@ -100,6 +102,43 @@ void tst_MCheckBoxIconDrawer::toggleSwitchHalfway()
     // The knob spans 8.5 .. 23.5: white at its centre.
     QCOMPARE(image.pixelColor(16, 8), QColor(255, 255, 255));
     QCOMPARE(image.pixelColor(28, 8), halfway);
+}
+
+void tst_MCheckBoxIconDrawer::disabledSwitchStillTellsOnFromOff_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// A switch that cannot be changed (the last active profile's) still shows
+// which way it stands: its "on" track keeps the selection's hue against the
+// grey "off" track, and its knob (no black one) stands out from the track.
+void tst_MCheckBoxIconDrawer::disabledSwitchStillTellsOnFromOff()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const QColor window = palette.qpalette().color(QPalette::Window);
+    const auto draw = [&](bool checked) {
+        MCheckBoxIconDrawer drawer;
+        drawer.palette = &palette;
+        drawer.enabled = false;
+        drawer.checked = checked;
+        drawer.switchPosition = checked ? 1.0 : 0.0;
+        drawer.size = QSize(32, 16);
+        return drawer.drawToggleSwitch();
+    };
+    const QImage on = draw(true);
+    const QImage off = draw(false);
+    const QColor onTrack = ColorUtil::combineColors(window, on.pixelColor(3, 8));
+    const QColor offTrack = ColorUtil::combineColors(window, off.pixelColor(28, 8));
+    const QColor onKnob = ColorUtil::combineColors(window, on.pixelColor(24, 8));
+    const QColor highlight = palette.qpalette().color(QPalette::Highlight);
+    QVERIFY2(std::abs(onTrack.hslHue() - highlight.hslHue()) <= 10 && onTrack.hslSaturation() > 60, qPrintable(onTrack.name()));
+    QVERIFY2(offTrack.hslSaturation() < 20, qPrintable(offTrack.name()));
+    QVERIFY2(ColorUtil::contrastRatio(onKnob, onTrack) >= 2.0, qPrintable(onKnob.name() + QLatin1Char(' ') + onTrack.name()));
 }
 
 // A knob, an empty box or disc stands out from its track or its border in
