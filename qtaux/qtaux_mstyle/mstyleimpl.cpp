@@ -8,6 +8,7 @@
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <QSlider>
 #include <QStyleOption>
@@ -23,6 +24,13 @@ namespace {
 constexpr int ScrollBarSliderMinInDip = 24;
 constexpr int TabRightButtonInsetInDip = 5;
 constexpr int ArrowIconSideInDip = 32;
+// Around the text of a list's row (a list widget: the options' event list).
+constexpr int ListRowPaddingInDip = 4;
+
+bool isListWidget(const QWidget* widget)
+{
+    return qobject_cast<const QListWidget*>(widget) != nullptr;
+}
 
 DpiInfo dpiInfoOf(const QWidget* widget)
 {
@@ -254,6 +262,13 @@ QSize MStyleImpl::sizeFromContents(ContentsType type, const QStyleOption* option
         break;
     case CT_MenuBarItem:
         return contentsSize.grownBy(dpiInfoOf(widget).dipToLogicalMargins(8, 2));
+    case CT_ItemViewItem:
+        // A list's rows leave room around their text instead of touching each other.
+        if (isListWidget(widget)) {
+            const QMargins padding = dpiInfoOf(widget).dipToLogicalMargins(ListRowPaddingInDip, ListRowPaddingInDip);
+            return QProxyStyle::sizeFromContents(type, option, contentsSize, widget).grownBy(padding);
+        }
+        break;
     case CT_Slider:
         if (qobject_cast<const QSlider*>(widget) != nullptr) {
             const int thickness = pixelMetric(PM_SliderControlThickness, option, widget);
@@ -340,6 +355,12 @@ QRect MStyleImpl::subElementRect(SubElement element, const QStyleOption* option,
 {
     if (element == SE_SliderLayoutItem)
         return option->rect;
+    if (element == SE_ItemViewItemText && isListWidget(widget)) {
+        const int padding = dpiInfoOf(widget).dipToLogicalX(ListRowPaddingInDip);
+        QRect text = QProxyStyle::subElementRect(element, option, widget);
+        text.setLeft(text.left() + padding);
+        return text;
+    }
     if (element == SE_TabBarTabRightButton) {
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
             const QRect& r = option->rect;

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void gridLineColourFollowsThePalette();
     void polishDropsTheNativeFocusRing();
     void tabRightButton();
+    void listRowsLeaveRoomAroundTheirText();
 };
 
 void tst_MStyle::initTestCase()
@@ -347,6 +348,23 @@ void tst_MStyle::polishDropsTheNativeFocusRing()
     edit.setAttribute(Qt::WA_MacShowFocusRect, true);
     installedStyle()->polish(&edit);
     QVERIFY(!edit.testAttribute(Qt::WA_MacShowFocusRect));
+}
+
+void tst_MStyle::listRowsLeaveRoomAroundTheirText()
+{
+    installedStyle();
+    QListWidget list;
+    list.addItems({ QStringLiteral("Visitor call"), QStringLiteral("User message") });
+    const int pad = DpiInfo(&list).dipToLogicalX(4);
+    QVERIFY2(list.sizeHintForRow(0) >= list.fontMetrics().height() + 2 * pad, qPrintable(QString::number(list.sizeHintForRow(0))));
+    // The text starts clear of the row's edge, where the selection begins.
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.rect = QRect(0, 0, 200, list.sizeHintForRow(0));
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = list.item(0)->text();
+    const QRect text = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+    QVERIFY2(text.left() >= pad, qPrintable(QString::number(text.left())));
 }
 
 void tst_MStyle::tabRightButton()

@@ -1,9 +1,17 @@
 #include "qtaux_widgets_middle/mcombobox.h"
 
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
 #include <QAbstractItemView>
+
+namespace {
+
+// Above and below an item's text in the open list.
+constexpr int ItemVerticalPaddingInDip = 4;
+
+} // namespace
 
 MComboBox::MComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -24,6 +32,11 @@ void MComboBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QStyleOptionViewItem styled(option);
     setupStyleOption(&styled, index);
     QItemDelegate::paint(painter, styled, index);
+}
+
+QSize MComboBoxDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QItemDelegate::sizeHint(option, index) + QSize(0, 2 * DpiInfo(m_comboBox).dipToLogicalY(ItemVerticalPaddingInDip));
 }
 
 void MComboBoxDelegate::setupStyleOption(QStyleOptionViewItem* option, const QModelIndex&) const

@@ -18,6 +18,9 @@ public:
     explicit MComboBoxDelegate(QComboBox* comboBox);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// An item's own size with room above and below its text, so that the
+    /// open list's rows do not touch each other or the list's edge.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     virtual void setupStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const;
 
 protected:

@@ -100,6 +100,7 @@ class tst_MComboBox : public QObject
 
 private Q_SLOTS:
     void listUsesTheToolkitsBarsAndPalette();
+    void listRowsLeaveRoomAroundTheirText();
 };
 
 void tst_MComboBox::listUsesTheToolkitsBarsAndPalette()
@@ -118,6 +119,17 @@ void tst_MComboBox::listUsesTheToolkitsBarsAndPalette()
     QStyleOptionViewItem option;
     delegate->setupStyleOption(&option, combo->model()->index(1, 0));
     QCOMPARE(option.palette, palette.qpalette());
+}
+
+void tst_MComboBox::listRowsLeaveRoomAroundTheirText()
+{
+    QWidget window;
+    auto* combo = new MComboBox(&window);
+    combo->addItems({ QStringLiteral("Debug"), QStringLiteral("Info") });
+    // At least 4 dip between a row's text and the next row or the list's edge.
+    const int text = combo->view()->fontMetrics().height();
+    QVERIFY2(combo->view()->sizeHintForRow(0) >= text + 2 * DpiInfo(combo).dipToLogicalY(4),
+        qPrintable(QString::number(combo->view()->sizeHintForRow(0))));
 }
 
 class tst_ColorPickerButton : public QObject
