@@ -1,5 +1,6 @@
 #include "text_message_editor_gui/src/impl/contextmenu.h"
 #include "text_message_editor_gui/src/impl/msg.h"
+#include "text_message_editor_gui/src/impl/spellcheckhighlighter.h"
 
 #include "editortesthelpers.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
@@ -174,7 +175,7 @@ void tst_ContextMenu::addingTheWordClearsItsMarks()
     const auto markCount = [&] {
         int count = 0;
         for (QTextBlock block = fixture.textEditor->document()->begin(); block.isValid(); block = block.next())
-            count += int(block.layout()->formats().size());
+            count += int(text_message_editor_gui_impl::SpellCheckHighlighter::marks(block).size());
         return count;
     };
     QCOMPARE(markCount(), 2);

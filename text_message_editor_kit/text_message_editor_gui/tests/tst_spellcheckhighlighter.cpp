@@ -2,13 +2,16 @@
 #include "text_message_editor_gui/src/impl/undo_stack/undostack.h"
 
 #include "editortesthelpers.h"
+#include "emoticonutils.h"
 #include "test_support/testrunner.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextLayout>
+#include <QTextEdit>
 
 using namespace text_message_editor_tests;
+using text_message_editor_gui_impl::SpellCheckHighlighter;
 
 class tst_SpellCheckHighlighter : public QObject
 {
@@ -25,24 +28,39 @@ private Q_SLOTS:
     void sameCheckerConnectsOnce();
     void newCheckerReplacesTheOld();
     void destroyedCheckerIsGone();
+    void marksLookLikeTheTextsOwnUnderline_data();
+    void marksLookLikeTheTextsOwnUnderline();
+    void marksFollowTheScrolledText();
+    void marksMoveWithAComposition();
 };
 
 namespace {
 
-/// The marked stretches of the whole document as "text@start" entries; a
-/// mark of another look is "text@start?".
+/// The marked stretches of the whole document as "text@start" entries.
 QStringList marks(const QTextDocument* document)
 {
     QStringList result;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            const bool redDashDot
-                = range.format.underlineStyle() == QTextCharFormat::DashDotLine && range.format.underlineColor() == QColor(Qt::red);
-            result.append(block.text().mid(range.start, range.length) + QLatin1Char('@') + QString::number(block.position() + range.start)
-                + (redDashDot ? QString() : QStringLiteral("?")));
-        }
+        for (const SpellCheckHighlighter::Stretch& stretch : SpellCheckHighlighter::marks(block))
+            result.append(
+                block.text().mid(stretch.start, stretch.length) + QLatin1Char('@') + QString::number(block.position() + stretch.start));
     }
     return result;
+}
+
+/// The red points of what a text edit's viewport shows, row by row.
+QList<QPoint> redPoints(QTextEdit* edit)
+{
+    const QImage image = edit->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QList<QPoint> points;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.alpha() > 200 && color.red() > 200 && color.green() < 80 && color.blue() < 80)
+                points.append(QPoint(x, y));
+        }
+    }
+    return points;
 }
 
 } // namespace
@@ -95,7 +113,7 @@ void tst_SpellCheckHighlighter::typingMarksAndClearsAtOnce()
     QCOMPARE(marks(fixture.textEditor->document()), QStringList { "helo@4" });
     play(fixture, QStringLiteral("key:Left|key:Left|type:l"));
     QCOMPARE(marks(fixture.textEditor->document()), QStringList());
-    // Marks are formats of the layout, not of the text: no step in the history.
+    // Marks are not part of the text: no step in the history.
     QCOMPARE(fixture.textEditor->undoStack()->count(), 2);
 }
 
@@ -185,6 +203,96 @@ void tst_SpellCheckHighlighter::destroyedCheckerIsGone()
     fixture.textEditor->rehighlight();
     QCOMPARE(marks(fixture.textEditor->document()), QStringList());
     play(fixture, QStringLiteral("type: more"));
+}
+
+void tst_SpellCheckHighlighter::marksLookLikeTheTextsOwnUnderline_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one word") << "a helo b";
+    QTest::newRow("two words of a line") << "helo and wrld";
+    QTest::newRow("at the start of later paragraphs") << "one\nhelo two\nwrld";
+    QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD helo \u05E2\u05D5\u05DC\u05DD");
+    QTest::newRow("after an emoticon") << "say :)helo";
+}
+
+void tst_SpellCheckHighlighter::marksLookLikeTheTextsOwnUnderline()
+{
+    QFETCH(QString, text);
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo"), QStringLiteral("wrld") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(text);
+    // The editor grows to its lines through its parents' layouts.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    const QList<QPoint> drawn = redPoints(fixture.textEditor);
+    QVERIFY(!drawn.isEmpty());
+
+    // The same document in a plain text edit, the words underlined by formats.
+    QTextEdit reference;
+    reference.setFrameStyle(QFrame::NoFrame);
+    reference.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reference.viewport()->setAutoFillBackground(false);
+    reference.setDocument(fixture.textEditor->document()->clone(&reference));
+    EmoticonUtils::prepareDocument(reference.document(), &reference);
+    reference.resize(fixture.textEditor->viewport()->size());
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QTextCharFormat underline;
+    underline.setUnderlineColor(Qt::red);
+    underline.setUnderlineStyle(QTextCharFormat::DashDotLine);
+    for (QTextBlock block = fixture.textEditor->document()->begin(); block.isValid(); block = block.next()) {
+        for (const SpellCheckHighlighter::Stretch& stretch : SpellCheckHighlighter::marks(block)) {
+            QTextCursor cursor(reference.document());
+            cursor.setPosition(block.position() + stretch.start);
+            cursor.setPosition(block.position() + stretch.start + stretch.length, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(underline);
+        }
+    }
+    QCOMPARE(drawn, redPoints(&reference));
+}
+
+void tst_SpellCheckHighlighter::marksFollowTheScrolledText()
+{
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    play(fixture, QStringLiteral("set:") + QStringLiteral("one\n").repeated(30) + QStringLiteral("helo|move:120|type: "));
+    QVERIFY(fixture.textEditor->verticalScrollBar()->value() > 0);
+
+    QTextCursor word(fixture.textEditor->document());
+    word.setPosition(121);
+    const QRect start = fixture.textEditor->cursorRect(word);
+    word.setPosition(125);
+    const QRect end = fixture.textEditor->cursorRect(word);
+    const QList<QPoint> drawn = redPoints(fixture.textEditor);
+    QVERIFY(!drawn.isEmpty());
+    for (const QPoint& point : drawn) {
+        QVERIFY2(point.x() >= start.left() - 1 && point.x() <= end.left() + 1, qPrintable(QString::number(point.x())));
+        QVERIFY2(point.y() >= start.top() && point.y() <= start.bottom() + 3, qPrintable(QString::number(point.y())));
+    }
+}
+
+void tst_SpellCheckHighlighter::marksMoveWithAComposition()
+{
+    // A composition shows inside the layout, not in the text: the marks after
+    // it stand where they would with the composed text committed.
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    EditorFixture composing;
+    composing.editor->setSpellChecker(&checker);
+    play(composing, QStringLiteral("set:ab helo|move:0"));
+    QInputMethodEvent preedit(QStringLiteral("xyz "), {});
+    QCoreApplication::sendEvent(composing.textEditor, &preedit);
+    EditorFixture committed;
+    committed.editor->setSpellChecker(&checker);
+    play(committed, QStringLiteral("set:xyz ab helo"));
+    const QList<QPoint> drawn = redPoints(composing.textEditor);
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn, redPoints(committed.textEditor));
 }
 
 TALVORA_TEST_CLASS(tst_SpellCheckHighlighter)

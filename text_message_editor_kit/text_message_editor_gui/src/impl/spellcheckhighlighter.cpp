@@ -2,7 +2,14 @@
 
 #include "text_message_editor_core/src/textmessageeditorspellchecker.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTextBlockUserData>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace text_message_editor_gui_impl {
 
@@ -29,14 +36,19 @@ bool cutsAtWhiteSpace(QStringView text)
     return true;
 }
 
+/// A block position in its layout's text, which holds an input method's
+/// composition at its place.
+int layoutPosition(const QTextLayout* layout, int position)
+{
+    const int composition = layout->preeditAreaPosition();
+    return composition >= 0 && position >= composition ? position + int(layout->preeditAreaText().size()) : position;
+}
+
 } // namespace
 
 SpellCheckHighlighter::SpellCheckHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
-{
-    m_misspellingFormat.setUnderlineColor(Qt::red);
-    m_misspellingFormat.setUnderlineStyle(QTextCharFormat::DashDotLine);
-}
+{ }
 
 void SpellCheckHighlighter::setSpellChecker(TextMessageEditorSpellChecker* spellChecker)
 {
@@ -51,26 +63,83 @@ void SpellCheckHighlighter::setSpellChecker(TextMessageEditorSpellChecker* spell
     connect(spellChecker, &TextMessageEditorSpellChecker::configured, this, &SpellCheckHighlighter::rehighlight);
 }
 
+QList<SpellCheckHighlighter::Stretch> SpellCheckHighlighter::marks(const QTextBlock& block)
+{
+    const auto* checked = static_cast<const CheckedText*>(block.userData());
+    return checked ? checked->misspelt : QList<Stretch>();
+}
+
+void SpellCheckHighlighter::drawMarks(QPainter* painter, const QRectF& area) const
+{
+    // As the text's own underline of a red dash-dot line would be drawn: as
+    // thick as the font's lines, its ends on whole pixels, half a pixel below
+    // the font's underline position rounded down the page, within the descent.
+    const QFontMetricsF metrics(document()->defaultFont());
+    double offset = std::ceil(metrics.underlinePos()) + 0.5;
+    if (metrics.underlinePos() <= metrics.descent())
+        offset = std::min(offset, metrics.descent() - 0.5);
+    QPen pen(Qt::red, metrics.lineWidth(), Qt::DashDotLine, Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QRectF bounds = layout->boundingRect().translated(layout->position());
+        if (bounds.top() > area.bottom())
+            break;
+        const auto* checked = static_cast<const CheckedText*>(block.userData());
+        if (!checked || checked->misspelt.isEmpty() || !block.isVisible() || bounds.bottom() < area.top())
+            continue;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const double top = layout->position().y() + line.y();
+            if (top > area.bottom())
+                break;
+            if (top + line.height() < area.top())
+                continue;
+            const int lineStart = line.textStart();
+            const int lineEnd = lineStart + line.textLength();
+            const double y = top + line.ascent() + offset;
+            for (const Stretch& stretch : checked->misspelt) {
+                const int start = std::max(layoutPosition(layout, stretch.start), lineStart);
+                const int end = std::min(layoutPosition(layout, stretch.start + stretch.length), lineEnd);
+                if (start >= end)
+                    continue;
+                const double x1 = std::floor(layout->position().x() + line.cursorToX(start));
+                const double x2 = std::floor(layout->position().x() + line.cursorToX(end));
+                painter->drawLine(QLineF(std::min(x1, x2), y, std::max(x1, x2), y));
+            }
+        }
+    }
+    painter->restore();
+}
+
 void SpellCheckHighlighter::highlightBlock(const QString& text)
 {
     auto* checked = static_cast<CheckedText*>(currentBlockUserData());
     if (!m_spellChecker || !m_spellChecker->isEnabled()) {
-        if (checked)
+        if (checked) {
+            const bool hadMarks = !checked->misspelt.isEmpty();
             setCurrentBlockUserData(nullptr);
+            if (hadMarks)
+                Q_EMIT marksChanged(currentBlock());
+        }
         return;
     }
     // The same text again is a request to check it all again (a new
     // configuration, a word added to the dictionary).
     const bool known = checked && checked->text != text && cutsAtWhiteSpace(checked->text) && cutsAtWhiteSpace(text);
     QList<Stretch> misspelt = known ? recheckChange(checked->text, checked->misspelt, text) : check(text, 0, int(text.size()));
-    for (const Stretch& stretch : std::as_const(misspelt))
-        setFormat(stretch.start, stretch.length, m_misspellingFormat);
     if (!checked) {
         checked = new CheckedText;
         setCurrentBlockUserData(checked);
     }
     checked->text = text;
+    if (misspelt == checked->misspelt)
+        return;
     checked->misspelt = std::move(misspelt);
+    Q_EMIT marksChanged(currentBlock());
 }
 
 QList<SpellCheckHighlighter::Stretch> SpellCheckHighlighter::check(const QString& text, int from, int to) const

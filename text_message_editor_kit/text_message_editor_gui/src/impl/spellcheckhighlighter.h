@@ -1,26 +1,36 @@
 #pragma once
 
+#include "text_message_editor_core/src/textmessageeditorspellchecker.h"
+
 #include <QPointer>
 #include <QSyntaxHighlighter>
-#include <QTextCharFormat>
+#include <QTextBlock>
 
-class TextMessageEditorSpellChecker;
+class QPainter;
 
 namespace text_message_editor_gui_impl {
 
-/// Underlines the words the spell checker rejects, block by block as the
-/// document asks, and the whole text again whenever the checker announces a
-/// new configuration. Links and separators are never checked. After a change
-/// of a block's text only the words that touch the change are checked again;
-/// the marks of the others move with their words.
+/// Finds the words the spell checker rejects, block by block as the document
+/// asks, and the whole text again whenever the checker announces a new
+/// configuration. Links and separators are never checked. After a change of a
+/// block's text only the words that touch the change are checked again; the
+/// marks of the others move with their words.
+///
+/// The marks are drawn over the text, not set as formats of the block's
+/// layout: formats would cut a long paragraph into many more pieces, each
+/// shaped and resolved apart whenever a key lays the paragraph out again.
 class SpellCheckHighlighter : public QSyntaxHighlighter
 {
+    Q_OBJECT
+
 public:
     /// A marked stretch of a block's text.
     struct Stretch
     {
         int start = 0;
         int length = 0;
+
+        bool operator==(const Stretch&) const = default;
     };
 
     explicit SpellCheckHighlighter(QTextDocument* document);
@@ -31,7 +41,15 @@ public:
     /// marks until blocks are highlighted again.
     void setSpellChecker(TextMessageEditorSpellChecker* spellChecker);
 
-    const QTextCharFormat& misspellingFormat() const { return m_misspellingFormat; }
+    /// The marked stretches of a block, in its text's order.
+    static QList<Stretch> marks(const QTextBlock& block);
+    /// Underlines the marked words that lie in `area`, in the coordinates of
+    /// the document's layout that the painter is set to.
+    void drawMarks(QPainter* painter, const QRectF& area) const;
+
+Q_SIGNALS:
+    /// The marks of a block changed: where it shows needs painting again.
+    void marksChanged(const QTextBlock& block);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -43,7 +61,6 @@ private:
     QList<Stretch> recheckChange(const QString& before, const QList<Stretch>& misspeltBefore, const QString& text) const;
 
     QPointer<TextMessageEditorSpellChecker> m_spellChecker;
-    QTextCharFormat m_misspellingFormat;
 };
 
 } // namespace text_message_editor_gui_impl

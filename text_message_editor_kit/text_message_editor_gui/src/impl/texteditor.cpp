@@ -27,6 +27,8 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -73,6 +75,7 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* config, TextMessageEditor* p
     onConfigUpdated();
     EmoticonUtils::prepareDocument(document(), this);
     m_highlighter = new SpellCheckHighlighter(document());
+    connect(m_highlighter, &SpellCheckHighlighter::marksChanged, this, &TextEditor::onMarksChanged);
 }
 
 TextEditor::~TextEditor()
@@ -561,12 +564,32 @@ TextToken TextEditor::textTokenAtPos(const QPoint& pos) const
     return TextToken(token.type(), token.text(), start + token.startPos());
 }
 
-QTextCursor TextEditor::cursorForPositionExact(const QPoint& pos) const
+QPoint TextEditor::contentOffset() const
 {
     const QScrollBar* horizontal = horizontalScrollBar();
-    const int dx = isRightToLeft() ? horizontal->maximum() - horizontal->value() : horizontal->value();
-    const QPointF point(pos.x() + dx, pos.y() + verticalScrollBar()->value());
-    const int position = document()->documentLayout()->hitTest(point, Qt::ExactHit);
+    return QPoint(isRightToLeft() ? horizontal->maximum() - horizontal->value() : horizontal->value(), verticalScrollBar()->value());
+}
+
+void TextEditor::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    const QPoint offset = contentOffset();
+    QPainter painter(viewport());
+    painter.translate(-offset);
+    m_highlighter->drawMarks(&painter, event->rect().translated(offset));
+}
+
+void TextEditor::onMarksChanged(const QTextBlock& block)
+{
+    // Where the block shows now, without asking the document's layout, which
+    // would lay out a block whose text is changing before the change is done.
+    const QTextLayout* layout = block.layout();
+    viewport()->update(layout->boundingRect().translated(layout->position()).toAlignedRect().translated(-contentOffset()));
+}
+
+QTextCursor TextEditor::cursorForPositionExact(const QPoint& pos) const
+{
+    const int position = document()->documentLayout()->hitTest(QPointF(pos + contentOffset()), Qt::ExactHit);
     if (position < 0)
         return QTextCursor();
     QTextCursor cursor(document());

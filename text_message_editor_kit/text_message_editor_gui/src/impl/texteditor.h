@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
+#include <QTextBlock>
 #include <QTextEdit>
 
 class Emoticon;
@@ -94,6 +95,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private Q_SLOTS:
     void onConfigUpdated();
@@ -101,9 +103,12 @@ private Q_SLOTS:
     void onDocumentLayoutChanged();
     void onDocumentSizeChanged(const QSizeF& size);
     void onCursorPositionChanged();
+    void onMarksChanged(const QTextBlock& block);
     void completeText(int startPos, const QString& completedText);
 
 private:
+    /// Where the viewport's top left corner lies in the document's layout.
+    QPoint contentOffset() const;
     /// Keeps the layout data of the blocks from the one at `from` to the one at `to`.
     void keepBlockLayouts(int from, int to);
     void refreshPlainText();
