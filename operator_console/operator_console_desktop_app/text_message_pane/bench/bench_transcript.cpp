@@ -5,10 +5,12 @@
 // the longest gap between its ticks is the longest block of each phase
 // (objective: 16 ms). Also: the time until the newest messages show, how
 // long each arrival took to be painted in the column (objective: every one
-// within 100 ms), the processor time of each phase, and the resident memory
-// before and after opening. A small room is opened and closed before, as a
-// console has drawn its windows before a room opens: the process's first
-// set-up of fonts and icons is reported apart.
+// within 100 ms), how many bubbles' texts each arrival painted, the processor
+// time of each phase, and the resident memory before and after opening. The
+// transcripts open inside one window shown before, as in the console, where
+// a room opens in the main window; a small room is opened and closed first:
+// the process's first set-up of fonts, icons and the window's drawing surface
+// is reported apart.
 //
 //   bench_transcript [--messages 5000] [--append-seconds 30]
 
@@ -28,6 +30,7 @@
 #include "test_support/fakenetwork.h"
 #include "test_support/loopbackpeer.h"
 #include "test_support/procstatus.h"
+#include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
 #include "view_context/viewcontext.h"
@@ -42,6 +45,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <time.h>
 
@@ -98,6 +102,21 @@ protected:
     {
         if (event->type() == QEvent::Paint && onPaint)
             onPaint();
+        return false;
+    }
+};
+
+/// Counts the paints of bubbles' text, in the whole application.
+class TextPaintCounter : public QObject
+{
+public:
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<TextMessageContentWidget*>(watched) != nullptr)
+            ++paints;
         return false;
     }
 };
@@ -197,17 +216,24 @@ int main(int argc, char** argv)
     TextMessagePool* warmUpPool = model->roomPool->findRoomByRoomId(WarmUpRoomId)->textMessagePool;
     for (qint64 id = 1000001; id <= 1000100; ++id)
         warmUpPool->createTextMessage(messageOf(id, start + (id - 1000000) * 30000, WarmUpRoomId));
+    // The console's window, in which a room's transcript opens: shown, with
+    // its drawing surface, before the room opens, as the room tabs' window is.
+    QWidget window;
+    window.resize(800, 900);
+    auto* windowLayout = new QVBoxLayout(&window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
     double firstPaneCpuMs = threadCpuMs();
     {
-        TextMessagePaneImpl warmUp(WarmUpRoomId, &context, nullptr);
-        warmUp.resize(800, 900);
-        warmUp.show();
+        TextMessagePaneImpl warmUp(WarmUpRoomId, &context, &window);
+        windowLayout->addWidget(&warmUp);
+        window.show();
         QElapsedTimer shown;
         shown.start();
         while (warmUp.scrollArea()->column()->isBuilding() || shown.elapsed() < 300)
             QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     firstPaneCpuMs = threadCpuMs() - firstPaneCpuMs;
 
     const double rssBefore = residentMegabytes();
@@ -223,8 +249,8 @@ int main(int argc, char** argv)
         [&] {
             if (pane == nullptr) {
                 opening.start();
-                pane.reset(new TextMessagePaneImpl(RoomId, &context, nullptr));
-                pane->resize(800, 900);
+                pane.reset(new TextMessagePaneImpl(RoomId, &context, &window));
+                windowLayout->addWidget(pane.get());
                 pane->show();
                 return;
             }
@@ -266,6 +292,9 @@ int main(int argc, char** argv)
             shownAfterMs.push_back((now - arrivedAt.at(shownAfterMs.size())) / 1e6);
     };
     pane->scrollArea()->column()->installEventFilter(&paints);
+    // An arrival at the bottom paints its own bubble; those in view move up.
+    TextPaintCounter textPaints;
+    app.installEventFilter(&textPaints);
     const double appendCpuStart = threadCpuMs();
     arrivals.start();
     double appendBlockCpu = 0;
@@ -274,6 +303,7 @@ int main(int argc, char** argv)
     // The last arrivals still get their turn to paint.
     longestEventLoopBlockMs([&] { return shownAfterMs.size() >= arrivedAt.size() || appending.elapsed() >= appendSeconds * 1000 + 1000; });
     const double appendCpuMs = threadCpuMs() - appendCpuStart;
+    app.removeEventFilter(&textPaints);
     pane->scrollArea()->column()->removeEventFilter(&paints);
     const qint64 appended = nextId - messageCount - 1;
     std::vector<double> latencies = shownAfterMs;
@@ -308,6 +338,7 @@ int main(int argc, char** argv)
         std::printf("append: %lld of %lld arrivals shown within 100 ms; shown after median %.1f ms, worst %.1f ms\n",
             static_cast<long long>(inTime), static_cast<long long>(appended), latencies.at(latencies.size() / 2), latencies.back());
     }
+    std::printf("append: %.2f bubble texts painted per arrival\n", appended > 0 ? double(textPaints.paints) / appended : 0.0);
     std::printf("scroll: longest block %.1f ms (processor %.1f ms; %.0f ms in all)\n", scrollBlock, scrollBlockCpu, scrollCpuMs);
     std::printf("resident memory: %.0f MB before opening, %.0f MB after\n", rssBefore, rssAfter);
     return 0;

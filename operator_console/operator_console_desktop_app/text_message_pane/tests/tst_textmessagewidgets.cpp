@@ -7,6 +7,8 @@
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "transcriptfixture.h"
 
+#include <QScreen>
+
 using namespace text_message_pane_impl;
 using namespace transcript_test;
 
@@ -24,6 +26,9 @@ private Q_SLOTS:
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
     void anArrivalLaysOutOnlyItsOwnBubble();
+    void anArrivalPaintsOnlyWhatScrollsIn();
+    void whatIsShownMatchesAFreshDrawing_data();
+    void whatIsShownMatchesAFreshDrawing();
     void aHiddenPaneBuildsWhenItShows();
     void layoutSwitchRebuildsZoomOnlyChangesTheFont();
     void ownMessageBringsTheViewToTheBottom_data();
@@ -55,6 +60,21 @@ protected:
     {
         if (event->type() == QEvent::Resize)
             ++resizes;
+        return false;
+    }
+};
+
+/// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
         return false;
     }
 };
@@ -212,6 +232,85 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
 }
 
+void tst_TextMessageWidgets::anArrivalPaintsOnlyWhatScrollsIn()
+{
+    TranscriptFixture f(QStringLiteral("arrival-paints"));
+    for (qint64 id = 1; id <= 60; ++id) {
+        f.post(TranscriptFixture::message(
+            id, id % 3 == 0 ? Author::Me : Author::Visitor, QStringLiteral("line %1 with a few words").arg(id), baseTime() + id * 120000));
+    }
+    f.openPane(QSize(500, 300));
+    QVERIFY(f.scrollBar()->maximum() > 0);
+    PaintCounter counter;
+    for (TextMessageWidget* widget : f.widgets())
+        widget->contentWidget()->installEventFilter(&counter);
+    for (qint64 id = 61; id <= 63; ++id) {
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("new %1").arg(id), baseTime() + id * 120000));
+        f.settle();
+    }
+    // The bubbles in view move up: their pixels are copied, not painted again.
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::whatIsShownMatchesAFreshDrawing_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("then");
+    for (bool rightToLeft : { false, true }) {
+        const char* direction = rightToLeft ? "right to left" : "left to right";
+        QTest::addRow("%s, arrivals", direction) << rightToLeft << QStringLiteral("arrivals");
+        QTest::addRow("%s, own message", direction) << rightToLeft << QStringLiteral("own");
+        QTest::addRow("%s, scrolled up and down", direction) << rightToLeft << QStringLiteral("scroll");
+        QTest::addRow("%s, arrival while scrolled up", direction) << rightToLeft << QStringLiteral("arrival above");
+    }
+}
+
+void tst_TextMessageWidgets::whatIsShownMatchesAFreshDrawing()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, then);
+    TranscriptFixture f(QStringLiteral("fresh-drawing"));
+    f.useRightToLeft(rightToLeft);
+    const Author authors[] = { Author::Visitor, Author::Me, Author::Colleague };
+    for (qint64 id = 1; id <= 40; ++id) {
+        f.post(TranscriptFixture::message(
+            id, authors[id % 3], QStringLiteral("message %1 with words to wrap ").arg(id).repeated(id % 4 + 1), baseTime() + id * 120000));
+    }
+    f.openPane(QSize(420, 300));
+    qint64 next = 41;
+    auto arrive = [&](Author author) {
+        f.post(TranscriptFixture::message(
+            next, author, QStringLiteral("arrival %1 ").arg(next).repeated(int(next % 3) + 1), baseTime() + next * 120000));
+        ++next;
+        f.settle();
+    };
+    if (then == QLatin1String("arrivals")) {
+        for (int i = 0; i < 4; ++i)
+            arrive(Author::Visitor);
+    } else if (then == QLatin1String("own")) {
+        f.scrollBar()->setValue(f.scrollBar()->maximum() / 2);
+        f.settle();
+        arrive(Author::Me);
+    } else if (then == QLatin1String("scroll")) {
+        for (int value : { f.scrollBar()->maximum() - 37, f.scrollBar()->maximum() / 3, f.scrollBar()->maximum() - 5 }) {
+            f.scrollBar()->setValue(value);
+            f.settle();
+        }
+    } else {
+        f.scrollBar()->setValue(f.scrollBar()->maximum() - 60);
+        f.settle();
+        arrive(Author::Visitor);
+    }
+    // What the window shows, painted piece by piece and copied while it
+    // scrolled, is what a drawing of the whole pane gives.
+    QScreen* screen = f.pane->screen();
+    const QImage shown = screen->grabWindow(f.pane->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = f.pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    QVERIFY(shown == fresh);
+}
+
 void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()
 {
     TranscriptFixture f(QStringLiteral("hidden"));
@@ -335,7 +434,7 @@ void tst_TextMessageWidgets::rightToLeftViewportLiesUnderTheBar()
     auto verify = [&](const char* when) {
         const QString where = QString::fromLatin1(when);
         const QRect viewport = area->viewport()->geometry();
-        QVERIFY2(viewport == area->rect(),
+        QVERIFY2(viewport == area->rect().adjusted(0, 0, 0, -f.column()->bottomMargin()),
             qPrintable(QStringLiteral("%1: viewport from %2 to %3 in %4")
                            .arg(where)
                            .arg(viewport.left())

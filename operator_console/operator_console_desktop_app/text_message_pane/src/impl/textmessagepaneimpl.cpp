@@ -90,6 +90,7 @@ TextMessageWidgetsScrollArea::TextMessageWidgetsScrollArea(qint64 roomId, ViewCo
     verticalScrollBar()->installEventFilter(this);
     m_column = new TextMessageWidgets(roomId, viewContext, this);
     setWidget(m_column);
+    updateViewportMargins();
     new ScrollAreaStickToBottomWatcher(viewContext, this);
 }
 
@@ -105,10 +106,20 @@ QSize TextMessageWidgetsScrollArea::minimumSizeHint() const
 
 bool TextMessageWidgetsScrollArea::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint) {
+        // The column's gap under the viewport, in the column's colour.
+        QPainter painter(this);
+        const QRect gap(0, viewport()->geometry().bottom() + 1, width(), height() - viewport()->geometry().bottom() - 1);
+        painter.fillRect(gap.intersected(static_cast<QPaintEvent*>(event)->rect()), TextMessageWidgets::backgroundColor(this));
+    }
     if (event->type() == QEvent::LayoutDirectionChange)
         updateViewportMargins();
-    else if (event->type() == QEvent::Resize && widget() != nullptr)
-        widget()->setFixedWidth(width());
+    else if (event->type() == QEvent::Resize && m_column != nullptr) {
+        m_column->setFixedWidth(width());
+        // The bars' rule made the viewport as high as the area; the column's
+        // gap under the viewport is kept.
+        viewport()->setFixedHeight(std::max(0, height() - 2 * frameWidth() - m_column->bottomMargin()));
+    }
     return MScrollArea::event(event);
 }
 
@@ -120,14 +131,56 @@ bool TextMessageWidgetsScrollArea::eventFilter(QObject* watched, QEvent* event)
     return MScrollArea::eventFilter(watched, event);
 }
 
+void TextMessageWidgetsScrollArea::scrollContentsBy(int dx, int dy)
+{
+    // Qt copies the pixels that stay in view only for a widget that no sibling
+    // overlaps, and the vertical bar lies over the viewport: moving the column
+    // would paint all of it again, every bubble in view, at each scroll and at
+    // each arrival that keeps the view at the bottom. So the column moves
+    // without painting, the viewport copies what stays in view beside the bar,
+    // and only what scrolls in and the strip under the bar are painted.
+    QWidget* content = widget();
+    QWidget* port = viewport();
+    if (content == nullptr || dx != 0 || !port->isVisible() || !content->updatesEnabled()) {
+        MScrollArea::scrollContentsBy(dx, dy);
+        return;
+    }
+    const QRect bar = barRectInViewport();
+    QRect beside = port->rect();
+    if (!bar.isEmpty()) {
+        if (bar.left() <= beside.left())
+            beside.setLeft(bar.right() + 1);
+        else
+            beside.setRight(bar.left() - 1);
+    }
+    content->setAttribute(Qt::WA_UpdatesDisabled, true);
+    MScrollArea::scrollContentsBy(dx, dy);
+    content->setAttribute(Qt::WA_UpdatesDisabled, false);
+    port->scroll(0, dy, beside);
+    if (!bar.isEmpty())
+        port->update(bar);
+}
+
+QRect TextMessageWidgetsScrollArea::barRectInViewport() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    // The bar sits in a container of the area's, which is what lies over the viewport.
+    const QWidget* over = bar->parentWidget() != nullptr && bar->parentWidget()->parentWidget() == this ? bar->parentWidget() : bar;
+    if (!over->isVisible())
+        return QRect();
+    const QRect inArea(over->mapTo(this, QPoint(0, 0)), over->size());
+    return inArea.translated(-viewport()->mapTo(this, QPoint(0, 0))).intersected(viewport()->rect());
+}
+
 void TextMessageWidgetsScrollArea::updateViewportMargins()
 {
     // The area keeps the bar's preferred width free beside the viewport,
     // which may be more than the thin bar is drawn.
     const QScrollBar* bar = verticalScrollBar();
     const int left = isRightToLeft() && bar->isVisible() ? -bar->sizeHint().width() : 0;
-    if (viewportMargins() != QMargins(left, 0, 0, 0))
-        setViewportMargins(left, 0, 0, 0);
+    const QMargins margins(left, 0, 0, m_column != nullptr ? m_column->bottomMargin() : 0);
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
 }
 
 TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent)
@@ -147,6 +200,13 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     m_layout->setAlignment(Qt::AlignTop);
+    // The gap under the last bubble lies under the viewport, kept by the
+    // scroll area: a bubble that arrives grows the column only below what is
+    // in view, so the scroll that follows can copy what stays in view.
+    QMargins margins = m_layout->contentsMargins();
+    m_bottomMargin = margins.bottom();
+    margins.setBottom(0);
+    m_layout->setContentsMargins(margins);
     for (QTimer* timer : { m_sliceTimer, m_updateTimer }) {
         timer->setSingleShot(true);
         timer->setInterval(0);
@@ -240,6 +300,9 @@ TextMessageColumnLayout* TextMessageWidgets::blockLayout(QWidget* block) const
 QWidget* TextMessageWidgets::createBlock(int columnIndex)
 {
     auto* block = new QWidget(this);
+    // A block grows at the bottom: only its new part is painted, as in the
+    // column, while what it holds is copied when the view follows.
+    block->setAttribute(Qt::WA_StaticContents);
     auto* layout = new TextMessageColumnLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(m_layout->spacing());
@@ -397,11 +460,16 @@ void TextMessageWidgets::contextMenuEvent(QContextMenuEvent* event)
     menu->popup();
 }
 
+QColor TextMessageWidgets::backgroundColor(const QWidget* widget)
+{
+    const MPalette* palette = MPalette::instance(widget);
+    return palette->bg(palette->isDark() ? 1 : 0);
+}
+
 void TextMessageWidgets::paintEvent(QPaintEvent* event)
 {
-    const MPalette* palette = MPalette::instance(this);
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette->bg(palette->isDark() ? 1 : 0));
+    painter.fillRect(event->rect(), backgroundColor(this));
 }
 
 } // namespace text_message_pane_impl

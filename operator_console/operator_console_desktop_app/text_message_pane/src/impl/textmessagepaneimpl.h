@@ -66,13 +66,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void updateViewportMargins();
+    /// The part of the viewport the vertical bar lies over, in the viewport's
+    /// coordinates; empty while the bar is hidden.
+    QRect barRectInViewport() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
-    TextMessageWidgets* m_column; // Owned (content).
+    TextMessageWidgets* m_column = nullptr; // Owned (content).
 };
 
 /// The column of one room's messages, one bubble per message, oldest first;
@@ -107,6 +111,10 @@ public:
     /// Whether bubbles are still waiting to be built (while the column is
     /// hidden, until it shows).
     bool isBuilding() const { return !m_pendingIds.isEmpty(); }
+    /// The gap under the last bubble, which the scroll area keeps under its viewport.
+    int bottomMargin() const { return m_bottomMargin; }
+    /// What the column is filled with.
+    static QColor backgroundColor(const QWidget* widget);
 
     /// For tests: how long a slice of building may take.
     static void setSliceBudgetMs(int budgetMs) { s_sliceBudgetMs = budgetMs; }
@@ -137,6 +145,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageColumnLayout* m_layout; // Owned (this widget's layout).
+    int m_bottomMargin = 0;
     QList<TextMessageWidget*> m_widgets; // Owned through their blocks.
     /// Messages shown as nothing: no bubble, no rebuild until they change.
     QSet<qint64> m_emptyIds;

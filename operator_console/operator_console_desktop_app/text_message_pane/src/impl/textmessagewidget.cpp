@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -460,8 +461,12 @@ QPainterPath TextMessageWidget::chosenBubblePainterPath(const QMargins& margins)
     return hasSquareTopRightCorner() ? bubblePainterPathRTL(margins) : bubblePainterPath(margins);
 }
 
-void TextMessageWidget::paintEvent(QPaintEvent*)
+void TextMessageWidget::paintEvent(QPaintEvent* event)
 {
+    // The row is as wide as the column; a strip beside the bubble, as under
+    // the scroll bar, has nothing of it.
+    if (!event->region().intersects(bubbleRect()))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
