@@ -42,6 +42,30 @@ namespace {
 // A message continues its author's group when it came at most a minute after the one before.
 constexpr qint64 GroupIntervalMillis = 60000;
 
+/// A run of bubbles in the column. It paints the column's background under
+/// them itself: to the toolkit it is opaque, so what it holds does not count
+/// in the column's opaque region, which is worked out again after every
+/// change of the column and would otherwise reach every bubble of the room.
+class TextMessageBlock : public QWidget
+{
+public:
+    explicit TextMessageBlock(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // It grows at the bottom: only its new part is painted, as in the
+        // column, while what it holds is copied when the view follows.
+        setAttribute(Qt::WA_StaticContents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), TextMessageWidgets::backgroundColor(this));
+    }
+};
+
 } // namespace
 
 TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent)
@@ -257,12 +281,20 @@ void TextMessageWidgets::updateWidgets()
 void TextMessageWidgets::buildSlice()
 {
     // Each bubble is shown and laid out as it is built, so the budget covers
-    // its layout as well.
+    // its layout as well. A hidden column's bubbles are laid out when it
+    // shows, in that turn: its slice keeps half the budget for it.
+    const qint64 budgetNs = qint64(s_sliceBudgetMs) * 1000000 / (isVisible() ? 1 : 2);
     QElapsedTimer elapsed;
     elapsed.start();
     while (!m_pendingIds.isEmpty()) {
+        const qint64 before = elapsed.nsecsElapsed();
         createWidget(m_pendingIds.takeLast());
-        if (elapsed.elapsed() >= s_sliceBudgetMs)
+        const qint64 now = elapsed.nsecsElapsed();
+        m_slowestBubbleNs = std::max(m_slowestBubbleNs, now - before);
+        // A long message costs many short ones: the slice ends before a bubble
+        // as slow as the slowest so far would overrun it, but builds for half
+        // its budget at least.
+        if (now + std::min(m_slowestBubbleNs, budgetNs / 2) >= budgetNs)
             break;
     }
     if (!m_pendingIds.isEmpty() && isVisible())
@@ -299,10 +331,7 @@ TextMessageColumnLayout* TextMessageWidgets::blockLayout(QWidget* block) const
 
 QWidget* TextMessageWidgets::createBlock(int columnIndex)
 {
-    auto* block = new QWidget(this);
-    // A block grows at the bottom: only its new part is painted, as in the
-    // column, while what it holds is copied when the view follows.
-    block->setAttribute(Qt::WA_StaticContents);
+    auto* block = new TextMessageBlock(this);
     auto* layout = new TextMessageColumnLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(m_layout->spacing());
@@ -468,8 +497,19 @@ QColor TextMessageWidgets::backgroundColor(const QWidget* widget)
 
 void TextMessageWidgets::paintEvent(QPaintEvent* event)
 {
+    // The blocks paint their own background; after a scroll the toolkit asks
+    // for the column's whole part in view, blocks included.
+    QRegion background = event->region();
+    const QRect painted = event->rect();
+    for (int i = 0; i < m_layout->count(); ++i) {
+        const QWidget* block = m_layout->itemAt(i)->widget();
+        if (block != nullptr && block->isVisible() && block->geometry().intersects(painted))
+            background -= block->geometry();
+    }
     QPainter painter(this);
-    painter.fillRect(event->rect(), backgroundColor(this));
+    const QColor color = backgroundColor(this);
+    for (const QRect& rect : background)
+        painter.fillRect(rect, color);
 }
 
 } // namespace text_message_pane_impl

@@ -151,6 +151,8 @@ private:
     QSet<qint64> m_emptyIds;
     /// Ascending; built from the back.
     QList<qint64> m_pendingIds;
+    /// The longest a bubble took to build in this column.
+    qint64 m_slowestBubbleNs = 0;
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
     TextMessageWidgetsSelectionEngine* m_selectionEngine; // Owned (child).
