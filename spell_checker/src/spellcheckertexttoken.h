@@ -33,3 +33,7 @@ private:
     QString m_data;
     IndexRange m_charRange;
 };
+
+// Lists of a long text's tokens grow by moving their memory, not by copying
+// every token into a fresh block.
+Q_DECLARE_TYPEINFO(SpellCheckerTextToken, Q_RELOCATABLE_TYPE);

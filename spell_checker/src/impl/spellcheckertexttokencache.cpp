@@ -1,6 +1,7 @@
 #include "spell_checker/src/impl/spellcheckertexttokencache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace spell_checker_impl {
 
@@ -13,18 +14,27 @@ bool startsBefore(const SpellCheckerTextToken& token, qint64 position)
 
 } // namespace
 
-void SpellCheckerTextTokenCache::insert(const SpellCheckerTextToken& token)
+void SpellCheckerTextTokenCache::insert(SpellCheckerTextToken token)
 {
     const qint64 start = token.charRange().startIndex();
     if (m_tokens.isEmpty() || m_tokens.constLast().charRange().startIndex() < start) {
-        m_tokens.append(token);
+        m_tokens.append(std::move(token));
         return;
     }
     const auto place = std::lower_bound(m_tokens.begin(), m_tokens.end(), start, startsBefore);
     if (place != m_tokens.end() && place->charRange().startIndex() == start)
-        *place = token;
+        *place = std::move(token);
     else
-        m_tokens.insert(place, token);
+        m_tokens.insert(place, std::move(token));
+}
+
+void SpellCheckerTextTokenCache::reserve(int count)
+{
+    // One block of the right size at once: a long text's list grown token by
+    // token moves to a fresh block a dozen times, and the fresh pages of each
+    // cost more than the tokens themselves.
+    if (count > m_tokens.capacity())
+        m_tokens.reserve(std::max<qsizetype>(count, m_tokens.capacity() * 3 / 2));
 }
 
 SpellCheckerTextToken SpellCheckerTextTokenCache::findTokenByIndex(int index) const

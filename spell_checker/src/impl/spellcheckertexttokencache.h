@@ -11,7 +11,10 @@ class SpellCheckerTextTokenCache
 {
 public:
     /// Replaces a token of the same start.
-    void insert(const SpellCheckerTextToken& token);
+    void insert(SpellCheckerTextToken token);
+    /// Room for at least that many tokens in all, grown by at least half what
+    /// there is, so that reserving piece by piece stays linear.
+    void reserve(int count);
     int size() const { return int(m_tokens.size()); }
     /// The token at that place in start order; the null token outside 0 to size - 1.
     SpellCheckerTextToken findTokenByIndex(int index) const;

@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <utility>
+
 namespace spell_checker_impl {
 
 SpellCheckerTextTokenizerImpl::SpellCheckerTextTokenizerImpl(const QString& text, int startPos)
@@ -13,10 +15,13 @@ SpellCheckerTextTokenizerImpl::SpellCheckerTextTokenizerImpl(const QString& text
     for (const HrefToken& hrefToken : hrefTokens) {
         const IndexRange range(hrefToken.startIndex(), hrefToken.endIndex());
         switch (hrefToken.type().value()) {
-        case HrefTokenType::TextNormal:
-            for (const SpellCheckerTextToken& token : parseNormalTextToTokens(hrefToken.text(), hrefToken.startIndex()))
-                m_cache.insert(token);
+        case HrefTokenType::TextNormal: {
+            QList<SpellCheckerTextToken> tokens = parseNormalTextToTokens(hrefToken.text(), hrefToken.startIndex());
+            m_cache.reserve(m_cache.size() + int(tokens.size()));
+            for (SpellCheckerTextToken& token : tokens)
+                m_cache.insert(std::move(token));
             break;
+        }
         case HrefTokenType::Url:
         case HrefTokenType::WwwUrl:
             m_cache.insert(SpellCheckerTextToken(SpellCheckerTextToken::Url, hrefToken.text(), range));
