@@ -13,6 +13,8 @@ SectionHeaderSwitch::SectionHeaderSwitch(const QString& text, QWidget* parent)
     setFixedHeight(DpiInfo(this).dipToLogicalY(HeightInDip));
     FontUtil::stepFontSize(1, this);
     setBuddyAlignment(Qt::AlignCenter);
+    // The chevron level with the title, also when a narrow pane wraps it.
+    setFigureAlignment(Qt::AlignVCenter);
     setCursor(Qt::PointingHandCursor);
     connect(this, &MCheckBox::toggled, this, &SectionHeaderSwitch::adjust);
 }

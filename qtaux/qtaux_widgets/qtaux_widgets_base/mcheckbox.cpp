@@ -91,6 +91,12 @@ void MCheckBox::setBuddy(QWidget* buddy)
     layOut();
 }
 
+void MCheckBox::setFigureAlignment(Qt::Alignment alignment)
+{
+    m_figureAlignment = alignment;
+    layOut();
+}
+
 void MCheckBox::setBuddyAlignment(Qt::Alignment alignment)
 {
     m_buddyAlignment = alignment;

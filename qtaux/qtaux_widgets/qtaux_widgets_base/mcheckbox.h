@@ -50,6 +50,8 @@ public:
     /// Takes the buddy (not null), deleting the previous one.
     void setBuddy(QWidget* buddy);
     void setBuddyAlignment(Qt::Alignment alignment);
+    /// The figure's alignment in the row; the layout adds the side the mode puts it on.
+    void setFigureAlignment(Qt::Alignment alignment);
     void setMarginsInDip(const QMargins& margins);
     void setWordWrapEnabled(bool enabled);
 
