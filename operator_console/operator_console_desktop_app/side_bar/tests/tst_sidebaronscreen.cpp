@@ -1,5 +1,6 @@
 #include "sidebarfixture.h"
 
+#include "side_bar/src/impl/cannedresponseswidget.h"
 #include "side_bar/src/impl/headerswitch.h"
 #include "side_bar/src/impl/roomautotranslationswidget.h"
 
@@ -11,6 +12,9 @@
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace side_bar_impl;
@@ -45,6 +49,10 @@ private Q_SLOTS:
     void bottomPaneKeepsItsMinimum_data();
     void bottomPaneKeepsItsMinimum();
     void draggedHeightAndCollapsedSectionSurviveANewSideBar();
+    void narrowSideBarShowsWholeCaptions();
+    void shortBottomPaneScrollsToItsLowerSection();
+    void headerChevronsAreLevelWithTheirTitles_data();
+    void headerChevronsAreLevelWithTheirTitles();
 };
 
 void tst_SideBarOnScreen::freshProfileStartsWithTheDefaultHeight()
@@ -108,6 +116,66 @@ void tst_SideBarOnScreen::draggedHeightAndCollapsedSectionSurviveANewSideBar()
     RoomAutoTranslationsWidget* translation = sideBar->bottomWidget()->roomAutoTranslationsWidget();
     QVERIFY(!translation->header()->isChecked());
     QVERIFY(!translation->configurationWidget()->isVisible());
+}
+
+void tst_SideBarOnScreen::narrowSideBarShowsWholeCaptions()
+{
+    SideBarFixture f(QStringLiteral("side-bar-narrow"));
+    SideBarImpl* sideBar = f.make(QSize(200, 700));
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    QCoreApplication::processEvents();
+    const QList<QLabel*> captions = sideBar->bottomWidget()->roomAutoTranslationsWidget()->configurationWidget()->findChildren<QLabel*>();
+    QVERIFY(!captions.isEmpty());
+    for (const QLabel* caption : captions) {
+        QVERIFY2(caption->width() >= caption->minimumSizeHint().width(), qPrintable(caption->text()));
+        if (caption->hasHeightForWidth())
+            QVERIFY2(caption->height() >= caption->heightForWidth(caption->width()), qPrintable(caption->text()));
+    }
+    // The canned responses tree gives way to the taller translation section: the pane does not scroll.
+    QCOMPARE(sideBar->bottomWidget()->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+void tst_SideBarOnScreen::shortBottomPaneScrollsToItsLowerSection()
+{
+    SideBarFixture f(QStringLiteral("side-bar-short-pane"));
+    // The bottom pane at its minimum: room for the two headers, not for the sections.
+    SideBarImpl* sideBar = f.make(QSize(320, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    auto* area = sideBar->bottomWidget()->findChild<QScrollArea*>();
+    QVERIFY(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    HeaderSwitch* header = sideBar->bottomWidget()->cannedResponsesWidget()->header();
+    // The lower section's header scrolls up to the top of the pane.
+    const int headerTop = header->mapTo(area->widget(), QPoint(0, 0)).y();
+    QTRY_VERIFY(bar->maximum() >= headerTop);
+    bar->setValue(headerTop);
+    QCOMPARE(header->mapTo(area->viewport(), QPoint(0, 0)).y(), 0);
+    // Both sections collapsed: their headers fit, nothing scrolls.
+    sideBar->bottomWidget()->roomAutoTranslationsWidget()->header()->setChecked(false);
+    header->setChecked(false);
+    QTRY_COMPARE(bar->maximum(), 0);
+}
+
+void tst_SideBarOnScreen::headerChevronsAreLevelWithTheirTitles_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 320;
+    // The translation section's title wraps onto two lines.
+    QTest::newRow("narrow") << 200;
+}
+
+void tst_SideBarOnScreen::headerChevronsAreLevelWithTheirTitles()
+{
+    QFETCH(int, width);
+    SideBarFixture f(QStringLiteral("side-bar-chevrons"));
+    SideBarImpl* sideBar = f.make(QSize(width, 700));
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    QCoreApplication::processEvents();
+    for (HeaderSwitch* header : sideBar->bottomWidget()->findChildren<HeaderSwitch*>()) {
+        const int chevron = header->figure()->geometry().center().y();
+        const int title = header->buddy()->geometry().center().y();
+        QVERIFY2(qAbs(chevron - title) <= 2, qPrintable(QStringLiteral("%1: %2 against %3").arg(header->text()).arg(chevron).arg(title)));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_SideBarOnScreen)

@@ -60,10 +60,18 @@ RoomAutoTranslationsConfigurationWidget::RoomAutoTranslationsConfigurationWidget
     margins.setTop(dpi.dipToLogicalY(12));
     margins.setBottom(dpi.dipToLogicalY(12));
     layout->setContentsMargins(margins);
-    layout->setAlignment(Qt::AlignCenter);
-    layout->addWidget(new QLabel(Msg::visitor_language(), this), 0, 0);
+    // Not aligned: an aligned layout keeps the height of its one-line hint,
+    // which would cut a caption that wraps. The language box spans the rest
+    // of the width either way.
+    // In a narrow side bar a caption wraps at its words instead of losing its end.
+    const auto caption = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        return label;
+    };
+    layout->addWidget(caption(Msg::visitor_language()), 0, 0);
     layout->addWidget(m_languageBox, 0, 1);
-    layout->addWidget(new QLabel(Msg::translation(), this), 1, 0);
+    layout->addWidget(caption(Msg::translation()), 1, 0);
     layout->addWidget(m_translationSwitch, 1, 1);
 
     updateFromModel();

@@ -23,7 +23,8 @@ RoomDetailsInfoWidget::RoomDetailsInfoWidget(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_iconLabel->setFixedSize(DpiInfo(this).dipToLogical(QSize(16, 16)));
     m_iconLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_iconLabel);
+    // Beside the first line of a text that wraps (a user agent), not beside its middle.
+    layout->addWidget(m_iconLabel, 0, Qt::AlignTop);
     layout->addWidget(m_textLabel);
     connect(MPalette::instance(this), &MPalette::changed, this, &RoomDetailsInfoWidget::renderSvgIcon);
     clear();

@@ -44,29 +44,53 @@ bool SideBarScrollArea::event(QEvent* event)
 
 BottomWidget::BottomWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
-    , m_sections(new QWidget(this))
-    , m_roomAutoTranslationsWidget(new RoomAutoTranslationsWidget(viewContext, this))
-    , m_cannedResponsesWidget(new CannedResponsesWidget(viewContext, this))
+    , m_scrollArea(new SideBarScrollArea(this))
+    , m_sections(new QWidget(m_scrollArea))
+    , m_roomAutoTranslationsWidget(new RoomAutoTranslationsWidget(viewContext, m_sections))
+    , m_cannedResponsesWidget(new CannedResponsesWidget(viewContext, m_sections))
 {
     setObjectName(QStringLiteral("BottomWidget"));
-    // The sections stand on a sheet of their own, which a pane dragged or
-    // squeezed shorter than they are cuts off at the bottom, instead of
-    // pressing their rows into each other.
+    // The sections stand on a sheet of their own, which scrolls when the pane
+    // is dragged or squeezed shorter than they are: both headers stay within
+    // reach instead of the lower section vanishing below the edge.
     m_sections->setObjectName(QStringLiteral("BottomWidgetSections"));
-    m_roomAutoTranslationsWidget->setParent(m_sections);
-    m_cannedResponsesWidget->setParent(m_sections);
+    m_sections->installEventFilter(this);
     auto* layout = new QVBoxLayout(m_sections);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignTop);
+    // The sections at the top, each as high as its width needs; the stretch
+    // keeps the space below them empty.
     layout->addWidget(m_roomAutoTranslationsWidget);
     layout->addWidget(m_cannedResponsesWidget);
+    layout->addStretch(1);
+    m_scrollArea->setWidget(m_sections);
+    // Sized here: the area would hold the sheet at its preferred height for
+    // its width, not at its minimum.
+    m_scrollArea->setWidgetResizable(false);
 }
 
 void BottomWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_sections->setGeometry(0, 0, width(), std::max(height(), m_sections->minimumSizeHint().height()));
+    m_scrollArea->setGeometry(rect());
+    fitSections();
+}
+
+bool BottomWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_sections && event->type() == QEvent::LayoutRequest)
+        fitSections();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BottomWidget::fitSections()
+{
+    // As high as the pane while the sections fit in it at their minimum
+    // heights for its width, the canned responses tree giving way first;
+    // only a shorter pane scrolls the sheet.
+    const QWidget* viewport = m_scrollArea->viewport();
+    const int minimum = m_sections->layout()->totalMinimumHeightForWidth(viewport->width());
+    m_sections->resize(viewport->width(), std::max(viewport->height(), minimum));
 }
 
 CannedResponsesView* BottomWidget::cannedResponsesView() const

@@ -42,9 +42,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_sections; // Owned (child).
+    void fitSections();
+
+    SideBarScrollArea* m_scrollArea; // Owned (child).
+    QWidget* m_sections; // Owned (child of the scroll area).
     RoomAutoTranslationsWidget* m_roomAutoTranslationsWidget; // Owned (child).
     CannedResponsesWidget* m_cannedResponsesWidget; // Owned (child).
 };

@@ -23,7 +23,9 @@ void layOut(QWidget* section, HeaderSwitch* header, QWidget* target)
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignTop);
+    // No vertical alignment: an aligned layout keeps the height of its hint,
+    // short of what a wrapped caption of the target needs. The section is
+    // given just its height.
     layout->addWidget(header);
     layout->addWidget(target);
 }

@@ -13,7 +13,7 @@ class HeaderSwitch;
 namespace sidebar_section {
 
 const QString& isCheckedKey();
-/// Sets the header up for its target and stacks both on the section, top-aligned.
+/// Sets the header up for its target and stacks both on the section.
 void layOut(QWidget* section, HeaderSwitch* header, QWidget* target);
 void loadExpanded(HeaderSwitch* header, const QString& profileName, const QString& uiPrefsGroup);
 void saveExpanded(const HeaderSwitch* header, const QString& profileName, const QString& uiPrefsGroup);
