@@ -136,13 +136,14 @@ QPalette::ColorRole StyledItemDelegate::backgroundColorRole(const QWidget* widge
     return widget ? widget->backgroundRole() : QPalette::Window;
 }
 
-QBrush StyledItemDelegate::foregroundOnSelection(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background)
+QBrush StyledItemDelegate::readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background)
 {
-    if (!option.state.testFlag(QStyle::State_Selected) || foreground.style() != Qt::SolidPattern)
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    if (foreground.style() != Qt::SolidPattern || (!selected && background.style() == Qt::NoBrush))
         return foreground;
     const QColor under = background.style() != Qt::NoBrush ? background.color() : option.palette.color(backgroundColorRole(option.widget));
-    const QColor selection = ColorUtil::combineColors(under, option.palette.color(QPalette::Highlight));
-    return ColorUtil::withContrast(foreground.color(), selection, TextContrastRatio);
+    const QColor cell = selected ? ColorUtil::combineColors(under, option.palette.color(QPalette::Highlight)) : under;
+    return ColorUtil::withContrast(foreground.color(), cell, TextContrastRatio);
 }
 
 void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -151,7 +152,7 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     initStyleOption(&opt, index);
     opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
-    const QBrush foreground = foregroundOnSelection(roleBrush(index, Qt::ForegroundRole), opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
     if (background.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, background);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
@@ -200,8 +201,7 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->fillRect(rect, background);
     if (selected)
         painter->fillRect(rect, opt.palette.brush(QPalette::Highlight));
-    // The model's foreground stands for both the plain and the highlighted text.
-    const QBrush foreground = foregroundOnSelection(roleBrush(index, Qt::ForegroundRole), opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
 
     const QVariant decoration = index.model() ? index.data(Qt::DecorationRole) : QVariant();
     if (decoration.isValid() && !decoration.isNull()) {

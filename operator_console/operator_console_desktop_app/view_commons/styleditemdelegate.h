@@ -36,11 +36,12 @@ protected:
     static QBrush roleBrush(const QModelIndex& index, int role);
     /// The palette colour role that the widget paints its background with.
     static QPalette::ColorRole backgroundColorRole(const QWidget* widget);
-    /// The model's foreground as a selected cell shows it: darkened or
-    /// lightened only as far as text needs to read on the selection over the
-    /// cell's background (a link's blue on the pale selection). Unchanged
+    /// The model's foreground as the cell shows it: darkened or lightened
+    /// only as far as text needs to read on the selection over the cell's
+    /// background (a link's blue on the pale selection), or on the model's
+    /// own background (a link on the green row of a chat of mine). Unchanged
     /// for a plain cell.
-    static QBrush foregroundOnSelection(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background);
+    static QBrush readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background);
 
 private:
     // The option palette, made once per application palette: every cell of every paint needs it.

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void foregroundBrushColoursSelectedAndPlainRows();
     void linkColourReadsOnTheSelection_data();
     void linkColourReadsOnTheSelection();
+    void linkColourReadsOnAColouredRow_data();
+    void linkColourReadsOnAColouredRow();
 
 private:
     struct Fixture
@@ -321,6 +323,45 @@ void tst_StyledTableView::linkColourReadsOnTheSelection()
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), selection.name()).arg(best)));
     // Still the link's hue: darkened or lightened, not replaced.
     QVERIFY(ink.blue() > ink.red());
+}
+
+void tst_StyledTableView::linkColourReadsOnAColouredRow_data()
+{
+    QTest::addColumn<bool>("customDrawn");
+    QTest::addColumn<QColor>("background");
+    // The rows of a chat of mine and of a find match, light and dark.
+    QTest::newRow("style-drawn, light green") << false << QColor(186, 239, 186);
+    QTest::newRow("style-drawn, dark green") << false << QColor(27, 114, 27);
+    QTest::newRow("custom-drawn, dark green") << true << QColor(27, 114, 27);
+}
+
+void tst_StyledTableView::linkColourReadsOnAColouredRow()
+{
+    QFETCH(bool, customDrawn);
+    QFETCH(QColor, background);
+    Fixture f;
+    QFont font = f.view->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    f.model.setData(f.model.index(0, 0), QStringLiteral("MMMM"));
+    f.model.setData(f.model.index(0, 0), QBrush(QColor(0x41, 0x9F, 0xD9)), Qt::ForegroundRole);
+    f.model.setData(f.model.index(0, 0), font, Qt::FontRole);
+    f.model.setData(f.model.index(0, 0), QBrush(background), Qt::BackgroundRole);
+    StyledItemDelegate styled(nullptr);
+    CustomDrawItemDelegate custom(nullptr);
+    const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
+    const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), false);
+    QColor ink = background;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (ColorUtil::contrastRatio(c, background) > ColorUtil::contrastRatio(ink, background))
+                ink = c;
+        }
+    }
+    QVERIFY2(ColorUtil::contrastRatio(ink, background) >= 4.4, qPrintable(ink.name() + " on " + background.name()));
+    // Still the link's hue: darkened or lightened, not replaced.
+    QVERIFY2(ink.blue() > ink.red() + 40, qPrintable(ink.name()));
 }
 
 TALVORA_TEST_CLASS(tst_StyledTableView)
