@@ -66,6 +66,7 @@ constexpr qint64 VisitorId = 31;
 constexpr qint64 VisitorSession = 3100;
 
 const QString ChartHref = QStringLiteral("https://files.example/file-transfer/download/41/size-chart.png");
+const QString LabelHref = QStringLiteral("https://files.example/file-transfer/download/44/label.jpg");
 
 struct Options
 {
@@ -181,12 +182,32 @@ QImage sizeChart()
     return image;
 }
 
-void showPicture(TextMessagePaneImpl* pane)
+// Stands in for the downloaded parcel label: an address block over a bar code.
+QImage parcelLabel()
 {
+    QImage image(360, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 3));
+    painter.drawRect(QRect(6, 6, 347, 207));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    for (int line = 0; line < 3; ++line)
+        painter.drawRect(QRect(24, 28 + line * 22, 220 - line * 50, 10));
+    for (int x = 24, i = 0; x < 330; x += 6 + (i % 3) * 2, ++i)
+        painter.drawRect(QRect(x, 120, 2 + (i % 4), 70));
+    return image;
+}
+
+// Hands the file line its downloaded pictures.
+void showPictures(TextMessagePaneImpl* pane)
+{
+    const QList<std::pair<QUrl, QImage>> pictures { { QUrl(ChartHref), sizeChart() }, { QUrl(LabelHref), parcelLabel() } };
     for (TextMessageWidget* widget : pane->scrollArea()->column()->widgets()) {
         if (!widget->item().content.contains(ChartHref))
             continue;
-        widget->contentWidget()->document()->addResource(QTextDocument::ImageResource, QUrl(ChartHref), sizeChart());
+        for (const auto& [url, picture] : pictures)
+            widget->contentWidget()->document()->addResource(QTextDocument::ImageResource, url, picture);
         widget->contentWidget()->updateDocument();
     }
 }
@@ -249,7 +270,7 @@ QWidget* demoRoom(QWidget* host, const QString& name, const Options& options, bo
     if (editLast)
         context->setCurrentTextMessageEdit(CurrentTextMessageEdit(RoomId, 10));
     TextMessagePaneImpl* pane = openPane(host, context, QSize(options.width, options.height));
-    showPicture(pane);
+    showPictures(pane);
     settle(pane);
     return host;
 }
@@ -287,7 +308,7 @@ QWidget* undeliveredRoom(QWidget* host, const QString& name, const QSize& size)
         { { 1, QStringLiteral("Our store in Toronto has it in stock, shall I reserve one for you?") },
             { 2, QStringLiteral("The code FREESHIP gives you free shipping on this order\nuntil Friday.") } });
     TextMessagePaneImpl* pane = openPane(host, context, size);
-    showPicture(pane);
+    showPictures(pane);
     settle(pane);
     return host;
 }
@@ -298,7 +319,7 @@ QWidget* typingRoom(QWidget* host, const QString& name, const QString& typingNic
     fillDemoRoom(context);
     context->setCurrentRoom(RoomId);
     TextMessagePaneImpl* pane = openPane(host, context, QSize(620, 520));
-    showPicture(pane);
+    showPictures(pane);
     context->model->roomPool->findRoomByRoomId(RoomId)->setTypingNickNames(typingNickNames);
     settle(pane);
     return host;
@@ -330,7 +351,7 @@ QWidget* selectionRoom(QWidget* host)
     ViewContext* context = signedInContext(galleryProfile(QStringLiteral("gallery-transcript-selection"), Options()), host);
     fillDemoRoom(context);
     TextMessagePaneImpl* pane = openPane(host, context, QSize(620, 520));
-    showPicture(pane);
+    showPictures(pane);
     settle(pane);
     QWidget* column = pane->scrollArea()->column();
     sendMouse(column, QEvent::MouseButtonPress, Qt::LeftButton, textOf(pane, 8));
@@ -365,7 +386,7 @@ WindowedRoom windowedRoom(QWidget* host, const char* name)
     host->adjustSize();
     host->show();
     settle(pane);
-    showPicture(pane);
+    showPictures(pane);
     settle(pane);
     return { context, window, pane };
 }
@@ -453,19 +474,19 @@ const bool registeredNarrow = gallery::registerState("text_message_pane", "narro
 const bool registeredInjection = gallery::registerState("text_message_pane", "injection-room", injectionRoom);
 
 // A visitor's file line with two pictures. The gallery's network fetches
-// nothing, so each keeps its placeholder unless the picture is handed over.
+// nothing, so each keeps its placeholder until the pictures are handed over.
 QWidget* fileLineRoom(QWidget* host, const QString& name, bool loaded)
 {
     ViewContext* context = signedInContext(galleryProfile(name, Options()), host);
     post(context, 1, Who::Visitor, 0, QStringLiteral("Here are the photos of the parcel"));
     post(context, 2, Who::System, 1,
         QStringLiteral("Files sent: ") + QStringLiteral("<a href=\"%1\">size-chart.png</a> ").arg(ChartHref)
-            + fileAnchor(44, QStringLiteral("label.jpg")),
+            + QStringLiteral("<a href=\"%1\">label.jpg</a>").arg(LabelHref),
         QString(), -1, QString(), VisitorId);
     post(context, 3, Who::Me, 3, QStringLiteral("Thank you, looking at them now."));
     TextMessagePaneImpl* pane = openPane(host, context, QSize(560, 720));
     if (loaded)
-        showPicture(pane);
+        showPictures(pane);
     settle(pane);
     return host;
 }

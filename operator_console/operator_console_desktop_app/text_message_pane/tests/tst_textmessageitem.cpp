@@ -65,7 +65,7 @@ void tst_TextMessageItem::createFrom_data()
         << int(Author::System) << qint64(0) << "Read " + anchor("https://example.com/terms", "our terms") + " first" << QString() << system
         << html << Info + " " + Time + Nbsp2 + "Read our terms first" << QString() << false;
     const QString twoFiles = "Files: " + anchor(download("a.txt"), "a.txt") + ", " + anchor(download("b.PNG"), "b.PNG");
-    const QString fileLine = Down + Nbsp2 + anchor(download("a.txt"), "a.txt") + anchor(download("b.PNG"), "b.PNG")
+    const QString fileLine = Down + Nbsp2 + anchor(download("a.txt"), "a.txt") + ", " + anchor(download("b.PNG"), "b.PNG")
         + "<div style='margin: 4px 0 4px 0;'><img src=\"" + download("b.PNG") + "\"/></div>";
     QTest::newRow("files of a colleague") << int(Author::System) << ColleagueNumber << twoFiles << QString() << op << html << fileLine
                                           << QString() << true;
@@ -80,7 +80,7 @@ void tst_TextMessageItem::createFrom_data()
             + anchor(elsewhere, "c.png") + anchor(download("setup\u202Egnp.exe"), "setup\u202Egnp.exe")
                                                         << QString() << visitor << html
                                                         << Down + Nbsp2 + anchor(download("1"), "&lt;img src=x onerror=alert(1)&gt;.txt")
-            + anchor(elsewhere, "c.png") + anchor(download("setup\u202Egnp.exe"), "setup&lt;U+202E&gt;gnp.exe")
+            + ", " + anchor(elsewhere, "c.png") + ", " + anchor(download("setup\u202Egnp.exe"), "setup&lt;U+202E&gt;gnp.exe")
                                                         << QString() << true;
     QTest::newRow("visitor markup stays text, line ends simplified") << int(Author::Visitor) << VisitorId << "<b>bold</b>\r\nnext"
                                                                      << "<i>x</i>\r\ny" << visitor << plain << "<b>bold</b>\nnext"

@@ -20,6 +20,7 @@ namespace text_message_pane_impl {
 const QString SystemMessageEmoticon = QString(QChar(0x2139));
 const QString FileMessageEmoticon = QString(QChar(0x2B07));
 const QString DoubleHtmlSpace = QStringLiteral("&nbsp;&nbsp;");
+const QString DownloadLinkSeparator = QStringLiteral(", ");
 
 namespace {
 
@@ -53,10 +54,13 @@ TextMessageItem TextMessageItem::createFrom(ViewContext* viewContext, const Text
         if (!anchors.downloadLinks().isEmpty()) {
             // Only the anchors survive, rebuilt from their escaped parts.
             text = FileMessageEmoticon + DoubleHtmlSpace;
+            // One link per file: side by side, two names would read as one.
+            QStringList links;
             for (const HtmlAnchor& anchor : anchors) {
                 if (anchor.isDownloadLink())
-                    text += anchor.toAnchorHtml();
+                    links.append(anchor.toAnchorHtml());
             }
+            text += links.join(DownloadLinkSeparator);
             // A picture shows only from the chat server itself; any other address stays a link.
             const QUrl chatServer = viewContext->network->fileTransferRequestTemplate().url();
             for (const HtmlAnchor& anchor : anchors) {
