@@ -192,9 +192,15 @@ void TextMessageContentWidget::updateDocumentAnchors()
 
 void TextMessageContentWidget::updateDocumentSelections()
 {
-    const QColor color = MPalette::instance(this)->highlightHover;
-    for (QAbstractTextDocumentLayout::Selection& selection : m_selections)
-        selection.format.setBackground(color);
+    // Selected text as everywhere else: the selection colour under its text
+    // colour. A hover tint melts into the bubbles' colours in dark mode.
+    const QPalette& palette = MPalette::instance(this)->qpalette();
+    const QColor background = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
+    for (QAbstractTextDocumentLayout::Selection& selection : m_selections) {
+        selection.format.setBackground(background);
+        selection.format.setForeground(text);
+    }
 }
 
 int TextMessageContentWidget::documentImagesMaximumWidth() const
