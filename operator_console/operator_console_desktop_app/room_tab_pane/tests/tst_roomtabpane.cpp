@@ -4,6 +4,7 @@
 #include "test_support/testrunner.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace room_tab_pane_test;
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void sortingReordersAtOnce();
     void clickMakesTheRoomCurrent();
     void preferencesSurviveANewWindow();
+    void currentChatStaysInSightOfItsSection();
 };
 
 void tst_RoomTabPane::oneListWithoutTheMonitorPermission()
@@ -187,6 +189,34 @@ void tst_RoomTabPane::preferencesSurviveANewWindow()
     QVERIFY(!splitter(f)->firstSection()->isExpanded());
     splitter(f)->firstSection()->headerSwitch()->setChecked(true);
     QCOMPARE(splitter(f)->preferredMainWidgetExtent(), extent);
+}
+
+void tst_RoomTabPane::currentChatStaysInSightOfItsSection()
+{
+    RoomTabPaneFixture f(QStringLiteral("pane-current-in-sight"));
+    f.model->myOperatorPermissions->setMonitorChatsPermissionGranted(true);
+    for (qint64 roomId = 5; roomId <= 12; ++roomId)
+        f.addRoom(roomId);
+    f.addRoom(13, RoomRelationType::Monitor);
+    f.makePane();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const auto inSight = [&f](qint64 roomId) {
+        RoomTab* tab = f.tab(roomId);
+        QWidget* area = tab->parentWidget();
+        while (qobject_cast<QScrollArea*>(area) == nullptr)
+            area = area->parentWidget();
+        QWidget* viewport = static_cast<QScrollArea*>(area)->viewport();
+        const QRect shown(tab->mapTo(viewport, QPoint(0, 0)), tab->size());
+        return viewport->rect().contains(shown);
+    };
+    QVERIFY(!inSight(12));
+    f.context->setCurrentRoom(12);
+    QTRY_VERIFY(inSight(12));
+    // The boundary dragged up squeezes the list: the current chat moves along.
+    splitter(f)->setPreferredMainWidgetExtent(splitter(f)->firstSection()->height() - 40);
+    QTRY_VERIFY(inSight(12));
+    f.context->setCurrentRoom(5);
+    QTRY_VERIFY(inSight(5));
 }
 
 TALVORA_TEST_CLASS(tst_RoomTabPane)

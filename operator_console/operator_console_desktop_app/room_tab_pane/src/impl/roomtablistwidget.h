@@ -25,6 +25,7 @@ public:
     void updateRoomOrdering();
     RoomTab* findRoomTabByRoomId(qint64 roomId) const;
     const RoomRelationType& relationType() const { return m_relationType; }
+    ViewContext* viewContext() const { return m_viewContext; }
     /// The tabs in the order they stand.
     QList<RoomTab*> roomTabs() const;
 

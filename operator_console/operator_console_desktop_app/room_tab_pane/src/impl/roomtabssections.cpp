@@ -11,9 +11,11 @@
 #include "qtaux_widgets_base/mscrollbar.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "room_tab_pane/src/impl/msg.h"
+#include "room_tab_pane/src/impl/roomtab.h"
 #include "room_tab_pane/src/impl/roomtablistwidget.h"
 #include "view_context/viewcontext.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace room_tab_pane_impl {
@@ -42,6 +44,23 @@ RoomTabPaneScrollArea::RoomTabPaneScrollArea(RoomTabListWidget* list, QWidget* p
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         transparent.setColor(group, QPalette::Window, Qt::transparent);
     setPalette(transparent);
+    // The chat the operator works in stays in sight: chosen elsewhere (a
+    // notification, the keyboard) or squeezed by the other section.
+    connect(list->viewContext(), &ViewContext::currentRoomChanged, this, &RoomTabPaneScrollArea::showCurrentRoomLater);
+}
+
+void RoomTabPaneScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    showCurrentRoomLater();
+}
+
+void RoomTabPaneScrollArea::showCurrentRoomLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (RoomTab* tab = m_list->findRoomTabByRoomId(m_list->viewContext()->currentRoomId()))
+            ensureWidgetVisible(tab, 0, 0);
+    });
 }
 
 RoomTabsSectionHeaderSwitch::RoomTabsSectionHeaderSwitch(QWidget* parent)

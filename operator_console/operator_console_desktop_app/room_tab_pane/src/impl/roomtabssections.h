@@ -23,7 +23,13 @@ public:
 
     RoomTabListWidget* list() const { return m_list; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// Scrolls the current room's tab into view, once the list is laid out.
+    void showCurrentRoomLater();
+
     RoomTabListWidget* m_list; // Owned (the scrolled widget).
 };
 
