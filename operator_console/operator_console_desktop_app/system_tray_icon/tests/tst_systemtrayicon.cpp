@@ -318,8 +318,19 @@ void tst_SystemTrayIcon::diagnosticsTag()
             QVERIFY(!log.texts(QtCriticalMsg).filter(QStringLiteral("Unhandled case:")).isEmpty());
         return;
     }
-    // The red tag over the state icon.
+    // The red tag over the state icon, outlined in white and clear of the
+    // icon's edges.
     QVERIFY(hasRed(image));
+    bool outlined = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            outlined = outlined || (c.red() > 240 && c.green() > 240 && c.blue() > 240);
+            const bool edge = x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4;
+            QVERIFY2(!edge || c.red() < 200 || c.green() > 60, qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(outlined);
     QCOMPARE(image.pixelColor(32, 60), QColor("#296800"));
     IconDrawer drawer(f.context.get(), true);
     const QString tag = drawer.diagnosticInfo();

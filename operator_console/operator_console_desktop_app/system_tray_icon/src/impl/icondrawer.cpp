@@ -14,7 +14,18 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace system_tray_icon_impl {
+
+namespace {
+
+// The diagnostics tag keeps an eighth of the icon free on every side and has
+// an outline of a thirty-second of it.
+constexpr int DiagnosticsTagInsetDivisor = 8;
+constexpr int DiagnosticsTagOutlineDivisor = 32;
+
+} // namespace
 
 IconDrawer::IconDrawer(ViewContext* viewContext, bool isFullDiagnosticsEnabled)
     : m_viewContext(viewContext)
@@ -32,7 +43,24 @@ QImage IconDrawer::drawIconImage() const
     if (!diagnostics.isEmpty()) {
         QImage image = drawStateIcon();
         QPainter painter(&image);
-        painter.drawImage(0, 0, drawTextTag(diagnostics, Qt::red, Qt::transparent));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The red letters stand inside a white outline, clear of the icon's
+        // edges, so that they read on every state icon at tray size.
+        const QImage tag = drawTextTag(diagnostics, Qt::red, Qt::transparent);
+        QImage outline = tag;
+        {
+            QPainter white(&outline);
+            white.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            white.fillRect(outline.rect(), Qt::white);
+        }
+        const int inset = image.width() / DiagnosticsTagInsetDivisor;
+        const QRect target = image.rect().adjusted(inset, inset, -inset, -inset);
+        const int halo = std::max(1, image.width() / DiagnosticsTagOutlineDivisor);
+        for (int dx = -halo; dx <= halo; dx += halo) {
+            for (int dy = -halo; dy <= halo; dy += halo)
+                painter.drawImage(target.translated(dx, dy), outline);
+        }
+        painter.drawImage(target, tag);
         return image;
     }
     const Model* model = m_viewContext->model;
