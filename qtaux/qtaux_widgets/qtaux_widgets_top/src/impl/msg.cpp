@@ -42,8 +42,8 @@ const QString& Msg::datePicker()
 const QString& Msg::screenRecordingPermissionNotGranted()
 {
     static const Tr m { { Tr::English,
-        QStringLiteral("Screen Recording permission is not granted for this application.\n"
-                       "Check your system settings --> Privacy section to grant it.") } };
+        QStringLiteral("Screen capture is not allowed for this application.\n"
+                       "Allow it in the screen sharing or privacy settings of your desktop.") } };
     return m.text();
 }
 
