@@ -321,7 +321,9 @@ QColor OverlayWidgetFloatingButtonStyle::bgColor(const MButton* button) const
         alpha += 0x20;
     if (button->isDown())
         alpha += 0x20;
-    return QColor(0x80, 0x80, 0x80, alpha);
+    // Black: on the dimmed window a grey disc would melt into the veil and
+    // leave the white cross without a backing in light mode.
+    return QColor(0, 0, 0, alpha);
 }
 
 QSize OverlayWidgetFloatingButtonStyle::iconSizeInDip() const

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void resizeReplacesNowAndAgainLater();
     void tabStaysInside();
     void closeButton();
+    void closeButtonReadsOnTheDimmedWindow_data();
+    void closeButtonReadsOnTheDimmedWindow();
 };
 
 void tst_OverlayWidget::placement_data()
@@ -302,6 +304,29 @@ void tst_OverlayWidget::closeButton()
     second->findChild<OverlayWidgetCloseButton*>()->click();
     processDeferredDeletes();
     QVERIFY(second.isNull());
+}
+
+void tst_OverlayWidget::closeButtonReadsOnTheDimmedWindow_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("light window") << QColor(Qt::white);
+    QTest::newRow("light grey window") << QColor(0xF0, 0xF0, 0xF0);
+    QTest::newRow("dark window") << QColor(0x23, 0x23, 0x23);
+}
+
+void tst_OverlayWidget::closeButtonReadsOnTheDimmedWindow()
+{
+    QFETCH(QColor, window);
+    QWidget parent;
+    parent.resize(400, 300);
+    OverlayWidget::showNeatly(new Hinted(QSize(100, 80)), &parent);
+    auto* button = parent.findChild<OverlayWidgetCloseButton*>();
+    QVERIFY(button != nullptr);
+    const OverlayWidgetFloatingButtonStyle* style = OverlayWidgetFloatingButtonStyle::global();
+    // The window under the overlay's veil (black at half alpha), the button's disc, its cross.
+    const QColor disc = ColorUtil::combineColors({ window, QColor(0, 0, 0, 0x80), style->bgColor(button) });
+    const QColor cross = ColorUtil::combineColors(disc, style->textColor(button));
+    QVERIFY2(ColorUtil::contrastRatio(cross, disc) >= 4.5, qPrintable(cross.name() + " on " + disc.name()));
 }
 
 TALVORA_TEST_CLASS(tst_OverlayWidget)
