@@ -237,9 +237,11 @@ QString RoomDetailsHtmlGenerator::imageBase64(const QImage& image)
     if (image.isNull())
         return QString();
     const QSize size = DpiInfo::logicalSize(image);
+    // Centred on the line: on its baseline an icon taller than the text would
+    // push the value below its label.
     return QStringLiteral("<img src=%1 %2/> ")
         .arg(QStringLiteral("\"data:image/png;base64,%1\"").arg(ImageUtil::pngBase64(image)),
-            QStringLiteral("width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
+            QStringLiteral("width=\"%1\" height=\"%2\" style=\"vertical-align: middle\"").arg(size.width()).arg(size.height()));
 }
 
 QString RoomDetailsHtmlGenerator::composeLocationText(const GeoLocationInfo& location)
