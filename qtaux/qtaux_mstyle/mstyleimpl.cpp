@@ -8,7 +8,9 @@
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
+#include <QEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSlider>
 #include <QStyleOption>
@@ -75,11 +77,37 @@ QPixmap arrowIconPixmap(const QImage& glyph, const QColor& glyphColor, const QCo
     return QPixmap::fromImage(canvas);
 }
 
+// A message box's glyph is drawn in the text colour of the palette it has
+// when its icon is set, often before it knows its window's mode (a box made
+// without a parent takes the application's): the glyph is drawn again once
+// the box is polished (shown) and whenever its colours change.
+class MessageBoxGlyphKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void redraw(QMessageBox* box)
+    {
+        if (box->icon() != QMessageBox::NoIcon)
+            box->setIcon(box->icon());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                redraw(box);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 MStyleImpl::MStyleImpl(QStyle* base)
     : MStyle(base)
     , m_drawers(baseStyle())
+    , m_messageBoxGlyphs(new MessageBoxGlyphKeeper(this))
 { }
 
 MStyleImpl::~MStyleImpl() = default;
@@ -95,6 +123,10 @@ void MStyleImpl::polish(QWidget* widget)
         && !widget->testAttribute(Qt::WA_WindowPropagation)) {
         widget->setAttribute(Qt::WA_WindowPropagation);
         widget->setPalette(QPalette());
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        MessageBoxGlyphKeeper::redraw(box);
+        box->installEventFilter(m_messageBoxGlyphs);
     }
     QProxyStyle::polish(widget);
 }

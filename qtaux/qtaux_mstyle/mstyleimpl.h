@@ -39,6 +39,7 @@ private:
     QRect sliderSubControlRect(const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const;
 
     StyleDrawers m_drawers;
+    QObject* m_messageBoxGlyphs; // Owned by the style.
 };
 
 } // namespace mstyle_impl

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void arrowIconStates();
     void gridLineColourFollowsThePalette();
     void polishDropsTheNativeFocusRing();
+    void messageBoxGlyphFollowsItsWindowsMode();
     void tabRightButton();
     void listRowsLeaveRoomAroundTheirText();
 };
@@ -365,6 +367,46 @@ void tst_MStyle::listRowsLeaveRoomAroundTheirText()
     option.text = list.item(0)->text();
     const QRect text = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
     QVERIFY2(text.left() >= pad, qPrintable(QString::number(text.left())));
+}
+
+namespace {
+
+// The mean lightness of a glyph's ink (its opaque pixels).
+int inkLightness(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200) {
+                sum += c.lightness();
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? int(sum / count) : -1;
+}
+
+} // namespace
+
+// A box made without a parent, as an error box is, takes the colours of the
+// window that shows it: its glyph reads on a dark box, and follows the mode
+// while the box is open.
+void tst_MStyle::messageBoxGlyphFollowsItsWindowsMode()
+{
+    MPalette window;
+    window.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Update"), QStringLiteral("Cannot retrieve the update."), QMessageBox::Ok);
+    window.setInstanceOn(&box);
+    box.setPalette(window.qpalette());
+    box.ensurePolished();
+    QVERIFY2(inkLightness(box.iconPixmap()) > 160, qPrintable(QString::number(inkLightness(box.iconPixmap()))));
+
+    window.setLightColors(QColor(0x80, 0x80, 0x80));
+    box.setPalette(window.qpalette());
+    QVERIFY2(inkLightness(box.iconPixmap()) < 96, qPrintable(QString::number(inkLightness(box.iconPixmap()))));
 }
 
 void tst_MStyle::tabRightButton()
