@@ -1,5 +1,7 @@
 #include "geo_location_map_view/src/impl/resources.h"
 #include "geo_location_map_view/src/impl/themebuilder.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -53,6 +55,8 @@ class tst_ThemeBuilder : public QObject
 private Q_SLOTS:
     void visitorDotAndPulseKeepTheirColours();
     void chatMarksKeepTheirColours();
+    void notChattingMarkShowsOnTheMap_data();
+    void notChattingMarkShowsOnTheMap();
     void newVisitorPinHasItsTipAtTheBottomCentre();
     void artworkIsBundled();
     void pulseFadesOut_data();
@@ -93,6 +97,34 @@ void tst_ThemeBuilder::chatMarksKeepTheirColours()
         QVERIFY(opaquePixels(mark) > 100);
         QCOMPARE(dominantColour(mark), colour);
     }
+}
+
+void tst_ThemeBuilder::notChattingMarkShowsOnTheMap_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The grey-teal mark stands out from land and sea at 3:1 on the map of
+// either mode; the light map keeps its own grey-teal, the dark one a lighter
+// one of the same hue. The other marks keep their colours.
+void tst_ThemeBuilder::notChattingMarkShowsOnTheMap()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const GeoMapColorScheme map(&palette);
+    const Theme theme = ThemeBuilder(map).build();
+    const QColor mark = QColor::fromRgb(dominantColour(theme.chattingMark2));
+    for (const QColor& surface : { map.land, map.oceanTop, map.oceanBottom })
+        QVERIFY2(ColorUtil::contrastRatio(mark, surface) >= 2.95, qPrintable(mark.name() + QLatin1Char(' ') + surface.name()));
+    if (!dark)
+        QCOMPARE(mark, QColor(0x40, 0x60, 0x60));
+    QCOMPARE(mark.hue(), QColor(0x40, 0x60, 0x60).hue());
+    QCOMPARE(dominantColour(theme.chattingMark1), qRgb(0x00, 0xff, 0x00));
+    QCOMPARE(dominantColour(theme.chattingMark3), qRgb(0xff, 0x80, 0x00));
 }
 
 void tst_ThemeBuilder::newVisitorPinHasItsTipAtTheBottomCentre()

@@ -45,7 +45,7 @@ void Configurator::applyConfig()
     options.colorizeTimeZones = config.m_colorizeTimeZones;
     options.showClocks = config.m_showClocksTimeZones;
     m_page->geoMapRenderer()->setRenderingOptions(options);
-    m_page->scene()->setTheme(ThemeBuilder().build());
+    m_page->scene()->setTheme(ThemeBuilder(options.colorScheme).build());
     adjustGeoMapTimeTimer();
 }
 

@@ -1,6 +1,7 @@
 #include "geo_location_map_view/src/impl/themebuilder.h"
 
 #include "geo_location_map_view/src/impl/resources.h"
+#include "qtaux_gui/colorutil.h"
 
 #include <QSvgRenderer>
 
@@ -31,10 +32,21 @@ QImage renderSvg(const QByteArray& svg, int width, int height)
 
 } // namespace
 
+ThemeBuilder::ThemeBuilder(const GeoMapColorScheme& map)
+    : m_mapSurfaces { map.land, map.oceanTop, map.oceanBottom }
+{ }
+
 Theme ThemeBuilder::build() const
 {
+    // The dark grey-teal vanishes on a dark map: it keeps its hue and gets
+    // light enough to stand out from land and sea (3:1, as a control's edge).
+    QColor notChatting = QColor::fromString(QLatin1String(NotChattingColour));
+    for (const QColor& surface : m_mapSurfaces) {
+        if (ColorUtil::contrastRatio(notChatting, surface) < 3.0 && surface.lightnessF() < 0.5)
+            notChatting = ColorUtil::withContrast(notChatting, surface, 3.0);
+    }
     return Theme(drawVisitorMark(), drawChattingMark(QStringLiteral("#00ff00")), drawChattingMark(QStringLiteral("#ff8000")),
-        drawChattingMark(QStringLiteral("#406060")), drawNewVisitorMark(), drawNavigationAnimation());
+        drawChattingMark(notChatting.name()), drawNewVisitorMark(), drawNavigationAnimation());
 }
 
 QImage ThemeBuilder::drawVisitorMark() const

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "geo_location_map_view/src/impl/theme.h"
+#include "geo_map_renderer/geomapcolorscheme.h"
 
+#include <QColor>
+#include <QList>
 #include <QPainter>
 
 namespace geo_location_map_view_impl {
@@ -10,6 +13,11 @@ namespace geo_location_map_view_impl {
 class ThemeBuilder
 {
 public:
+    ThemeBuilder() = default;
+    /// The marks for a map of these colours: the grey-teal mark of a visitor
+    /// no chat of mine holds is lightened as far as a dark map needs to show it.
+    explicit ThemeBuilder(const GeoMapColorScheme& map);
+
     Theme build() const;
 
     QImage drawVisitorMark() const;
@@ -22,7 +30,11 @@ public:
     /// fading out.
     static float navigationFrameOpacity(int frame);
 
+    /// The mark of a visitor not chatting with me, as a light map shows it.
+    static constexpr const char* NotChattingColour = "#406060";
+
 private:
+    QList<QColor> m_mapSurfaces; // Land and sea, when known.
     int m_visitorMarkSize = 12;
     QPainter::RenderHints m_renderHints = QPainter::Antialiasing;
 };
