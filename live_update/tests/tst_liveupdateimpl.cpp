@@ -6,17 +6,21 @@
 #include "updateservicesupport.h"
 
 #include "qtaux_core_middle/timeout.h"
+#include "qtaux_gui/mpalette.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace live_update_impl;
 using namespace live_update_test;
@@ -34,6 +38,7 @@ private Q_SLOTS:
     void checkIntervalOfNothingChecksOnce();
     void manualCheckWithoutNotifyIsUpToDate_data();
     void manualCheckWithoutNotifyIsUpToDate();
+    void upToDateLinkTakesTheModeOfTheMainWindow();
     void failedManualCheckShowsTheErrorBox_data();
     void failedManualCheckShowsTheErrorBox();
     void failedAutomaticCheckIsSilent();
@@ -238,6 +243,21 @@ void tst_LiveUpdateImpl::manualCheckWithoutNotifyIsUpToDate()
     QCOMPARE(box->icon(), QMessageBox::Information);
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(box->windowFlags().testFlags(Qt::Sheet | Qt::WindowStaysOnTopHint));
+}
+
+// The box is made without a parent: its link takes the colour of the mode of
+// the main window that shows it, not the light one of the application.
+void tst_LiveUpdateImpl::upToDateLinkTakesTheModeOfTheMainWindow()
+{
+    QMainWindow window;
+    MPalette dark;
+    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
+    dark.setInstanceOn(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(dark.link != MPalette::global()->link);
+    std::unique_ptr<QMessageBox> box(m_impl->createNoUpdatesAvailableBox());
+    QVERIFY(box->text().contains(QStringLiteral("<a style=\"color:") + dark.link.name() + QLatin1Char('"')));
 }
 
 void tst_LiveUpdateImpl::failedManualCheckShowsTheErrorBox_data()

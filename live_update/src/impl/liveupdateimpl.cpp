@@ -183,17 +183,18 @@ void LiveUpdateImpl::showNoUpdatesAvailableDialog()
 
 QMessageBox* LiveUpdateImpl::createNoUpdatesAvailableBox() const
 {
+    auto* box = new QMessageBox();
+    MPaletteWatcher::forWindow(box);
+    // The link in the colour of the mode of the window that shows the box.
+    const QColor link = MPalette::instance(box)->link;
     const QString headline = Msg::your_placeholder_is_up_to_date().arg(m_liveUpdateConfig.m_productName);
     const QString text = QStringLiteral("<html><body><b>") + headline.toHtmlEscaped() + QStringLiteral("</b><br>") + Msg::version_colon()
         + QLatin1Char(' ') + m_liveUpdateConfig.m_currentVersion.toMajorMinorPatchString() + Msg::platform_colon()
         + m_liveUpdateConfig.m_targetPlatform.toHtmlEscaped() + QStringLiteral("<br><br>")
-        + Msg::for_more_information_please_visit_the_download_page().arg(QStringLiteral("<a style=\"color:")
-                + MPalette::global()->link.name() + QStringLiteral("\" href=\"") + downloadPageUrl().toHtmlEscaped()
-                + QStringLiteral("\">"),
+        + Msg::for_more_information_please_visit_the_download_page().arg(QStringLiteral("<a style=\"color:") + link.name()
+                + QStringLiteral("\" href=\"") + downloadPageUrl().toHtmlEscaped() + QStringLiteral("\">"),
             QStringLiteral("</a>"))
         + QStringLiteral("</body></html>");
-    auto* box = new QMessageBox();
-    MPaletteWatcher::forWindow(box);
     box->setObjectName(QStringLiteral("upToDateBox"));
     box->setWindowModality(Qt::WindowModal);
     box->setWindowTitle(headline);
