@@ -1,5 +1,6 @@
 #include "emoticonutils.h"
 
+#include "impl/emoticonsearchdictionary.h"
 #include "impl/emoticonutilsimpl.h"
 
 #include <QTextCursor>
@@ -12,6 +13,10 @@ void EmoticonUtils::prepareDocument(QTextDocument* document, QPaintDevice* devic
 
 void EmoticonUtils::substituteAll(QTextDocument* document)
 {
+    // Most texts hold no emoticon: one look at the raw text spares them the
+    // document-wide selection.
+    if (!emoticons_impl::EmoticonSearchDictionary::unicodeEmoticonsDictionary().matchesIn(document->toRawText()))
+        return;
     QTextCursor cursor(document);
     cursor.select(QTextCursor::Document);
     emoticons_impl::EmoticonUtilsImpl::substituteAll(cursor);

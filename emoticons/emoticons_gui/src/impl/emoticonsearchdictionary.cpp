@@ -53,6 +53,15 @@ EmoticonSearchDictionary::Match EmoticonSearchDictionary::match(QStringView text
     return {};
 }
 
+bool EmoticonSearchDictionary::matchesIn(QStringView text) const
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (match(text, i).emoticon)
+            return true;
+    }
+    return false;
+}
+
 const EmoticonSearchDictionary& EmoticonSearchDictionary::unicodeEmoticonsDictionary()
 {
     struct UnicodeEmoticonsDictionary : EmoticonSearchDictionary

@@ -41,6 +41,8 @@ public:
     void insert(QStringView key, const Emoticon* emoticon);
     /// The shortest key that starts at `from`.
     Match match(QStringView text, int from) const;
+    /// Whether a key starts anywhere in the text.
+    bool matchesIn(QStringView text) const;
 
     /// Every Unicode emoticon of the table; a text shared by two rows leads to the later row.
     static const EmoticonSearchDictionary& unicodeEmoticonsDictionary();

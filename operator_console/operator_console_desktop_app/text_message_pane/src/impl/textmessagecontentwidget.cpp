@@ -117,9 +117,11 @@ void TextMessageContentWidget::updateDocumentContent()
     m_naturalWidth = 0;
     m_requestedTextWidth = -1;
     // Filled without a layout, which would otherwise lay the text out again
-    // after every link and emoticon; laid out once when it is complete.
+    // after every link and emoticon; laid out once when it is complete. Its
+    // page stays empty until then, so that the layout made for the painting
+    // lays out nothing before it has the widget to measure for.
     m_document->setDocumentLayout(nullptr);
-    m_document->setTextWidth(-1);
+    m_document->setPageSize(QSizeF(0, 0));
     if (m_item.contentFormat == int(TextMessageItem::ContentFormat::Html))
         m_document->setHtml(m_item.content);
     else
