@@ -50,27 +50,21 @@ void PainterUtil::drawOnePhysicalPixelEdges(const QColor& color, Qt::Edges edges
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setViewTransformEnabled(false);
     const double ratio = painter->device()->devicePixelRatio();
-    QPen pen(color);
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidthF(1.0 / ratio);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    painter->setPen(pen);
     const QRectF viewport = painter->viewport();
-    // On the centres of the outermost physical pixels.
-    const double a = 0.5 / ratio;
-    const double left = viewport.x() + a;
-    const double top = viewport.y() + a;
-    const double right = viewport.x() + viewport.width() - a;
-    const double bottom = viewport.y() + viewport.height() - a;
+    // The outermost physical pixels, filled as rectangles one physical pixel
+    // thick: the raster engine fills a rectangle a hundred times faster than
+    // it strokes a line, and views draw these edges for every row they paint.
+    // Where two edges meet, the corner is filled twice, as two lines with
+    // square caps cover it twice.
+    const double pixel = 1.0 / ratio;
     if (edges & Qt::TopEdge)
-        painter->drawLine(QPointF(left, top), QPointF(right, top));
+        painter->fillRect(QRectF(viewport.x(), viewport.y(), viewport.width(), pixel), color);
     if (edges & Qt::LeftEdge)
-        painter->drawLine(QPointF(left, top), QPointF(left, bottom));
+        painter->fillRect(QRectF(viewport.x(), viewport.y(), pixel, viewport.height()), color);
     if (edges & Qt::RightEdge)
-        painter->drawLine(QPointF(right, top), QPointF(right, bottom));
+        painter->fillRect(QRectF(viewport.x() + viewport.width() - pixel, viewport.y(), pixel, viewport.height()), color);
     if (edges & Qt::BottomEdge)
-        painter->drawLine(QPointF(left, bottom), QPointF(right, bottom));
+        painter->fillRect(QRectF(viewport.x(), viewport.y() + viewport.height() - pixel, viewport.width(), pixel), color);
     painter->restore();
 }
 
