@@ -123,6 +123,12 @@ int main(int argc, char** argv)
     pane->show();
     QCoreApplication::processEvents();
     const double buildMs = building.nsecsElapsed() / 1e6;
+    // The tabs' first layouts and paints, queued while the pane was built,
+    // run before the arrivals are measured.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 500)
+        QCoreApplication::processEvents();
 
     // The re-sort alone, as every arrival asks for it.
     const QList<Room*> rooms = model->roomPool->roomsByRoomRelationType(RoomRelationType::Talker);
