@@ -82,6 +82,7 @@ private Q_SLOTS:
     void recoveredText_data();
     void recoveredText();
     void recoveredTextDropsImagesAndBreaksParagraphs();
+    void recoveredTextOfEveryStretch();
     void withoutSelection();
     void emptyTextTakesTheFirstSign();
 };
@@ -289,6 +290,39 @@ void tst_EmoticonUtils::recoveredTextDropsImagesAndBreaksParagraphs()
     QCOMPARE(EmoticonUtils::extractRecoveredSymbolicEmoticonsPlainText(selectAll(&document)), expected);
     // Part of the document: from the emoticon object to the end.
     QCOMPARE(EmoticonUtils::extractRecoveredEmoticonsPlainText(selectRange(&document, 1, 5)), codePoint(0x1F600) + "\nb");
+}
+
+void tst_EmoticonUtils::recoveredTextOfEveryStretch()
+{
+    // Two like emoticons side by side share one piece of the document; an
+    // object character typed as text has no object behind it.
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("ab:):)c\nd:)\n\ne") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("f"));
+    replaceByObjects(&document, EmoticonUtils::findSymbolicEmoticons(selectAll(&document)));
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertImage(QImage(4, 4, QImage::Format_ARGB32_Premultiplied));
+    // What each position of the document exports as.
+    const QString smile = EmoticonList::instance()->emoticonBySign(QStringLiteral(":)"))->unicode();
+    const QStringList symbolic { "a", "b", ":)", ":)", "c", "\n", "d", ":)", "\n", "\n", "e", "", "f", "" };
+    QStringList unicode = symbolic;
+    unicode.replaceInStrings(QStringLiteral(":)"), smile);
+    QCOMPARE(document.characterCount() - 1, symbolic.size());
+
+    // Every stretch at once, so that a failure names where it is.
+    QStringList actual;
+    QStringList expected;
+    for (int from = 0; from < symbolic.size(); ++from) {
+        for (int to = from + 1; to <= symbolic.size(); ++to) {
+            const QTextCursor selection = selectRange(&document, from, to);
+            const QString where = QStringLiteral("%1-%2: ").arg(from).arg(to);
+            actual.append(where + EmoticonUtils::extractRecoveredSymbolicEmoticonsPlainText(selection) + QLatin1Char('|')
+                + EmoticonUtils::extractRecoveredEmoticonsPlainText(selection));
+            expected.append(
+                where + symbolic.mid(from, to - from).join(QString()) + QLatin1Char('|') + unicode.mid(from, to - from).join(QString()));
+        }
+    }
+    QCOMPARE(actual, expected);
 }
 
 void tst_EmoticonUtils::withoutSelection()

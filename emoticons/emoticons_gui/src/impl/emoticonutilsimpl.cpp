@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <climits>
 
 namespace emoticons_impl {
@@ -127,27 +128,49 @@ QString EmoticonUtilsImpl::extractRecoveredPlainText(const QTextCursor& selectio
 {
     if (!selection.hasSelection())
         return QString();
-    QString text = selection.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const int start = selection.selectionStart();
-    QTextCursor afterObject(selection.document());
+    const int end = selection.selectionEnd();
     QString result;
-    result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch != QChar::ObjectReplacementCharacter) {
-            result.append(ch);
-            continue;
+    result.reserve(end - start);
+    // Fragment by fragment, as the document keeps its text: plain text is
+    // taken in pieces and only the object characters are looked at one by
+    // one, so that a long message with many emoticons exports in one pass.
+    for (QTextBlock block = selection.document()->findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+        // A fragment's own position is a walk through the document's tree:
+        // the fragments of a block follow one another from its start.
+        int position = block.position();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd() && position < end; ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int fragmentStart = position;
+            position += fragment.length();
+            const int from = std::max(fragmentStart, start);
+            const int to = std::min(position, end);
+            if (from >= to)
+                continue;
+            const QString text = fragment.text();
+            const QStringView piece = QStringView(text).mid(from - fragmentStart, to - from);
+            // Images and other objects have no text.
+            const QTextCharFormat format = fragment.charFormat();
+            QString objectText;
+            if (format.objectType() == EmoticonObjectType) {
+                if (symbolic)
+                    objectText = format.stringProperty(EmoticonReplacedTextProperty);
+                else if (const Emoticon* emoticon = extractEmoticon(format))
+                    objectText = emoticon->unicode();
+            }
+            qsizetype taken = 0;
+            for (qsizetype at = piece.indexOf(QChar::ObjectReplacementCharacter); at >= 0;
+                 at = piece.indexOf(QChar::ObjectReplacementCharacter, taken)) {
+                result += piece.mid(taken, at - taken);
+                result += objectText;
+                taken = at + 1;
+            }
+            result += piece.mid(taken);
         }
-        afterObject.setPosition(start + i + 1);
-        const QTextCharFormat format = afterObject.charFormat();
-        if (format.objectType() != EmoticonObjectType)
-            continue; // Images and other objects have no text.
-        if (symbolic) {
-            result.append(format.stringProperty(EmoticonReplacedTextProperty));
-        } else if (const Emoticon* emoticon = extractEmoticon(format)) {
-            result.append(emoticon->unicode());
-        }
+        // The paragraph break after the block, where the selection holds it.
+        const int separator = block.position() + block.length() - 1;
+        if (separator >= start && separator < end)
+            result += QLatin1Char('\n');
     }
     return result;
 }
