@@ -258,6 +258,12 @@ void tst_TextMessageContentWidget::paragraphsRunInTheirOwnDirection()
         const qreal h = line.cursorToX(start - block.position());
         const qreal mark = line.cursorToX(start - block.position() + english.size() - 1);
         QVERIFY2(mark > h, qPrintable(QStringLiteral("'H' at %1, '?' at %2").arg(h).arg(mark)));
+        // Each stands at its own side: the short Arabic line ends where the
+        // longer English one does, on the right.
+        const QRectF arabic = document->firstBlock().layout()->lineAt(0).naturalTextRect();
+        const QRectF translation = line.naturalTextRect();
+        QVERIFY2(qAbs(arabic.right() - translation.right()) <= 1,
+            qPrintable(QStringLiteral("Arabic ends at %1, English at %2").arg(arabic.right()).arg(translation.right())));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 namespace text_message_pane_impl {
 
@@ -97,7 +98,10 @@ void TextMessageContentWidget::layOutDocument(bool force)
     // narrow as the text: laying it out again at a wider width changes no line.
     const bool fitsUnwrapped
         = fuzzyEqual(m_textWidth, -1) || (m_naturalWidth > 0 && m_textWidth >= m_naturalWidth - 1 && documentImagesMaximumWidth() == 0);
-    const double width = fitsUnwrapped ? -1 : m_textWidth;
+    // Paragraphs of both directions (a right-to-left line over its English
+    // translation) need the width to align each at its own side.
+    const double unwrappedWidth = m_hasBothDirections && m_naturalWidth > 0 ? m_naturalWidth - 1 : -1;
+    const double width = fitsUnwrapped ? unwrappedWidth : m_textWidth;
     // Setting a width lays the whole document out even when it stays.
     if (force || !fuzzyEqual(m_laidOutWidth, width)) {
         m_laidOutWidth = width;
@@ -135,6 +139,15 @@ void TextMessageContentWidget::updateDocumentContent()
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
     EmoticonUtils::prepareDocument(m_document, this);
+    m_hasBothDirections = false;
+    std::optional<Qt::LayoutDirection> seen;
+    for (QTextBlock block = m_document->begin(); block.isValid() && !m_hasBothDirections; block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        const Qt::LayoutDirection direction = block.textDirection();
+        m_hasBothDirections = seen.has_value() && *seen != direction;
+        seen = direction;
+    }
     updateDocument();
     m_naturalWidth = m_document->size().width() + 1;
 }

@@ -77,6 +77,7 @@ private:
     double m_requestedTextWidth = -1;
     double m_requestedLimit = -1;
     double m_naturalWidth = 0;
+    bool m_hasBothDirections = false; // Paragraphs run in both directions.
     /// The width the document was last laid out for (before fitting it to its text).
     double m_laidOutWidth = -1;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
