@@ -1,4 +1,5 @@
 #include "config/textmessagepaneconfig.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/maction.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void sideCornerAndWidth_data();
     void sideCornerAndWidth();
     void editedLabelSitsInsideUnderTheText();
+    void editedLabelReadsOnItsBubble_data();
+    void editedLabelReadsOnItsBubble();
     void editOutlinesOnlyItsBubble();
     void nicknameMenuCopiesTheCurrentNickname();
 };
@@ -153,6 +156,43 @@ void tst_TextMessageWidget::editedLabelSitsInsideUnderTheText()
     QVERIFY(label->geometry().top() >= bubble->contentWidget()->geometry().bottom());
     QVERIFY(bubble->bubbleRect().contains(label->geometry()));
     QVERIFY(label->geometry().right() >= bubble->contentWidget()->geometry().right());
+}
+
+void tst_TextMessageWidget::editedLabelReadsOnItsBubble_data()
+{
+    QTest::addColumn<int>("author");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : { false, true }) {
+        const char* mode = dark ? "dark" : "light";
+        QTest::addRow("own, %s", mode) << int(Author::Me) << dark;
+        QTest::addRow("visitor, %s", mode) << int(Author::Visitor) << dark;
+    }
+}
+
+void tst_TextMessageWidget::editedLabelReadsOnItsBubble()
+{
+    QFETCH(int, author);
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    TranscriptFixture f(QStringLiteral("edited-contrast"));
+    f.post(TranscriptFixture::message(1, Author(author), QStringLiteral("changed later"), baseTime(), baseTime() + 120000));
+    f.openPane();
+    palette.setInstanceOn(f.pane.get());
+    TextMessageWidget* bubble = f.widgets().constFirst();
+    picture(bubble); // Paints the bubble, which sets the label's colour.
+    QWidget* label = bubble->editedTimeWidget();
+    QVERIFY(label != nullptr);
+    const QColor fill = bubble->bubbleFillColor();
+    const QImage image = picture(bubble);
+    double best = 1;
+    const QRect area = label->geometry();
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), fill));
+    }
+    QVERIFY2(best >= 4.4, qPrintable(QString::number(best)));
 }
 
 void tst_TextMessageWidget::editOutlinesOnlyItsBubble()

@@ -35,6 +35,7 @@ constexpr int BodySpacingInDip = 2;
 constexpr int OutlineWidthInDip = 2;
 const QColor OutlineColor(0x00, 0x96, 0xFF);
 constexpr double OwnTextWidthFactor = 0.8;
+constexpr double EditedTimeContrast = 4.5;
 
 QSize roundedSize(const QSizeF& size)
 {
@@ -467,10 +468,17 @@ void TextMessageWidget::paintEvent(QPaintEvent* event)
     // the scroll bar, has nothing of it.
     if (!event->region().intersects(bubbleRect()))
         return;
+    const QColor fill = bubbleFillColor();
+    if (m_editedTime != nullptr) {
+        // The faint edited time still reads on the bubble's own colour (a
+        // grey own bubble in dark mode); unchanged colours repaint nothing.
+        const QColor faint = ColorUtil::combineColors(fill, MPalette::instance(this)->text(2));
+        m_editedTime->setTextColor(ColorUtil::withContrast(faint, fill, EditedTimeContrast));
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(bubbleFillColor());
+    painter.setBrush(fill);
     painter.drawPath(chosenBubblePainterPath(QMargins()));
     if (!isOutlined())
         return;
