@@ -30,5 +30,8 @@ void SearchFieldIcon::paint(QLineEdit* edit, const SvgIcon& icon)
     const QImage& image = palette->isDark() ? m_icon : m_greyIcon;
     const QSize size(qRound(image.width() / image.devicePixelRatio()), qRound(image.height() / image.devicePixelRatio()));
     QPainter painter(edit);
+    // A disabled field fades its magnifier as it greys its text, in dark mode too.
+    if (!edit->isEnabled())
+        painter.setOpacity(DisabledOpacity);
     painter.drawImage(QRect(QPoint(DpiInfo(edit).dipToLogicalX(GapInDip), (edit->height() - size.height()) / 2), size), image);
 }

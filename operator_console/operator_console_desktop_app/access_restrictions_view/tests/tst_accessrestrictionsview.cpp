@@ -7,8 +7,11 @@
 #include "access_restrictions_view/src/impl/msg.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
+#include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/searchfieldicon.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "test_support/htmlpayloads.h"
@@ -16,7 +19,9 @@
 #include "test_support/translationcheck.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -110,6 +115,7 @@ private Q_SLOTS:
     void listFollowsThePool();
     void rowGivesTheCommentThreeParts();
     void permissionEnablesTheWindow();
+    void disabledSearchGreysItsMagnifierInDark();
     void openAtExitReopensAtTheNextStart();
     void cancelSendsNothing();
     void unblock_data();
@@ -231,6 +237,33 @@ void tst_AccessRestrictionsView::permissionEnablesTheWindow()
     QVERIFY(f.dialog->isEnabled());
     QVERIFY(confirmation->isEnabled());
     QVERIFY(!notice->isVisible());
+}
+
+// In dark mode the magnifier is white; without the permission it greys out
+// with the rest of the window instead of staying bright.
+void tst_AccessRestrictionsView::disabledSearchGreysItsMagnifierInDark()
+{
+    const QColor tint = MPalette::global()->tone();
+    MPalette::global()->setDarkColors(tint);
+    const auto light = qScopeGuard([tint] { MPalette::global()->setLightColors(tint); });
+    WindowFixture f;
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QLineEdit* search = f.view()->searchField;
+    const auto brightestOfTheIcon = [search] {
+        const QImage image = search->grab().toImage();
+        const int right
+            = qRound(DpiInfo(search).dipToLogicalX(SearchFieldIcon::GapInDip + SearchFieldIcon::IconSizeInDip) * image.devicePixelRatio());
+        int brightest = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < right; ++x)
+                brightest = qMax(brightest, image.pixelColor(x, y).lightness());
+        }
+        return brightest;
+    };
+    QVERIFY2(brightestOfTheIcon() > 230, qPrintable(QString::number(brightestOfTheIcon())));
+    f.context->model->myOperatorPermissions->setBlockVisitorsPermissionGranted(false);
+    QVERIFY2(brightestOfTheIcon() < 200, qPrintable(QString::number(brightestOfTheIcon())));
 }
 
 void tst_AccessRestrictionsView::openAtExitReopensAtTheNextStart()
