@@ -49,34 +49,26 @@ QList<qint64> ids(const QList<TextMessageWidget*>& widgets)
     return result;
 }
 
-/// Counts the resizes of the widgets it watches.
-class ResizeCounter : public QObject
+/// Counts the events of one type that the widgets it watches receive.
+class EventCounter : public QObject
 {
 public:
-    int resizes = 0;
+    explicit EventCounter(QEvent::Type type)
+        : m_type(type)
+    { }
+
+    int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
-            ++resizes;
+        if (event->type() == m_type)
+            ++count;
         return false;
     }
-};
 
-/// Counts the paints of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
+private:
+    QEvent::Type m_type;
 };
 
 QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
@@ -218,7 +210,7 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
     for (qint64 id = 1; id <= 2 * TextMessageWidgets::BlockCapacity + 10; ++id)
         f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("line %1").arg(id), baseTime() + id * 120000));
     f.openPane(QSize(500, 300));
-    ResizeCounter counter;
+    EventCounter counter(QEvent::Resize);
     for (TextMessageWidget* widget : f.widgets())
         widget->installEventFilter(&counter);
     const qint64 next = f.widgets().size() + 1;
@@ -226,7 +218,7 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
         f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("new %1").arg(id), baseTime() + id * 120000));
         f.settle();
     }
-    QCOMPARE(counter.resizes, 0);
+    QCOMPARE(counter.count, 0);
     QCOMPARE(f.widgets().constLast()->item().textMessageId, next + 2);
     QVERIFY(f.widgets().constLast()->isVisible());
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
@@ -241,7 +233,7 @@ void tst_TextMessageWidgets::anArrivalPaintsOnlyWhatScrollsIn()
     }
     f.openPane(QSize(500, 300));
     QVERIFY(f.scrollBar()->maximum() > 0);
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     for (TextMessageWidget* widget : f.widgets())
         widget->contentWidget()->installEventFilter(&counter);
     for (qint64 id = 61; id <= 63; ++id) {
@@ -249,7 +241,7 @@ void tst_TextMessageWidgets::anArrivalPaintsOnlyWhatScrollsIn()
         f.settle();
     }
     // The bubbles in view move up: their pixels are copied, not painted again.
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.count, 0);
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
 }
 
