@@ -83,8 +83,15 @@ MenuDrawer::MenuDrawer(QStyle* baseStyle)
 
 QSize MenuDrawer::sizeFromContents(const QStyleOptionMenuItem* option, const QSize& contentsSize, const QWidget* widget)
 {
-    const QSize growth = option->menuItemType == QStyleOptionMenuItem::SubMenu ? QSize(50, 10) : QSize(34, 10);
+    QSize growth = option->menuItemType == QStyleOptionMenuItem::SubMenu ? QSize(50, 10) : QSize(34, 10);
+    if (!hasMarkColumn(option))
+        growth.rwidth() -= MenuColumnInDip;
     return contentsSize + dpiInfoOf(widget).dipToLogical(growth);
+}
+
+bool MenuDrawer::hasMarkColumn(const QStyleOptionMenuItem* option)
+{
+    return option->menuHasCheckableItems || option->maxIconWidth > 0;
 }
 
 void MenuDrawer::drawPrimitive(QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -138,9 +145,10 @@ void MenuDrawer::drawItem(const QStyleOptionMenuItem* option, QPainter* painter,
     if (highlighted)
         painter->fillRect(option->rect.marginsRemoved(margins), palette.color(QPalette::Current, QPalette::Highlight));
 
-    // The column is reserved on every item, so checkable and plain labels align.
+    // The column of marks and icons is reserved on every item of a menu that
+    // has any, so checkable and plain labels align; a menu of plain items has none.
     const QRect content = option->rect.marginsRemoved(margins + dpiInfo.dipToLogical(MenuItemPaddings));
-    const int column = dpiInfo.dipToLogicalSize(MenuColumnInDip).width();
+    const int column = hasMarkColumn(option) ? dpiInfo.dipToLogicalSize(MenuColumnInDip).width() : 0;
     const int gap = dpiInfo.dipToLogicalX(MenuGapInDip);
     const QRect columnRect(content.left(), content.top() + half(content.height() - column), column, column);
     QRect textArea = content;

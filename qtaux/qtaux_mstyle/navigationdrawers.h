@@ -31,6 +31,8 @@ public:
         QStyle::PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
 
     static QSize sizeFromContents(const QStyleOptionMenuItem* option, const QSize& contentsSize, const QWidget* widget);
+    /// A menu with a checkable item or an icon keeps a column for them on every item.
+    static bool hasMarkColumn(const QStyleOptionMenuItem* option);
 
 private:
     void drawItem(const QStyleOptionMenuItem* option, QPainter* painter, const QWidget* widget) const;

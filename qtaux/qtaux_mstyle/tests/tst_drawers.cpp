@@ -68,6 +68,7 @@ private Q_SLOTS:
     void markColourFollowsTheState_data();
     void markColourFollowsTheState();
     void menuLabelsAlign();
+    void plainMenuHasNoMarkColumn();
     void menuSeparatorIsOneDevicePixel();
     void scrollBarThumb_data();
     void scrollBarThumb();
@@ -252,6 +253,28 @@ void tst_Drawers::menuLabelsAlign()
     const int second = leftmostInk(image, menu.actionGeometry(plain).adjusted(2, 2, -2, -2), background);
     QVERIFY(first > DpiInfo(&menu).dipToLogicalX(16));
     QCOMPARE(first, second);
+}
+
+void tst_Drawers::plainMenuHasNoMarkColumn()
+{
+    // Neither a checkable item nor an icon: no empty column before the labels.
+    QMenu plain;
+    plain.addAction(QStringLiteral("Hello"));
+    QMenu marked;
+    marked.addAction(QStringLiteral("Hello"))->setCheckable(true);
+    int left[2] = {};
+    int index = 0;
+    for (QMenu* menu : { &plain, &marked }) {
+        menu->resize(menu->sizeHint());
+        QImage image(menu->size(), QImage::Format_ARGB32_Premultiplied);
+        menu->render(&image);
+        const QColor background = MPalette::instance(menu)->qpalette().color(QPalette::Window);
+        left[index++] = leftmostInk(image, menu->actionGeometry(menu->actions().constFirst()).adjusted(2, 2, -2, -2), background);
+    }
+    const int column = DpiInfo(&plain).dipToLogicalX(16);
+    QVERIFY2(left[0] < column, qPrintable(QString::number(left[0])));
+    QCOMPARE(left[1] - left[0], column);
+    QCOMPARE(marked.sizeHint().width() - plain.sizeHint().width(), column);
 }
 
 void tst_Drawers::menuSeparatorIsOneDevicePixel()
