@@ -98,6 +98,15 @@ void MButton::setAction(QAction* action, bool useActionText)
     matchToAction();
 }
 
+void MButton::setActionTextShown(bool shown)
+{
+    if (m_actionTextShown == shown)
+        return;
+    m_actionTextShown = shown;
+    if (m_action && m_useActionText)
+        matchToAction();
+}
+
 void MButton::removeAction()
 {
     if (!m_action)
@@ -167,7 +176,7 @@ void MButton::matchToAction()
     setChecked(m_action->isChecked());
     setToolTip(m_action->toolTip());
     if (m_useActionText)
-        setText(m_action->text());
+        setText(m_actionTextShown ? m_action->text() : QString());
     dropImage();
 }
 

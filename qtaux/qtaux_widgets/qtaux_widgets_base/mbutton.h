@@ -34,6 +34,10 @@ public:
     void setStyle(const MButtonStyleBase* style);
     const MButtonStyleBase* buttonStyle() const { return m_style; }
     void setAction(QAction* action, bool useActionText);
+    /// A button that mirrors its action's text shows it (the default) or
+    /// only its icon, as a tool bar too narrow for its labels does.
+    void setActionTextShown(bool shown);
+    bool isActionTextShown() const { return m_actionTextShown; }
     void removeAction();
     QAction* action() const { return m_action.data(); }
     /// The button's own icon, else the bound action's.
@@ -101,6 +105,7 @@ private:
     SvgIcon m_icon;
     QPointer<QAction> m_action;
     bool m_useActionText = false;
+    bool m_actionTextShown = true;
 };
 
 /// Builds the image an MButton paints.

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void selectedColleagueLeaves_data();
     void selectedColleagueLeaves();
     void toolBarHidesFromItsMenu();
+    void toolBarShowsOnlyIconsWhenNarrow();
     void optionsAction();
     void optionsPage();
     void outsideTextShowsLiterally_data();
@@ -368,6 +369,36 @@ void tst_OperatorListView::toolBarHidesFromItsMenu()
     QVERIFY(!OperatorListViewConfig::getFrom(f.profile).m_showToolBar);
     f.saveConfig([](OperatorListViewConfig& config) { config.m_showToolBar = true; });
     QVERIFY(toolBar->isVisible());
+}
+
+void tst_OperatorListView::toolBarShowsOnlyIconsWhenNarrow()
+{
+    ViewFixture f;
+    f.makeView();
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    ToolBar* toolBar = f.view->toolBar();
+    const QList<MButton*> buttons { toolBar->callButton, toolBar->inviteButton, toolBar->mailButton, toolBar->optionsButton };
+    const auto labels = [&] {
+        QStringList texts;
+        for (MButton* button : buttons)
+            texts.append(button->text());
+        return texts;
+    };
+    const QStringList wide = labels();
+    QVERIFY(!wide.contains(QString()));
+    // The narrow pane of split mode: every button in view, by its icon.
+    f.view->resize(260, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(labels(), QStringList(buttons.size(), QString()));
+    QVERIFY(toolBar->minimumSizeHint().width() <= f.view->width());
+    for (MButton* button : buttons) {
+        QVERIFY(!button->displayedIcon().isNull());
+        QVERIFY(!button->toolTip().isEmpty());
+    }
+    f.view->resize(900, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(labels(), wide);
 }
 
 void tst_OperatorListView::optionsAction()

@@ -81,6 +81,27 @@ ToolBar::ToolBar(ViewContext* viewContext, Actions* actions, OperatorTableView* 
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ToolBar::onContextMenuRequest);
+    if (parent != nullptr)
+        parent->installEventFilter(this);
+}
+
+bool ToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        adjustLabelsToWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolBar::adjustLabelsToWidth()
+{
+    const QList<MButton*> buttons { callButton, inviteButton, mailButton, optionsButton };
+    for (MButton* button : buttons)
+        button->setActionTextShown(true);
+    layout()->invalidate();
+    if (layout()->minimumSize().width() <= parentWidget()->width())
+        return;
+    for (MButton* button : buttons)
+        button->setActionTextShown(false);
 }
 
 void ToolBar::layoutControls()

@@ -35,7 +35,8 @@ private:
     qint64 m_operatorNumber = -1;
 };
 
-/// The row of buttons above the operator table: call, invite, mail and options.
+/// The row of buttons above the operator table: call, invite, mail and options,
+/// with their labels while the view is wide enough, with only their icons in a narrow one.
 class ToolBar : public QWidget
 {
     Q_OBJECT
@@ -48,11 +49,16 @@ public:
     MButton* const mailButton;
     MButton* const optionsButton;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void layoutControls();
+    /// The buttons show their labels where the view is wide enough for them,
+    /// only their icons where it is not (the narrow pane of split mode).
+    void adjustLabelsToWidth();
     void onCallActionHandlerChanged();
     void adjustInviteButton();
     void adjustVisibility();
