@@ -56,7 +56,9 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_document(new OutsideTextDocument(this))
 {
     new TextMessageContentWidgetMouseEngine(this);
-    new TextMessageContentWidgetResourcesWatcher(this);
+    // Only HTML brings pictures: a person's plain text never loads any.
+    if (item.contentFormat == int(TextMessageItem::ContentFormat::Html))
+        new TextMessageContentWidgetResourcesWatcher(this);
     DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
     QTextOption option = m_document->defaultTextOption();
     // A word wider than the bubble breaks inside it.

@@ -329,7 +329,12 @@ void TextMessageWidget::setUserNicknameVisible(bool visible)
     if (m_nickname == nullptr || m_nickname->isVisibleTo(this) == visible)
         return;
     m_nickname->setVisible(visible);
-    placeChildren();
+    // A hidden bubble (still being built, or in a hidden transcript) is
+    // placed when it shows; its block hears of the change now.
+    if (isVisible())
+        placeChildren();
+    else
+        updateGeometry();
 }
 
 bool TextMessageWidget::isUserNicknameVisible() const
