@@ -49,7 +49,10 @@ WaveformFrameSource::WaveformFrameSource(const QString& filePath, QObject* paren
 void WaveformFrameSource::parse()
 {
     const QString fileName = m_file.fileName();
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the header is read in a few small pieces between seeks, and
+    // a buffered file would fill its whole buffer again after each seek, for
+    // every cue a busy site plays; the sound itself is read in large frames.
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qWarning().noquote() << "Error opening file: " + fileName;
         return;
     }
