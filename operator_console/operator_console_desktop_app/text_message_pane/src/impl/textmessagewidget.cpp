@@ -218,13 +218,12 @@ TextMessageWidget::TextMessageWidget(qint64 roomId, ViewContext* viewContext, co
 {
     setFocusPolicy(Qt::NoFocus);
     m_alignment = isOwnMessage() ? Qt::AlignRight : Qt::AlignLeft;
-    if (!isSystem())
-        m_nickname = new TextMessageUserNicknameWidget(roomId, viewContext, item, this);
+    m_showsNickname = !isSystem();
     m_content = new TextMessageContentWidget(roomId, viewContext, item, this);
     m_content->setObjectName(QStringLiteral("content"));
     if (item.editedTime != 0)
         m_editedTime = new TextMessageEditedTimeWidget(item, this);
-    for (QWidget* child : { static_cast<QWidget*>(m_nickname), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_editedTime) }) {
+    for (QWidget* child : { static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_editedTime) }) {
         if (child != nullptr)
             child->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -248,7 +247,7 @@ TextMessageWidget::Places TextMessageWidget::places() const
     const QMargins margins = innerMargins();
     const auto visibleHint
         = [](const QWidget* child) { return child != nullptr && !child->isHidden() ? child->sizeHint().expandedTo(QSize(0, 0)) : QSize(); };
-    const QSize nickname = visibleHint(m_nickname);
+    const QSize nickname = m_showsNickname ? visibleHint(nicknameWidget()) : QSize();
     const QSize content = visibleHint(m_content);
     const QSize edited = visibleHint(m_editedTime);
     const int innerWidth = std::max(content.width(), edited.width());
@@ -324,11 +323,27 @@ QMargins TextMessageWidget::innerMargins() const
     return margins;
 }
 
+TextMessageUserNicknameWidget* TextMessageWidget::nicknameWidget() const
+{
+    // Made when first shown: most bubbles of a busy room go on their
+    // author's group and never show one.
+    if (m_showsNickname && m_nickname == nullptr) {
+        auto* self = const_cast<TextMessageWidget*>(this);
+        self->m_nickname = new TextMessageUserNicknameWidget(m_roomId, m_viewContext, m_item, self);
+        m_nickname->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        if (isVisible())
+            m_nickname->show();
+    }
+    return m_nickname;
+}
+
 void TextMessageWidget::setUserNicknameVisible(bool visible)
 {
-    if (m_nickname == nullptr || m_nickname->isVisibleTo(this) == visible)
+    if (isSystem() || m_showsNickname == visible)
         return;
-    m_nickname->setVisible(visible);
+    m_showsNickname = visible;
+    if (m_nickname != nullptr)
+        m_nickname->setVisible(visible);
     // A hidden bubble (still being built, or in a hidden transcript) is
     // placed when it shows; its block hears of the change now.
     if (isVisible())
@@ -339,7 +354,7 @@ void TextMessageWidget::setUserNicknameVisible(bool visible)
 
 bool TextMessageWidget::isUserNicknameVisible() const
 {
-    return m_nickname != nullptr && !m_nickname->isHidden();
+    return m_showsNickname;
 }
 
 QString TextMessageWidget::plainText() const

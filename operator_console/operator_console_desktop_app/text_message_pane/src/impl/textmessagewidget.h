@@ -117,7 +117,8 @@ public:
     bool isOutlined() const;
 
     TextMessageContentWidget* contentWidget() const { return m_content; }
-    TextMessageUserNicknameWidget* nicknameWidget() const { return m_nickname; }
+    /// Made when the nickname line first shows; null until then and for a system line.
+    TextMessageUserNicknameWidget* nicknameWidget() const;
     TextMessageEditedTimeWidget* editedTimeWidget() const { return m_editedTime; }
 
     QSize sizeHint() const override;
@@ -155,7 +156,9 @@ private:
     TextMessageItem m_item;
     Qt::Alignment m_alignment;
     bool m_leftAlignedLayout;
-    TextMessageUserNicknameWidget* m_nickname = nullptr; // Owned (child); null for a system line.
+    /// Whether the nickname line shows: never for a system line.
+    bool m_showsNickname = false;
+    TextMessageUserNicknameWidget* m_nickname = nullptr; // Owned (child); made when first shown.
     TextMessageContentWidget* m_content; // Owned (child).
     TextMessageEditedTimeWidget* m_editedTime = nullptr; // Owned (child); null unless edited.
     /// The size hint the column last heard of.
