@@ -77,6 +77,20 @@ private:
         return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
+    // The pixel of the cell that stands out most from its background: the text's ink.
+    static QColor mostContrastingInk(const QImage& image, const QColor& background)
+    {
+        QColor ink = background;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (ColorUtil::contrastRatio(c, background) > ColorUtil::contrastRatio(ink, background))
+                    ink = c;
+            }
+        }
+        return ink;
+    }
+
     // The first column that holds a pixel far from both background colours.
     static int firstInkColumn(const QImage& image, const QColor& background)
     {
@@ -309,17 +323,8 @@ void tst_StyledTableView::linkColourReadsOnTheSelection()
     const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
     const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), true);
     const QColor selection = image.pixelColor(image.width() - 1, 0);
-    double best = 1;
-    QColor ink;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            const double ratio = ColorUtil::contrastRatio(image.pixelColor(x, y), selection);
-            if (ratio > best) {
-                best = ratio;
-                ink = image.pixelColor(x, y);
-            }
-        }
-    }
+    const QColor ink = mostContrastingInk(image, selection);
+    const double best = ColorUtil::contrastRatio(ink, selection);
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), selection.name()).arg(best)));
     // Still the link's hue: darkened or lightened, not replaced.
     QVERIFY(ink.blue() > ink.red());
@@ -351,14 +356,7 @@ void tst_StyledTableView::linkColourReadsOnAColouredRow()
     CustomDrawItemDelegate custom(nullptr);
     const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
     const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), false);
-    QColor ink = background;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            const QColor c = image.pixelColor(x, y);
-            if (ColorUtil::contrastRatio(c, background) > ColorUtil::contrastRatio(ink, background))
-                ink = c;
-        }
-    }
+    const QColor ink = mostContrastingInk(image, background);
     QVERIFY2(ColorUtil::contrastRatio(ink, background) >= 4.4, qPrintable(ink.name() + " on " + background.name()));
     // Still the link's hue: darkened or lightened, not replaced.
     QVERIFY2(ink.blue() > ink.red() + 40, qPrintable(ink.name()));
