@@ -136,12 +136,23 @@ QPalette::ColorRole StyledItemDelegate::backgroundColorRole(const QWidget* widge
     return widget ? widget->backgroundRole() : QPalette::Window;
 }
 
-QBrush StyledItemDelegate::readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background)
+QBrush StyledItemDelegate::readableForeground(
+    const QBrush& foreground, const QStyleOptionViewItem& viewOption, const QStyleOptionViewItem& option, const QBrush& background)
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     if (foreground.style() != Qt::SolidPattern || (!selected && background.style() == Qt::NoBrush))
         return foreground;
-    const QColor under = background.style() != Qt::NoBrush ? background.color() : option.palette.color(backgroundColorRole(option.widget));
+    QColor under = option.palette.color(backgroundColorRole(option.widget));
+    if (background.style() != Qt::NoBrush) {
+        under = background.color();
+    } else if (selected) {
+        // Under a cell without a background of its own lies the row the view
+        // painted, in its own selection colour when its style shows the
+        // selection across the row (a table's selected row).
+        const QStyle* style = viewOption.widget ? viewOption.widget->style() : QApplication::style();
+        if (style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &viewOption, viewOption.widget))
+            under = viewOption.palette.color(QPalette::Highlight);
+    }
     const QColor cell = selected ? ColorUtil::combineColors(under, option.palette.color(QPalette::Highlight)) : under;
     return ColorUtil::withContrast(foreground.color(), cell, TextContrastRatio);
 }
@@ -152,7 +163,7 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     initStyleOption(&opt, index);
     opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
-    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), option, opt, background);
     if (background.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, background);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
@@ -201,7 +212,7 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->fillRect(rect, background);
     if (selected)
         painter->fillRect(rect, opt.palette.brush(QPalette::Highlight));
-    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), option, opt, background);
 
     const QVariant decoration = index.model() ? index.data(Qt::DecorationRole) : QVariant();
     if (decoration.isValid() && !decoration.isNull()) {

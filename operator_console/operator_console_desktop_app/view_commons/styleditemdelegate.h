@@ -41,7 +41,10 @@ protected:
     /// background (a link's blue on the pale selection), or on the model's
     /// own background (a link on the green row of a chat of mine). Unchanged
     /// for a plain cell.
-    static QBrush readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background);
+    /// `viewOption` is the option as the view gave it, `option` as
+    /// initStyleOption made it.
+    static QBrush readableForeground(
+        const QBrush& foreground, const QStyleOptionViewItem& viewOption, const QStyleOptionViewItem& option, const QBrush& background);
 
 private:
     // The option palette, made once per application palette: every cell of every paint needs it.

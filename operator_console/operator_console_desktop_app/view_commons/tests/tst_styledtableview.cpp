@@ -36,6 +36,8 @@ private Q_SLOTS:
     void linkColourReadsOnTheSelection();
     void linkColourReadsOnAColouredRow_data();
     void linkColourReadsOnAColouredRow();
+    void linkColourReadsOnASelectedRowOfTheTable_data();
+    void linkColourReadsOnASelectedRowOfTheTable();
 
 private:
     struct Fixture
@@ -360,6 +362,40 @@ void tst_StyledTableView::linkColourReadsOnAColouredRow()
     QVERIFY2(ColorUtil::contrastRatio(ink, background) >= 4.4, qPrintable(ink.name() + " on " + background.name()));
     // Still the link's hue: darkened or lightened, not replaced.
     QVERIFY2(ink.blue() > ink.red() + 40, qPrintable(ink.name()));
+}
+
+void tst_StyledTableView::linkColourReadsOnASelectedRowOfTheTable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The whole table paints the row under the cell: the selection the link must
+// read on is the view's row and the delegate's over it.
+void tst_StyledTableView::linkColourReadsOnASelectedRowOfTheTable()
+{
+    QFETCH(bool, dark);
+    Fixture f;
+    if (dark)
+        f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    f.view->updateAppearance();
+    QFont font = f.view->font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    f.model.setData(f.model.index(0, 0), QStringLiteral("MMMM"));
+    f.model.setData(f.model.index(0, 0), QBrush(f.palette.link), Qt::ForegroundRole);
+    f.model.setData(f.model.index(0, 0), font, Qt::FontRole);
+    f.view->resize(300, 120);
+    f.view->setColumnWidth(0, 200);
+    f.view->setRowHeight(0, 30);
+    f.view->selectRow(0);
+    const QImage image = f.view->viewport()->grab().toImage();
+    const QRect cell = f.view->visualRect(f.model.index(0, 0));
+    const QImage cellImage = image.copy(cell.adjusted(1, 1, -1, -1));
+    const QColor selection = cellImage.pixelColor(cellImage.width() - 1, cellImage.height() / 2);
+    const QColor ink = mostContrastingInk(cellImage, selection);
+    QVERIFY2(ColorUtil::contrastRatio(ink, selection) >= 4.4, qPrintable(ink.name() + " on " + selection.name()));
 }
 
 TALVORA_TEST_CLASS(tst_StyledTableView)
