@@ -88,7 +88,10 @@ void JsStream::readBody(qint64 maxBytes)
     if (!m_networkReply || !m_networkReply->isOpen())
         return;
     QStringList commands;
-    m_scriptBlockReader.append(maxBytes < 0 ? m_networkReply->readAll() : m_networkReply->read(maxBytes), &commands);
+    // A slice no larger than what has arrived: read() sizes its buffer by
+    // what it is asked, and most turns bring a few kilobytes.
+    m_scriptBlockReader.append(
+        maxBytes < 0 ? m_networkReply->readAll() : m_networkReply->read(qMin(maxBytes, m_networkReply->bytesAvailable())), &commands);
     if (!commands.isEmpty())
         onJsCommands(commands);
     // The reply announces only new data: what is left is taken at the next turn.
