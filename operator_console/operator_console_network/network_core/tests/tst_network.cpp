@@ -651,7 +651,13 @@ void tst_Network::hostileRepliesCostLittleAndEnd()
     connect(&writer, &QTimer::timeout, &writer,
         [&] { harness.network->sendCommandToServer(NetworkCommandFactory::setOperatorPresenceCommand(++line % 2 ? 1 : 3)); });
     writer.start(200);
+    const auto refused = [&log] {
+        return log.anyLineContains(QStringLiteral("Reply refused, ")) || log.anyLineContains(QStringLiteral("Poll reply refused: "));
+    };
     runEventLoopUntil([] { return false; }, 6000);
+    // The sanitizers' build fills a reply to its limit several times slower.
+    if (BuiltWithAddressSanitizer)
+        runEventLoopUntil(refused, 60000);
     writer.stop();
     cost.print(QString::fromLatin1(QTest::currentDataTag()));
     // Each reply is cut off at its limit: bounds with generous margins, the
@@ -660,7 +666,7 @@ void tst_Network::hostileRepliesCostLittleAndEnd()
         QVERIFY2(cost.peakAboveIdleBytes() < 300 * 1000 * 1000, qPrintable(QString::number(cost.peakAboveIdleBytes())));
         QVERIFY2(cost.longestBlockCpuMs() < 200, qPrintable(QString::number(cost.longestBlockCpuMs())));
     }
-    QVERIFY(log.anyLineContains(QStringLiteral("Reply refused, ")) || log.anyLineContains(QStringLiteral("Poll reply refused: ")));
+    QVERIFY(refused());
     QVERIFY(!log.anyLineContains(QStringLiteral("xxxxxxxxxx")));
 
     // Every request ended, and the connection goes on once the server behaves.
