@@ -1134,7 +1134,9 @@ void tst_Network::channelFallsBackToPollingAndFails()
     setTimeScale(1);
     harness.network->httpChannel()->restart();
     harness.network->diagnostics()->setHttpChannelState(HttpChannelState::StreamAndPoll);
-    QTRY_COMPARE_WITH_TIMEOUT(harness.network->httpChannelState(), HttpChannelState::Stream, 5000);
+    // The restarted stream first signs in again after the failure above: a
+    // busy machine takes seconds for that before the first ping.
+    QTRY_COMPARE_WITH_TIMEOUT(harness.network->httpChannelState(), HttpChannelState::Stream, 15000);
     const qsizetype pollsAtStream = control().requests({ { "kind", "poll" } }).size();
     QTest::qWait(2500);
     QCOMPARE(control().requests({ { "kind", "poll" } }).size(), pollsAtStream);

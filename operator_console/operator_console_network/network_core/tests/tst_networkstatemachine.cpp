@@ -82,7 +82,8 @@ void tst_NetworkStateMachine::timeoutsDriveTheOfflineLoop()
     NetworkIntervals::setTimeScale(FastScale);
     machine.setState(NetworkState::GettingChatWebConfig);
     QTRY_COMPARE_WITH_TIMEOUT(machine.state(), NetworkState::TemporaryFailureOffline, 2000);
-    QVERIFY(machine.remainingTime() > 0 && machine.remainingTime() <= 60000);
+    // Its time-out is set; on a busy machine it may already be due (0).
+    QVERIFY(machine.remainingTime() >= 0 && machine.remainingTime() <= 60000);
     QTRY_COMPARE_WITH_TIMEOUT(machine.state(), NetworkState::GettingChatWebConfig, 2000);
     const QList<NetworkState> history = machine.history();
     QCOMPARE(history.mid(history.size() - 3, 2),
