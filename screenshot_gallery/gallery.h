@@ -17,7 +17,9 @@ class QWidget;
 /// The factory fills `host`, a window with a vertical layout and the light or
 /// dark palette attached, and returns the widget to photograph (usually the
 /// host). The gallery shows it, lets it settle and writes
-/// build/screenshots/<component>/<state>-light.png and -dark.png.
+/// build/screenshots/<component>/<state>-light.png and -dark.png. It deletes
+/// the host's widgets before the host: a fixture freed on the host's
+/// destroyed() outlives every widget that uses it.
 class QStyle;
 class QWidget;
 

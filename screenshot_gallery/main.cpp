@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,12 +99,22 @@ QStringList flatScrollBars(const QWidget* subject, const QImage& picture, bool d
     return found;
 }
 
+// A state keeps its fixture (the model, the profile) until the host says it
+// goes, which a widget says before its children go: the widgets go first,
+// while everything they save at their end is still there.
+void deleteChildWidgets(QWidget* host)
+{
+    while (QWidget* child = host->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
 bool photograph(const gallery::State& state, bool dark, const QDir& out)
 {
     MPalette palette;
     if (dark)
         palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     QWidget host;
+    const auto widgetsFirst = qScopeGuard([&host] { deleteChildWidgets(&host); });
     host.setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(&host);
     const int margin = 12;
