@@ -22,10 +22,21 @@ install_tree() {
 }
 
 # Runs an installed program from the root folder with nothing of the build on
-# any path: a bare PATH, no library or plugin path, a throw-away home.
+# any path: a bare PATH, no library or plugin path, a throw-away home. The
+# sanitizers' settings pass (scripts/sanitize.sh: suppressions, symbolizer).
+# It replaces the shell it runs in: call it in a command substitution or in
+# the background, where `$!` is then the program itself.
 run_installed() {
-    (cd / && exec env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-        ${DISPLAY:+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} "$@")
+    cd / && exec env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        ${DISPLAY:+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} ${ASAN_SYMBOLIZER_PATH:+ASAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"} "$@"
+}
+
+# The tenths of a second to wait for an installed program to show or end a
+# window: the sanitizers' build starts and ends several times slower.
+patience_for() {
+    if grep -q __asan_init "$1"; then echo 1200; else echo "$2"; fi
 }
 
 # The program prints "TalvoraConsole <version>" for --version.

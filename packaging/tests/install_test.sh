@@ -67,17 +67,20 @@ check_desktop_files "$prefix/share" "\"$tree/bin/TalvoraConsole\""
 
 # The installed console's window, as the desktop groups it. Nothing leaves
 # the machine: every address the console may ask at start refuses at once.
+# Nor is there a session bus: without an address libdbus would fork the
+# console to start one, and in the sanitizers' build that copy can hang
+# before it runs dbus-launch, and the console with it.
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$app_id.desktop")"
 mkdir -p "$work/tmp" "$work/run" && chmod 700 "$work/run"
 refused="127.0.0.1:9"
-run_installed TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" \
+run_installed TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/run/no-bus" \
     TALVORA_DISPATCH_HOSTS="$refused,$refused,127.0.0.1,$refused,$refused" \
     TALVORA_WEB_API_URL="https://$refused" TALVORA_UPDATE_URL="https://$refused" \
     "$tree/bin/TalvoraConsole" > "$work/console.log" 2>&1 &
 console=$!
 on_exit+=("kill $console 2>/dev/null")
 window=""
-for _ in $(seq 1 200); do
+for _ in $(seq 1 "$(patience_for "$tree/bin/TalvoraConsole" 200)"); do
     window="$(xdotool search --onlyvisible --name '^Offline' 2>/dev/null | head -1)"
     [ -n "$window" ] && break
     sleep 0.1
@@ -87,7 +90,7 @@ class="$(xprop -id "$window" WM_CLASS)"
 [[ "$class" == *", \"$wm_class\"" ]] || fail "the window's class is $class, the desktop entry names $wm_class"
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+q
-for _ in $(seq 1 150); do
+for _ in $(seq 1 "$(patience_for "$tree/bin/TalvoraConsole" 150)"); do
     kill -0 "$console" 2>/dev/null || break
     sleep 0.1
 done
