@@ -94,14 +94,15 @@ bool ToolBar::eventFilter(QObject* watched, QEvent* event)
 
 void ToolBar::adjustLabelsToWidth()
 {
-    const QList<MButton*> buttons { callButton, inviteButton, mailButton, optionsButton };
-    for (MButton* button : buttons)
-        button->setActionTextShown(true);
-    layout()->invalidate();
-    if (layout()->minimumSize().width() <= parentWidget()->width())
-        return;
-    for (MButton* button : buttons)
-        button->setActionTextShown(false);
+    // Measured while the labels show; their texts do not change, so a narrow
+    // view does not show and hide them again on every resize.
+    if (callButton->isActionTextShown()) {
+        layout()->invalidate();
+        m_labelledWidth = layout()->minimumSize().width();
+    }
+    const bool shown = m_labelledWidth <= parentWidget()->width();
+    for (MButton* button : { callButton, static_cast<MButton*>(inviteButton), mailButton, optionsButton })
+        button->setActionTextShown(shown);
 }
 
 void ToolBar::layoutControls()

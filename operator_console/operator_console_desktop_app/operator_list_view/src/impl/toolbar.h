@@ -67,6 +67,7 @@ private:
     ViewContext* m_viewContext; // Not owned.
     Actions* m_actions; // Not owned.
     OperatorTableView* m_tableView; // Not owned.
+    int m_labelledWidth = 0; // The tool bar's least width with the buttons' labels.
 };
 
 /// The tool bar's menu: hide the tool bar, or open the options.
