@@ -60,10 +60,10 @@ RoomAutoTranslationsConfigurationWidget::RoomAutoTranslationsConfigurationWidget
     margins.setTop(dpi.dipToLogicalY(12));
     margins.setBottom(dpi.dipToLogicalY(12));
     layout->setContentsMargins(margins);
-    // Not aligned: an aligned layout keeps the height of its one-line hint,
-    // which would cut a caption that wraps. The language box spans the rest
-    // of the width either way.
-    // In a narrow side bar a caption wraps at its words instead of losing its end.
+    // In a narrow side bar a caption wraps at its words instead of losing its
+    // end. The grid is not aligned: an aligned layout keeps the height of its
+    // one-line hint, which would cut a wrapped caption; the language box
+    // spans the rest of the width either way.
     const auto caption = [this](const QString& text) {
         auto* label = new QLabel(text, this);
         label->setWordWrap(true);
