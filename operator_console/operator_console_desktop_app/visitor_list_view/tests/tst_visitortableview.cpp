@@ -1,6 +1,8 @@
 #include "visitor_list_view/tests/urlspy.h"
 #include "visitor_list_view/tests/visitortablefixture.h"
 
+#include "visitor_list_view/src/impl/msg.h"
+
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
@@ -118,6 +120,10 @@ void tst_VisitorTableView::firstLayoutFitsTheVisitors()
         return;
     }
     QVERIFY2(fits(VisitorTableColumn::Location), qPrintable(f.cell(seed.id, VisitorTableColumn::Location)));
+    // A longer address and a chat that starts later read whole too.
+    QVERIFY(header->sectionSize(VisitorTableColumn::IpAddress) > metrics.horizontalAdvance(QStringLiteral("255.255.255.255")));
+    QVERIFY(header->sectionSize(VisitorTableColumn::ChatStatus)
+        > metrics.horizontalAdvance(visitor_list_view_impl::Msg::my_room()) + DpiInfo(f.view).dipToLogicalX(16));
     QVERIFY(fits(VisitorTableColumn::Hits));
     // A number stays narrow; a very long value is cut at a cap, whole in its tool tip.
     QVERIFY(header->sectionSize(VisitorTableColumn::Hits) < header->sectionSize(VisitorTableColumn::Location));

@@ -42,6 +42,9 @@ constexpr std::array<int, VisitorTableColumn::Count> DefaultWidthsDip = { 120, 9
 // A column fitted to its values grows no wider: addresses, pages and user
 // agents are long, and their tool tips show them whole.
 constexpr int MaxFittedWidthDip = 320;
+// Room beside a cell's text (its margins) and for the chat status icon.
+constexpr int CellPaddingDip = 12;
+constexpr int ChatIconDip = 20;
 // How many visitors a fit reads: enough to see typical values, few enough to
 // stay quick with thousands on the site.
 constexpr int FitSampleRows = 50;
@@ -225,10 +228,29 @@ void VisitorTableView::fitColumns()
     const int maxWidth = dpiInfo.dipToLogicalX(MaxFittedWidthDip);
     m_fittingColumns = true;
     for (int column = 0; column < VisitorTableColumn::Count; ++column) {
-        const int values = hasValues ? sizeHintForColumn(column) : dpiInfo.dipToLogicalX(DefaultWidthsDip[size_t(column)]);
+        const int values = std::max(
+            hasValues ? sizeHintForColumn(column) : dpiInfo.dipToLogicalX(DefaultWidthsDip[size_t(column)]), widestTypicalValue(column));
         header->resizeSection(column, std::max(header->sectionSizeHint(column), std::min(values, maxWidth)));
     }
     m_fittingColumns = false;
+}
+
+int VisitorTableView::widestTypicalValue(int column) const
+{
+    // The first visitors may not show the widest of the values a column
+    // takes later: an address of four three-digit parts, a chat that starts.
+    const QFontMetrics metrics = fontMetrics();
+    const DpiInfo dpiInfo(this);
+    const int padding = dpiInfo.dipToLogicalX(CellPaddingDip);
+    switch (column) {
+    case VisitorTableColumn::IpAddress:
+        return metrics.horizontalAdvance(QStringLiteral("255.255.255.255")) + padding;
+    case VisitorTableColumn::ChatStatus:
+        return std::max(metrics.horizontalAdvance(Msg::my_room()), metrics.horizontalAdvance(Msg::other_operators()))
+            + dpiInfo.dipToLogicalX(ChatIconDip) + padding;
+    default:
+        return 0;
+    }
 }
 
 void VisitorTableView::fitColumnsToFirstVisitors()

@@ -70,6 +70,8 @@ private Q_SLOTS:
 private:
     void setDefaultLayout();
     void fitColumns();
+    /// The width of the widest value a column commonly takes, with its cell's room; 0 where the visitors in view tell.
+    int widestTypicalValue(int column) const;
     void showCellToolTip(QEvent* event);
 
     ViewContext* m_viewContext; // Not owned.
