@@ -369,18 +369,12 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
         index = blockLayout(block)->indexOf(next);
     }
     auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
-    // As wide as it will be, so that its text is laid out once.
-    widget->resize(block->width(), widget->height());
-    TextMessageColumnLayout* layout = blockLayout(block);
-    layout->insertWidget(index, widget);
+    blockLayout(block)->insertWidget(index, widget);
     m_widgets.insert(position, widget);
     updateNicknameVisibility(position, position + 1);
     // At once rather than on the next turn, which would lay the column out
-    // for each bubble. Showing a widget lays its parent out at once: the
-    // block is laid out instead when the turn's bubbles are all in, once.
-    layout->setEnabled(false);
+    // for each bubble.
     widget->show();
-    layout->setEnabled(true);
     return widget;
 }
 
