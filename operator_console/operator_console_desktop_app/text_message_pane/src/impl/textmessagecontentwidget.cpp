@@ -54,8 +54,8 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_viewContext(viewContext)
     , m_item(item)
     , m_document(new OutsideTextDocument(this))
+    , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
-    new TextMessageContentWidgetMouseEngine(this);
     // Only HTML brings pictures: a person's plain text never loads any.
     if (item.contentFormat == int(TextMessageItem::ContentFormat::Html))
         new TextMessageContentWidgetResourcesWatcher(this);
@@ -71,6 +71,13 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
         updateDocumentSelections();
         update();
     });
+}
+
+TextMessageContentWidget::~TextMessageContentWidget()
+{
+    // The engine goes first: QWidget's destructor still sends the widget
+    // under the mouse a leave, when this is no longer a content widget.
+    delete m_mouseEngine;
 }
 
 void TextMessageContentWidget::setTextWidth(double width)

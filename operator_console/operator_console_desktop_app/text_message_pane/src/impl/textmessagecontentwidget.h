@@ -22,6 +22,7 @@ class TextMessageContentWidget : public QWidget
 
 public:
     TextMessageContentWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent);
+    ~TextMessageContentWidget() override;
 
     /// The width the bubble allows.
     void setTextWidth(double width);
@@ -72,6 +73,7 @@ private:
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
     QTextDocument* m_document; // Owned (child).
+    QObject* m_mouseEngine; // Owned (child).
     double m_textWidth = -1;
     /// The width the bubble last allowed, and the widest the content was then.
     double m_requestedTextWidth = -1;
