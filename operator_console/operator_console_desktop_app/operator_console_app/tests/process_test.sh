@@ -16,6 +16,9 @@ trap cleanup EXIT
 # folder of its own, so no other console and no developer's settings meet it.
 export HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+# No session bus to start: without an address libdbus would fork the console
+# to run dbus-launch, and in the sanitizers' build that copy can hang first.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
 mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Nothing leaves the machine: every address the console may ask at start refuses at once.
