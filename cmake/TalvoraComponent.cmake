@@ -43,6 +43,11 @@ function(talvora_component_tests)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # The sanitizers' Debug build (scripts/sanitize.sh) runs several times
+    # slower, and ctest's --timeout gives way to a test's own.
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+    endif()
     add_test(NAME ${ARG_NAME} COMMAND ${target})
     set(home "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}")
     set_tests_properties(${ARG_NAME} PROPERTIES
