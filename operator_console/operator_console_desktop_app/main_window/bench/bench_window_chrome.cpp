@@ -185,8 +185,11 @@ private:
 
     void post(qint64 roomId)
     {
-        m_model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(
-            model_fixtures::message(m_nextMessageId++, roomId, 9000 + roomId));
+        // A new visitor line as the service sends it: never edited, so without an update time.
+        const TextMessage made = model_fixtures::message(m_nextMessageId++, roomId, 9000 + roomId);
+        m_model->roomPool->findRoomByRoomId(roomId)->textMessagePool->createTextMessage(TextMessage(made.m_textMessageId,
+            made.m_roomId, made.m_authorId, made.m_createdUtcMillis, 0, made.m_authorSessionId, made.m_nickName,
+            made.m_extraValue, made.m_text, made.m_translatedText, made.m_textMessageType, made.m_version));
     }
 
     Model* m_model; // Not owned.
