@@ -5,6 +5,7 @@
 #include "servicefixture.h"
 
 #include "test_support/logcapture.h"
+#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 
 #include <QSignalSpy>
@@ -144,13 +145,15 @@ void tst_DispatchPoller::flushFollowsTheAnswersOfACycle()
     PREPARE_SERVICE(service);
     QVERIFY(service->control().setFaults(dispatchFaults(lagsMillis)));
     // 5 s last 1 s and 2 s last 0.4 s; the next poll cycle (10 s) stays out of the way.
-    NetworkProfileIntervals::setTimeScale(0.2);
+    // The sanitizers' build answers slower: its schedule runs at half speed,
+    // so that the next cycle does not come before the flush is looked at.
+    NetworkProfileIntervals::setTimeScale(BuiltWithAddressSanitizer ? 0.5 : 0.2);
     FakeNetworkProfileNeeds needs;
     DispatchPoller poller(&needs, nullptr);
     QList<qint64> flushTimes;
     connect(poller.dispatchResponseDepot(), &DispatchResponseDepot::dispatchResponseUpdated, this, [&] { flushTimes.append(needs.now()); });
     poller.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!flushTimes.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!flushTimes.isEmpty(), BuiltWithAddressSanitizer ? 10000 : 5000);
     QTest::qWait(300); // late answers would show here
     QCOMPARE(needs.answerTimes.size(), answers);
     QCOMPARE(flushTimes.size(), 1);
