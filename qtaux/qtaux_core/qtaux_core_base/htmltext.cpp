@@ -174,6 +174,17 @@ qsizetype readTag(const QString& html, qsizetype start, HtmlText::Part* tag)
     }
 }
 
+/// Elements that stand on lines of their own: paragraphs, divisions,
+/// headings, lists and their items, table rows, quotes.
+bool isBlockElement(QStringView name)
+{
+    static const QStringList blocks { QStringLiteral("p"), QStringLiteral("div"), QStringLiteral("h1"), QStringLiteral("h2"),
+        QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("ul"), QStringLiteral("ol"),
+        QStringLiteral("li"), QStringLiteral("dl"), QStringLiteral("dt"), QStringLiteral("dd"), QStringLiteral("table"),
+        QStringLiteral("tr"), QStringLiteral("blockquote"), QStringLiteral("pre"), QStringLiteral("hr"), QStringLiteral("center") };
+    return blocks.contains(name);
+}
+
 } // namespace
 
 QString HtmlText::Part::attribute(QStringView name) const
@@ -273,13 +284,4 @@ QString HtmlText::toPlainText(const QString& html, const QString& imageText)
     while (result.endsWith(u'\n'))
         result.chop(1);
     return result.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-}
-
-bool HtmlText::isBlockElement(QStringView name)
-{
-    static const QStringList blocks { QStringLiteral("p"), QStringLiteral("div"), QStringLiteral("h1"), QStringLiteral("h2"),
-        QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("ul"), QStringLiteral("ol"),
-        QStringLiteral("li"), QStringLiteral("dl"), QStringLiteral("dt"), QStringLiteral("dd"), QStringLiteral("table"),
-        QStringLiteral("tr"), QStringLiteral("blockquote"), QStringLiteral("pre"), QStringLiteral("hr"), QStringLiteral("center") };
-    return blocks.contains(name);
 }

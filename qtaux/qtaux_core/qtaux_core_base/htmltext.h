@@ -48,8 +48,4 @@ public:
     /// image, white space folded as a browser folds it (a no-break space
     /// becomes a blank), lines trimmed.
     static QString toPlainText(const QString& html, const QString& imageText = QString());
-
-    /// Elements that stand on lines of their own: paragraphs, divisions,
-    /// headings, lists and their items, table rows, quotes.
-    static bool isBlockElement(QStringView name);
 };

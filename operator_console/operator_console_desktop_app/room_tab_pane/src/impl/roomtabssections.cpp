@@ -57,7 +57,11 @@ void RoomTabPaneScrollArea::resizeEvent(QResizeEvent* event)
 
 void RoomTabPaneScrollArea::showCurrentRoomLater()
 {
+    if (m_isShowPending)
+        return;
+    m_isShowPending = true;
     QTimer::singleShot(0, this, [this] {
+        m_isShowPending = false;
         if (RoomTab* tab = m_list->findRoomTabByRoomId(m_list->viewContext()->currentRoomId()))
             ensureWidgetVisible(tab, 0, 0);
     });

@@ -27,10 +27,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// Scrolls the current room's tab into view, once the list is laid out.
+    /// Scrolls the current room's tab into view, once the list is laid out;
+    /// the requests of one turn (a dragged splitter's resizes) come to one.
     void showCurrentRoomLater();
 
     RoomTabListWidget* m_list; // Owned (the scrolled widget).
+    bool m_isShowPending = false;
 };
 
 /// The title of a section, an up-down switch that shows and hides the

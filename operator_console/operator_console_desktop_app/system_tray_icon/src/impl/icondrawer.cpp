@@ -57,8 +57,11 @@ QImage IconDrawer::drawIconImage() const
         const QRect target = image.rect().adjusted(inset, inset, -inset, -inset);
         const int halo = std::max(1, image.width() / DiagnosticsTagOutlineDivisor);
         for (int dx = -halo; dx <= halo; dx += halo) {
-            for (int dy = -halo; dy <= halo; dy += halo)
-                painter.drawImage(target.translated(dx, dy), outline);
+            for (int dy = -halo; dy <= halo; dy += halo) {
+                // The tag itself covers the middle.
+                if (dx != 0 || dy != 0)
+                    painter.drawImage(target.translated(dx, dy), outline);
+            }
         }
         painter.drawImage(target, tag);
         return image;
