@@ -14,6 +14,7 @@ folder and by content alone inside it.
 
 import hashlib
 import os
+import re
 import subprocess
 import sys
 
@@ -55,7 +56,9 @@ def main():
         paths = recorded_dependencies(sys.argv[3], pch)
     digest = hashlib.sha256()
     with open(inputs, "rb") as f:
-        digest.update(f.read())
+        # A prefix map names the checkout's folder; what it maps to is what
+        # reaches the binary, as ccache hashes it too.
+        digest.update(re.sub(rb"(-f(?:file|debug|macro)-prefix-map=)[^=;\s]*=", rb"\1=", f.read()))
     for path in paths:
         absolute = os.path.abspath(path)
         inside = absolute.startswith(build + os.sep)
