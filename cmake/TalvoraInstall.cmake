@@ -4,14 +4,17 @@
 #
 #   console          what `cmake --install` and the Debian package install: the
 #                    tree below lib/talvora-console of the prefix, with links to
-#                    the system's dictionaries, and the desktop's files below
-#                    bin/ and share/ (packaging/)
+#                    the system's dictionaries, the command bin/talvora-console
+#                    (a link to the program, which live update points at the
+#                    console it installed beside this one) and the desktop's
+#                    files below share/ (packaging/)
 #   release_archive  the tree alone at the top, with copies of those
 #                    dictionaries: the release archive that live update unpacks
 #                    (it accepts no link that leaves the tree). Left out of a
 #                    plain install.
 
 set(TALVORA_INSTALL_TREE_DIR "lib/talvora-console")
+set(TALVORA_INSTALL_COMMAND "talvora-console")
 
 # A plain `cmake --install` or CPack never builds: scripts/package.sh builds
 # what it packages, and the packaging tests install the tree the tests run in.

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void refusedPackages();
     void platformFailures_data();
     void platformFailures();
+    void installedConsoleStartsWhenAsked_data();
     void installedConsoleStartsWhenAsked();
 
 private:
@@ -213,8 +214,8 @@ void tst_LiveUpdateInstallerStarter::refusedPackages_data()
                                    << "the setup file holds no executable console" << true;
     QTest::newRow("file name") << "name"
                                << "the setup file name \"Setup.tar.gz\" does not have the expected form" << false;
-    QTest::newRow("existing folder") << "target"
-                                     << "the folder \"%1/TalvoraConsole-7.3.1\" already exists" << false;
+    // An earlier attempt that never started its console.
+    QTest::newRow("existing folder: replaced") << "target" << QString() << false;
 }
 
 void tst_LiveUpdateInstallerStarter::refusedPackages()
@@ -270,6 +271,7 @@ void tst_LiveUpdateInstallerStarter::platformFailures_data()
 
     using Problem = UpdateInstallerPlatform::Problem;
     QTest::newRow("too large") << int(Problem::TooLarge) << "the setup file unpacks to more than 1 GiB" << false;
+    QTest::newRow("too many entries") << int(Problem::TooManyEntries) << "the setup file holds too many entries" << false;
     QTest::newRow("parent") << int(Problem::ParentNotWritable) << "the folder \"%1\" cannot be written" << false;
     QTest::newRow("unreadable") << int(Problem::UnreadableArchive) << "the setup file cannot be read as an archive" << true;
     QTest::newRow("unpacking") << int(Problem::UnpackFailed) << "the setup file could not be unpacked" << false;
@@ -299,17 +301,31 @@ void tst_LiveUpdateInstallerStarter::platformFailures()
     QVERIFY(log.anyLineContains(QStringLiteral("expected this, found that")));
 }
 
+void tst_LiveUpdateInstallerStarter::installedConsoleStartsWhenAsked_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("it starts") << true;
+    QTest::newRow("it does not start") << false;
+}
+
 void tst_LiveUpdateInstallerStarter::installedConsoleStartsWhenAsked()
 {
+    // Only a console that has started becomes the one the command starts.
+    QFETCH(bool, starts);
     FakeUpdateInstallerPlatform platform;
+    platform.setStartSucceeds(starts);
     UpdateInstallerPlatform::setGlobal(&platform);
     const LiveUpdateInfo info = writePackage(consolePackage(Folder, Executable));
     QSignalSpy quit(m_impl, &LiveUpdateImpl::applicationQuitRequired);
     QCOMPARE(runStarter(info, &quit), QString());
     QCOMPARE(quit.size(), 1);
     QVERIFY(platform.startedPrograms().isEmpty());
-    QVERIFY(m_impl->startInstalledUpdate());
+    QVERIFY(platform.madeCurrent().isEmpty());
+    LogCapture log;
+    QCOMPARE(m_impl->startInstalledUpdate(), starts);
     QCOMPARE(platform.startedPrograms(), QStringList({ m_parent + QStringLiteral("/TalvoraConsole-7.3.1/bin/TalvoraConsole") }));
+    QCOMPARE(platform.madeCurrent(), starts ? QStringList({ QString::fromUtf8(Folder) }) : QStringList());
+    QCOMPARE(log.anyLineContains(QStringLiteral("Cannot start the updated console:")), !starts);
 }
 
 TALVORA_TEST_CLASS(tst_LiveUpdateInstallerStarter)

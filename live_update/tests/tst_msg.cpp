@@ -87,7 +87,7 @@ const Entry Texts[] = {
     { "setup_file_holds_unsafe_entry", &Msg::setup_file_holds_unsafe_entry },
     { "setup_file_holds_no_executable", &Msg::setup_file_holds_no_executable },
     { "setup_file_unpacks_too_large", &Msg::setup_file_unpacks_too_large },
-    { "folder_already_exists", &Msg::folder_already_exists },
+    { "setup_file_holds_too_many_entries", &Msg::setup_file_holds_too_many_entries },
     { "folder_cannot_be_written", &Msg::folder_cannot_be_written },
     { "setup_file_cannot_be_unpacked", &Msg::setup_file_cannot_be_unpacked },
 };

@@ -10,6 +10,12 @@ void FakeUpdateInstallerPlatform::setProblem(Problem problem, const QString& det
     m_detail = detail;
 }
 
+void FakeUpdateInstallerPlatform::setStartSucceeds(bool succeeds)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_startSucceeds = succeeds;
+}
+
 UpdateInstallerPlatform::Result FakeUpdateInstallerPlatform::install(const Request& request)
 {
     const QMutexLocker locker(&m_mutex);
@@ -27,6 +33,13 @@ bool FakeUpdateInstallerPlatform::startDetached(const QString& program)
 {
     const QMutexLocker locker(&m_mutex);
     m_startedPrograms.append(program);
+    return m_startSucceeds;
+}
+
+bool FakeUpdateInstallerPlatform::makeCurrent(const Request& request, QString*)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_madeCurrent.append(request.folderName);
     return true;
 }
 
@@ -40,4 +53,10 @@ QStringList FakeUpdateInstallerPlatform::startedPrograms() const
 {
     const QMutexLocker locker(&m_mutex);
     return m_startedPrograms;
+}
+
+QStringList FakeUpdateInstallerPlatform::madeCurrent() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_madeCurrent;
 }

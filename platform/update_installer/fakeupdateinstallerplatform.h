@@ -13,17 +13,24 @@ class FakeUpdateInstallerPlatform : public UpdateInstallerPlatform
 public:
     /// What install() answers; a success names "<installed folder>/../<folder name>".
     void setProblem(Problem problem, const QString& detail = QString());
+    /// Whether startDetached() succeeds (true at first).
+    void setStartSucceeds(bool succeeds);
 
     Result install(const Request& request) override;
     bool startDetached(const QString& program) override;
+    bool makeCurrent(const Request& request, QString* detail) override;
 
     QList<Request> installs() const;
     QStringList startedPrograms() const;
+    /// The folder names of the consoles made current, in order.
+    QStringList madeCurrent() const;
 
 private:
     mutable QMutex m_mutex; // install() runs off the GUI thread
     Problem m_problem = Problem::None;
     QString m_detail;
+    bool m_startSucceeds = true;
     QList<Request> m_installs;
     QStringList m_startedPrograms;
+    QStringList m_madeCurrent;
 };

@@ -1,11 +1,16 @@
 #include "update_installer/libarchiveupdateinstallerplatform.h"
 
+#include "installlayout.h"
+
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <archive.h>
@@ -13,6 +18,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +31,9 @@ using Problem = UpdateInstallerPlatform::Problem;
 using Result = UpdateInstallerPlatform::Result;
 
 constexpr size_t ReadBlockSize = 65536;
+
+const char* const CommandName = TALVORA_INSTALL_COMMAND;
+const char* const InstallTreeName = TALVORA_INSTALL_TREE;
 
 struct ReadArchiveDeleter
 {
@@ -60,6 +69,16 @@ ReadArchive openArchive(const QString& path, QString* error)
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), ReadBlockSize) != ARCHIVE_OK) {
         *error = QStringLiteral("expected a gzip-compressed tar archive, found: %1")
                      .arg(QString::fromUtf8(archive_error_string(reader.get())));
+        return nullptr;
+    }
+    // libarchive always reads uncompressed data too, and gzip inside gzip:
+    // exactly one gzip layer over the file itself (filter 0 is the one next to the format).
+    if (archive_filter_count(reader.get()) != 2 || archive_filter_code(reader.get(), 0) != ARCHIVE_FILTER_GZIP) {
+        QStringList filters;
+        for (int i = 0; i < archive_filter_count(reader.get()) - 1; ++i)
+            filters.append(QString::fromUtf8(archive_filter_name(reader.get(), i)));
+        *error = QStringLiteral("expected one gzip compression, found: %1")
+                     .arg(filters.isEmpty() ? QStringLiteral("no compression") : filters.join(QStringLiteral(", ")));
         return nullptr;
     }
     return reader;
@@ -195,6 +214,77 @@ Result copyData(archive* reader, archive* writer, const QByteArray& path, qint64
     }
 }
 
+// Removes a file, a link (not what it leads to) or a folder with all it holds.
+bool removeEntry(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+// Puts the unpacked folder in the place of `target`, replacing whatever an
+// earlier attempt left there: swapped in one step where the file system can,
+// and what was there removed.
+Result moveIntoPlace(const QString& unpacked, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(unpacked);
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return Result();
+    int error = errno;
+    if (error == EEXIST || error == ENOTEMPTY || error == ENOTDIR || error == EISDIR) {
+        if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+            removeEntry(unpacked);
+            return Result();
+        }
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            const QByteArray aside = from + "-replaced";
+            if (::rename(to.constData(), aside.constData()) == 0) {
+                if (::rename(from.constData(), to.constData()) == 0) {
+                    removeEntry(QFile::decodeName(aside));
+                    return Result();
+                }
+                error = errno;
+                ::rename(aside.constData(), to.constData());
+            } else {
+                error = errno;
+            }
+        }
+    }
+    return failure(Problem::UnpackFailed,
+        QStringLiteral("cannot move \"%1\" to \"%2\": %3").arg(unpacked, target, QString::fromLocal8Bit(strerror(error))));
+}
+
+// The folder that holds the installed console's folder, links resolved; empty when there is none.
+QString parentFolder(const QString& installedFolder)
+{
+    return QFileInfo(QFileInfo(QDir::cleanPath(installedFolder)).absolutePath()).canonicalFilePath();
+}
+
+// "<prefix>/bin/<command>" for the consoles in "<prefix>/lib".
+QString commandBeside(const QString& parent)
+{
+    return QFileInfo(parent).absolutePath() + QStringLiteral("/bin/") + QString::fromUtf8(CommandName);
+}
+
+// The console folder in `parent` whose program the command is a link to;
+// empty when the command is no such link.
+QString consoleOfCommand(const QString& command, const QString& parent, const QString& executableName)
+{
+    const QFileInfo link(command);
+    if (!link.isSymLink())
+        return QString();
+    const QFileInfo program(link.symLinkTarget());
+    const QFileInfo bin(program.absolutePath());
+    const QFileInfo folder(bin.absolutePath());
+    if (program.fileName() != executableName || bin.fileName() != QLatin1String("bin")
+        || QFileInfo(folder.absolutePath()).canonicalFilePath() != parent)
+        return QString();
+    return parent + QLatin1Char('/') + folder.fileName();
+}
+
 using EntryVisitor = std::function<Result(archive* reader, archive_entry* entry, const QByteArray& relative)>;
 
 // Reads the archive entry by entry, checks each and hands it to `visit`; the
@@ -207,7 +297,10 @@ Result walkArchive(const UpdateInstallerPlatform::Request& request, const EntryV
         return failure(Problem::UnreadableArchive, error);
     archive_entry* entry = nullptr;
     int r = ARCHIVE_OK;
+    qint64 entries = 0;
     while ((r = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        if (++entries > request.maxEntries)
+            return failure(Problem::TooManyEntries, QStringLiteral("expected at most %1 entries, found more").arg(request.maxEntries));
         QByteArray relative;
         Result result = checkEntry(entry, request, &relative);
         if (result.ok())
@@ -289,10 +382,6 @@ UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const
     if (parent.isEmpty())
         return failure(Problem::ParentNotWritable, QStringLiteral("expected the folder \"%1\", found none").arg(parentPath), parentPath);
     const QString target = parent + QLatin1Char('/') + request.folderName;
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() || targetInfo.isSymLink())
-        return failure(Problem::TargetExists, QStringLiteral("expected no \"%1\", found one").arg(target), target);
-
     QTemporaryDir hidden(parent + QStringLiteral("/.") + request.folderName + QStringLiteral("-XXXXXX"));
     if (!hidden.isValid())
         return failure(
@@ -308,15 +397,9 @@ UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const
             Problem::NoExecutable, QStringLiteral("expected an executable regular file \"%1\" after unpacking").arg(executable.filePath()));
     QFile::setPermissions(hidden.path(),
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    // Never onto a folder that appeared meanwhile, not even an empty one.
-    if (renameat2(AT_FDCWD, QFile::encodeName(hidden.path()).constData(), AT_FDCWD, QFile::encodeName(target).constData(), RENAME_NOREPLACE)
-        != 0) {
-        const int error = errno;
-        if (error == EEXIST || error == ENOTEMPTY)
-            return failure(Problem::TargetExists, QStringLiteral("expected no \"%1\", found one").arg(target), target);
-        return failure(Problem::UnpackFailed,
-            QStringLiteral("cannot rename \"%1\" to \"%2\": %3").arg(hidden.path(), target, QString::fromLocal8Bit(strerror(error))));
-    }
+    result = moveIntoPlace(hidden.path(), target);
+    if (!result.ok())
+        return result;
     hidden.setAutoRemove(false);
     result.folder = target;
     result.executable = target + QStringLiteral("/bin/") + request.executableName;
@@ -326,4 +409,54 @@ UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const
 bool LibarchiveUpdateInstallerPlatform::startDetached(const QString& program)
 {
     return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+bool LibarchiveUpdateInstallerPlatform::makeCurrent(const Request& request, QString* detail)
+{
+    const QString parent = parentFolder(request.installedFolder);
+    const QString folder = parent + QLatin1Char('/') + request.folderName;
+    const QString program = folder + QStringLiteral("/bin/") + request.executableName;
+    if (parent.isEmpty() || !QFileInfo(program).isExecutable()) {
+        *detail = QStringLiteral("expected the new console \"%1\", found none").arg(program);
+        return false;
+    }
+    const QString command = commandBeside(parent);
+    const QString former = consoleOfCommand(command, parent, request.executableName);
+    if (former.isEmpty() || former == folder)
+        return true;
+
+    // A new link renamed over the command replaces it in one step. Relative
+    // between the real folders, so that the prefix can still be moved.
+    const QString bin = QFileInfo(QFileInfo(command).absolutePath()).canonicalFilePath();
+    const QByteArray target = QFile::encodeName(QDir(bin).relativeFilePath(program));
+    const QByteArray link = QFile::encodeName(bin + QStringLiteral("/.") + QString::fromUtf8(CommandName) + QLatin1Char('-')
+        + QString::number(QCoreApplication::applicationPid()));
+    ::unlink(link.constData());
+    if (::symlink(target.constData(), link.constData()) != 0 || ::rename(link.constData(), QFile::encodeName(command).constData()) != 0) {
+        *detail = QStringLiteral("cannot point \"%1\" at \"%2\": %3").arg(command, program, QString::fromLocal8Bit(strerror(errno)));
+        ::unlink(link.constData());
+        return false;
+    }
+
+    // One step back stays: the console the command led to (and the running
+    // one, should it be another). Only consoles by their names are removed.
+    const QString running = QFileInfo(request.installedFolder).canonicalFilePath();
+    const QString base = request.folderName.left(request.folderName.lastIndexOf(QLatin1Char('-')));
+    const QRegularExpression versioned(QLatin1Char('^') + QRegularExpression::escape(base) + QStringLiteral("-[0-9]+(\\.[0-9]+)*$"));
+    QStringList kept;
+    const QFileInfoList entries = QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const QString path = parent + QLatin1Char('/') + name;
+        if ((name != QLatin1String(InstallTreeName) && !versioned.match(name).hasMatch()) || path == folder || path == former
+            || path == running || !QFileInfo(path + QStringLiteral("/bin/") + request.executableName).isFile())
+            continue;
+        if (!QDir(path).removeRecursively())
+            kept.append(path);
+    }
+    if (!kept.isEmpty()) {
+        *detail = QStringLiteral("cannot remove the older \"%1\"").arg(kept.join(QStringLiteral("\", \"")));
+        return false;
+    }
+    return true;
 }

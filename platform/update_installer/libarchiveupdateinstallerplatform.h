@@ -8,6 +8,7 @@ class LibarchiveUpdateInstallerPlatform : public UpdateInstallerPlatform
 public:
     Result install(const Request& request) override;
     bool startDetached(const QString& program) override;
+    bool makeCurrent(const Request& request, QString* detail) override;
 
     /// The checks made before anything is written: every entry lies inside the
     /// folder and is a folder, a regular file or a symbolic link whose target

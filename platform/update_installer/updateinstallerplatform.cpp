@@ -23,8 +23,8 @@ QString UpdateInstallerPlatform::problemName(Problem problem)
         return QStringLiteral("NoExecutable");
     case Problem::TooLarge:
         return QStringLiteral("TooLarge");
-    case Problem::TargetExists:
-        return QStringLiteral("TargetExists");
+    case Problem::TooManyEntries:
+        return QStringLiteral("TooManyEntries");
     case Problem::ParentNotWritable:
         return QStringLiteral("ParentNotWritable");
     case Problem::UnpackFailed:

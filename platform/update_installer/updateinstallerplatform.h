@@ -7,6 +7,11 @@
 /// "<name>-<version>/" with `bin/` and `Resources/`; it is unpacked beside the
 /// installed console's folder (the parent of its `bin/`) under that folder's
 /// name. install() runs on any thread; nothing it unpacks is run by it.
+///
+/// An installed console (cmake/TalvoraInstall.cmake) lies in
+/// "<prefix>/lib/talvora-console/"; its command "<prefix>/bin/talvora-console",
+/// which the desktop entry starts, is a symbolic link to its program. Once an
+/// update has started, makeCurrent() points the command at it.
 class UpdateInstallerPlatform
 {
 public:
@@ -18,7 +23,7 @@ public:
         UnsafeEntry, // outside the folder, absolute, "..", a device, a hard link or an escaping symbolic link
         NoExecutable, // no executable regular file "bin/<executable name>" in the folder
         TooLarge, // more than the limit once unpacked
-        TargetExists, // the folder "<name>-<version>" is already there
+        TooManyEntries, // more entries than the limit
         ParentNotWritable, // nothing can be created beside the installed folder
         UnpackFailed, // writing the unpacked files failed
     };
@@ -33,6 +38,7 @@ public:
         /// The installed console's folder; the new one goes beside it.
         QString installedFolder;
         qint64 maxUnpackedBytes = DefaultMaxUnpackedBytes;
+        qint64 maxEntries = DefaultMaxEntries;
     };
 
     struct Result
@@ -40,8 +46,7 @@ public:
         Problem problem = Problem::None;
         /// For the log: what was expected and what was found.
         QString detail;
-        /// The folder a TargetExists or ParentNotWritable names; the new
-        /// folder after a success.
+        /// The folder a ParentNotWritable names; the new folder after a success.
         QString folder;
         /// The new console's executable after a success.
         QString executable;
@@ -50,16 +55,27 @@ public:
     };
 
     static constexpr qint64 DefaultMaxUnpackedBytes = qint64(1) << 30;
+    /// Folders, files and links together: a release holds a few dozen, and
+    /// each empty folder still takes a block of the disk.
+    static constexpr qint64 DefaultMaxEntries = 10000;
 
     virtual ~UpdateInstallerPlatform();
 
     /// Checks every entry of the archive before anything is written, then
     /// unpacks it into a hidden folder beside the installed one, checks the
-    /// unpacked symbolic links and renames the hidden folder to its name.
+    /// unpacked symbolic links and renames the hidden folder to its name; a
+    /// folder of that name left by an earlier attempt is replaced.
     /// Whatever fails, nothing of the hidden folder is left behind.
     virtual Result install(const Request& request) = 0;
     /// Starts the program detached, without arguments.
     virtual bool startDetached(const QString& program) = 0;
+    /// Once the console that install() put in place for `request` has started:
+    /// where the installed command led to a console beside it, it leads to the
+    /// new one from now on, and of the consoles beside it only the new one,
+    /// the one the command led to and the running one stay. A console run
+    /// without such a command is left as it is. False, with `detail`, when
+    /// the command could not be repointed or an older console not removed.
+    virtual bool makeCurrent(const Request& request, QString* detail) = 0;
 
     static QString problemName(Problem problem);
 

@@ -240,14 +240,26 @@ void LiveUpdateImpl::emitApplicationQuitRequired()
     Q_EMIT applicationQuitRequired();
 }
 
+void LiveUpdateImpl::setInstalledUpdate(const UpdateInstallerPlatform::Request& request, const QString& executable)
+{
+    m_installedUpdate = request;
+    m_installedUpdateExecutable = executable;
+}
+
 bool LiveUpdateImpl::startInstalledUpdate()
 {
     if (m_installedUpdateExecutable.isEmpty())
         return false;
-    const bool started = UpdateInstallerPlatform::global()->startDetached(m_installedUpdateExecutable);
-    if (!started)
+    UpdateInstallerPlatform* platform = UpdateInstallerPlatform::global();
+    if (!platform->startDetached(m_installedUpdateExecutable)) {
+        // The operator's command keeps starting this console, which offers the update again.
         qCritical().noquote() << "Cannot start the updated console:" << m_installedUpdateExecutable;
-    return started;
+        return false;
+    }
+    QString detail;
+    if (!platform->makeCurrent(m_installedUpdate, &detail))
+        qCritical().noquote() << "The updated console is not the one the console's command starts:" << detail;
+    return true;
 }
 
 } // namespace live_update_impl

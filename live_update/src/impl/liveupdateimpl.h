@@ -3,6 +3,7 @@
 #include "live_update/liveupdateconfig.h"
 #include "live_update/src/impl/liveupdateinfo.h"
 #include "qtaux_core_middle/timeout.h"
+#include "update_installer/updateinstallerplatform.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,9 +47,12 @@ public:
     /// Closes and deletes the open update dialog, if any.
     void closeOperatorConsoleUpdateDialog();
 
-    /// The console an installed update brought, started once the application has ended.
-    void setInstalledUpdateExecutable(const QString& executable) { m_installedUpdateExecutable = executable; }
+    /// The console an installed update brought (`executable`, installed for
+    /// `request`), started once the application has ended.
+    void setInstalledUpdate(const UpdateInstallerPlatform::Request& request, const QString& executable);
     QString installedUpdateExecutable() const { return m_installedUpdateExecutable; }
+    /// Starts it; once it has started, the installed command and the desktop
+    /// entry start it from now on.
     bool startInstalledUpdate();
 
     const LiveUpdateConfig& liveUpdateConfig() const { return m_liveUpdateConfig; }
@@ -86,6 +90,7 @@ private:
     bool m_criticalUpdateDetected = false;
     QPointer<LiveUpdateDialog> m_operatorConsoleUpdateDialog; // Deletes itself when closed.
     QTimer* m_checkTimer = nullptr; // Owned (child).
+    UpdateInstallerPlatform::Request m_installedUpdate;
     QString m_installedUpdateExecutable;
 };
 

@@ -196,7 +196,7 @@ void LiveUpdateInstallerStarter::service()
     switch (m_job->failure) {
     case Failure::None:
         qInfo().noquote() << "The update is installed:" << result.folder;
-        m_liveUpdateImpl->setInstalledUpdateExecutable(result.executable);
+        m_liveUpdateImpl->setInstalledUpdate(m_job->request, result.executable);
         m_liveUpdateImpl->emitApplicationQuitRequired();
         deleteLater();
         return;
@@ -228,8 +228,8 @@ void LiveUpdateInstallerStarter::service()
     case Problem::TooLarge:
         fail(Msg::setup_file_unpacks_too_large(), m_job->detail, false);
         return;
-    case Problem::TargetExists:
-        fail(Msg::folder_already_exists().arg(QDir::toNativeSeparators(result.folder)), m_job->detail, false);
+    case Problem::TooManyEntries:
+        fail(Msg::setup_file_holds_too_many_entries(), m_job->detail, false);
         return;
     case Problem::ParentNotWritable:
         fail(Msg::folder_cannot_be_written().arg(QDir::toNativeSeparators(result.folder)), m_job->detail, false);

@@ -719,15 +719,15 @@ const QString& Msg::setup_file_unpacks_too_large()
     return m.text();
 }
 
-const QString& Msg::folder_already_exists()
+const QString& Msg::setup_file_holds_too_many_entries()
 {
     static const Tr m {
-        { Tr::English, QStringLiteral("the folder \"%1\" already exists") },
-        { Tr::Russian, QStringLiteral("папка \"%1\" уже существует") },
-        { Tr::Chinese, QStringLiteral("文件夹“%1”已存在") },
-        { Tr::German, QStringLiteral("der Ordner \"%1\" existiert bereits") },
-        { Tr::French, QStringLiteral("le dossier \"%1\" existe déjà") },
-        { Tr::Vietnamese, QStringLiteral("thư mục \"%1\" đã tồn tại") },
+        { Tr::English, QStringLiteral("the setup file holds too many entries") },
+        { Tr::Russian, QStringLiteral("установочный файл содержит слишком много элементов") },
+        { Tr::Chinese, QStringLiteral("安装文件包含的条目过多") },
+        { Tr::German, QStringLiteral("die Setup-Datei enthält zu viele Einträge") },
+        { Tr::French, QStringLiteral("le fichier d'installation contient trop d'entrées") },
+        { Tr::Vietnamese, QStringLiteral("tệp cài đặt chứa quá nhiều mục") },
     };
     return m.text();
 }

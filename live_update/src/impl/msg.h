@@ -63,7 +63,7 @@ public:
     static const QString& setup_file_holds_unsafe_entry();
     static const QString& setup_file_holds_no_executable();
     static const QString& setup_file_unpacks_too_large();
-    static const QString& folder_already_exists();
+    static const QString& setup_file_holds_too_many_entries();
     static const QString& folder_cannot_be_written();
     static const QString& setup_file_cannot_be_unpacked();
 };

@@ -25,10 +25,13 @@ QList<PackageEntry> consolePackage(const QByteArray& folder, const QByteArray& e
     };
 }
 
-bool writePackage(const QString& path, const QList<PackageEntry>& entries)
+bool writePackage(const QString& path, const QList<PackageEntry>& entries, Compression compression)
 {
     const std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(), &archive_write_free);
-    archive_write_add_filter_gzip(writer.get());
+    if (compression != Compression::None)
+        archive_write_add_filter_gzip(writer.get());
+    if (compression == Compression::GzipTwice)
+        archive_write_add_filter_gzip(writer.get());
     archive_write_set_format_pax_restricted(writer.get());
     if (archive_write_open_filename(writer.get(), QFile::encodeName(path).constData()) != ARCHIVE_OK)
         return false;

@@ -41,6 +41,13 @@ struct PackageEntry
 // link to it.
 QList<PackageEntry> consolePackage(const QByteArray& folder, const QByteArray& executableName);
 
-bool writePackage(const QString& path, const QList<PackageEntry>& entries);
+enum class Compression
+{
+    Gzip,
+    None,
+    GzipTwice,
+};
+
+bool writePackage(const QString& path, const QList<PackageEntry>& entries, Compression compression = Compression::Gzip);
 
 } // namespace update_installer_test

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace update_installer_test;
 using Problem = UpdateInstallerPlatform::Problem;
 
@@ -23,13 +25,22 @@ private Q_SLOTS:
     void installsBesideTheInstalledFolder();
     void refusedPackagesLeaveNothingBehind_data();
     void refusedPackagesLeaveNothingBehind();
-    void existingTargetIsKept();
+    void earlierAttemptIsReplaced_data();
+    void earlierAttemptIsReplaced();
     void parentThatCannotBeWritten();
+    void commandLeadsToTheLastUpdateThatStarted();
+    void consoleWithoutCommandIsLeftAsItIs();
     void startsDetached();
 
 private:
-    UpdateInstallerPlatform::Request request(const QList<PackageEntry>& entries, qint64 maxUnpackedBytes = 1 << 20);
+    UpdateInstallerPlatform::Request request(
+        const QList<PackageEntry>& entries, qint64 maxUnpackedBytes = 1 << 20, Compression compression = Compression::Gzip);
     QStringList parentEntries() const;
+    // An installed console "<prefix>/lib/<name>" with its program.
+    QString installedConsole(const QString& name) const;
+    // Installs `folder` from the console in `installedFolder` and makes it current, as live update does.
+    QString update(const QByteArray& folder, const QString& installedFolder);
+    QString command() const;
 
     QTemporaryDir* m_dir = nullptr;
     QString m_parent;
@@ -59,6 +70,27 @@ QString problemName(int problem)
     return UpdateInstallerPlatform::problemName(Problem(problem));
 }
 
+QString linkValue(const QString& link)
+{
+    char value[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(link).constData(), value, sizeof value);
+    return size < 0 ? QString() : QFile::decodeName(QByteArray(value, int(size)));
+}
+
+QList<PackageEntry> withEmptyFolders(int count)
+{
+    QList<PackageEntry> entries = consolePackage(Folder, Executable);
+    for (int i = 0; i < count; ++i)
+        entries.append(PackageEntry::folder(Folder + "/empty/" + QByteArray::number(i) + '/'));
+    return entries;
+}
+
+bool writeFile(const QString& path, const QByteArray& content, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.setPermissions(permissions);
+}
+
 } // namespace
 
 void tst_LibarchiveUpdateInstallerPlatform::init()
@@ -74,11 +106,12 @@ void tst_LibarchiveUpdateInstallerPlatform::cleanup()
     m_dir = nullptr;
 }
 
-UpdateInstallerPlatform::Request tst_LibarchiveUpdateInstallerPlatform::request(const QList<PackageEntry>& entries, qint64 maxUnpackedBytes)
+UpdateInstallerPlatform::Request tst_LibarchiveUpdateInstallerPlatform::request(
+    const QList<PackageEntry>& entries, qint64 maxUnpackedBytes, Compression compression)
 {
     UpdateInstallerPlatform::Request request;
     request.archivePath = m_dir->filePath(QStringLiteral("TalvoraConsole-7.3.1.tar.gz"));
-    if (!entries.isEmpty() && !writePackage(request.archivePath, entries))
+    if (!entries.isEmpty() && !writePackage(request.archivePath, entries, compression))
         qWarning("cannot write the package");
     request.folderName = QString::fromUtf8(Folder);
     request.executableName = QString::fromUtf8(Executable);
@@ -117,34 +150,41 @@ void tst_LibarchiveUpdateInstallerPlatform::refusedPackagesLeaveNothingBehind_da
     QTest::addColumn<QList<PackageEntry>>("entries");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<Compression>("compression");
 
     const qint64 limit = 1 << 20;
     const int unsafe = int(Problem::UnsafeEntry);
     // clang-format off
-    QTest::newRow("absolute path") << withEntry(PackageEntry::file("/tmp/evil", "x")) << limit << unsafe;
-    QTest::newRow("dot dot") << withEntry(PackageEntry::file(Folder + "/../evil", "x")) << limit << unsafe;
-    QTest::newRow("dot") << withEntry(PackageEntry::file(Folder + "/./evil", "x")) << limit << unsafe;
-    QTest::newRow("outside the folder") << withEntry(PackageEntry::file("TalvoraConsole-7.3.0/bin/x", "x")) << limit << unsafe;
-    QTest::newRow("beside the folder") << withEntry(PackageEntry::file("README", "x")) << limit << unsafe;
-    QTest::newRow("device") << withEntry(PackageEntry::special(Folder + "/dev", PackageEntry::CharacterDevice)) << limit << unsafe;
-    QTest::newRow("fifo") << withEntry(PackageEntry::special(Folder + "/fifo", PackageEntry::Fifo)) << limit << unsafe;
-    QTest::newRow("hard link") << withEntry(PackageEntry::link(Folder + "/passwd", PackageEntry::HardLink, "/etc/passwd")) << limit << unsafe;
-    QTest::newRow("absolute link") << withEntry(PackageEntry::link(Folder + "/etc", PackageEntry::SymLink, "/etc")) << limit << unsafe;
-    QTest::newRow("escaping link") << withEntry(PackageEntry::link(Folder + "/bin/up", PackageEntry::SymLink, "../../x")) << limit << unsafe;
+    QTest::newRow("absolute path") << withEntry(PackageEntry::file("/tmp/evil", "x")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("dot dot") << withEntry(PackageEntry::file(Folder + "/../evil", "x")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("dot") << withEntry(PackageEntry::file(Folder + "/./evil", "x")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("outside the folder") << withEntry(PackageEntry::file("TalvoraConsole-7.3.0/bin/x", "x")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("beside the folder") << withEntry(PackageEntry::file("README", "x")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("device") << withEntry(PackageEntry::special(Folder + "/dev", PackageEntry::CharacterDevice)) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("fifo") << withEntry(PackageEntry::special(Folder + "/fifo", PackageEntry::Fifo)) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("hard link") << withEntry(PackageEntry::link(Folder + "/passwd", PackageEntry::HardLink, "/etc/passwd")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("absolute link") << withEntry(PackageEntry::link(Folder + "/etc", PackageEntry::SymLink, "/etc")) << limit << unsafe << Compression::Gzip;
+    QTest::newRow("escaping link") << withEntry(PackageEntry::link(Folder + "/bin/up", PackageEntry::SymLink, "../../x")) << limit << unsafe << Compression::Gzip;
     QList<PackageEntry> shallow = consolePackage(Folder, Executable);
     // Each link alone stays inside; together they lead to the parent.
     shallow << PackageEntry::link(Folder + "/here", PackageEntry::SymLink, ".")
             << PackageEntry::link(Folder + "/up", PackageEntry::SymLink, "here/..");
-    QTest::newRow("links that escape together") << shallow << limit << unsafe;
-    QTest::newRow("no executable") << without(Folder + "/bin/" + Executable) << limit << int(Problem::NoExecutable);
+    QTest::newRow("links that escape together") << shallow << limit << unsafe << Compression::Gzip;
+    QTest::newRow("no executable") << without(Folder + "/bin/" + Executable) << limit << int(Problem::NoExecutable) << Compression::Gzip;
     QList<PackageEntry> notExecutable = without(Folder + "/bin/" + Executable);
     notExecutable << PackageEntry::file(Folder + "/bin/" + Executable, "#!/bin/sh\n");
-    QTest::newRow("executable without x") << notExecutable << limit << int(Problem::NoExecutable);
+    QTest::newRow("executable without x") << notExecutable << limit << int(Problem::NoExecutable) << Compression::Gzip;
     QList<PackageEntry> linkedExecutable = without(Folder + "/bin/" + Executable);
     linkedExecutable << PackageEntry::link(Folder + "/bin/" + Executable, PackageEntry::SymLink, "../lib/libconsole.so.7");
-    QTest::newRow("executable is a link") << linkedExecutable << limit << int(Problem::NoExecutable);
-    QTest::newRow("too large") << consolePackage(Folder, Executable) << qint64(5000) << int(Problem::TooLarge);
-    QTest::newRow("not an archive") << QList<PackageEntry>() << limit << int(Problem::UnreadableArchive);
+    QTest::newRow("executable is a link") << linkedExecutable << limit << int(Problem::NoExecutable) << Compression::Gzip;
+    QTest::newRow("too large") << consolePackage(Folder, Executable) << qint64(5000) << int(Problem::TooLarge) << Compression::Gzip;
+    QTest::newRow("not an archive") << QList<PackageEntry>() << limit << int(Problem::UnreadableArchive) << Compression::Gzip;
+    // Named .tar.gz, and libarchive would read them all the same.
+    QTest::newRow("not compressed") << consolePackage(Folder, Executable) << limit << int(Problem::UnreadableArchive) << Compression::None;
+    QTest::newRow("compressed twice") << consolePackage(Folder, Executable) << limit << int(Problem::UnreadableArchive) << Compression::GzipTwice;
+    // Each empty folder takes a block of the disk, and counts nothing against the byte limit.
+    QTest::newRow("too many entries") << withEmptyFolders(int(UpdateInstallerPlatform::DefaultMaxEntries)) << limit
+                                      << int(Problem::TooManyEntries) << Compression::Gzip;
     // clang-format on
 }
 
@@ -153,7 +193,8 @@ void tst_LibarchiveUpdateInstallerPlatform::refusedPackagesLeaveNothingBehind()
     QFETCH(QList<PackageEntry>, entries);
     QFETCH(qint64, limit);
     QFETCH(int, expected);
-    UpdateInstallerPlatform::Request r = request(entries, limit);
+    QFETCH(Compression, compression);
+    UpdateInstallerPlatform::Request r = request(entries, limit, compression);
     if (entries.isEmpty()) {
         QFile garbage(r.archivePath);
         QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -167,15 +208,46 @@ void tst_LibarchiveUpdateInstallerPlatform::refusedPackagesLeaveNothingBehind()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil")));
 }
 
-void tst_LibarchiveUpdateInstallerPlatform::existingTargetIsKept()
+void tst_LibarchiveUpdateInstallerPlatform::earlierAttemptIsReplaced_data()
 {
-    QVERIFY(QDir().mkpath(m_parent + QStringLiteral("/TalvoraConsole-7.3.1")));
+    QTest::addColumn<QString>("earlier");
+    QTest::newRow("an installed folder") << "folder";
+    QTest::newRow("an empty folder") << "empty";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a link to a folder elsewhere") << "link";
+}
+
+void tst_LibarchiveUpdateInstallerPlatform::earlierAttemptIsReplaced()
+{
+    // A console stopped before it started the update it installed is offered
+    // the same update at its next start.
+    QFETCH(QString, earlier);
+    const QString target = m_parent + QStringLiteral("/TalvoraConsole-7.3.1");
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(writeFile(elsewhere + QStringLiteral("/keep"), "kept"));
+    if (earlier == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/bin")));
+        QVERIFY(writeFile(target + QStringLiteral("/bin/TalvoraConsole"), "old", QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(writeFile(target + QStringLiteral("/stale"), "stale"));
+    } else if (earlier == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (earlier == QLatin1String("file")) {
+        QVERIFY(writeFile(target, "file"));
+    } else {
+        QVERIFY(QFile::link(elsewhere, target));
+    }
     LibarchiveUpdateInstallerPlatform platform;
     const UpdateInstallerPlatform::Result result = platform.install(request(consolePackage(Folder, Executable)));
-    QCOMPARE(problemName(int(result.problem)), problemName(int(Problem::TargetExists)));
-    QCOMPARE(result.folder, m_parent + QStringLiteral("/TalvoraConsole-7.3.1"));
+    QVERIFY2(result.ok(), qPrintable(result.detail));
+    QCOMPARE(result.folder, target);
     QCOMPARE(parentEntries(), QStringList({ "TalvoraConsole-7.2.6", "TalvoraConsole-7.3.1" }));
-    QVERIFY(QDir(result.folder).isEmpty());
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+        QStringList({ "Resources", "bin", "lib" }));
+    QVERIFY(QFileInfo(result.executable).isExecutable());
+    // What a link led to is not the console's to remove.
+    QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("/keep")));
 }
 
 void tst_LibarchiveUpdateInstallerPlatform::parentThatCannotBeWritten()
@@ -187,6 +259,85 @@ void tst_LibarchiveUpdateInstallerPlatform::parentThatCannotBeWritten()
     const UpdateInstallerPlatform::Result result = platform.install(r);
     QCOMPARE(problemName(int(result.problem)), problemName(int(Problem::ParentNotWritable)));
     QCOMPARE(result.folder, QStringLiteral("/proc/1"));
+}
+
+void tst_LibarchiveUpdateInstallerPlatform::commandLeadsToTheLastUpdateThatStarted()
+{
+    // The prefix as `cmake --install` and earlier updates left it: the
+    // installed console, one updated to before it, and folders that are no
+    // consoles of this name.
+    const QString installed = installedConsole(QStringLiteral("talvora-console"));
+    installedConsole(QStringLiteral("TalvoraConsole-7.1.0"));
+    installedConsole(QStringLiteral("TalvoraConsole-notes"));
+    QVERIFY(QDir().mkpath(m_parent + QStringLiteral("/TalvoraConsole-7.0.0/bin")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("bin")), m_parent + QStringLiteral("/TalvoraConsole-6.0.0")));
+    const QStringList others({ "TalvoraConsole-6.0.0", "TalvoraConsole-7.0.0", "TalvoraConsole-7.2.6", "TalvoraConsole-notes" });
+    const auto with = [&others](const QStringList& consoles) {
+        QStringList all = others + consoles;
+        all.sort();
+        return all;
+    };
+
+    QCOMPARE(update("TalvoraConsole-7.3.1", installed), QString());
+    QCOMPARE(QFile::symLinkTarget(command()), m_parent + QStringLiteral("/TalvoraConsole-7.3.1/bin/TalvoraConsole"));
+    // Relative, so that the prefix can be moved.
+    QCOMPARE(linkValue(command()), QStringLiteral("../opt/TalvoraConsole-7.3.1/bin/TalvoraConsole"));
+    QCOMPARE(parentEntries(), with({ "TalvoraConsole-7.3.1", "talvora-console" }));
+
+    // The next update, from the console the command now starts: the installed one goes.
+    const QString updated = m_parent + QStringLiteral("/TalvoraConsole-7.3.1");
+    QCOMPARE(update("TalvoraConsole-7.4.0", updated), QString());
+    QCOMPARE(QFile::symLinkTarget(command()), m_parent + QStringLiteral("/TalvoraConsole-7.4.0/bin/TalvoraConsole"));
+    QCOMPARE(parentEntries(), with({ "TalvoraConsole-7.3.1", "TalvoraConsole-7.4.0" }));
+
+    // The same update again changes nothing and removes nothing.
+    QCOMPARE(update("TalvoraConsole-7.4.0", updated), QString());
+    QCOMPARE(QFile::symLinkTarget(command()), m_parent + QStringLiteral("/TalvoraConsole-7.4.0/bin/TalvoraConsole"));
+    QCOMPARE(parentEntries(), with({ "TalvoraConsole-7.3.1", "TalvoraConsole-7.4.0" }));
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("bin"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList({ "talvora-console" }));
+}
+
+void tst_LibarchiveUpdateInstallerPlatform::consoleWithoutCommandIsLeftAsItIs()
+{
+    // An unpacked release run where it lies: its neighbours may be started by their paths.
+    const QString running = installedConsole(QStringLiteral("TalvoraConsole-7.2.5"));
+    QCOMPARE(update("TalvoraConsole-7.3.1", running), QString());
+    QCOMPARE(parentEntries(), QStringList({ "TalvoraConsole-7.2.5", "TalvoraConsole-7.2.6", "TalvoraConsole-7.3.1" }));
+    QVERIFY(!QFileInfo::exists(command()));
+}
+
+QString tst_LibarchiveUpdateInstallerPlatform::installedConsole(const QString& name) const
+{
+    const QString folder = m_parent + QLatin1Char('/') + name;
+    QDir().mkpath(folder + QStringLiteral("/bin"));
+    writeFile(folder + QStringLiteral("/bin/TalvoraConsole"), "#!/bin/sh\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (name == QLatin1String("talvora-console")) {
+        QDir().mkpath(m_dir->filePath(QStringLiteral("bin")));
+        QFile::link(QStringLiteral("../opt/talvora-console/bin/TalvoraConsole"), command());
+    }
+    return folder;
+}
+
+QString tst_LibarchiveUpdateInstallerPlatform::command() const
+{
+    return m_dir->filePath(QStringLiteral("bin/talvora-console"));
+}
+
+QString tst_LibarchiveUpdateInstallerPlatform::update(const QByteArray& folder, const QString& installedFolder)
+{
+    UpdateInstallerPlatform::Request r = request({});
+    r.archivePath = m_dir->filePath(QString::fromUtf8(folder) + QStringLiteral(".tar.gz"));
+    if (!writePackage(r.archivePath, consolePackage(folder, Executable)))
+        return QStringLiteral("cannot write the package");
+    r.folderName = QString::fromUtf8(folder);
+    r.installedFolder = installedFolder;
+    LibarchiveUpdateInstallerPlatform platform;
+    const UpdateInstallerPlatform::Result result = platform.install(r);
+    if (!result.ok())
+        return result.detail;
+    QString detail;
+    return platform.makeCurrent(r, &detail) ? QString() : detail;
 }
 
 void tst_LibarchiveUpdateInstallerPlatform::startsDetached()
