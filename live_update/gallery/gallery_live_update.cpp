@@ -120,6 +120,13 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
     return host;
 });
 
+// A console installed by a package under a critical update: the operator is
+// told to use the package manager, and nothing is downloaded.
+[[maybe_unused]] const bool packageManagerState = gallery::registerState(Component, "update-dialog-package-manager", [](QWidget* host) {
+    updateDialog(host, offered(true))->showUpdateWithPackageManager();
+    return host;
+});
+
 [[maybe_unused]] const bool hostileState = gallery::registerState(Component, "update-dialog-hostile", [](QWidget* host) {
     LiveUpdateInfo info = offered(true);
     info.m_filename = QStringLiteral("<img src=x onerror=alert(1)>\"><b>x&lt;b&gt;invoice") + QChar(0x202E) + QStringLiteral("fdp.exe")

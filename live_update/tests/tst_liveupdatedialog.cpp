@@ -62,6 +62,8 @@ private Q_SLOTS:
     void readyDialogParent();
     void dialogsWearTheColoursOfTheConsolesWindow();
     void offeredPackageIsInstalled();
+    void installationThatCannotReplaceItselfDownloadsNothing_data();
+    void installationThatCannotReplaceItselfDownloadsNothing();
     void hostileUpdateInformation_data();
     void hostileUpdateInformation();
 
@@ -434,6 +436,44 @@ void tst_LiveUpdateDialog::offeredPackageIsInstalled()
     QCOMPARE(quit.size(), 1);
     QCOMPARE(m_impl->installedUpdateExecutable(), m_home->filePath(QStringLiteral("opt/TalvoraConsole-7.3.1/bin/TalvoraConsole")));
     QVERIFY(QFileInfo(m_impl->installedUpdateExecutable()).isExecutable());
+}
+
+void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing_data()
+{
+    QTest::addColumn<bool>("critical");
+    QTest::newRow("not critical") << false;
+    QTest::newRow("critical") << true;
+}
+
+void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing()
+{
+    // A package's console, or one in a folder the operator cannot write: the
+    // offer stays as it is, and says what to do instead.
+    QFETCH(bool, critical);
+    FakeUpdateInstallerPlatform platform;
+    platform.setCanReplace(false);
+    UpdateInstallerPlatform::setGlobal(&platform);
+    QVERIFY(offer(m_content));
+    LiveUpdateInfo info = offeredInfo();
+    info.m_isCritical = critical;
+    LogCapture log;
+    createDialog(info);
+    QCOMPARE(child<QLabel>("descriptionLabel")->text(), m_dialog->composeDescription());
+    QCOMPARE(child<QLabel>("stateLabel")->text(),
+        QStringLiteral("This installation of Operator Console cannot update itself. Please update it to version 7.3.1 with your "
+                       "system's package manager."));
+    QVERIFY(log.anyLineContains(QStringLiteral("The update is left to the package manager:")));
+    QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
+    auto* button = child<MButton>("downloadAndInstallButton");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->isDefault());
+    QVERIFY(child<MButton>("cancelButton")->isDefault());
+    // Return closes it; not even a setup file left from an earlier attempt is asked about.
+    QVERIFY(writeFile(m_dialog->setupFilePath(), m_content.left(100)));
+    QTest::keyClick(m_dialog, Qt::Key_Return);
+    QTRY_VERIFY(m_dialog.isNull());
+    QCOMPARE(requestSummary(), QStringList());
+    QVERIFY(platform.installs().isEmpty());
 }
 
 void tst_LiveUpdateDialog::hostileUpdateInformation_data()

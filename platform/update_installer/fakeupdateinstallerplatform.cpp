@@ -10,10 +10,24 @@ void FakeUpdateInstallerPlatform::setProblem(Problem problem, const QString& det
     m_detail = detail;
 }
 
+void FakeUpdateInstallerPlatform::setCanReplace(bool canReplace)
+{
+    const QMutexLocker locker(&m_mutex);
+    m_canReplace = canReplace;
+}
+
 void FakeUpdateInstallerPlatform::setStartSucceeds(bool succeeds)
 {
     const QMutexLocker locker(&m_mutex);
     m_startSucceeds = succeeds;
+}
+
+bool FakeUpdateInstallerPlatform::canReplace(const QString& installedFolder, const QString&, QString* detail)
+{
+    const QMutexLocker locker(&m_mutex);
+    if (!m_canReplace)
+        *detail = QStringLiteral("\"%1\" cannot be replaced").arg(installedFolder);
+    return m_canReplace;
 }
 
 UpdateInstallerPlatform::Result FakeUpdateInstallerPlatform::install(const Request& request)

@@ -13,9 +13,12 @@ class FakeUpdateInstallerPlatform : public UpdateInstallerPlatform
 public:
     /// What install() answers; a success names "<installed folder>/../<folder name>".
     void setProblem(Problem problem, const QString& detail = QString());
+    /// What canReplace() answers (true at first).
+    void setCanReplace(bool canReplace);
     /// Whether startDetached() succeeds (true at first).
     void setStartSucceeds(bool succeeds);
 
+    bool canReplace(const QString& installedFolder, const QString& executableName, QString* detail) override;
     Result install(const Request& request) override;
     bool startDetached(const QString& program) override;
     bool makeCurrent(const Request& request, QString* detail) override;
@@ -29,6 +32,7 @@ private:
     mutable QMutex m_mutex; // install() runs off the GUI thread
     Problem m_problem = Problem::None;
     QString m_detail;
+    bool m_canReplace = true;
     bool m_startSucceeds = true;
     QList<Request> m_installs;
     QStringList m_startedPrograms;

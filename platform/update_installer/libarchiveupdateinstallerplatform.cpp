@@ -285,6 +285,13 @@ QString consoleOfCommand(const QString& command, const QString& parent, const QS
     return parent + QLatin1Char('/') + folder.fileName();
 }
 
+// Tried rather than read from the permissions, which root passes everywhere
+// although a file system or a mount may still refuse.
+bool canCreateIn(const QString& folder)
+{
+    return QTemporaryDir(folder + QStringLiteral("/.") + QString::fromUtf8(CommandName) + QStringLiteral("-XXXXXX")).isValid();
+}
+
 using EntryVisitor = std::function<Result(archive* reader, archive_entry* entry, const QByteArray& relative)>;
 
 // Reads the archive entry by entry, checks each and hands it to `visit`; the
@@ -404,6 +411,29 @@ UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const
     result.folder = target;
     result.executable = target + QStringLiteral("/bin/") + request.executableName;
     return result;
+}
+
+bool LibarchiveUpdateInstallerPlatform::canReplace(const QString& installedFolder, const QString& executableName, QString* detail)
+{
+    // Below /usr, outside /usr/local, the files are the package manager's, even for root.
+    QString folder = QFileInfo(installedFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QFileInfo(installedFolder).absoluteFilePath());
+    if (folder.startsWith(QLatin1String("/usr/")) && !folder.startsWith(QLatin1String("/usr/local/"))) {
+        *detail = QStringLiteral("\"%1\" is kept by the system's package manager").arg(folder);
+        return false;
+    }
+    const QString parent = parentFolder(installedFolder);
+    if (parent.isEmpty() || !canCreateIn(parent)) {
+        *detail = QStringLiteral("the folder above \"%1\" cannot be written").arg(installedFolder);
+        return false;
+    }
+    const QString command = commandBeside(parent);
+    if (!consoleOfCommand(command, parent, executableName).isEmpty() && !canCreateIn(QFileInfo(command).absolutePath())) {
+        *detail = QStringLiteral("the command \"%1\" cannot be changed").arg(command);
+        return false;
+    }
+    return true;
 }
 
 bool LibarchiveUpdateInstallerPlatform::startDetached(const QString& program)

@@ -61,6 +61,12 @@ public:
 
     virtual ~UpdateInstallerPlatform();
 
+    /// Whether the operator can replace the console installed in `installedFolder`
+    /// (its program `bin/<executableName>`) with a new one: write beside it
+    /// and repoint its command. False for a console that the system's package
+    /// manager keeps or in folders the operator cannot write; `detail` says
+    /// why, for the log.
+    virtual bool canReplace(const QString& installedFolder, const QString& executableName, QString* detail) = 0;
     /// Checks every entry of the archive before anything is written, then
     /// unpacks it into a hidden folder beside the installed one, checks the
     /// unpacked symbolic links and renames the hidden folder to its name; a

@@ -19,7 +19,9 @@
 #include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/widgetutil.h"
 #include "service_urls/serviceurls.h"
+#include "update_installer/updateinstallerplatform.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,15 @@ LiveUpdateDialog::LiveUpdateDialog(
     createControls();
     layoutControls();
     connectControls();
+    // Said before anything is downloaded: a console the operator cannot
+    // replace (a package's, or in another user's folder) is updated by the
+    // system's package manager.
+    QString detail;
+    if (!UpdateInstallerPlatform::global()->canReplace(
+            LiveUpdateInstallerStarter::installedFolder(), LiveUpdateInstallerStarter::executableName(), &detail)) {
+        qInfo().noquote() << "The update is left to the package manager:" << detail;
+        showUpdateWithPackageManager();
+    }
 }
 
 LiveUpdateDialog::~LiveUpdateDialog()
@@ -257,6 +268,19 @@ void LiveUpdateDialog::showSetupFileUnreadable()
 {
     setDownloadStateText(Msg::cannot_calculate_setup_file_checksum_because_of_io_problems(), true);
     offerRetry(true);
+}
+
+void LiveUpdateDialog::showUpdateWithPackageManager()
+{
+    const QString text = Msg::this_installation_of_placeholder_cannot_update_itself().arg(
+        m_liveUpdateImpl->liveUpdateConfig().m_productName, m_liveUpdateInfo.m_version.toMajorMinorPatchString());
+    setDownloadStateText(text.toHtmlEscaped(), false);
+    // Nothing is downloaded: no bar, and Cancel closes.
+    m_progressBar->hide();
+    m_downloadAndInstallButton->setEnabled(false);
+    m_downloadAndInstallButton->setDefault(false);
+    m_cancelButton->setDefault(true);
+    m_cancelButton->setFocus();
 }
 
 void LiveUpdateDialog::offerRetry(bool tryAgainCaption)

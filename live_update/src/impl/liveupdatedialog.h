@@ -42,6 +42,9 @@ public:
     /// The setup file cannot be read back to check it: says so and offers
     /// another attempt.
     void showSetupFileUnreadable();
+    /// The installed console cannot be replaced by the operator: says to
+    /// update it with the system's package manager, and offers no download.
+    void showUpdateWithPackageManager();
     QWidget* currentMainWindow() const;
 
     const QString& setupFilePath() const { return m_setupFilePath; }

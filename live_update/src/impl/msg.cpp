@@ -758,4 +758,27 @@ const QString& Msg::setup_file_cannot_be_unpacked()
     return m.text();
 }
 
+const QString& Msg::this_installation_of_placeholder_cannot_update_itself()
+{
+    static const Tr m {
+        { Tr::English,
+            QStringLiteral("This installation of %1 cannot update itself. Please update it to version %2 with your system's package "
+                           "manager.") },
+        { Tr::Russian,
+            QStringLiteral("Эта установка %1 не может обновиться сама. Обновите её до версии %2 с помощью менеджера пакетов вашей "
+                           "системы.") },
+        { Tr::Chinese, QStringLiteral("此 %1 安装无法自行更新。请使用系统的软件包管理器将其更新到版本 %2。") },
+        { Tr::German,
+            QStringLiteral("Diese Installation von %1 kann sich nicht selbst aktualisieren. Bitte aktualisieren Sie sie mit der "
+                           "Paketverwaltung Ihres Systems auf Version %2.") },
+        { Tr::French,
+            QStringLiteral("Cette installation de %1 ne peut pas se mettre à jour elle-même. Veuillez la mettre à jour vers la version %2 "
+                           "avec le gestionnaire de paquets de votre système.") },
+        { Tr::Vietnamese,
+            QStringLiteral("Bản cài đặt %1 này không thể tự cập nhật. Vui lòng cập nhật lên phiên bản %2 bằng trình quản lý gói của hệ "
+                           "thống.") },
+    };
+    return m.text();
+}
+
 } // namespace live_update_impl

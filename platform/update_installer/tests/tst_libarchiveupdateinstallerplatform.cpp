@@ -28,6 +28,8 @@ private Q_SLOTS:
     void earlierAttemptIsReplaced_data();
     void earlierAttemptIsReplaced();
     void parentThatCannotBeWritten();
+    void whoCanReplaceTheInstalledConsole_data();
+    void whoCanReplaceTheInstalledConsole();
     void commandLeadsToTheLastUpdateThatStarted();
     void consoleWithoutCommandIsLeftAsItIs();
     void startsDetached();
@@ -259,6 +261,41 @@ void tst_LibarchiveUpdateInstallerPlatform::parentThatCannotBeWritten()
     const UpdateInstallerPlatform::Result result = platform.install(r);
     QCOMPARE(problemName(int(result.problem)), problemName(int(Problem::ParentNotWritable)));
     QCOMPARE(result.folder, QStringLiteral("/proc/1"));
+}
+
+void tst_LibarchiveUpdateInstallerPlatform::whoCanReplaceTheInstalledConsole_data()
+{
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<QString>("expectedDetail");
+
+    QTest::newRow("a home folder's prefix") << "home" << true << QString();
+    // Even for root: the package manager keeps those files.
+    QTest::newRow("the package manager's prefix") << "/usr/lib/talvora-console" << false << "is kept by the system's package manager";
+    // Nobody, not even root, creates folders in /proc.
+    QTest::newRow("a folder nobody can write") << "/proc/1/talvora-console" << false << "cannot be written";
+    QTest::newRow("a command that cannot be changed") << "command" << false << "cannot be changed";
+}
+
+void tst_LibarchiveUpdateInstallerPlatform::whoCanReplaceTheInstalledConsole()
+{
+    QFETCH(QString, installed);
+    QFETCH(bool, expected);
+    QFETCH(QString, expectedDetail);
+    if (installed == QLatin1String("command")) {
+        if (geteuid() == 0)
+            QSKIP("root writes into a folder without write permission");
+        installed = installedConsole(QStringLiteral("talvora-console"));
+        QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (installed == QLatin1String("home")) {
+        installed = installedConsole(QStringLiteral("talvora-console"));
+    }
+    LibarchiveUpdateInstallerPlatform platform;
+    QString detail;
+    const bool canReplace = platform.canReplace(installed, QString::fromUtf8(Executable), &detail);
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(canReplace, expected);
+    QVERIFY2(detail.contains(expectedDetail), qPrintable(detail));
 }
 
 void tst_LibarchiveUpdateInstallerPlatform::commandLeadsToTheLastUpdateThatStarted()
