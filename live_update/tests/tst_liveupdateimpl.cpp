@@ -46,6 +46,7 @@ private Q_SLOTS:
     void changedAnswerReplacesOrRemovesTheDialog();
     void criticalFlagFollowsAcceptedAnswers();
     void manualCheckClosesAnOpenDialog();
+    void hiddenDialogEndsWithTheApplication();
     void secondManualCheckBeforeTheAnswerCountsAsAutomatic();
     void appStoreBuildSendsNothing();
     void manualCheckWithoutConfig();
@@ -399,6 +400,26 @@ void tst_LiveUpdateImpl::manualCheckClosesAnOpenDialog()
     QVERIFY(waitForAnswers(2));
     QVERIFY(m_impl->operatorConsoleUpdateDialog());
     QVERIFY(!m_impl->isManualCheckForUpdate());
+}
+
+void tst_LiveUpdateImpl::hiddenDialogEndsWithTheApplication()
+{
+    // An accepted update keeps its dialog hidden while the application quits.
+    // Left to the service, a static, it would go after the application, and
+    // a widget deleted then aborts the process.
+    LiveUpdateInfo info;
+    info.m_version = Version(7, 3, 1, 0);
+    info.m_filename = QStringLiteral("TalvoraConsole-7.3.1.tar.gz");
+    info.m_isNotify = true;
+    m_impl->setConfig(config());
+    m_impl->showOperatorConsoleUpdateDialog(info);
+    QPointer<LiveUpdateDialog> dialog = m_impl->operatorConsoleUpdateDialog();
+    QVERIFY(dialog);
+    dialog->hide();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(dialog.isNull());
+    QVERIFY(!m_impl->operatorConsoleUpdateDialog());
 }
 
 void tst_LiveUpdateImpl::secondManualCheckBeforeTheAnswerCountsAsAutomatic()

@@ -12,6 +12,7 @@
 #include "service_urls/serviceurls.h"
 #include "update_installer/updateinstallerplatform.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
@@ -58,6 +59,11 @@ LiveUpdateImpl::LiveUpdateImpl()
 {
     // The dialog icons are ready before a dialog is needed.
     Resources::global();
+    // The update dialog, hidden while an accepted update installs, is a window
+    // of the application and goes with it, not with this service at the end of
+    // the process, when deleting a widget aborts it.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &LiveUpdateImpl::closeOperatorConsoleUpdateDialog);
 }
 
 LiveUpdateImpl::~LiveUpdateImpl()
