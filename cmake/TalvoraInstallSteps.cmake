@@ -37,12 +37,14 @@ function(talvora_install_link target link)
     _talvora_installed("${path}" " -> ${value}")
 endfunction()
 
-# Writes <prefix>/<entry> from the template, its Exec the installed program
-# <prefix>/<program>, quoted as the desktop entry specification asks when the
-# path holds a blank or another reserved character (a home folder may).
-function(talvora_install_desktop_entry template entry program)
+# Writes <prefix>/<entry> from the template, its Exec and TryExec the
+# installed command <prefix>/<command>: in Exec quoted as the desktop entry
+# specification asks when the path holds a blank or another reserved character
+# (a home folder may), in TryExec, a plain string, with its backslashes escaped.
+function(talvora_install_desktop_entry template entry command)
     _talvora_install_prefix(prefix)
-    set(exec "${prefix}/${program}")
+    set(exec "${prefix}/${command}")
+    string(REPLACE "\\" "\\\\" TALVORA_DESKTOP_TRY_EXEC "${exec}")
     if(NOT exec MATCHES "^[A-Za-z0-9/._+-]+$")
         # Inside the quotes: \ " ` $ take a backslash; the string escape then
         # doubles each backslash, and % stands for itself as %%.

@@ -3,7 +3,7 @@
 # DESTDIR with the Debian package's prefix /usr, and into a folder in a home
 # folder whose path holds a blank. Each installed program starts from there
 # with nothing of the build on any path and reports the build's version; each
-# desktop entry and metainfo validates; the window the installed console opens
+# desktop entry and metainfo validates, the entry starting the installed command; the window the installed console opens
 # carries the class its desktop entry names in StartupWMClass.
 # Usage: install_test.sh <build folder> <version>
 set -uo pipefail
@@ -30,12 +30,13 @@ check_tree() {
     done
 }
 
-# <share folder as written> <the desktop entry's Exec value>
+# <share folder as written> <the installed command> <the desktop entry's Exec value>
 check_desktop_files() {
-    local share="$1" exec="$2" size png
+    local share="$1" command="$2" exec="$3" size png
     local entry="$share/applications/$app_id.desktop"
     desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
     grep -qxF "Exec=$exec" "$entry" || fail "expected Exec=$exec in $entry, found $(grep '^Exec=' "$entry")"
+    grep -qxF "TryExec=$command" "$entry" || fail "expected TryExec=$command in $entry, found $(grep '^TryExec=' "$entry")"
     appstreamcli validate --no-net --strict "$share/metainfo/$app_id.metainfo.xml" > "$work/appstream.log" 2>&1 \
         || fail "appstreamcli validate: $(cat "$work/appstream.log")"
     for size in 16 22 24 32 48 64 128 256 512; do
@@ -54,7 +55,7 @@ DESTDIR="$root" install_tree /usr
 check_tree "$root/usr/lib/talvora-console" /usr/lib/talvora-console
 expect_version "$root/usr/lib/talvora-console/bin/TalvoraConsole" "$version"
 expect_version "$root/usr/bin/talvora-console" "$version"
-check_desktop_files "$root/usr/share" /usr/lib/talvora-console/bin/TalvoraConsole
+check_desktop_files "$root/usr/share" /usr/bin/talvora-console /usr/bin/talvora-console
 [ -f "$root/usr/share/doc/talvora-console/copyright" ] || fail "no copyright file"
 
 # In a home folder, without DESTDIR.
@@ -63,7 +64,7 @@ install_tree "$prefix"
 tree="$prefix/lib/talvora-console"
 check_tree "$tree" "$tree"
 expect_version "$tree/bin/TalvoraConsole" "$version"
-check_desktop_files "$prefix/share" "\"$tree/bin/TalvoraConsole\""
+check_desktop_files "$prefix/share" "$prefix/bin/talvora-console" "\"$prefix/bin/talvora-console\""
 
 # The installed console's window, as the desktop groups it. Nothing leaves
 # the machine: every address the console may ask at start refuses at once.
