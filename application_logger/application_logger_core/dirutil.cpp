@@ -38,8 +38,17 @@ bool DirUtil::makePrivateDir(const QString& path, bool tightenExisting)
 QList<QFileInfo> DirUtil::logFilesByModificationTimeAsc(const QDir& dir)
 {
     QList<QFileInfo> files = dir.entryInfoList(QStringList { QStringLiteral("*.log") }, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
-    std::stable_sort(
-        files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
+    // The file system stamps a file at its clock's tick (up to a few
+    // milliseconds), so two files written in one tick carry the same time; the
+    // name, which starts with the time the file was made to the millisecond,
+    // orders those instead of the folder's listing order.
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime aModified = a.lastModified();
+        const QDateTime bModified = b.lastModified();
+        if (aModified != bModified)
+            return aModified < bModified;
+        return a.fileName() < b.fileName();
+    });
     return files;
 }
 

@@ -27,7 +27,8 @@ public:
     /// (a folder the user named keeps the mode the user gave it). False when
     /// path is not a folder and cannot be made one.
     static bool makePrivateDir(const QString& path, bool tightenExisting);
-    /// Plain files named "*.log", oldest modification first.
+    /// Plain files named "*.log", oldest modification first; files modified
+    /// at the same time by name.
     static QList<QFileInfo> logFilesByModificationTimeAsc(const QDir& dir);
 };
 

@@ -56,6 +56,7 @@ class tst_LogFileUtil : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void newFileRemovesOldestBeyondCount_data();
     void newFileRemovesOldestBeyondCount();
     void fileClosesOnlyAfterExceedingSize();
     void logsDirFallsBackToAppData();
@@ -80,15 +81,32 @@ void tst_LogFileUtil::cleanup()
     m_dir = nullptr;
 }
 
+void tst_LogFileUtil::newFileRemovesOldestBeyondCount_data()
+{
+    // The order in which the old files are made, and whether they are an hour
+    // apart or were all stamped in one tick of the file system's clock; the
+    // order of making keeps the folder's own listing from matching the names.
+    QTest::addColumn<QList<int>>("makingOrder");
+    QTest::addColumn<bool>("oneTick");
+
+    QTest::newRow("an hour apart") << QList<int> { 1, 2, 3, 4, 5 } << false;
+    QTest::newRow("one tick, made in order") << QList<int> { 1, 2, 3, 4, 5 } << true;
+    QTest::newRow("one tick, made backwards") << QList<int> { 5, 4, 3, 2, 1 } << true;
+    QTest::newRow("one tick, made shuffled") << QList<int> { 3, 5, 1, 4, 2 } << true;
+}
+
 void tst_LogFileUtil::newFileRemovesOldestBeyondCount()
 {
+    QFETCH(QList<int>, makingOrder);
+    QFETCH(bool, oneTick);
+
     const QString folder = m_dir->path();
     const QDateTime now = QDateTime::currentDateTime();
     QStringList old;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 5; ++i)
         old.append(QStringLiteral("2020-01-01-00-00-0%1-000.log").arg(i));
-        QVERIFY(createFile(folder + "/" + old.last(), now.addSecs(-3600 * (6 - i))));
-    }
+    for (int i : makingOrder)
+        QVERIFY(createFile(folder + "/" + old.at(i - 1), now.addSecs(oneTick ? -3600 : -3600 * (6 - i))));
     // Older than every log file, yet not log files: never listed nor deleted.
     const QDateTime ancient = now.addDays(-30);
     QVERIFY(createFile(folder + "/notes.txt", ancient));
@@ -133,6 +151,16 @@ void tst_LogFileUtil::fileClosesOnlyAfterExceedingSize()
     // A new file is named by the millisecond; keep the two names apart.
     QThread::msleep(2);
     writeLine(config, "next\r\n");
+    files = LogFileUtil::logFilesSortedByModificationTimeAsc(config);
+    QCOMPARE(files.size(), 2);
+    // The file system may stamp both files in one tick of its clock; make it
+    // so whatever this machine's clock does.
+    const QDateTime tick = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& file : std::as_const(files)) {
+        QFile stamped(file.absoluteFilePath());
+        QVERIFY(stamped.open(QIODevice::ReadWrite));
+        QVERIFY(stamped.setFileTime(tick, QFileDevice::FileModificationTime));
+    }
     files = LogFileUtil::logFilesSortedByModificationTimeAsc(config);
     QCOMPARE(files.size(), 2);
     QCOMPARE(files.at(0).size(), MiB + line.size());
