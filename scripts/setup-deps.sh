@@ -14,9 +14,16 @@ packages=(
     desktop-file-utils appstream x11-utils
     "$@"
 )
+# One query for all of them: run before every build and demo, it must cost
+# next to nothing when everything is installed. (A package the system does not
+# know at all is missing too; dpkg-query then names it and fails.)
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+    [ "$status" = installed ] && installed["$name"]=1
+done < <(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     SUDO=""
