@@ -88,11 +88,13 @@ QColor ColorUtil::withContrast(const QColor& color, const QColor& background, do
     if (contrastRatio(color, background) >= ratio)
         return color;
     const bool darken = relativeLuminance(background) > 0.18;
-    QColor result = color.toHsl();
-    int lightness = result.lightness();
+    const QColor hsl = color.toHsl();
+    int lightness = hsl.lightness();
+    // Each step measured as it will be drawn, in 8-bit channels.
+    QColor result = color;
     while (contrastRatio(result, background) < ratio && lightness > 0 && lightness < 255) {
         lightness += darken ? -1 : 1;
-        result.setHsl(result.hslHue(), result.hslSaturation(), lightness, result.alpha());
+        result = QColor::fromRgba(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).rgba());
     }
-    return QColor::fromRgba(result.rgba());
+    return result;
 }

@@ -139,6 +139,21 @@ QColor MPalette::makeBgColor(int level, const QColor& tint, bool dark)
     return ColorUtil::combineColors({ tint, overlay });
 }
 
+QColor MPalette::authorColor(Bubble author) const
+{
+    switch (author) {
+    case Bubble::System:
+        break;
+    case Bubble::Own:
+        return QColor(0xD0, 0xE0, 0xFF, 0xDD);
+    case Bubble::Operator:
+        return QColor(0xFF, 0xF5, 0xBD, 0xDD);
+    case Bubble::Visitor:
+        return QColor(0xE0, 0xFF, 0xD0, 0xDD);
+    }
+    return bg(m_dark ? 4 : 0);
+}
+
 QColor MPalette::highlightClickable(const QColor& base, bool enabled, bool hovered, bool pressed) const
 {
     if (!enabled)
@@ -175,12 +190,10 @@ void MPalette::setColors(const QColor& tint, bool dark)
         return color;
     };
     highlight = colors.highlight;
-    highlightStrong = dark ? highlight.lighter(240) : highlight.darker(180);
     gridLine = withAlpha(ink, 0x20);
     hairline = withAlpha(ink, 0x15);
     link = colors.link;
     linkVisited = colors.linkVisited;
-    highlightHover = withAlpha(highlight, 76);
     frameColor = HslFilter(0, dark ? -30 : -40, 0).apply(m_bg[6]);
     dimmed = withAlpha(ink, 0x80);
     blue = colors.blue;
@@ -214,17 +227,63 @@ void MPalette::updateDerivatives()
     m_dark = greySum < 1280;
 
     const bool dark = m_dark;
-    const QColor disabledText(0x80, 0x80, 0x80);
     const QColor white(255, 255, 255);
     const QColor& base = dark ? bg(2) : bg(0);
-    // Selected text and links read at the contrast normal text needs on every
-    // surface they are drawn on, whatever the tint: where the palette's own
-    // selection and link colours fall short, the roles take them darker (light
-    // mode) or lighter (dark mode). The slots keep the palette's colours.
-    const auto readable = [&](const QColor& color) {
-        return ColorUtil::withContrast(ColorUtil::withContrast(color, base, MinimumTextContrast), bg(3), MinimumTextContrast);
+    const QColor toolTipBase = dark ? bg(3) : QColor(0xFF, 0xFF, 0xE0);
+
+    // The selection: the palette's blue, taken darker until white reads on it.
+    // One colour whether its view has the focus or not, and the accent of
+    // toasts, toggles and the current chat alike.
+    highlight = ColorUtil::withContrast(highlight, white, MinimumTextContrast);
+    highlightStrong = dark ? highlight.lighter(240) : highlight.darker(180);
+    highlightHover = highlight;
+    highlightHover.setAlpha(76);
+
+    // The surfaces of a window, from the field's to the window's own.
+    QList<QColor> surfaces { bg(0), bg(1), bg(2), bg(3), base, toolTipBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }) };
+    if (dark)
+        surfaces.append(bg(4));
+
+    // The message bubbles: the author's colour over the tint.
+    for (size_t i = 0; i < m_bubbles.size(); ++i) {
+        QColor fill = ColorUtil::combineColors(QList<QColor> { m_tone, authorColor(Bubble(i)) });
+        fill.setAlpha(255);
+        m_bubbles[i] = dark ? fill.darker(200) : fill.lighter(110);
+    }
+    // In light mode the pale bubbles are text surfaces as they are, and the
+    // link darkens until it reads on them too.
+    if (!dark)
+        surfaces.append(QList<QColor>(m_bubbles.begin(), m_bubbles.end()));
+
+    // One link colour per mode, read on every surface: the palette's blue,
+    // darker (light mode) or lighter (dark mode) until it does.
+    const auto readable = [&surfaces](QColor color, double ratio) {
+        for (const QColor& surface : surfaces)
+            color = ColorUtil::withContrast(color, surface, ratio);
+        return color;
     };
-    const QColor selection = ColorUtil::withContrast(highlight, white, MinimumTextContrast);
+    link = readable(link, MinimumTextContrast);
+    linkVisited = readable(linkVisited, MinimumTextContrast);
+
+    // Coloured surfaces drawn over a window give way to its link instead:
+    // taken towards the window's surface until the link reads on them.
+    const auto underLink = [&](const QColor& color) {
+        return ColorUtil::withContrast(ColorUtil::withContrast(color, link, MinimumTextContrast), linkVisited, MinimumTextContrast);
+    };
+    if (dark) {
+        for (QColor& bubble : m_bubbles)
+            bubble = underLink(bubble);
+    }
+    // A visitor who left, a match of the find text and the current chat: grey,
+    // amber and green, three meanings that never share a colour.
+    rowLeft = underLink(dark ? QColor(0x54, 0x54, 0x54) : QColor(0xD3, 0xD3, 0xD3));
+    rowFound = underLink(dark ? QColor(0x6B, 0x55, 0x00) : QColor(0xFF, 0xE0, 0x80));
+    rowMine = underLink(dark ? QColor(0x1B, 0x72, 0x1B) : QColor(0xBA, 0xEF, 0xBA));
+    surfaces.append({ rowLeft, rowFound, rowMine });
+
+    const QColor disabledText = readable(QColor(0x80, 0x80, 0x80), MinimumOutlineContrast);
+    controlMark = readable(gray, MinimumOutlineContrast);
+
     QPalette p;
     const auto set = [&p](QPalette::ColorRole role, const QColor& color) { p.setBrush(QPalette::All, role, QBrush(color)); };
     const auto setIn
@@ -239,16 +298,18 @@ void MPalette::updateDerivatives()
     set(QPalette::Button, bg(1));
     set(QPalette::ButtonText, text(0));
     setIn(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    set(QPalette::Highlight, selection);
+    set(QPalette::Highlight, highlight);
     setIn(QPalette::Disabled, QPalette::Highlight, dark ? bg(6) : bg(4));
-    setIn(QPalette::Inactive, QPalette::Highlight, selection);
+    setIn(QPalette::Inactive, QPalette::Highlight, highlight);
     set(QPalette::HighlightedText, white);
     setIn(QPalette::Disabled, QPalette::HighlightedText, disabledText);
     setIn(QPalette::Inactive, QPalette::HighlightedText, white);
-    set(QPalette::Link, readable(link));
-    set(QPalette::LinkVisited, readable(linkVisited));
-    set(QPalette::PlaceholderText, dark ? QColor(255, 255, 255, 0x80) : QColor(0, 0, 0, 0x80));
-    set(QPalette::ToolTipBase, dark ? bg(3) : QColor(0xFF, 0xFF, 0xE0));
+    set(QPalette::Link, link);
+    set(QPalette::LinkVisited, linkVisited);
+    // A hint in an empty field is fainter than what is typed, and still read.
+    const QColor placeholder = ColorUtil::combineColors(base, dark ? QColor(255, 255, 255, 0x80) : QColor(0, 0, 0, 0x80));
+    set(QPalette::PlaceholderText, readable(placeholder, MinimumTextContrast));
+    set(QPalette::ToolTipBase, toolTipBase);
     set(QPalette::ToolTipText, dark ? text(1) : ColorUtil::arithmeticMean({ text(0), text(1) }));
     set(QPalette::Light, bg(0));
     set(QPalette::Midlight, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
@@ -259,7 +320,7 @@ void MPalette::updateDerivatives()
     set(QPalette::AlternateBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
     m_qpalette = p;
     m_outline = ColorUtil::withContrast(frameColor, base, MinimumOutlineContrast);
-    m_focusOutline = ColorUtil::withContrast(selection, base, MinimumOutlineContrast);
+    m_focusOutline = ColorUtil::withContrast(highlight, base, MinimumOutlineContrast);
 }
 
 namespace {

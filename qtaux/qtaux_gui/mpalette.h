@@ -7,14 +7,31 @@
 #include <array>
 
 /// The console's colour model: 46 colours computed from one tint, light or
-/// dark, and the QPalette derived from them. A palette attached to an object
-/// subtree (setInstanceOn) serves that subtree; everything else uses global().
+/// dark, the roles views draw text and marks with, and the QPalette derived
+/// from them. A palette attached to an object subtree (setInstanceOn) serves
+/// that subtree; everything else uses global().
+///
+/// Text roles read at WCAG AA on every surface role of their mode: `text(0)`,
+/// `text(1)` (captions, labels, times), `link`, `linkVisited` at 4.5:1,
+/// `controlMark` at 3:1, on the window, field, tool tip and row surfaces and
+/// (`text(0)`, `link`) on the message bubbles; white at 4.5:1 on `highlight`,
+/// the one selection colour, active or not. Levels from `text(2)` on are for
+/// icons and disabled marks, not for text.
 class MPalette : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int ContrastLevelCount = 10;
+
+    /// Who wrote a message, which its bubble's colour tells.
+    enum class Bubble
+    {
+        System,
+        Own,
+        Operator,
+        Visitor
+    };
 
     explicit MPalette(QObject* parent = nullptr);
 
@@ -46,10 +63,20 @@ public:
 
     static QColor makeBgColor(int level, const QColor& tint, bool dark);
 
+    /// The colour that tells a message's author, translucent but for the system's.
+    QColor authorColor(Bubble author) const;
+    /// The fill of a message bubble: the author's colour over the tint, opaque,
+    /// lighter in light mode and darker in dark mode, there dark enough for
+    /// the link to read on it.
+    const QColor& bubble(Bubble author) const { return m_bubbles[size_t(author)]; }
+
+    /// The selection and accent colour, in both modes one on which white
+    /// text reads; the selection looks the same whether its view is active.
     QColor highlight;
     QColor highlightStrong;
     QColor gridLine;
     QColor hairline;
+    /// The one link colour of the mode: read on every text surface.
     QColor link;
     QColor linkVisited;
     QColor highlightHover;
@@ -73,6 +100,15 @@ public:
     QColor gray5;
     QColor gray6;
 
+    /// Expand and collapse triangles, small arrows, bullets: a mark of a
+    /// control, 3:1 on every surface, never brighter than the text.
+    QColor controlMark;
+    /// Table rows and cells with a meaning: a visitor who left the site, a
+    /// cell that matches the find text, the row of the chat being shown.
+    QColor rowLeft;
+    QColor rowFound;
+    QColor rowMine;
+
 Q_SIGNALS:
     void changed();
 
@@ -87,6 +123,7 @@ private:
     bool m_dark = false;
     QColor m_outline;
     QColor m_focusOutline;
+    std::array<QColor, 4> m_bubbles;
     QPalette m_qpalette;
 };
 

@@ -1,4 +1,5 @@
 #include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 
 #include "test_support/logcapture.h"
@@ -43,7 +44,9 @@ void tst_MPalette::freshPaletteIsLightGrey()
     QCOMPARE(palette.bg(0).rgba(), qRgba(255, 255, 255, 255));
     QCOMPARE(palette.text(0), QColor(0, 0, 0, 255));
     QVERIFY(!palette.isDark());
-    QCOMPARE(palette.highlight, QColor(0x41, 0x9F, 0xD9));
+    // The palette's blue, darker until white reads on it.
+    QCOMPARE(palette.highlight, ColorUtil::withContrast(QColor(0x41, 0x9F, 0xD9), QColor(255, 255, 255), 4.5));
+    QVERIFY(palette.highlight.lightness() < QColor(0x41, 0x9F, 0xD9).lightness());
     QCOMPARE(palette.magenta, QColor(0xFF, 0x00, 0xFF));
     QCOMPARE(MPalette::global()->tone(), QColor(0x80, 0x80, 0x80));
     QVERIFY(!MPalette::global()->isDark());
@@ -66,7 +69,7 @@ void tst_MPalette::darkColorsFromGrey()
     palette.setLightColors(QColor(0x80, 0x80, 0x80));
     QCOMPARE(palette.text(3), QColor(0, 0, 0, 76));
     QVERIFY(!palette.isDark());
-    QCOMPARE(palette.highlightStrong, QColor(0x41, 0x9F, 0xD9).darker(180));
+    QCOMPARE(palette.highlightStrong, palette.highlight.darker(180));
 }
 
 void tst_MPalette::contrastLevelAlphas_data()
@@ -152,10 +155,12 @@ void tst_MPalette::derivedQPalette()
     QCOMPARE(light.color(QPalette::Active, QPalette::Base), palette.bg(0));
     QCOMPARE(light.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x80, 0x80));
     QCOMPARE(light.color(QPalette::Disabled, QPalette::Highlight), palette.bg(4));
-    // The selection is the palette's highlight, darkened until white text reads on it.
-    QCOMPARE(light.color(QPalette::Inactive, QPalette::Highlight), light.color(QPalette::Active, QPalette::Highlight));
-    QVERIFY(std::abs(light.color(QPalette::Active, QPalette::Highlight).hslHue() - palette.highlight.hslHue()) <= 1);
-    QVERIFY(light.color(QPalette::Active, QPalette::Highlight).lightness() < palette.highlight.lightness());
+    // One selection, active or not, and one link colour, read on every surface.
+    QCOMPARE(light.color(QPalette::Active, QPalette::Highlight), palette.highlight);
+    QCOMPARE(light.color(QPalette::Inactive, QPalette::Highlight), palette.highlight);
+    QCOMPARE(light.color(QPalette::Active, QPalette::Link), palette.link);
+    QVERIFY(std::abs(palette.highlight.hslHue() - QColor(0x41, 0x9F, 0xD9).hslHue()) <= 1);
+    QVERIFY(std::abs(palette.link.hslHue() - QColor(0x16, 0x8A, 0xCD).hslHue()) <= 1);
     QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
     // The mean ignores alpha, so the light tool tip text is opaque black.
     QCOMPARE(light.color(QPalette::Active, QPalette::ToolTipText), QColor(0, 0, 0));
@@ -165,12 +170,16 @@ void tst_MPalette::derivedQPalette()
     const QPalette& dark = palette.qpalette();
     QCOMPARE(dark.color(QPalette::Active, QPalette::Base), palette.bg(2));
     // Dark mode's own selection and link read as they are.
-    QCOMPARE(dark.color(QPalette::Active, QPalette::Highlight), palette.highlight);
-    QCOMPARE(dark.color(QPalette::Active, QPalette::Link), palette.link);
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Highlight), QColor(0x19, 0x66, 0xB3));
+    QCOMPARE(dark.color(QPalette::Active, QPalette::Link), QColor(0x54, 0xA9, 0xF3));
     QCOMPARE(dark.color(QPalette::Disabled, QPalette::Highlight), palette.bg(6));
     QCOMPARE(dark.color(QPalette::Active, QPalette::ToolTipText), palette.text(1));
     QCOMPARE(dark.color(QPalette::Active, QPalette::Shadow), QColor(255, 255, 255));
-    QCOMPARE(dark.color(QPalette::Active, QPalette::PlaceholderText), QColor(255, 255, 255, 0x80));
+    // The hint is opaque, fainter than the text and at least half-strength white over the field.
+    const QColor hint = dark.color(QPalette::Active, QPalette::PlaceholderText);
+    QCOMPARE(hint.alpha(), 255);
+    QVERIFY(hint.lightness() >= ColorUtil::combineColors(palette.bg(2), QColor(255, 255, 255, 0x80)).lightness());
+    QVERIFY(hint.lightness() < 255);
 }
 
 void tst_MPalette::instanceFindsTheNearestAttachment()
@@ -336,66 +345,106 @@ void tst_MPalette::contrast()
     QCOMPARE(ColorUtil::withContrast(QColor(0, 0, 0), QColor(255, 255, 255), 4.5), QColor(0, 0, 0));
 }
 
-// Every pair of roles the toolkit draws text with, in both modes: 4.5:1 for
-// text, 3:1 for disabled text.
+// Every text colour against every surface it is drawn on, in both modes and
+// for tints a profile may choose: 4.5:1 for text, 3:1 for disabled text and
+// the marks of controls. A surface or a text colour added to the palette
+// joins the table here.
 void tst_MPalette::textRolesAreReadable_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QColor>("tint");
-    QTest::addColumn<int>("group");
-    QTest::addColumn<int>("text");
-    QTest::addColumn<int>("surface");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("surface");
     QTest::addColumn<double>("minimum");
-    const struct
-    {
-        const char* name;
-        QPalette::ColorGroup group;
-        QPalette::ColorRole text;
-        QPalette::ColorRole surface;
-        double minimum;
-    } pairs[] = {
-        { "text on base", QPalette::Active, QPalette::Text, QPalette::Base, 4.5 },
-        { "text on window", QPalette::Active, QPalette::WindowText, QPalette::Window, 4.5 },
-        { "highlighted text on highlight", QPalette::Active, QPalette::HighlightedText, QPalette::Highlight, 4.5 },
-        { "inactive highlighted text on highlight", QPalette::Inactive, QPalette::HighlightedText, QPalette::Highlight, 4.5 },
-        { "link on base", QPalette::Active, QPalette::Link, QPalette::Base, 4.5 },
-        { "link on window", QPalette::Active, QPalette::Link, QPalette::Window, 4.5 },
-        { "visited link on base", QPalette::Active, QPalette::LinkVisited, QPalette::Base, 4.5 },
-        { "disabled text on base", QPalette::Disabled, QPalette::Text, QPalette::Base, 3.0 },
-        { "disabled text on window", QPalette::Disabled, QPalette::WindowText, QPalette::Window, 3.0 },
-        { "button text on button", QPalette::Active, QPalette::ButtonText, QPalette::Button, 4.5 },
-        { "tool tip text on tool tip base", QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase, 4.5 },
-    };
-    // The default tint and a saturated one, as a profile may choose.
-    for (const QColor& tint : { QColor(0x80, 0x80, 0x80), QColor(0x30, 0x70, 0xC0) }) {
-        for (bool dark : { false, true }) {
-            for (const auto& pair : pairs)
-                QTest::addRow("%s %s, %s", dark ? "dark" : "light", qPrintable(tint.name()), pair.name)
-                    << dark << tint << int(pair.group) << int(pair.text) << int(pair.surface) << pair.minimum;
+
+    const HslFilter profileDark(0, -85, 0);
+    const HslFilter profileLight(0, -95, 0);
+    // The default tint, a saturated one, and the profile's first choices as
+    // the window makes them (desaturated) and undesaturated.
+    const QList<QColor> tints { QColor(0x80, 0x80, 0x80), QColor(0x30, 0x70, 0xC0), QColor(0x0A, 0x73, 0xFF), QColor(0x93, 0x33, 0x96),
+        QColor(0xF5, 0x80, 0x1E), QColor(0x66, 0xBE, 0x46), QColor(0x98, 0x98, 0x98), QColor(0x12, 0x34, 0x56) };
+    for (bool dark : { false, true }) {
+        for (const QColor& given : tints) {
+            for (bool desaturated : { false, true }) {
+                const QColor tint = !desaturated ? given : (dark ? profileDark : profileLight).apply(given);
+                MPalette palette;
+                if (dark)
+                    palette.setDarkColors(tint);
+                else
+                    palette.setLightColors(tint);
+                const QPalette& p = palette.qpalette();
+                const auto role = [&p](QPalette::ColorGroup group, QPalette::ColorRole r) { return p.color(group, r); };
+                const QList<std::pair<const char*, QColor>> surfaces {
+                    { "field", role(QPalette::Active, QPalette::Base) },
+                    { "window", role(QPalette::Active, QPalette::Window) },
+                    { "button", role(QPalette::Active, QPalette::Button) },
+                    { "alternate row", role(QPalette::Active, QPalette::AlternateBase) },
+                    { "tool tip", role(QPalette::Active, QPalette::ToolTipBase) },
+                    { "side bar", palette.bg(2) },
+                    { "chat list", palette.bg(1) },
+                    { "row of a visitor who left", palette.rowLeft },
+                    { "find match", palette.rowFound },
+                    { "row of the current chat", palette.rowMine },
+                };
+                const QList<std::pair<const char*, QColor>> bubbles {
+                    { "system bubble", palette.bubble(MPalette::Bubble::System) },
+                    { "own bubble", palette.bubble(MPalette::Bubble::Own) },
+                    { "colleague's bubble", palette.bubble(MPalette::Bubble::Operator) },
+                    { "visitor's bubble", palette.bubble(MPalette::Bubble::Visitor) },
+                };
+                const QList<std::pair<const char*, QColor>> selections {
+                    { "selection", role(QPalette::Active, QPalette::Highlight) },
+                    { "inactive selection", role(QPalette::Inactive, QPalette::Highlight) },
+                    { "toast", palette.highlight },
+                };
+                const struct
+                {
+                    const char* name;
+                    QColor color;
+                    double minimum;
+                    bool onBubbles;
+                } texts[] = {
+                    { "text", role(QPalette::Active, QPalette::Text), 4.5, true },
+                    { "window text", role(QPalette::Active, QPalette::WindowText), 4.5, false },
+                    { "caption", palette.text(1), 4.5, true },
+                    { "link", palette.link, 4.5, true },
+                    { "link role", role(QPalette::Active, QPalette::Link), 4.5, true },
+                    { "visited link", role(QPalette::Active, QPalette::LinkVisited), 4.5, true },
+                    { "placeholder", role(QPalette::Active, QPalette::PlaceholderText), 4.5, false },
+                    { "disabled text", role(QPalette::Disabled, QPalette::Text), 3.0, false },
+                    { "control mark", palette.controlMark, 3.0, false },
+                };
+                const QString prefix
+                    = QStringLiteral("%1 %2%3").arg(dark ? "dark" : "light", given.name(), desaturated ? " (profile)" : "");
+                const auto add = [&](const char* text, const QColor& color, const char* surface, const QColor& under, double minimum) {
+                    QTest::addRow("%s, %s on %s", qPrintable(prefix), text, surface) << color << under << minimum;
+                };
+                for (const auto& text : texts) {
+                    for (const auto& [name, surface] : surfaces)
+                        add(text.name, text.color, name, surface, text.minimum);
+                    if (text.onBubbles) {
+                        for (const auto& [name, surface] : bubbles)
+                            add(text.name, text.color, name, surface, text.minimum);
+                    }
+                }
+                for (const auto& [name, surface] : selections)
+                    add("selected text", role(QPalette::Active, QPalette::HighlightedText), name, surface, 4.5);
+                add("tool tip text", role(QPalette::Active, QPalette::ToolTipText), "tool tip",
+                    role(QPalette::Active, QPalette::ToolTipBase), 4.5);
+                add("button text", role(QPalette::Active, QPalette::ButtonText), "button", role(QPalette::Active, QPalette::Button), 4.5);
+                add("disabled text", role(QPalette::Disabled, QPalette::Text), "disabled field", role(QPalette::Disabled, QPalette::Base),
+                    3.0);
+            }
         }
     }
 }
 
 void tst_MPalette::textRolesAreReadable()
 {
-    QFETCH(bool, dark);
-    QFETCH(QColor, tint);
-    QFETCH(int, group);
-    QFETCH(int, text);
-    QFETCH(int, surface);
+    QFETCH(QColor, text);
+    QFETCH(QColor, surface);
     QFETCH(double, minimum);
-    MPalette palette;
-    if (dark)
-        palette.setDarkColors(tint);
-    else
-        palette.setLightColors(tint);
-    const QPalette& p = palette.qpalette();
-    const auto g = QPalette::ColorGroup(group);
-    const double ratio = ColorUtil::contrastRatio(p.color(g, QPalette::ColorRole(text)), p.color(g, QPalette::ColorRole(surface)));
+    const double ratio = ColorUtil::contrastRatio(text, surface);
     if (ratio < minimum)
-        QFAIL(qPrintable(QStringLiteral("%1 on %2: %3:1")
-                             .arg(p.color(g, QPalette::ColorRole(text)).name(QColor::HexArgb),
-                                 p.color(g, QPalette::ColorRole(surface)).name(), QString::number(ratio, 'f', 2))));
+        QFAIL(qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(QColor::HexArgb), surface.name(), QString::number(ratio, 'f', 2))));
 }
 
 TALVORA_TEST_CLASS(tst_MPalette)

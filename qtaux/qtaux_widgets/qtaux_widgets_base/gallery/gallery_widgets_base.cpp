@@ -70,7 +70,12 @@ private:
             { QStringLiteral("purple"), p->purple }, { QStringLiteral("red"), p->red }, { QStringLiteral("teal"), p->teal },
             { QStringLiteral("yellow"), p->yellow }, { QStringLiteral("magenta"), p->magenta }, { QStringLiteral("gray"), p->gray },
             { QStringLiteral("gray2"), p->gray2 }, { QStringLiteral("gray3"), p->gray3 }, { QStringLiteral("gray4"), p->gray4 },
-            { QStringLiteral("gray5"), p->gray5 }, { QStringLiteral("gray6"), p->gray6 } };
+            { QStringLiteral("gray5"), p->gray5 }, { QStringLiteral("gray6"), p->gray6 }, { QStringLiteral("controlMark"), p->controlMark },
+            { QStringLiteral("rowLeft"), p->rowLeft }, { QStringLiteral("rowFound"), p->rowFound },
+            { QStringLiteral("rowMine"), p->rowMine }, { QStringLiteral("bubble system"), p->bubble(MPalette::Bubble::System) },
+            { QStringLiteral("bubble own"), p->bubble(MPalette::Bubble::Own) },
+            { QStringLiteral("bubble operator"), p->bubble(MPalette::Bubble::Operator) },
+            { QStringLiteral("bubble visitor"), p->bubble(MPalette::Bubble::Visitor) } };
         return list;
     }
 };
