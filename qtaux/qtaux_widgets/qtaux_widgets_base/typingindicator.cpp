@@ -59,7 +59,7 @@ void TypingIndicator::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color.isValid() ? m_color : MPalette::instance(this)->highlight);
+    painter.setBrush(m_color.isValid() ? m_color : MPalette::instance(this)->link);
     for (const Dot& dot : dots())
         painter.drawEllipse(dot.centre, dot.radius, dot.radius);
 }

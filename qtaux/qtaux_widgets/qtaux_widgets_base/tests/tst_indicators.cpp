@@ -35,7 +35,7 @@ private Q_SLOTS:
     void typingIndicatorIsAThirdAsHighAsWide_data();
     void typingIndicatorIsAThirdAsHighAsWide();
     void typingDots();
-    void typingDotsTakeThePalettesHighlightUnlessColoured();
+    void typingDotsTakeThePalettesLinkUnlessColoured();
     void spinnerSpokes();
     void spinnerTurnsClockwise();
     void hiddenIndicatorsCountWithoutPainting_data();
@@ -78,7 +78,7 @@ void tst_Indicators::typingDots()
     QVERIFY(qAbs(at.at(2).radius - (10.0 / 3.0 + 5.0 / 6.0 * std::sqrt(3.0) / 2.0)) < 1e-9);
 }
 
-void tst_Indicators::typingDotsTakeThePalettesHighlightUnlessColoured()
+void tst_Indicators::typingDotsTakeThePalettesLinkUnlessColoured()
 {
     MPalette palette;
     QWidget window;
@@ -86,9 +86,10 @@ void tst_Indicators::typingDotsTakeThePalettesHighlightUnlessColoured()
     auto* dots = new TypingIndicator(&window);
     dots->resize(60, 20);
     const QPoint middle = dots->dots().at(0).centre.toPoint();
-    QCOMPARE(dots->grab().toImage().pixelColor(middle), palette.highlight);
+    // The link's blue, which reads on every surface the dots are drawn on.
+    QCOMPARE(dots->grab().toImage().pixelColor(middle), palette.link);
     palette.setDarkColors(QColor(0xC0, 0x40, 0x40));
-    QCOMPARE(dots->grab().toImage().pixelColor(middle), palette.highlight);
+    QCOMPARE(dots->grab().toImage().pixelColor(middle), palette.link);
     dots->setColor(QColor(0x2E, 0x9E, 0x5B));
     QCOMPARE(dots->grab().toImage().pixelColor(middle), QColor(0x2E, 0x9E, 0x5B));
 }

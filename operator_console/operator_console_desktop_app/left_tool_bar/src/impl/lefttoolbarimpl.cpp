@@ -414,8 +414,7 @@ void ChatsButtonTypingAnimationWidget::updateView()
         m_indicator = new TypingIndicator(this);
         m_indicator->setFixedSize(size());
         m_indicator->move(0, 0);
-        const MPalette* palette = MPalette::instance(this);
-        m_indicator->setColor(palette->isDark() ? HslFilter(0, 0, 50).apply(palette->highlight) : palette->highlight);
+        m_indicator->setColor(MPalette::instance(this)->link);
     }
     show();
     m_indicator->show();

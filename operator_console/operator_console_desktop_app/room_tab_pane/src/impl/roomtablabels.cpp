@@ -72,7 +72,8 @@ LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewConte
     : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent)
 {
     setObjectName(QStringLiteral("LastMessageTimeLabel"));
-    setTextContrastLevel(2);
+    // A caption beside the name: fainter than the text, and still read.
+    setTextContrastLevel(1);
     updateText();
 }
 

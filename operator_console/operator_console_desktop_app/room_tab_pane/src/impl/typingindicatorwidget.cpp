@@ -8,7 +8,6 @@
 #include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/typingindicator.h"
 #include "room_tab_pane/src/impl/roomutil.h"
@@ -69,8 +68,7 @@ QColor TypingIndicatorWidget::color() const
 {
     if (m_viewContext->currentRoomId() == m_roomId)
         return Qt::white;
-    const MPalette* palette = MPalette::instance(this);
-    return palette->isDark() ? HslFilter(0, 0, 50).apply(palette->highlight) : palette->highlight;
+    return MPalette::instance(this)->link;
 }
 
 } // namespace room_tab_pane_impl

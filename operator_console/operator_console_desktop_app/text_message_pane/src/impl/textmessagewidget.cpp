@@ -411,28 +411,28 @@ QRect TextMessageWidget::bubbleRect() const
     return rect.marginsAdded(innerMargins());
 }
 
-QColor TextMessageWidget::bubbleBackgroundColor() const
+MPalette::Bubble TextMessageWidget::bubbleAuthor() const
 {
-    const MPalette* palette = MPalette::instance(this);
     switch (m_item.authorType) {
     case TextMessageItem::AuthorType::System:
-        return palette->bg(palette->isDark() ? 4 : 0);
+        return MPalette::Bubble::System;
     case TextMessageItem::AuthorType::Operator:
-        if (m_item.authorId == m_viewContext->model->m_myOperatorNumber)
-            return QColor(0xD0, 0xE0, 0xFF, 0xDD);
-        return QColor(0xFF, 0xF5, 0xBD, 0xDD);
+        return m_item.authorId == m_viewContext->model->m_myOperatorNumber ? MPalette::Bubble::Own : MPalette::Bubble::Operator;
     case TextMessageItem::AuthorType::Visitor:
         break;
     }
-    return QColor(0xE0, 0xFF, 0xD0, 0xDD);
+    return MPalette::Bubble::Visitor;
+}
+
+QColor TextMessageWidget::bubbleBackgroundColor() const
+{
+    return MPalette::instance(this)->authorColor(bubbleAuthor());
 }
 
 QColor TextMessageWidget::bubbleFillColor() const
 {
-    const MPalette* palette = MPalette::instance(this);
-    QColor color = ColorUtil::combineColors(QList<QColor> { palette->tone(), bubbleBackgroundColor() });
-    color.setAlpha(255);
-    return palette->isDark() ? color.darker(200) : color.lighter(110);
+    // The palette's, on which its text and links read.
+    return MPalette::instance(this)->bubble(bubbleAuthor());
 }
 
 bool TextMessageWidget::hasSquareTopRightCorner() const

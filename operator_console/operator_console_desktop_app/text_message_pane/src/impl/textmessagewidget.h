@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_middle/mmenu/mmenu.h"
 #include "text_message_pane/src/impl/textmessageitem.h"
@@ -109,6 +110,7 @@ public:
     /// Right for the operator's own message in the right-aligned layout, left otherwise.
     Qt::Alignment alignment() const { return m_alignment; }
     /// Before compositing over the palette's tint.
+    MPalette::Bubble bubbleAuthor() const;
     QColor bubbleBackgroundColor() const;
     /// The colour the bubble is filled with.
     QColor bubbleFillColor() const;

@@ -190,9 +190,9 @@ void MSpinBoxTextView::updateColors()
     QPalette colors = MPalette::instance(this)->qpalette();
     colors.setBrush(QPalette::All, QPalette::Base, Qt::transparent);
     colors.setBrush(QPalette::All, QPalette::Highlight, Qt::transparent);
-    // The focused value is drawn in the accent colour.
+    // The focused value is drawn in the accent colour, as text reads it: the link's.
     if (hasFocus()) {
-        const QColor accent = MPalette::instance(this)->highlight;
+        const QColor accent = MPalette::instance(this)->link;
         colors.setBrush(QPalette::All, QPalette::Text, accent);
         colors.setBrush(QPalette::All, QPalette::HighlightedText, accent);
     }
