@@ -7,6 +7,7 @@
 #include "canned_responses_view/src/impl/contenttreeitemwidget.h"
 #include "canned_responses_view/src/impl/treeitems.h"
 #include "model_core/room.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "test_support/testrunner.h"
@@ -91,20 +92,18 @@ void tst_CannedResponsesTreeInput::bulletReadsOnItsRow_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("selected");
-    QTest::addColumn<bool>("white");
-    QTest::newRow("light row") << false << false << false;
-    QTest::newRow("light, on the highlight") << false << true << true;
-    QTest::newRow("dark row") << true << false << true;
-    QTest::newRow("dark, on the highlight") << true << true << true;
+    QTest::newRow("light row") << false << false;
+    QTest::newRow("light, on the highlight") << false << true;
+    QTest::newRow("dark row") << true << false;
+    QTest::newRow("dark, on the highlight") << true << true;
 }
 
-// A title's bullet is white on the highlight in either mode and on a dark row,
-// grey only on a light row.
+// A title's bullet is white on the highlight in either mode; on a row it is
+// the mark of a control, which reads on the row (3:1) without glaring.
 void tst_CannedResponsesTreeInput::bulletReadsOnItsRow()
 {
     QFETCH(bool, dark);
     QFETCH(bool, selected);
-    QFETCH(bool, white);
     InputFixture f;
     MPalette palette;
     if (dark)
@@ -117,15 +116,25 @@ void tst_CannedResponsesTreeInput::bulletReadsOnItsRow()
     title->setSelected(selected);
     const QImage icon = title->icon();
     QVERIFY(!icon.isNull());
-    int lightest = 0;
+    QColor ink;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             const QColor pixel = icon.pixelColor(x, y);
-            if (pixel.alpha() > 200)
-                lightest = std::max(lightest, pixel.lightness());
+            if (pixel.alpha() > 200 && (!ink.isValid() || pixel.lightness() > ink.lightness()))
+                ink = pixel;
         }
     }
-    QCOMPARE(lightest > 240, white);
+    QVERIFY(ink.isValid());
+    ink.setAlpha(255);
+    if (selected) {
+        QVERIFY(ink.lightness() > 240);
+        return;
+    }
+    for (QPalette::ColorRole row : { QPalette::Base, QPalette::Window }) {
+        const QColor surface = palette.qpalette().color(row);
+        QVERIFY2(ColorUtil::contrastRatio(ink, surface) >= 2.95, qPrintable(ink.name() + QLatin1Char(' ') + surface.name()));
+    }
+    QVERIFY2(ink.lightness() < 200, qPrintable(ink.name()));
 }
 
 void tst_CannedResponsesTreeInput::initTestCase()

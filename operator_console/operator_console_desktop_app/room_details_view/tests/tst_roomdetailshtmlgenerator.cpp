@@ -76,7 +76,7 @@ void tst_RoomDetailsHtmlGenerator::knownVisitorShowsLiveRowsInsteadOfItsDetails(
                        "Browser:\nFirefox 121\nOS:\nLinux\nUser agent:\n"
                        "Mozilla/5.0 (X11; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0\n"));
     QVERIFY(html.contains(QStringLiteral("color=\"%1\"").arg(f.palette.text(1).name(QColor::HexArgb))));
-    QVERIFY(html.contains(QStringLiteral("color=\"%1\"").arg(f.palette.text(2).name(QColor::HexArgb))));
+    QVERIFY(html.contains(QStringLiteral("color=\"%1\"").arg(f.palette.text(1).name(QColor::HexArgb))));
 }
 
 void tst_RoomDetailsHtmlGenerator::unknownVisitorShowsTitleAndDetailsOnly()

@@ -451,12 +451,12 @@ void tst_RoomDetails::paletteChangeRebuildsTheRows()
         cursor.setPosition(1);
         return cursor.charFormat().foreground().color();
     };
-    const QColor light = f.palette.text(2);
+    const QColor light = f.palette.text(1);
     QCOMPARE(nameColor(), light);
 
     f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
-    QVERIFY(f.palette.text(2) != light);
-    QCOMPARE(nameColor(), f.palette.text(2));
+    QVERIFY(f.palette.text(1) != light);
+    QCOMPARE(nameColor(), f.palette.text(1));
     QCOMPARE(surveyTexts(*pane), QStringList { pairText("Name", "Anna") });
 }
 

@@ -117,7 +117,7 @@ void tst_VisitorNavigationList::pagesAreListedNewestFirst()
     const Visitor* visitor = f.model->visitorPool->findVisitorByVisitorId(5);
     const QString generated = VisitorNavigationsHtmlGenerator::toHtml(visitor, &f.palette, f.now);
     const QString link = f.palette.link.name(QColor::HexRgb);
-    const QString label = f.palette.text(2).name(QColor::HexArgb);
+    const QString label = f.palette.text(1).name(QColor::HexArgb);
     QVERIFY(generated.contains(
         QStringLiteral("<div><b>3</b>&nbsp;&nbsp;<a style=\"color:%1\" href=\"https://shop.example/p2\">https://shop.example/p2</a></div>")
             .arg(link)));

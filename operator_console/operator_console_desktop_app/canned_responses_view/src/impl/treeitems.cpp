@@ -36,10 +36,10 @@ QImage cachedIcon(IconSlot* slot, const SvgIcon& svg, const QSize& sizeInDip, co
     if (slot->image.isNull() || slot->image.size() != pixels) {
         QImage image = svg.toImage(pixels, Qt::IgnoreAspectRatio);
         const MPalette* palette = MPalette::instance(tree);
-        // White where it stands on the highlight (in either mode) or on a dark
-        // row; grey only on a light row.
-        if (!item->isSelected() && !palette->isDark())
-            image = HslFilter(0, 0, 0, palette->gray3).apply(image);
+        // White where it stands on the selection; elsewhere the mark of a
+        // control, which reads on the row without outshining its text.
+        if (!item->isSelected())
+            image = HslFilter(0, 0, 0, palette->controlMark).apply(image);
         slot->image = image;
     }
     QImage result = slot->image;

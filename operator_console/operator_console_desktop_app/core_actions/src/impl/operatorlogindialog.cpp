@@ -31,9 +31,9 @@ namespace {
 
 QString linkHtml(const MPalette* palette, const QUrl& url, const QString& text)
 {
-    return QStringLiteral("<b style=\"color: %1\">&#149;</b> <a style=\"text-decoration: none; color: %2\" href=\"%3\">%4</a>")
-        .arg(palette->highlight.name(QColor::HexRgb), palette->highlightHover.name(QColor::HexRgb),
-            url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
+    // The bullet and the link in the link's colour, which reads on the window.
+    return QStringLiteral("<b style=\"color: %1\">&#149;</b> <a style=\"text-decoration: none; color: %1\" href=\"%2\">%3</a>")
+        .arg(palette->link.name(QColor::HexRgb), url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
 }
 
 QUrl passwordRecoveryUrl()

@@ -192,7 +192,7 @@ QString RoomDetailsHtmlGenerator::pairRowHtml(const QString& label, const QStrin
     }
     return QStringLiteral(
         "<tr><td valign=\"left\" align=\"left\"><font color=\"%1\"><b>%2:</b></font></td><td valign=\"left\">%3</td></tr>")
-        .arg(colorName(m_palette->text(2)), labelHtml, valueHtml);
+        .arg(colorName(m_palette->text(1)), labelHtml, valueHtml);
 }
 
 QString RoomDetailsHtmlGenerator::locationRowHtml(const GeoLocationInfo& location) const

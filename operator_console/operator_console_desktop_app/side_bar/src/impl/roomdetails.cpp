@@ -233,7 +233,7 @@ void RoomDetails::updateVisitorMonitoring()
 
 QString RoomDetails::createColoredFontAttr(const QString& text) const
 {
-    return QStringLiteral("<font color=%1>%2</font>").arg(MPalette::instance(this)->text(2).name(QColor::HexArgb), text.toHtmlEscaped());
+    return QStringLiteral("<font color=%1>%2</font>").arg(MPalette::instance(this)->text(1).name(QColor::HexArgb), text.toHtmlEscaped());
 }
 
 QString RoomDetails::createHtmlLink(const QString& href, const QString& text) const

@@ -60,8 +60,8 @@ QColor TopWidgetButtonStyle::textColor(const MButton* button) const
 {
     const MPalette* palette = MPalette::instance(button);
     if (!button->isEnabled())
-        return palette->text(5);
-    return button->isChecked() ? palette->text(0) : palette->highlight;
+        return palette->qpalette().color(QPalette::Disabled, QPalette::WindowText);
+    return button->isChecked() ? palette->text(0) : palette->link;
 }
 
 QColor TopWidgetButtonStyle::bgColor(const MButton*) const

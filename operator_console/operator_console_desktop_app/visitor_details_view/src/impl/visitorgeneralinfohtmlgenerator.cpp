@@ -57,7 +57,7 @@ QString VisitorGeneralInfoHtmlGenerator::cssStyle() const
         "large;\n\tfont-weight: bold;\n\twhite-space: nowrap;\n}\n.%2 {\n\tcolor: %5;\n\tfont-weight: bold;\n\twhite-space: "
         "nowrap;\n}\n")
         .arg(SectionNameClass, FieldNameClass, m_palette->link.name(QColor::HexArgb), m_palette->text(1).name(QColor::HexArgb),
-            m_palette->text(2).name(QColor::HexArgb));
+            m_palette->text(1).name(QColor::HexArgb));
 }
 
 QString VisitorGeneralInfoHtmlGenerator::generateLocationHtml() const

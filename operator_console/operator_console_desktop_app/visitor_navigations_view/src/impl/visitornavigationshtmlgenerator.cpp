@@ -44,7 +44,7 @@ QString VisitorNavigationsHtmlGenerator::toHtml(const Visitor* visitor, const MP
 
 QString VisitorNavigationsHtmlGenerator::createColoredFontAttr(const QString& text, const MPalette* palette)
 {
-    return QStringLiteral("<font color=%1>%2</font>").arg(palette->text(2).name(QColor::HexArgb), text);
+    return QStringLiteral("<font color=%1>%2</font>").arg(palette->text(1).name(QColor::HexArgb), text);
 }
 
 QString VisitorNavigationsHtmlGenerator::toBold(const QString& text)
