@@ -52,12 +52,6 @@ StyledItemDelegate::StyledItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 { }
 
-QColor StyledItemDelegate::highlightColor(bool dark)
-{
-    QColor color(188, 220, 244, 160);
-    return dark ? color.darker(250) : color;
-}
-
 void StyledItemDelegate::drawCachedText(
     QPainter* painter, const QRect& rect, const QString& text, const QFont& font, Qt::Alignment alignment, Qt::TextElideMode elideMode)
 {
@@ -108,13 +102,9 @@ void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         m_optionPaletteSource = palette;
         m_optionPaletteKey = palette->qpalette().cacheKey();
         m_optionPalette = palette->qpalette();
-        const QColor highlight = highlightColor(palette->isDark());
-        const QColor highlightedText = ColorUtil::isBright(highlight) ? QColor(Qt::black) : QColor(240, 240, 240);
-        setBrushForAllGroups(m_optionPalette, QPalette::Highlight, highlight);
-        setBrushForAllGroups(m_optionPalette, QPalette::HighlightedText, highlightedText);
     }
     option->palette = m_optionPalette;
-    // The background is painted by paint(), under the translucent selection; the style must not paint it again.
+    // The background is painted by paint(), under the selection; the style must not paint it again.
     option->backgroundBrush = Qt::NoBrush;
     option->state &= ~QStyle::State_HasFocus;
     option->features &= ~QStyleOptionViewItem::WrapText;
@@ -136,25 +126,17 @@ QPalette::ColorRole StyledItemDelegate::backgroundColorRole(const QWidget* widge
     return widget ? widget->backgroundRole() : QPalette::Window;
 }
 
-QBrush StyledItemDelegate::readableForeground(
-    const QBrush& foreground, const QStyleOptionViewItem& viewOption, const QStyleOptionViewItem& option, const QBrush& background)
+QBrush StyledItemDelegate::readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background)
 {
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    if (foreground.style() != Qt::SolidPattern || (!selected && background.style() == Qt::NoBrush))
+    if (foreground.style() != Qt::SolidPattern)
         return foreground;
-    QColor under = option.palette.color(backgroundColorRole(option.widget));
-    if (background.style() != Qt::NoBrush) {
-        under = background.color();
-    } else if (selected) {
-        // Under a cell without a background of its own lies the row the view
-        // painted, in its own selection colour when its style shows the
-        // selection across the row (a table's selected row).
-        const QStyle* style = viewOption.widget ? viewOption.widget->style() : QApplication::style();
-        if (style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &viewOption, viewOption.widget))
-            under = viewOption.palette.color(QPalette::Highlight);
-    }
-    const QColor cell = selected ? ColorUtil::combineColors(under, option.palette.color(QPalette::Highlight)) : under;
-    return ColorUtil::withContrast(foreground.color(), cell, TextContrastRatio);
+    // A selected row looks as a selection does everywhere: its text, links too,
+    // in the selection's text colour.
+    if (option.state.testFlag(QStyle::State_Selected))
+        return option.palette.brush(QPalette::HighlightedText);
+    if (background.style() == Qt::NoBrush)
+        return foreground;
+    return ColorUtil::withContrast(foreground.color(), background.color(), TextContrastRatio);
 }
 
 void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -163,7 +145,7 @@ void StyledItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     initStyleOption(&opt, index);
     opt.text = textCutToFit(opt.text, opt.fontMetrics, opt.rect.width(), opt.textElideMode);
     const QBrush background = roleBrush(index, Qt::BackgroundRole);
-    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), option, opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
     if (background.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, background);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
@@ -212,7 +194,7 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->fillRect(rect, background);
     if (selected)
         painter->fillRect(rect, opt.palette.brush(QPalette::Highlight));
-    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), option, opt, background);
+    const QBrush foreground = readableForeground(roleBrush(index, Qt::ForegroundRole), opt, background);
 
     const QVariant decoration = index.model() ? index.data(Qt::DecorationRole) : QVariant();
     if (decoration.isValid() && !decoration.isNull()) {

@@ -4,10 +4,9 @@
 
 class MPalette;
 
-/// The item delegate of the console's tables: the application palette, a
-/// translucent blue selection (darker in dark mode), no focus rectangle, no
-/// wrapping, and the model's background and foreground brushes honoured in
-/// selected rows too.
+/// The item delegate of the console's tables: the application palette with
+/// its one selection look, no focus rectangle, no wrapping, and the model's
+/// background and foreground brushes honoured in rows that are not selected.
 class StyledItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -15,8 +14,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    /// The selection colour of the palette's mode.
-    static QColor highlightColor(bool dark);
     /// The text cut to what can show in `width` pixels and still be elided
     /// there: shaping a long text (a user agent, an address) costs far more
     /// than the few characters a cell shows of it.
@@ -36,15 +33,12 @@ protected:
     static QBrush roleBrush(const QModelIndex& index, int role);
     /// The palette colour role that the widget paints its background with.
     static QPalette::ColorRole backgroundColorRole(const QWidget* widget);
-    /// The model's foreground as the cell shows it: darkened or lightened
-    /// only as far as text needs to read on the selection over the cell's
-    /// background (a link's blue on the pale selection), or on the model's
-    /// own background (a link on the green row of a chat of mine). Unchanged
-    /// for a plain cell.
-    /// `viewOption` is the option as the view gave it, `option` as
-    /// initStyleOption made it.
-    static QBrush readableForeground(
-        const QBrush& foreground, const QStyleOptionViewItem& viewOption, const QStyleOptionViewItem& option, const QBrush& background);
+    /// The model's foreground as the cell shows it: on a selected row the
+    /// selection's text colour; on the model's own background (a link on the
+    /// green row of a chat of mine) darkened or lightened only as far as text
+    /// needs to read on it; unchanged for a plain cell. `option` is the
+    /// option as initStyleOption made it.
+    static QBrush readableForeground(const QBrush& foreground, const QStyleOptionViewItem& option, const QBrush& background);
 
 private:
     // The option palette, made once per application palette: every cell of every paint needs it.
@@ -53,7 +47,7 @@ private:
     mutable QPalette m_optionPalette;
 };
 
-/// Draws a cell without the style: background, translucent selection over it,
+/// Draws a cell without the style: background, the selection over it,
 /// the decoration pixmap 1 dip from the left edge and the elided text 3 dip
 /// after it, vertically centred. Tables put it on the columns that show icons.
 class CustomDrawItemDelegate : public StyledItemDelegate

@@ -24,8 +24,8 @@ private Q_SLOTS:
     void scrollBarsLieOverTheRows();
     void styleOptionHasNoFocusNoWrapAndPaletteSelection_data();
     void styleOptionHasNoFocusNoWrapAndPaletteSelection();
-    void selectionLiesOverTheModelBackground_data();
-    void selectionLiesOverTheModelBackground();
+    void selectionCoversTheModelBackground_data();
+    void selectionCoversTheModelBackground();
     void customDrawnTextStartsAfterTheDecoration_data();
     void customDrawnTextStartsAfterTheDecoration();
     void longTextsAreCutButStillElided_data();
@@ -168,20 +168,20 @@ void tst_StyledTableView::styleOptionHasNoFocusNoWrapAndPaletteSelection()
     QVERIFY(!option.features.testFlag(QStyleOptionViewItem::WrapText));
     QVERIFY(option.showDecorationSelected);
     QCOMPARE(option.backgroundBrush.style(), Qt::NoBrush);
-    const QColor highlight = option.palette.color(QPalette::Inactive, QPalette::Highlight);
-    QCOMPARE(highlight, dark ? QColor(188, 220, 244, 160).darker(250) : QColor(188, 220, 244, 160));
-    QCOMPARE(option.palette.color(QPalette::Active, QPalette::Highlight), highlight);
-    QCOMPARE(option.palette.color(QPalette::HighlightedText), dark ? QColor(240, 240, 240) : QColor(Qt::black));
+    // The palette's one selection, active or not, with its white text.
+    QCOMPARE(option.palette.color(QPalette::Inactive, QPalette::Highlight), f.palette.highlight);
+    QCOMPARE(option.palette.color(QPalette::Active, QPalette::Highlight), f.palette.highlight);
+    QCOMPARE(option.palette.color(QPalette::HighlightedText), QColor(Qt::white));
 }
 
-void tst_StyledTableView::selectionLiesOverTheModelBackground_data()
+void tst_StyledTableView::selectionCoversTheModelBackground_data()
 {
     QTest::addColumn<bool>("customDrawn");
     QTest::newRow("style-drawn column") << false;
     QTest::newRow("custom-drawn column") << true;
 }
 
-void tst_StyledTableView::selectionLiesOverTheModelBackground()
+void tst_StyledTableView::selectionCoversTheModelBackground()
 {
     QFETCH(bool, customDrawn);
     Fixture f;
@@ -194,7 +194,7 @@ void tst_StyledTableView::selectionLiesOverTheModelBackground()
     const QImage plain = paintCell(delegate, f.view, f.model.index(0, 0), false);
     QVERIFY(near(plain.pixelColor(60, 12), background));
     const QImage selected = paintCell(delegate, f.view, f.model.index(0, 0), true);
-    const QColor expected = ColorUtil::combineColors(background, StyledItemDelegate::highlightColor(false));
+    const QColor expected = f.palette.highlight;
     QVERIFY2(
         near(selected.pixelColor(60, 12), expected), qPrintable(selected.pixelColor(60, 12).name() + " instead of " + expected.name()));
 }
@@ -283,14 +283,13 @@ void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows()
     CustomDrawItemDelegate custom(nullptr);
     const QStyledItemDelegate& delegate = customDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
     const QImage image = paintCell(delegate, f.view, f.model.index(0, 0), selected);
-    bool blueInk = false;
-    for (int x = 0; x < image.width() && !blueInk; ++x) {
-        for (int y = 0; y < image.height() && !blueInk; ++y) {
-            const QColor c = image.pixelColor(x, y);
-            blueInk = c.blue() > 150 && c.red() < 90 && c.green() < 110;
-        }
-    }
-    QVERIFY(blueInk);
+    // The model's colour on a plain row; the selection's white on a selected one.
+    const QColor surface = image.pixelColor(image.width() - 1, 0);
+    const QColor ink = mostContrastingInk(image, surface);
+    if (selected)
+        QVERIFY2(ink.red() > 240 && ink.green() > 240 && ink.blue() > 240, qPrintable(ink.name()));
+    else
+        QVERIFY2(ink.blue() > 150 && ink.red() < 90 && ink.green() < 110, qPrintable(ink.name()));
 }
 
 void tst_StyledTableView::linkColourReadsOnTheSelection_data()
@@ -328,15 +327,14 @@ void tst_StyledTableView::linkColourReadsOnTheSelection()
     const QColor ink = mostContrastingInk(image, selection);
     const double best = ColorUtil::contrastRatio(ink, selection);
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), selection.name()).arg(best)));
-    // Still the link's hue: darkened or lightened, not replaced.
-    QVERIFY(ink.blue() > ink.red());
+    QCOMPARE(selection, f.palette.highlight);
 }
 
 void tst_StyledTableView::linkColourReadsOnAColouredRow_data()
 {
     QTest::addColumn<bool>("customDrawn");
     QTest::addColumn<QColor>("background");
-    // The rows of a chat of mine and of a find match, light and dark.
+    // A colour of the model's own, light and dark.
     QTest::newRow("style-drawn, light green") << false << QColor(186, 239, 186);
     QTest::newRow("style-drawn, dark green") << false << QColor(27, 114, 27);
     QTest::newRow("custom-drawn, dark green") << true << QColor(27, 114, 27);

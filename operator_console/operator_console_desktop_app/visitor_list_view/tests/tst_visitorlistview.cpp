@@ -5,6 +5,7 @@
 #include "visitor_list_view/tests/visitortablefixture.h"
 
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_middle/mcombobox.h"
 #include "test_support/logcapture.h"
@@ -191,7 +192,7 @@ void tst_VisitorListView::findDialogHighlightsInTheTable()
     box->setEditText(QStringLiteral("cable"));
     f.list->findDialog()->findChild<MButton*>(QStringLiteral("findButton"))->click();
     const QModelIndex host = f.tableModel()->index(f.rowOf(1), VisitorTableColumn::Host);
-    QCOMPARE(host.data(Qt::BackgroundRole).value<QColor>(), QColor(186, 239, 186));
+    QCOMPARE(host.data(Qt::BackgroundRole).value<QColor>(), MPalette::instance(f.list)->rowFound);
     QVERIFY(f.list->findDialog()->isVisible());
 }
 

@@ -180,15 +180,13 @@ void tst_VisitorTableModel::removalsGoInRunsFromTheLastRow()
 void tst_VisitorTableModel::frozenTableKeepsLeaversGreyAndAddsNoRows_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<QColor>("grey");
-    QTest::newRow("light") << false << QColor(211, 211, 211);
-    QTest::newRow("dark") << true << QColor(84, 84, 84);
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
 }
 
 void tst_VisitorTableModel::frozenTableKeepsLeaversGreyAndAddsNoRows()
 {
     QFETCH(bool, dark);
-    QFETCH(QColor, grey);
     Fixture f(QStringLiteral("vtm-frozen"));
     if (dark)
         f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
@@ -206,7 +204,7 @@ void tst_VisitorTableModel::frozenTableKeepsLeaversGreyAndAddsNoRows()
     f.addVisitors({ 3 });
     QCOMPARE(f.tableModel()->rowCount(), 2);
     const int row = f.rowOf(1);
-    QCOMPARE(f.tableModel()->index(row, VisitorTableColumn::Host).data(Qt::BackgroundRole).value<QColor>().rgb(), grey.rgb());
+    QCOMPARE(f.tableModel()->index(row, VisitorTableColumn::Host).data(Qt::BackgroundRole).value<QColor>().rgb(), f.palette.rowLeft.rgb());
     QVERIFY(!f.tableModel()->index(f.rowOf(2), VisitorTableColumn::Host).data(Qt::BackgroundRole).isValid());
     const Visitor* cached = f.tableModel()->index(row, 0).data(VisitorTableModel::VisitorRole).value<const Visitor*>();
     QCOMPARE(cached->m_visitorId, qint64(1));
@@ -238,7 +236,7 @@ void tst_VisitorTableModel::visitorLeavingTheSiteLosesItsRowUnlessFrozen()
     f.view->freezeVisitorList(true);
     f.addVisitor(gone);
     QVERIFY(f.rowOf(1) >= 0);
-    QCOMPARE(f.tableModel()->index(f.rowOf(1), 0).data(Qt::BackgroundRole).value<QColor>(), QColor(211, 211, 211));
+    QCOMPARE(f.tableModel()->index(f.rowOf(1), 0).data(Qt::BackgroundRole).value<QColor>(), f.palette.rowLeft);
     f.view->freezeVisitorList(false);
     QCOMPARE(f.rowOf(1), -1);
     gone.id = 2;
@@ -288,7 +286,7 @@ void tst_VisitorTableModel::findHighlightAnnouncesOnlyChangedCells()
     f.tableModel()->setSearchPhrase(QStringLiteral("ab"));
     QCOMPARE(recorder.log.size(), 3);
     QVERIFY(found(1, VisitorTableColumn::Host) && found(1, VisitorTableColumn::UserAgent) && found(2, VisitorTableColumn::Host));
-    QCOMPARE(f.tableModel()->index(f.rowOf(1), VisitorTableColumn::Host).data(Qt::BackgroundRole).value<QColor>(), QColor(186, 239, 186));
+    QCOMPARE(f.tableModel()->index(f.rowOf(1), VisitorTableColumn::Host).data(Qt::BackgroundRole).value<QColor>(), f.palette.rowFound);
 
     recorder.log.clear();
     f.view->findText(QStringLiteral("Ab"), Qt::CaseInsensitive);
@@ -361,15 +359,13 @@ void tst_VisitorTableModel::linksOfPageAndReferrerAreTheVisitorsOwn()
 void tst_VisitorTableModel::currentRoomRowIsGreen_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<QColor>("green");
-    QTest::newRow("light") << false << QColor(186, 239, 186);
-    QTest::newRow("dark") << true << QColor(27, 114, 27);
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
 }
 
 void tst_VisitorTableModel::currentRoomRowIsGreen()
 {
     QFETCH(bool, dark);
-    QFETCH(QColor, green);
     Fixture f(QStringLiteral("vtm-current"));
     if (dark)
         f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));
@@ -378,6 +374,7 @@ void tst_VisitorTableModel::currentRoomRowIsGreen()
     f.addRoom(20);
     f.makeView();
     f.setRelations({ { 1, 10 }, { 2, 20 } });
+    const QColor green = f.palette.rowMine;
     auto background = [&](qint64 id) { return f.tableModel()->index(f.rowOf(id), VisitorTableColumn::Hits).data(Qt::BackgroundRole); };
     f.context->setCurrentRoom(20);
     QVERIFY(!background(1).isValid());

@@ -32,10 +32,6 @@ namespace visitor_list_view_impl {
 
 namespace {
 
-const QColor FoundColor(186, 239, 186);
-const QColor FoundColorDark(27, 114, 27);
-const QColor LeftSiteColor(211, 211, 211);
-
 constexpr int TextAlignmentCentered = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int TextAlignmentLeft = Qt::AlignVCenter;
 
@@ -726,14 +722,14 @@ QVariant VisitorTableModel::displayFontData(const QModelIndex& index) const
 QVariant VisitorTableModel::backgroundData(const QModelIndex& index) const
 {
     const VisitorTableModelRowData* row = m_rows.at(index.row());
-    const bool dark = m_palette->isDark();
+    // A match, a visitor who left and the chat shown: each its own colour.
     if (row->searchPhraseMatches[size_t(index.column())])
-        return dark ? FoundColorDark : FoundColor;
+        return m_palette->rowFound;
     if (!row->isOnSite)
-        return LeftSiteColor.darker(dark ? 250 : 100);
+        return m_palette->rowLeft;
     if (row->chatStatus == VisitorChatStatus::InMyChat
         && m_viewContext->isRoomCurrent(m_viewContext->model->visitorToRoomRelations->findRoomByVisitorId(row->visitorId)))
-        return dark ? FoundColorDark : FoundColor;
+        return m_palette->rowMine;
     return QVariant();
 }
 
