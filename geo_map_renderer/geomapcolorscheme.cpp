@@ -24,7 +24,8 @@ GeoMapColorScheme::GeoMapColorScheme(const MPalette* palette)
     clockNumbers = palette->text(1);
     clockBar = palette->bg(5);
     clockOddCells = dark ? palette->bg(4) : palette->bg(1);
-    gridNumbers = palette->text(3);
+    // The degrees as well: small text on land and sea.
+    gridNumbers = palette->text(1);
     land = dark ? palette->bg(5) : palette->bg(0);
     countryBorders = palette->gridLine;
     antarctica = withAlpha(land, land.alpha() / 2);

@@ -39,7 +39,7 @@ void tst_GeoMapColorScheme::greyPaletteKeepsColours()
     // Grey colours come through the saturation step unchanged (it works on
     // 8-bit ARGB values).
     QCOMPARE(scheme.gridLines.rgba(), QColor(palette.gridLine).rgba());
-    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.text(3)).rgba());
+    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.text(1)).rgba());
     QCOMPARE(scheme.countryBorders.rgba(), QColor(palette.gridLine).rgba());
     QCOMPARE(scheme.oceanTop.rgba(), QColor(palette.bg(dark ? 2 : 5)).rgba());
     QCOMPARE(scheme.oceanBottom.rgba(), QColor(palette.bg(dark ? 3 : 6)).rgba());
@@ -56,8 +56,8 @@ void tst_GeoMapColorScheme::mapReadsInBothModes_data()
     greyPaletteKeepsColours_data();
 }
 
-// With every switch off only land and sea are left: they must differ, and the
-// hours must read on their bar.
+// With every switch off only land and sea are left: they must differ, the
+// hours must read on their bar and the degrees on the map.
 void tst_GeoMapColorScheme::mapReadsInBothModes()
 {
     QFETCH(bool, dark);
@@ -71,6 +71,11 @@ void tst_GeoMapColorScheme::mapReadsInBothModes()
     QVERIFY2(bottom >= 1.2, qPrintable(QString::number(bottom)));
     for (const QColor& cell : { scheme.clockBar, scheme.clockOddCells }) {
         const double ratio = ColorUtil::contrastRatio(scheme.clockNumbers, cell);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+    // The degrees are small text on land and sea.
+    for (const QColor& surface : { scheme.land, scheme.oceanTop, scheme.oceanBottom }) {
+        const double ratio = ColorUtil::contrastRatio(scheme.gridNumbers, surface);
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 }

@@ -165,7 +165,11 @@ void tst_GeoLocationMapView::visitorOfUnknownLocationAppearsWhenPlaced()
     QTRY_VERIFY_WITH_TIMEOUT(!page->scene()->image().isNull(), SceneWaitMillis);
     const QImage picture = page->scene()->image();
     const QPoint point = GeoMapImage(picture).positionOnImage(52.52, 13.405);
-    QTRY_COMPARE_WITH_TIMEOUT(page->scene()->image().pixel(point), qRgb(0xff, 0, 0), SceneWaitMillis);
+    const auto red = [&] {
+        const QColor dot = page->scene()->image().pixelColor(point);
+        return dot.red() > 150 && dot.green() < 100 && dot.blue() < 100;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(red(), SceneWaitMillis);
 
     f.viewModel.emitEvent({}, {}, { 7 });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64> { 8 }, SceneWaitMillis);

@@ -58,7 +58,7 @@ void tst_Scene::composesMarksOverACopyOfTheBackground()
     const QImage picture = scene.image();
     QCOMPARE(picture.size(), QSize(1202, 603));
     const QPoint point = map.positionOnImage(10, 10);
-    QCOMPARE(picture.pixel(point), qRgb(0xff, 0, 0));
+    QCOMPARE(picture.pixel(point), QColor::fromString(QLatin1String(ThemeBuilder::VisitorColour)).rgb());
     QCOMPARE(picture.pixel(0, 0), qRgb(0, 0, 255));
     // The background itself is untouched.
     QCOMPARE(scene.sceneModel()->geoMapImage().image.pixel(point), qRgb(0, 0, 255));

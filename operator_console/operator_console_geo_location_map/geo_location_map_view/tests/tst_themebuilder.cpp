@@ -55,8 +55,9 @@ class tst_ThemeBuilder : public QObject
 private Q_SLOTS:
     void visitorDotAndPulseKeepTheirColours();
     void chatMarksKeepTheirColours();
-    void notChattingMarkShowsOnTheMap_data();
-    void notChattingMarkShowsOnTheMap();
+    void marksShowOnTheMap_data();
+    void marksShowOnTheMap();
+    void newVisitorWordReadsOnItsDisc();
     void newVisitorPinHasItsTipAtTheBottomCentre();
     void artworkIsBundled();
     void pulseFadesOut_data();
@@ -67,9 +68,9 @@ private Q_SLOTS:
 void tst_ThemeBuilder::visitorDotAndPulseKeepTheirColours()
 {
     // A red visitor and a green page pulse, in light and dark alike.
-    const QColor dotFill("#ff0000");
-    const QColor dotOutline("#800000");
-    const QColor pulseFill("#00ff00");
+    const QColor dotFill = QColor::fromString(QLatin1String(ThemeBuilder::VisitorColour));
+    const QColor dotOutline = dotFill.darker(175);
+    const QColor pulseFill = QColor::fromString(QLatin1String(ThemeBuilder::ChattingColour));
     const Theme theme = ThemeBuilder().build();
     QVERIFY(!theme.isNull);
     QCOMPARE(theme.visitorMark.size(), QSize(12, 12));
@@ -77,21 +78,24 @@ void tst_ThemeBuilder::visitorDotAndPulseKeepTheirColours()
     // Outside the inscribed circle from (1, 1) only the outline's edge reaches.
     // (Partly covered: undoing the premultiplication may be off by one.)
     const QColor outline = colourAt(theme.visitorMark, 6, 0);
-    QVERIFY(qAbs(outline.red() - dotOutline.red()) <= 1 && qAbs(outline.green() - dotOutline.green()) <= 1 && outline.blue() == 0);
+    QVERIFY(qAbs(outline.red() - dotOutline.red()) <= 1 && qAbs(outline.green() - dotOutline.green()) <= 1
+        && qAbs(outline.blue() - dotOutline.blue()) <= 1);
     QCOMPARE(qAlpha(theme.visitorMark.pixel(0, 0)), 0);
 
     QCOMPARE(theme.navigationAnimation.size(), 40);
     // Frame 20 is drawn at opacity 0.730.
     const QColor pulse = colourAt(theme.navigationAnimation[20], 40, 40);
-    QCOMPARE(pulse.rgb(), pulseFill.rgb());
+    QVERIFY(qAbs(pulse.red() - pulseFill.red()) <= 1 && qAbs(pulse.green() - pulseFill.green()) <= 1
+        && qAbs(pulse.blue() - pulseFill.blue()) <= 1);
     QVERIFY(qAbs(pulse.alpha() - 186) <= 1);
 }
 
 void tst_ThemeBuilder::chatMarksKeepTheirColours()
 {
     const Theme theme = ThemeBuilder().build();
-    const QList<QPair<QImage, QRgb>> marks { { theme.chattingMark1, qRgb(0x00, 0xff, 0x00) },
-        { theme.chattingMark3, qRgb(0xff, 0x80, 0x00) }, { theme.chattingMark2, qRgb(0x40, 0x60, 0x60) } };
+    const auto rgb = [](const char* name) { return QColor::fromString(QLatin1String(name)).rgb(); };
+    const QList<QPair<QImage, QRgb>> marks { { theme.chattingMark1, rgb(ThemeBuilder::ChattingColour) },
+        { theme.chattingMark3, rgb(ThemeBuilder::OtherChatColour) }, { theme.chattingMark2, rgb(ThemeBuilder::NotChattingColour) } };
     for (const auto& [mark, colour] : marks) {
         QCOMPARE(mark.size(), QSize(40, 40));
         QVERIFY(opaquePixels(mark) > 100);
@@ -99,32 +103,74 @@ void tst_ThemeBuilder::chatMarksKeepTheirColours()
     }
 }
 
-void tst_ThemeBuilder::notChattingMarkShowsOnTheMap_data()
+void tst_ThemeBuilder::marksShowOnTheMap_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    QTest::addColumn<int>("mark");
+    for (bool dark : { false, true }) {
+        const char* mode = dark ? "dark" : "light";
+        QTest::addRow("visitor, %s", mode) << dark << 0;
+        QTest::addRow("chat in the room shown, %s", mode) << dark << 1;
+        QTest::addRow("chat of no room of mine, %s", mode) << dark << 2;
+        QTest::addRow("chat in another room, %s", mode) << dark << 3;
+        QTest::addRow("page opened, %s", mode) << dark << 4;
+        QTest::addRow("new visitor's pin, %s", mode) << dark << 5;
+    }
 }
 
-// The grey-teal mark stands out from land and sea at 3:1 on the map of
-// either mode; the light map keeps its own grey-teal, the dark one a lighter
-// one of the same hue. The other marks keep their colours.
-void tst_ThemeBuilder::notChattingMarkShowsOnTheMap()
+// Every mark stands out from land and sea at 3:1 on the map of either mode and
+// keeps its hue, so that its colour means the same in both.
+void tst_ThemeBuilder::marksShowOnTheMap()
 {
     QFETCH(bool, dark);
+    QFETCH(int, mark);
     MPalette palette;
     if (dark)
         palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     const GeoMapColorScheme map(&palette);
     const Theme theme = ThemeBuilder(map).build();
-    const QColor mark = QColor::fromRgb(dominantColour(theme.chattingMark2));
+    const char* given[] = { ThemeBuilder::VisitorColour, ThemeBuilder::ChattingColour, ThemeBuilder::NotChattingColour,
+        ThemeBuilder::OtherChatColour, ThemeBuilder::ChattingColour, ThemeBuilder::NewVisitorColour };
+    QColor colour;
+    switch (mark) {
+    case 0:
+        colour = colourAt(theme.visitorMark, 6, 6);
+        break;
+    case 1:
+        colour = QColor::fromRgb(dominantColour(theme.chattingMark1));
+        break;
+    case 2:
+        colour = QColor::fromRgb(dominantColour(theme.chattingMark2));
+        break;
+    case 3:
+        colour = QColor::fromRgb(dominantColour(theme.chattingMark3));
+        break;
+    case 4:
+        colour = colourAt(theme.navigationAnimation[10], 40, 40);
+        break;
+    default:
+        colour = colourAt(theme.newVisitorMark, 20, 50);
+        break;
+    }
+    colour.setAlpha(255);
     for (const QColor& surface : { map.land, map.oceanTop, map.oceanBottom })
-        QVERIFY2(ColorUtil::contrastRatio(mark, surface) >= 2.95, qPrintable(mark.name() + QLatin1Char(' ') + surface.name()));
-    if (!dark)
-        QCOMPARE(mark, QColor(0x40, 0x60, 0x60));
-    QCOMPARE(mark.hue(), QColor(0x40, 0x60, 0x60).hue());
-    QCOMPARE(dominantColour(theme.chattingMark1), qRgb(0x00, 0xff, 0x00));
-    QCOMPARE(dominantColour(theme.chattingMark3), qRgb(0xff, 0x80, 0x00));
+        QVERIFY2(ColorUtil::contrastRatio(colour, surface) >= 2.95, qPrintable(colour.name() + QLatin1Char(' ') + surface.name()));
+    QVERIFY2(qAbs(colour.hue() - QColor::fromString(QLatin1String(given[mark])).hue()) <= 3, qPrintable(colour.name()));
+}
+
+void tst_ThemeBuilder::newVisitorWordReadsOnItsDisc()
+{
+    // The word "NEW" is text on the pin's white disc.
+    const QImage pin = ThemeBuilder().drawNewVisitorMark();
+    double best = 1;
+    for (int x = 8; x < 32; ++x) {
+        for (int y = 14; y < 26; ++y) {
+            const QColor c = colourAt(pin, x, y);
+            if (c.alpha() == 255)
+                best = std::max(best, ColorUtil::contrastRatio(c, Qt::white));
+        }
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
 }
 
 void tst_ThemeBuilder::newVisitorPinHasItsTipAtTheBottomCentre()

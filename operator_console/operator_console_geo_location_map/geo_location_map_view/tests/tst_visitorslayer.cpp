@@ -21,6 +21,12 @@ QRgb rgbAt(const QImage& image, const QPoint& point)
     return image.convertToFormat(QImage::Format_ARGB32).pixel(point) | 0xff000000;
 }
 
+// A mark's colour as a theme without a map draws it.
+QRgb rgbOf(const char* name)
+{
+    return QColor::fromString(QLatin1String(name)).rgb();
+}
+
 // A model with the marks and a background of the map's proportions.
 struct Fixture
 {
@@ -65,11 +71,11 @@ void tst_VisitorsLayer::marksByStatusAndPresence_data()
 
     const QRgb none = 0;
     QTest::newRow("on site, no status: only the dot") << 0 << true << true << none;
-    QTest::newRow("off site, status 1: only the mark") << 1 << false << false << qRgb(0x00, 0xff, 0x00);
+    QTest::newRow("off site, status 1: only the mark") << 1 << false << false << rgbOf(ThemeBuilder::ChattingColour);
     QTest::newRow("off site, no status: nothing") << 0 << false << false << none;
-    QTest::newRow("on site, status 2: mark over the dot") << 2 << true << true << qRgb(0x40, 0x60, 0x60);
-    QTest::newRow("status 3") << 3 << true << true << qRgb(0xff, 0x80, 0x00);
-    QTest::newRow("unknown status 5 as 3") << 5 << false << false << qRgb(0xff, 0x80, 0x00);
+    QTest::newRow("on site, status 2: mark over the dot") << 2 << true << true << rgbOf(ThemeBuilder::NotChattingColour);
+    QTest::newRow("status 3") << 3 << true << true << rgbOf(ThemeBuilder::OtherChatColour);
+    QTest::newRow("unknown status 5 as 3") << 5 << false << false << rgbOf(ThemeBuilder::OtherChatColour);
 }
 
 void tst_VisitorsLayer::marksByStatusAndPresence()
@@ -91,7 +97,7 @@ void tst_VisitorsLayer::marksByStatusAndPresence()
     if (mark == 0) {
         QCOMPARE(dotShows, dot);
         if (dot)
-            QCOMPARE(rgbAt(image, point), qRgb(0xff, 0x00, 0x00));
+            QCOMPARE(rgbAt(image, point), rgbOf(ThemeBuilder::VisitorColour));
     } else {
         // The mark's upper left corner bracket (the 24-unit view box drawn at 40 pixels).
         QCOMPARE(rgbAt(image, point + QPoint(-15, -10)), mark);
@@ -106,7 +112,7 @@ void tst_VisitorsLayer::lastVisitorsMarkIsOnTop()
     f.model.setVisitorItems({ VisitorItem(1, 10, 10, "u", VisitorChatStatus::ChattingInMyCurrentRoom, true),
         VisitorItem(2, 10, 10, "u", VisitorChatStatus::ChattingWithOtherOperator, true) });
     const QPoint point = f.model.geoMapImage().positionOnImage(10, 10);
-    QCOMPARE(rgbAt(f.layerImage(), point + QPoint(-15, -10)), qRgb(0xff, 0x80, 0x00));
+    QCOMPARE(rgbAt(f.layerImage(), point + QPoint(-15, -10)), rgbOf(ThemeBuilder::OtherChatColour));
 }
 
 void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
@@ -129,10 +135,10 @@ void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
     f.model.setVisitorItems({ VisitorItem(1, 0, 0, "u", VisitorChatStatus::NoStatus, true) });
     QVERIFY(f.layer.isChangedSinceLastDraw());
     const QPoint point = f.model.geoMapImage().positionOnImage(0, 0);
-    QCOMPARE(rgbAt(f.layerImage(), point), qRgb(0xff, 0x00, 0x00));
+    QCOMPARE(rgbAt(f.layerImage(), point), rgbOf(ThemeBuilder::VisitorColour));
     f.model.setTheme(blue);
     QVERIFY(!f.layer.isChangedSinceLastDraw());
-    QCOMPARE(rgbAt(f.layerImage(), point), qRgb(0xff, 0x00, 0x00));
+    QCOMPARE(rgbAt(f.layerImage(), point), rgbOf(ThemeBuilder::VisitorColour));
 
     // Another size composes again, with the new theme; the dot keeps its pixel size.
     QImage small(601, 301, QImage::Format_ARGB32_Premultiplied);
@@ -239,9 +245,12 @@ void tst_AnimationsLayer::pinsAreDrawnAbovePulses()
         layer.draw(&image);
     // Just above its tip the pin hides the pulse's disc; beside the tip the disc shows.
     const QPoint point = f.model.geoMapImage().positionOnImage(10, 10);
-    QVERIFY(rgbAt(image, point + QPoint(0, -10)) != qRgb(0x00, 0xff, 0x00));
+    QVERIFY(rgbAt(image, point + QPoint(0, -10)) != rgbOf(ThemeBuilder::ChattingColour));
     QVERIFY(qAlpha(image.pixel(point + QPoint(0, -10))) > 0);
-    QCOMPARE(rgbAt(image, point + QPoint(15, 0)), qRgb(0x00, 0xff, 0x00));
+    // (Composited over earlier frames: within the rounding of premultiplied channels.)
+    const QRgb disc = rgbAt(image, point + QPoint(15, 0));
+    const QRgb green = rgbOf(ThemeBuilder::ChattingColour);
+    QVERIFY(qAbs(qRed(disc) - qRed(green)) <= 2 && qAbs(qGreen(disc) - qGreen(green)) <= 2 && qAbs(qBlue(disc) - qBlue(green)) <= 2);
 }
 
 TALVORA_TEST_CLASS(tst_VisitorsLayer)

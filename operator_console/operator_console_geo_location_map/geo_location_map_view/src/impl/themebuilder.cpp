@@ -36,28 +36,31 @@ ThemeBuilder::ThemeBuilder(const GeoMapColorScheme& map)
     : m_mapSurfaces { map.land, map.oceanTop, map.oceanBottom }
 { }
 
+QColor ThemeBuilder::onMap(const QColor& color) const
+{
+    QColor result = color;
+    for (const QColor& surface : m_mapSurfaces)
+        result = ColorUtil::withContrast(result, surface, 3.0);
+    return result;
+}
+
 Theme ThemeBuilder::build() const
 {
-    // The dark grey-teal vanishes on a dark map: it keeps its hue and gets
-    // light enough to stand out from land and sea (3:1, as a control's edge).
-    QColor notChatting = QColor::fromString(QLatin1String(NotChattingColour));
-    for (const QColor& surface : m_mapSurfaces) {
-        if (ColorUtil::contrastRatio(notChatting, surface) < 3.0 && surface.lightnessF() < 0.5)
-            notChatting = ColorUtil::withContrast(notChatting, surface, 3.0);
-    }
-    return Theme(drawVisitorMark(), drawChattingMark(QStringLiteral("#00ff00")), drawChattingMark(QStringLiteral("#ff8000")),
-        drawChattingMark(notChatting.name()), drawNewVisitorMark(), drawNavigationAnimation());
+    const auto mark = [this](const char* colour) { return drawChattingMark(onMap(QColor::fromString(QLatin1String(colour))).name()); };
+    return Theme(drawVisitorMark(), mark(ChattingColour), mark(OtherChatColour), mark(NotChattingColour), drawNewVisitorMark(),
+        drawNavigationAnimation());
 }
 
 QImage ThemeBuilder::drawVisitorMark() const
 {
     // A colour keeps one meaning in both modes: a visitor is a red dot, a page
     // opened a green pulse, like the green mark of a chat in the current room.
+    const QColor fill = onMap(QColor::fromString(QLatin1String(VisitorColour)));
     QImage image = transparentImage(m_visitorMarkSize, m_visitorMarkSize);
     QPainter painter(&image);
     painter.setRenderHints(m_renderHints);
-    painter.setPen(QPen(QColor("#800000"), 1));
-    painter.setBrush(QColor("#ff0000"));
+    painter.setPen(QPen(fill.darker(175), 1));
+    painter.setBrush(fill);
     painter.drawEllipse(QRect(1, 1, m_visitorMarkSize - 2, m_visitorMarkSize - 2));
     return image;
 }
@@ -71,7 +74,13 @@ QImage ThemeBuilder::drawChattingMark(const QString& color) const
 
 QImage ThemeBuilder::drawNewVisitorMark() const
 {
-    return renderSvg(Resources::global().newVisitorMarkSvg, 40, 60);
+    // The pin in the darker green of its word, which reads on the white disc;
+    // the pulse of a page opened beside it keeps the chat's lighter green.
+    const QColor pin = onMap(QColor::fromString(QLatin1String(NewVisitorColour)));
+    QByteArray svg = Resources::global().newVisitorMarkSvg;
+    svg.replace("#00E541", pin.name().toUtf8());
+    svg.replace("#019c11", pin.darker(150).name().toUtf8());
+    return renderSvg(svg, 40, 60);
 }
 
 float ThemeBuilder::navigationFrameOpacity(int frame)
@@ -83,8 +92,9 @@ float ThemeBuilder::navigationFrameOpacity(int frame)
 
 QList<QImage> ThemeBuilder::drawNavigationAnimation() const
 {
-    const QPen pen(QColor("#008000"), 1);
-    const QBrush brush(QColor("#00ff00"));
+    const QColor green = onMap(QColor::fromString(QLatin1String(ChattingColour)));
+    const QPen pen(green.darker(200), 1);
+    const QBrush brush(green);
     QList<QImage> frames;
     frames.reserve(NavigationFrameCount);
     for (int i = 0; i < NavigationFrameCount; ++i) {
