@@ -9,6 +9,7 @@
 #include "live_update/src/impl/msg.h"
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "qtaux_core_middle/datasizeformatter.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 
@@ -144,8 +145,12 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
     return host;
 });
 
-[[maybe_unused]] const bool upToDateState = gallery::registerState(
-    Component, "up-to-date-box", [](QWidget* host) { return embed(liveUpdate()->createNoUpdatesAvailableBox(), host); });
+[[maybe_unused]] const bool upToDateState = gallery::registerState(Component, "up-to-date-box", [](QWidget* host) {
+    // The box takes the link colour of the main window that shows it; the gallery has none, only the host.
+    QMessageBox* box = liveUpdate()->createNoUpdatesAvailableBox();
+    box->setText(box->text().replace(MPalette::global()->link.name(), MPalette::instance(host)->link.name()));
+    return embed(box, host);
+});
 
 [[maybe_unused]] const bool errorState = gallery::registerState(Component, "error-box", [](QWidget* host) {
     const QString text = liveUpdate()->errorBoxText();

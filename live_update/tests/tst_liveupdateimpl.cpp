@@ -234,9 +234,10 @@ void tst_LiveUpdateImpl::manualCheckWithoutNotifyIsUpToDate()
     QCOMPARE(box->text(),
         QStringLiteral(
             "<html><body><b>Your Operator Console is up to date</b><br>Version: 7.2.6, Platform: linux<br><br>"
-            "For more information please visit the <a style=\"color:#168acd\" href=\"https://www.talvora.com/live-chat-apps\">download "
+            "For more information please visit the <a style=\"color:%1\" href=\"https://www.talvora.com/live-chat-apps\">download "
             "page</a> "
-            "on our website.</body></html>"));
+            "on our website.</body></html>")
+            .arg(MPalette::global()->link.name()));
     // Its link goes through the one link opener, not the box's own label.
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);

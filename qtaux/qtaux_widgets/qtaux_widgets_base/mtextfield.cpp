@@ -36,6 +36,8 @@ constexpr int SpacingInDip = 3;
 constexpr int OverlayMarginInDip = 2;
 constexpr int SupportBarMarginInDip = 3;
 constexpr int RingAlpha = 64;
+// The contrast of text on its background (WCAG AA).
+constexpr double TextContrastRatio = 4.5;
 
 } // namespace
 
@@ -375,7 +377,6 @@ void MTextFieldOverlay::setAsteriskDrawn(bool drawn)
 
 void MTextFieldOverlay::setSupportingText(const QString& text, const QColor& color)
 {
-    m_supportBar->setSupportingText(text, color);
     if (color.isValid()) {
         const MPalette* palette = MPalette::instance(this);
         QColor tint = color;
@@ -384,6 +385,8 @@ void MTextFieldOverlay::setSupportingText(const QString& text, const QColor& col
     } else {
         m_ringColor = QColor();
     }
+    // The message lies on the ring's band.
+    m_supportBar->setSupportingText(text, color, m_ringColor);
     update();
 }
 
@@ -472,10 +475,11 @@ MTextFieldSupportBar::MTextFieldSupportBar(QWidget* parent)
     : QWidget(parent)
 { }
 
-void MTextFieldSupportBar::setSupportingText(const QString& text, const QColor& color)
+void MTextFieldSupportBar::setSupportingText(const QString& text, const QColor& color, const QColor& surface)
 {
     m_text = text;
     m_color = color;
+    m_surface = surface;
     refresh();
 }
 
@@ -494,8 +498,11 @@ void MTextFieldSupportBar::refresh()
         column->setContentsMargins(DpiInfo(this).dipToLogicalMargins(SupportBarMarginInDip));
         const MPalette* palette = MPalette::instance(this);
         QColor color = palette->text(0);
-        if (m_color.isValid())
+        if (m_color.isValid()) {
             color = palette->isDark() ? m_color.lighter(120) : m_color.darker(120);
+            const QColor surface = m_surface.isValid() ? m_surface : palette->qpalette().color(QPalette::Window);
+            color = ColorUtil::withContrast(color, surface, TextContrastRatio);
+        }
         auto* label = new QLabel(this);
         label->setWordWrap(true);
         label->setTextFormat(Qt::RichText);

@@ -121,7 +121,9 @@ class MTextFieldSupportBar : public QWidget
 public:
     explicit MTextFieldSupportBar(QWidget* parent);
 
-    void setSupportingText(const QString& text, const QColor& color);
+    /// The message in its colour, taken as far as it must to read on the
+    /// band it is drawn on (`surface`; invalid: the window).
+    void setSupportingText(const QString& text, const QColor& color, const QColor& surface = QColor());
     const QString& supportingText() const { return m_text; }
     void setCollapsed(bool collapsed);
     bool isCollapsed() const { return m_collapsed; }
@@ -136,5 +138,6 @@ Q_SIGNALS:
 private:
     QString m_text;
     QColor m_color;
+    QColor m_surface;
     bool m_collapsed = true;
 };

@@ -6,6 +6,8 @@
 #include "corner_notifications/tests/notificationfixture.h"
 #include "model_core/textmessagepool.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/resourcerequests.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -407,7 +410,14 @@ void tst_NotificationKinds::presence()
     placeNotifications();
     QCOMPARE(notification->windowTitle(), "Operator " + isolated("Bob") + " is now " + word);
     QCOMPARE(plainText(notification).simplified(), "Operator " + isolated("Bob") + " is now " + word);
-    QVERIFY(notification->html().contains("<b style=\"color:" + color + "\">" + word + "</b>"));
+    // The status's colour, taken as dark as it must be to read on the card (amber).
+    const QRegularExpression styled(QStringLiteral("<b style=\"color:(#[0-9a-f]{6})\">") + word + QStringLiteral("</b>"));
+    const QRegularExpressionMatch match = styled.match(notification->html());
+    QVERIFY(match.hasMatch());
+    const QColor shown = QColor::fromString(match.captured(1));
+    QVERIFY(qAbs(shown.hue() - QColor::fromString(color).hue()) <= 2);
+    const QColor card = MPalette::instance(notification)->qpalette().color(QPalette::Window);
+    QVERIFY2(ColorUtil::contrastRatio(shown, card) >= 4.5, qPrintable(shown.name()));
     QCOMPARE(notification->height(), 80);
     QVERIFY(buttonNames(notification).isEmpty());
     QVERIFY(hasIcon(notification));

@@ -2,6 +2,8 @@
 
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_core_middle/abstractinputvalidator.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/infobutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "test_support/htmlpayloads.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void editorTypes();
     void requiredEmptyFieldShowsTheAsterisk();
     void rejectedTextRingsAtOnceAndTellsWhileFocused();
+    void rejectionReadsOnItsBand_data();
+    void rejectionReadsOnItsBand();
     void validatorBringsItsInfoButton();
     void removingTheValidatorClearsTheMessage();
     void contextMenu_data();
@@ -193,6 +198,37 @@ void tst_MTextField::rejectedTextRingsAtOnceAndTellsWhileFocused()
     QVERIFY(field->overlay()->ringColor().isValid());
     field->setText(QStringLiteral("ok"));
     QVERIFY(!field->overlay()->ringColor().isValid());
+}
+
+void tst_MTextField::rejectionReadsOnItsBand_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The validator's pure red is taken as far as the text needs to read on the
+// tinted band under the field.
+void tst_MTextField::rejectionReadsOnItsBand()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(m_window);
+    auto* field = new MTextField(m_window);
+    m_window->layout()->addWidget(field);
+    field->setInputValidator(new AbstractInputValidator(1, 3));
+    field->setText(QStringLiteral("too long"));
+    MTextFieldSupportBar* bar = field->overlay()->supportBar();
+    bar->setCollapsed(false);
+    auto* message = bar->findChild<QLabel*>();
+    QVERIFY(message != nullptr);
+    static const QRegularExpression colour(QStringLiteral("color: (#[0-9a-f]{6})"));
+    const QRegularExpressionMatch match = colour.match(message->text());
+    QVERIFY(match.hasMatch());
+    const double ratio = ColorUtil::contrastRatio(QColor::fromString(match.captured(1)), field->overlay()->ringColor());
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 }
 
 void tst_MTextField::validatorBringsItsInfoButton()

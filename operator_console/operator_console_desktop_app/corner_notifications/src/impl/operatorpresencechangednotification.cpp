@@ -8,6 +8,7 @@
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "view_context/viewcontext.h"
 
@@ -59,10 +60,13 @@ OperatorPresenceChangedNotification::OperatorPresenceChangedNotification(ViewCon
         return;
     }
     const QString word = QLatin1String(look->word);
+    // The status's colour, as dark or light as it must be to read on the card.
+    const MPalette* palette = MPalette::instance(this);
+    const QColor color = ColorUtil::withContrast(QColor::fromString(QLatin1String(palette->isDark() ? look->colorOnDark : look->color)),
+        palette->qpalette().color(QPalette::Window), 4.5);
     setWindowTitle(Msg::operator_is_now().arg(OutsideText::isolated(anOperator->m_nickName)) + QLatin1Char(' ') + word);
     setHtml(Msg::operator_is_now().arg(QStringLiteral(" <b>") + OutsideText::isolatedHtml(anOperator->m_nickName) + QStringLiteral("</b>"))
-        + QStringLiteral(" <b style=\"color:%1\">%2</b>")
-              .arg(QLatin1String(MPalette::instance(this)->isDark() ? look->colorOnDark : look->color), word));
+        + QStringLiteral(" <b style=\"color:%1\">%2</b>").arg(color.name(), word));
     setIcon(iconImage(look->icon));
     setFixedHeight(FixedHeight);
 }
