@@ -24,8 +24,9 @@ GeoMapColorScheme::GeoMapColorScheme(const MPalette* palette)
     clockNumbers = palette->text(1);
     clockBar = palette->bg(5);
     clockOddCells = dark ? palette->bg(4) : palette->bg(1);
-    // The degrees as well: small text on land and sea.
-    gridNumbers = palette->text(1);
+    // The degrees are tiny text on land, sea, stripes and shadow: full strength,
+    // as anti-aliasing leaves their thin strokes fainter than the colour.
+    gridNumbers = palette->text(0);
     land = dark ? palette->bg(5) : palette->bg(0);
     countryBorders = palette->gridLine;
     antarctica = withAlpha(land, land.alpha() / 2);

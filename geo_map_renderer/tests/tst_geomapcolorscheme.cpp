@@ -39,7 +39,7 @@ void tst_GeoMapColorScheme::greyPaletteKeepsColours()
     // Grey colours come through the saturation step unchanged (it works on
     // 8-bit ARGB values).
     QCOMPARE(scheme.gridLines.rgba(), QColor(palette.gridLine).rgba());
-    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.text(1)).rgba());
+    QCOMPARE(scheme.gridNumbers.rgba(), QColor(palette.text(0)).rgba());
     QCOMPARE(scheme.countryBorders.rgba(), QColor(palette.gridLine).rgba());
     QCOMPARE(scheme.oceanTop.rgba(), QColor(palette.bg(dark ? 2 : 5)).rgba());
     QCOMPARE(scheme.oceanBottom.rgba(), QColor(palette.bg(dark ? 3 : 6)).rgba());

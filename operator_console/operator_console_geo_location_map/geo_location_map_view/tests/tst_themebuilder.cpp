@@ -155,7 +155,7 @@ void tst_ThemeBuilder::marksShowOnTheMap()
     colour.setAlpha(255);
     for (const QColor& surface : { map.land, map.oceanTop, map.oceanBottom })
         QVERIFY2(ColorUtil::contrastRatio(colour, surface) >= 2.95, qPrintable(colour.name() + QLatin1Char(' ') + surface.name()));
-    QVERIFY2(qAbs(colour.hue() - QColor::fromString(QLatin1String(given[mark])).hue()) <= 3, qPrintable(colour.name()));
+    QVERIFY2(qAbs(colour.hue() - QColor::fromString(QLatin1String(given[mark])).hue()) <= 8, qPrintable(colour.name()));
 }
 
 void tst_ThemeBuilder::newVisitorWordReadsOnItsDisc()

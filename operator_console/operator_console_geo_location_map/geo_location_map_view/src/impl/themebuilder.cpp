@@ -33,8 +33,17 @@ QImage renderSvg(const QByteArray& svg, int width, int height)
 } // namespace
 
 ThemeBuilder::ThemeBuilder(const GeoMapColorScheme& map)
-    : m_mapSurfaces { map.land, map.oceanTop, map.oceanBottom }
-{ }
+{
+    // Land and sea as the map shows them: under each time zone's stripe, and
+    // in the night's shadow.
+    for (const QColor& ground : { map.land, map.oceanTop, map.oceanBottom }) {
+        for (const QColor& stripe : { QColor(Qt::transparent), map.timeZones1, map.timeZones2, map.timeZones3, map.specialTimeZones }) {
+            const QColor day = ColorUtil::combineColors(ground, stripe);
+            m_mapSurfaces.append(day);
+            m_mapSurfaces.append(ColorUtil::combineColors(day, map.nightShadow));
+        }
+    }
+}
 
 QColor ThemeBuilder::onMap(const QColor& color) const
 {

@@ -47,7 +47,7 @@ public:
     static constexpr const char* NewVisitorColour = "#1a7f37";
 
 private:
-    QList<QColor> m_mapSurfaces; // Land and sea, when known.
+    QList<QColor> m_mapSurfaces; // Land and sea under stripes and shadow, when known.
     int m_visitorMarkSize = 12;
     QPainter::RenderHints m_renderHints = QPainter::Antialiasing;
 };
