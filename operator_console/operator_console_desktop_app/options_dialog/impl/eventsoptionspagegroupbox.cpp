@@ -4,7 +4,9 @@
 #include "options_dialog/impl/custombuttonstyle.h"
 #include "options_dialog/impl/msg.h"
 #include "options_dialog/impl/pagelayout.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
@@ -158,7 +160,9 @@ void EventsOptionsPageGroupBox::adjustControls()
         m_fileErrorLabel->clear();
         m_fileErrorLabel->setVisible(false);
     } else {
-        m_fileErrorLabel->setText(QStringLiteral("<span style=\"color:red\">%1</span>").arg(error.toHtmlEscaped()));
+        // Red, as dark or light as it must be to read on the page.
+        const QColor red = ColorUtil::withContrast(QColor(Qt::red), MPalette::instance(this)->qpalette().color(QPalette::Window), 4.5);
+        m_fileErrorLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(red.name(), error.toHtmlEscaped()));
         m_fileErrorLabel->setVisible(true);
     }
 

@@ -6,6 +6,8 @@
 #include "options_dialog/impl/eventsoptionspagegroupbox.h"
 #include "options_dialog/impl/selectspeakeroption.h"
 #include "options_gui_kit/restoredefaultslabel.h"
+#include "qtaux_gui/colorutil.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_middle/mcombobox.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -265,7 +268,14 @@ void tst_EventsPage::customFileErrors()
         QCOMPARE(label->text(), QString());
     } else {
         QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), QStringLiteral("<span style=\"color:red\">%1</span>").arg(error));
+        // In a red that reads on the page.
+        static const QRegularExpression red(QStringLiteral("^<span style=\"color:(#[0-9a-f]{6})\">(.*)</span>$"));
+        const QRegularExpressionMatch match = red.match(label->text());
+        QVERIFY(match.hasMatch());
+        QCOMPARE(match.captured(2), error);
+        const QColor shown = QColor::fromString(match.captured(1));
+        QCOMPARE(shown.hue(), 0);
+        QVERIFY(ColorUtil::contrastRatio(shown, MPalette::instance(label)->qpalette().color(QPalette::Window)) >= 4.5);
     }
     // The path is stored all the same, without its blanks.
     QCOMPARE(fixture.stored(2).m_customSoundFilePathName, path.trimmed());
