@@ -35,6 +35,7 @@ private Q_SLOTS:
     void contrast();
     void textRolesAreReadable_data();
     void textRolesAreReadable();
+    void rowsOfAMeaningAreToldApart();
 };
 
 void tst_MPalette::freshPaletteIsLightGrey()
@@ -445,6 +446,27 @@ void tst_MPalette::textRolesAreReadable()
     const double ratio = ColorUtil::contrastRatio(text, surface);
     if (ratio < minimum)
         QFAIL(qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(QColor::HexArgb), surface.name(), QString::number(ratio, 'f', 2))));
+}
+
+// A find match, the current chat and a visitor who left: amber, green and
+// grey, each set off from the field it lies in.
+void tst_MPalette::rowsOfAMeaningAreToldApart()
+{
+    for (bool dark : { false, true }) {
+        MPalette palette;
+        if (dark)
+            palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+        const QColor field = palette.qpalette().color(QPalette::Base);
+        const auto hueDistance = [](const QColor& a, const QColor& b) {
+            const int d = qAbs(a.hslHue() - b.hslHue());
+            return std::min(d, 360 - d);
+        };
+        QVERIFY(hueDistance(palette.rowFound, palette.rowMine) >= 60);
+        QVERIFY(palette.rowFound.hslSaturation() > 100 && palette.rowMine.hslSaturation() > 100);
+        QVERIFY(palette.rowLeft.hslSaturation() < 20);
+        for (const QColor& row : { palette.rowFound, palette.rowMine, palette.rowLeft })
+            QVERIFY2(ColorUtil::contrastRatio(row, field) >= 1.1, qPrintable(row.name() + QLatin1Char(' ') + field.name()));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_MPalette)
