@@ -1,5 +1,7 @@
 #include "qtaux_core_base/outsidetext.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t ZeroWidthSpace = 0x200B;
@@ -37,6 +39,23 @@ bool isInvisibleControl(char32_t codePoint)
     default:
         return false;
     }
+}
+
+bool isLineBreak(char16_t c)
+{
+    return c == u'\n' || c == u'\r' || c == 0x85 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// What singleLine() writes otherwise: C0 and C1 controls, DEL, the line and
+// paragraph separators, surrogates.
+bool isSpecialInLine(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || QChar::isSurrogate(c);
+}
+
+QString codeOf(char32_t codePoint)
+{
+    return QStringLiteral("<U+%1>").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -100,11 +119,38 @@ QString OutsideText::withVisibleControls(const QString& text)
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const char32_t codePoint = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         if (isInvisibleControl(codePoint))
-            result += QStringLiteral("<U+%1>").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+            result += codeOf(codePoint);
         else
             result += QStringView(text).mid(i, pair ? 2 : 1);
         if (pair)
             ++i;
+    }
+    return result;
+}
+
+QString OutsideText::singleLine(const QString& text)
+{
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isSpecialInLine(c.unicode()); });
+    if (first == text.cend())
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    result += QStringView(text.cbegin(), first);
+    for (qsizetype i = first - text.cbegin(); i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!isSpecialInLine(c)) {
+            result += QChar(c);
+        } else if (isLineBreak(c)) {
+            result += QChar(LineBreakMark);
+            // CR LF is one break.
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += QChar(c);
+            result += text.at(++i);
+        } else {
+            result += codeOf(c);
+        }
     }
     return result;
 }

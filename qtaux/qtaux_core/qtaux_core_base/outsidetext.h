@@ -26,6 +26,15 @@ public:
     /// must read exactly as it is stored, such as a file that will be run.
     static QString withVisibleControls(const QString& text);
 
+    /// The text for a place one line high (a table cell, a caption, a tab):
+    /// each line break (CR LF, CR, LF, NEL, U+2028, U+2029) as
+    /// `LineBreakMark`, and every other control character and every lone
+    /// surrogate as its code, e.g. "<U+0007>", which would otherwise show as
+    /// an empty box or start a line the place has no room for. Text without
+    /// any of them comes back as it is, without a copy.
+    static QString singleLine(const QString& text);
+    static constexpr char16_t LineBreakMark = 0x21B5;
+
     /// HTML-escaped, with a break opportunity in every run of more than
     /// `LongestUnbrokenRun` characters without blanks, so that a long name in
     /// a wrapped label stays inside its window.

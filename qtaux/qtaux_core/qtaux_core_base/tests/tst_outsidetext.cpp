@@ -14,6 +14,8 @@ private Q_SLOTS:
     void isolated();
     void withVisibleControls_data();
     void withVisibleControls();
+    void singleLine_data();
+    void singleLine();
     void wrappableHtmlShowsLiterally_data();
     void wrappableHtmlShowsLiterally();
 };
@@ -75,6 +77,35 @@ void tst_OutsideText::withVisibleControls()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(OutsideText::withVisibleControls(text), expected);
+}
+
+void tst_OutsideText::singleLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString mark = QString(QChar(OutsideText::LineBreakMark));
+    QTest::newRow("plain") << "Anna Berg"
+                           << "Anna Berg";
+    QTest::newRow("line breaks of every kind") << QStringLiteral("a\nb\r\nc\rd\u0085e\u2028f\u2029g")
+                                               << "a" + mark + "b" + mark + "c" + mark + "d" + mark + "e" + mark + "f" + mark + "g";
+    QTest::newRow("two breaks in a row") << "a\n\nb"
+                                         << "a" + mark + mark + "b";
+    QTest::newRow("controls") << QStringLiteral("a\u0007b\tc\u007Fd\u009Be\u0000") << "a<U+0007>b<U+0009>c<U+007F>d<U+009B>e<U+0000>";
+    QTest::newRow("lone surrogates") << QString(QChar(0xD83D)) + "x" + QChar(0xDE00) + QChar(0xDC00) << "<U+D83D>x<U+DE00><U+DC00>";
+    QTest::newRow("a high surrogate at the end") << "x" + QString(QChar(0xD800)) << "x<U+D800>";
+    QTest::newRow("a surrogate pair stays") << QString::fromUcs4(U"Anna \U0001F600\n") << QString::fromUcs4(U"Anna \U0001F600") + mark;
+    QTest::newRow("direction and joiners stay") << QStringLiteral("a\u202Eb\u200Dc\u00ADd") << QStringLiteral("a\u202Eb\u200Dc\u00ADd");
+    QTest::newRow("letters of other scripts") << QStringLiteral("Анна محمد 李") << QStringLiteral("Анна محمد 李");
+}
+
+void tst_OutsideText::singleLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(OutsideText::singleLine(text), expected);
+    // Text without anything to show otherwise is not copied.
+    if (text == expected)
+        QCOMPARE(OutsideText::singleLine(text).constData(), text.constData());
 }
 
 void tst_OutsideText::wrappableHtmlShowsLiterally_data()
