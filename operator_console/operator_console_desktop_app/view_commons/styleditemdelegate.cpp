@@ -1,5 +1,6 @@
 #include "view_commons/styleditemdelegate.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
@@ -61,9 +62,7 @@ void StyledItemDelegate::drawCachedText(
     QStaticText* staticText = cachedTexts().object(key);
     if (!staticText) {
         const QFontMetrics metrics(font);
-        QString elided = metrics.elidedText(textCutToFit(text, metrics, rect.width(), elideMode), elideMode, rect.width());
-        // One line: line breaks of the text would otherwise start new lines.
-        elided.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        const QString elided = metrics.elidedText(textCutToFit(text, metrics, rect.width(), elideMode), elideMode, rect.width());
         staticText = new QStaticText(elided);
         staticText->setTextFormat(Qt::PlainText);
         staticText->setPerformanceHint(QStaticText::AggressiveCaching);
@@ -77,8 +76,13 @@ void StyledItemDelegate::drawCachedText(
     else if (alignment & Qt::AlignRight)
         x += rect.width() - size.width();
     const qreal y = rect.top() + (rect.height() - size.height()) / 2;
+    // Marks stacked on one letter, or a tall script, stay in the cell
+    // instead of running over the rows around it.
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
     painter->setFont(font);
     painter->drawStaticText(QPointF(x, y), *staticText);
+    painter->restore();
 }
 
 QString StyledItemDelegate::textCutToFit(const QString& text, const QFontMetrics& metrics, int width, Qt::TextElideMode mode)
@@ -97,6 +101,11 @@ QString StyledItemDelegate::textCutToFit(const QString& text, const QFontMetrics
 void StyledItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // A cell is one line: line breaks, controls and broken surrogates of
+    // outside text show as marks and codes. The base has made each LF a line
+    // separator already, which would part a CR LF: the model's own text then.
+    const QVariant display = option->text.contains(QChar::LineSeparator) ? index.data(Qt::DisplayRole) : QVariant();
+    option->text = OutsideText::singleLine(display.typeId() == QMetaType::QString ? display.toString() : option->text);
     const MPalette* palette = MPalette::instance(option->widget);
     if (palette != m_optionPaletteSource || palette->qpalette().cacheKey() != m_optionPaletteKey) {
         m_optionPaletteSource = palette;
@@ -213,7 +222,8 @@ void CustomDrawItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             = foreground.style() != Qt::NoBrush ? foreground : opt.palette.brush(selected ? QPalette::HighlightedText : QPalette::Text);
         QPen pen(brush, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter->setPen(pen);
-        drawCachedText(painter, rect, display.toString(), opt.font, Qt::AlignLeft | Qt::AlignVCenter, opt.textElideMode);
+        drawCachedText(
+            painter, rect, OutsideText::singleLine(display.toString()), opt.font, Qt::AlignLeft | Qt::AlignVCenter, opt.textElideMode);
     }
     painter->restore();
 }

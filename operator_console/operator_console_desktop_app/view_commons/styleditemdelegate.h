@@ -20,7 +20,7 @@ public:
     /// Only right elision is cut; other modes get the text whole.
     static QString textCutToFit(const QString& text, const QFontMetrics& metrics, int width, Qt::TextElideMode mode);
 
-    /// Draws one line of text elided to the rectangle, aligned in it. The
+    /// Draws one line of text elided to the rectangle, aligned and clipped in it. The
     /// elided, laid-out text is kept for the next paint: a live table paints
     /// the same cells again and again while only a few change.
     static void drawCachedText(

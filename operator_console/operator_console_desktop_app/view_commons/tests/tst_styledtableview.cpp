@@ -2,6 +2,7 @@
 #include "view_commons/styleditemdelegate.h"
 #include "view_commons/styledtableview.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void customDrawnTextStartsAfterTheDecoration();
     void longTextsAreCutButStillElided_data();
     void longTextsAreCutButStillElided();
+    void outsideTextStaysInItsCellOnOneLine_data();
+    void outsideTextStaysInItsCellOnOneLine();
     void foregroundBrushColoursSelectedAndPlainRows_data();
     void foregroundBrushColoursSelectedAndPlainRows();
     void linkColourReadsOnTheSelection_data();
@@ -255,6 +258,76 @@ void tst_StyledTableView::longTextsAreCutButStillElided()
     // Elided from the cut text, the cell shows what it would show of the whole text.
     QCOMPARE(metrics.elidedText(result, Qt::ElideRight, width), metrics.elidedText(text, Qt::ElideRight, width));
     QCOMPARE(StyledItemDelegate::textCutToFit(text, metrics, width, Qt::ElideMiddle), text);
+}
+
+namespace {
+
+enum class CellPath
+{
+    Styled,
+    StyledWithIcon,
+    CustomDrawn,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CellPath)
+
+void tst_StyledTableView::outsideTextStaysInItsCellOnOneLine_data()
+{
+    QTest::addColumn<CellPath>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sameAs");
+    const QString stacked = QStringLiteral("a") + QString(10000, QChar(0x0301));
+    const QString mark = QString(QChar(OutsideText::LineBreakMark));
+    const QList<std::pair<const char*, CellPath>> paths { { "text", CellPath::Styled }, { "text with an icon", CellPath::StyledWithIcon },
+        { "custom-drawn", CellPath::CustomDrawn } };
+    for (const auto& [name, path] : paths) {
+        QTest::addRow("%s: 10000 combining marks on one letter", name) << path << stacked << QString();
+        QTest::addRow("%s: line breaks", name) << path << QStringLiteral("Anna\nBerg\r\nSales") << "Anna" + mark + "Berg" + mark + "Sales";
+        QTest::addRow("%s: controls and a lone surrogate", name)
+            << path << QStringLiteral("A\u0007B") + QChar(0xD800) << QStringLiteral("A<U+0007>B<U+D800>");
+    }
+}
+
+void tst_StyledTableView::outsideTextStaysInItsCellOnOneLine()
+{
+    QFETCH(CellPath, path);
+    QFETCH(QString, text);
+    QFETCH(QString, sameAs);
+    Fixture f;
+    StyledItemDelegate styled(nullptr);
+    CustomDrawItemDelegate custom(nullptr);
+    const QStyledItemDelegate& delegate = path == CellPath::CustomDrawn ? static_cast<const QStyledItemDelegate&>(custom) : styled;
+    // A cell of 120 x 24 amid its neighbours, all of them white.
+    const QRect cell(40, 48, 120, 24);
+    const auto paint = [&](const QString& shown) {
+        f.model.setData(f.model.index(0, 0), shown);
+        if (path == CellPath::StyledWithIcon) {
+            QPixmap icon(16, 16);
+            icon.fill(Qt::darkGreen);
+            f.model.setData(f.model.index(0, 0), icon, Qt::DecorationRole);
+        }
+        QImage image(200, 120, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(f.view);
+        option.widget = f.view;
+        option.rect = cell;
+        option.state |= QStyle::State_Enabled;
+        QPainter painter(&image);
+        delegate.paint(&painter, option, f.model.index(0, 0));
+        return image;
+    };
+    const QImage image = paint(text);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!cell.contains(x, y))
+                QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
+    }
+    if (!sameAs.isEmpty())
+        QCOMPARE(image, paint(sameAs));
 }
 
 void tst_StyledTableView::foregroundBrushColoursSelectedAndPlainRows_data()
