@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
@@ -69,4 +70,20 @@ bool StyledTableView::viewportEvent(QEvent* event)
     else
         QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     return true;
+}
+
+// A presence or a page that changes between press and release re-sorts the
+// rows: the row under a pointer that hardly moved may be another one by then.
+// The move goes on as one without a button, which neither selects nor makes
+// current the row under it.
+void StyledTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || selectionMode() != QAbstractItemView::SingleSelection) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    QMouseEvent hover(event->type(), event->position(), event->scenePosition(), event->globalPosition(), Qt::NoButton, Qt::NoButton,
+        event->modifiers(), event->pointingDevice());
+    QTableView::mouseMoveEvent(&hover);
+    event->setAccepted(hover.isAccepted());
 }

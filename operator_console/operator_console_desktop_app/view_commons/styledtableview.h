@@ -5,7 +5,9 @@
 /// The base of the console's tables: the application palette's colours on the
 /// view and both headers, again whenever that palette changes, the styled
 /// item delegate on every column, the toolkit's scroll bars, and cell tool
-/// tips shown as plain text.
+/// tips shown as plain text. A row is selected where the button goes down:
+/// the rows of a live table move on their own, so a move with the button
+/// held selects nothing else.
 class StyledTableView : public QTableView
 {
 public:
@@ -24,4 +26,5 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 };

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void hideTableColumnStoresTheFlag();
     void columnsFollowTheSection();
     void selectionSurvivesRebuilds();
+    void aClickSelectsTheRowUnderThePress_data();
+    void aClickSelectsTheRowUnderThePress();
     void contextMenuColumn();
 };
 
@@ -131,6 +133,38 @@ void tst_OperatorTableView::selectionSurvivesRebuilds()
 
     f.report({ { 1, "Ann", OperatorPresenceStatus::Online } });
     QCOMPARE(view.selectedOperator(), nullptr);
+}
+
+void tst_OperatorTableView::aClickSelectsTheRowUnderThePress_data()
+{
+    QTest::addColumn<QPoint>("shake");
+    QTest::newRow("still") << QPoint();
+    QTest::newRow("a hand's shake") << QPoint(2, 1);
+}
+
+void tst_OperatorTableView::aClickSelectsTheRowUnderThePress()
+{
+    QFETCH(QPoint, shake);
+    Fixture f(ProfileName);
+    f.report({ { 1, "Ann" }, { 2, "Ben" }, { 3, "Cid" } });
+    OperatorTableView view(f.profile, f.model, &f.host);
+    f.host.resize(700, 300);
+    view.resize(700, 300);
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    const QPoint press = view.visualRect(view.tableModel()->index(view.tableModel()->rowByOperatorNumber(2), 1)).center();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(view.selectedOperator()->m_nickName, QStringLiteral("Ben"));
+
+    // Ben goes away between press and release: the rows move under the pointer.
+    f.report({ { 1, "Ann" }, { 2, "Ben", OperatorPresenceStatus::Away }, { 3, "Cid" } });
+    QVERIFY(view.tableModel()->rowByOperatorNumber(2) != view.indexAt(press).row());
+    if (!shake.isNull())
+        QTest::mouseMove(view.viewport(), press + shake);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, press + shake);
+    QCOMPARE(view.selectedOperator()->m_nickName, QStringLiteral("Ben"));
+    QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view.selectionModel()->selectedRows().first().row(), view.tableModel()->rowByOperatorNumber(2));
 }
 
 void tst_OperatorTableView::contextMenuColumn()
