@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void aMoveRestartsTheDelay();
     void currentPageColumnShowsThePages();
     void neverShownWhileTheOptionIsOff();
+    void hidesWhenTheConsoleMovesOn_data();
+    void hidesWhenTheConsoleMovesOn();
+    void notShownOverAnotherWindow();
 
 private:
     struct Shown
@@ -143,6 +147,93 @@ void tst_VisitorListToolTip::neverShownWhileTheOptionIsOff()
     Shown s(f, 10);
     s.moveTo(1, VisitorTableColumn::Host);
     QTest::qWait(60);
+    QVERIFY(!s.toolTip->isVisible());
+}
+
+namespace {
+
+enum class MoveOn
+{
+    PageChanges,
+    WindowHidden,
+    AnotherWindowActive,
+    EscapeElsewhere,
+    ClickElsewhere,
+    PointerLeavesOverTheWindow,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(MoveOn)
+
+void tst_VisitorListToolTip::hidesWhenTheConsoleMovesOn_data()
+{
+    QTest::addColumn<MoveOn>("moveOn");
+    QTest::newRow("another page") << MoveOn::PageChanges;
+    QTest::newRow("the window hidden") << MoveOn::WindowHidden;
+    QTest::newRow("another window active") << MoveOn::AnotherWindowActive;
+    QTest::newRow("Escape in another field") << MoveOn::EscapeElsewhere;
+    QTest::newRow("a click elsewhere in the window") << MoveOn::ClickElsewhere;
+    QTest::newRow("the pointer off the rows over the window") << MoveOn::PointerLeavesOverTheWindow;
+}
+
+void tst_VisitorListToolTip::hidesWhenTheConsoleMovesOn()
+{
+    QFETCH(MoveOn, moveOn);
+    Fixture f(QStringLiteral("tooltip-moves-on"));
+    auto* field = new QLineEdit(&f.host);
+    field->setGeometry(0, 0, 100, 20);
+    Shown s(f, 10);
+    f.view->move(0, 30);
+    field->show();
+    // A move to where the last row left the pointer would be no move at all.
+    s.moveTo(1, VisitorTableColumn::Host, QPoint(3, 0));
+    s.moveTo(1, VisitorTableColumn::Host);
+    QTRY_VERIFY(s.toolTip->isVisible());
+
+    QWidget other;
+    switch (moveOn) {
+    case MoveOn::PageChanges:
+        f.view->hide();
+        break;
+    case MoveOn::WindowHidden:
+        f.host.hide();
+        break;
+    case MoveOn::AnotherWindowActive:
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        break;
+    case MoveOn::EscapeElsewhere:
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        break;
+    case MoveOn::ClickElsewhere:
+        QTest::mouseClick(field, Qt::LeftButton);
+        break;
+    case MoveOn::PointerLeavesOverTheWindow: {
+        // Off the window above the table, where no row is.
+        QCursor::setPos(f.host.mapToGlobal(QPoint(5, 5)));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(s.toolTip, &leave);
+        break;
+    }
+    }
+    QVERIFY(!s.toolTip->isVisible());
+    QCOMPARE(s.toolTip->htmlText(), QString());
+}
+
+void tst_VisitorListToolTip::notShownOverAnotherWindow()
+{
+    Fixture f(QStringLiteral("tooltip-other-window"));
+    Shown s(f, 50);
+    s.moveTo(1, VisitorTableColumn::Host);
+    QWidget other;
+    other.setGeometry(f.host.geometry());
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(150);
     QVERIFY(!s.toolTip->isVisible());
 }
 

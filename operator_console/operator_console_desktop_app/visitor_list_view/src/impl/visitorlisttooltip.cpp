@@ -12,16 +12,43 @@
 #include "view_context/viewcontext.h"
 #include "visitor_details_view/visitordetailsview.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
+
 namespace visitor_list_view_impl {
+
+namespace {
+
+class ApplicationWatch : public QObject
+{
+public:
+    using Handler = std::function<void(QObject*, const QEvent*)>;
+
+    ApplicationWatch(Handler handler, QObject* parent)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    { }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
+} // namespace
 
 VisitorListToolTip::VisitorListToolTip(ViewContext* viewContext, VisitorTableView* tableView)
     : QTextBrowser(nullptr)
     , m_showTimer(new QTimer(this))
+    , m_applicationWatch(new ApplicationWatch([this](QObject* watched, const QEvent* event) { onApplicationEvent(watched, event); }, this))
     , m_viewContext(viewContext)
     , m_tableView(tableView)
 {
@@ -100,7 +127,7 @@ void VisitorListToolTip::updateView(const QPoint& globalPos)
 
 void VisitorListToolTip::timeOutToolTip()
 {
-    if (m_htmlText.isEmpty() || QCursor::pos() != m_cursorPos)
+    if (m_htmlText.isEmpty() || QCursor::pos() != m_cursorPos || !tableHasThePointer())
         return;
     updatePosition();
     if (!m_htmlText.isEmpty())
@@ -139,11 +166,68 @@ void VisitorListToolTip::updatePosition()
     setGeometry(QRect(topLeft, size()));
 }
 
+bool VisitorListToolTip::tableHasThePointer() const
+{
+    const QWidget* viewport = m_tableView->viewport();
+    return viewport->isVisible() && m_tableView->isActiveWindow() && QApplication::activePopupWidget() == nullptr
+        && viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+}
+
+void VisitorListToolTip::showEvent(QShowEvent* event)
+{
+    QTextBrowser::showEvent(event);
+    qApp->installEventFilter(m_applicationWatch);
+}
+
+void VisitorListToolTip::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(m_applicationWatch);
+    QTextBrowser::hideEvent(event);
+}
+
+void VisitorListToolTip::leaveEvent(QEvent* event)
+{
+    QTextBrowser::leaveEvent(event);
+    // Back over the rows, the table's moves take over.
+    if (isVisible() && !tableHasThePointer())
+        hideAndClear();
+}
+
+void VisitorListToolTip::onApplicationEvent(QObject* watched, const QEvent* event)
+{
+    // The table's own events are watched by eventFilter; the window's own
+    // (a click on a link in it) leave it as it is.
+    if (!isVisible() || watched == m_tableView || watched == m_tableView->viewport() || watched == this
+        || (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched))))
+        return;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ApplicationDeactivate:
+        hideAndClear();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == m_tableView->window())
+            hideAndClear();
+        break;
+    default:
+        break;
+    }
+}
+
 bool VisitorListToolTip::eventFilter(QObject* watched, QEvent* event)
 {
     const bool onTable = watched == m_tableView || watched == m_tableView->viewport();
     if (!onTable)
         return QTextBrowser::eventFilter(watched, event);
+    // Another page, the window hidden or signed out: the rows are gone from under the pointer.
+    if (watched == m_tableView && event->type() == QEvent::Hide) {
+        hideAndClear();
+        return false;
+    }
     if (watched == m_tableView && event->type() == QEvent::KeyPress) {
         if (isVisible())
             hideAndClear();

@@ -15,7 +15,12 @@ class VisitorTableView;
 /// The visitor table's own tool tip: after the pointer rests on a row for a
 /// second, the visitor's general information (over the Current Page column,
 /// the current and recent pages) in a window beside the pointer, which
-/// follows the pointer over the rows and hides on any other interaction.
+/// follows the pointer over the rows and hides on any other interaction:
+/// when the pointer leaves both the rows and the window, on a key, click or
+/// wheel anywhere in the console, and when the table's window is deactivated
+/// or the table is hidden (another page, the window hidden, signed out). It
+/// shows only over the rows of an active window without an open menu, so it
+/// never stands over another window.
 class VisitorListToolTip : public QTextBrowser
 {
     Q_OBJECT
@@ -44,6 +49,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private Q_SLOTS:
     void timeOutToolTip();
@@ -52,9 +60,14 @@ private Q_SLOTS:
 private:
     void updatePosition();
     void hideAndClear();
+    /// The table's window is active, no menu is open and the pointer is over the rows.
+    bool tableHasThePointer() const;
+    /// An event anywhere in the console while the window shows.
+    void onApplicationEvent(QObject* watched, const QEvent* event);
 
     QString m_htmlText;
     QTimer* m_showTimer; // Owned (child).
+    QObject* m_applicationWatch; // Owned (child): filters the application's events while the window shows.
     ViewContext* m_viewContext; // Not owned.
     VisitorTableView* m_tableView; // Not owned: the table owns this window.
     QPoint m_anchorPos;
