@@ -28,6 +28,8 @@ public:
     virtual void setCurrentTabNavigations() = 0;
     /// Any number of times, with the same or another visitor.
     virtual void setVisitorId(qint64 visitorId) = 0;
+    /// Gives the keyboard focus to the page shown.
+    virtual void focusCurrentPage() = 0;
 
     static VisitorDetailsView* createImpl(ViewContext* viewContext, QWidget* parent);
     /// The visitor must not be null.

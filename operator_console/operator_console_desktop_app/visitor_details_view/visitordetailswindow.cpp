@@ -23,7 +23,12 @@ VisitorDetailsWindow::VisitorDetailsWindow(ViewContext* viewContext, QWidget* pa
     // The group is the class name as stored preferences know it: "VisitorDetailsWindow".
     new WidgetUiPrefsKeeper(viewContext->profile->profileName(),
         StringUtil::shortClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)), DefaultSizeInDip, MinimumSizeInDip, this);
-    show();
+}
+
+void VisitorDetailsWindow::present()
+{
+    WidgetUtil::showRaiseActivate(this);
+    m_view->focusCurrentPage();
 }
 
 void VisitorDetailsWindow::setCurrentTabGeneralInfo()

@@ -142,6 +142,7 @@ int main(int argc, char** argv)
     auto* window = new VisitorDetailsWindow(fixture.context.get(), &parent);
     auto* view = static_cast<visitor_details_view_impl::VisitorDetailsViewImpl*>(window->view());
     window->setVisitorId(FollowedVisitorId);
+    window->present();
     QCoreApplication::processEvents();
 
     QRandomGenerator random(7);

@@ -44,6 +44,7 @@ struct Fixture : view_context_test::ViewContextFixture
     VisitorDetailsWindow* open()
     {
         window = new VisitorDetailsWindow(context.get(), &parent);
+        window->present();
         if (!QTest::qWaitForWindowExposed(window))
             qFatal("The details window was not shown");
         return window;

@@ -14,8 +14,10 @@
 #include "visitor_details_view/visitordetailswindow.h"
 #include "visitor_navigations_view/visitornavigationsview.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void toolBarStandsAboveTheTable();
     void doubleClickOpensGeneralInfo();
+    void detailsShowTheVisitorFirstAndTakeTheKeyboard();
     void closedWindowMakesWayForAFreshOne();
     void windowFollowsTheSelectionAndKeepsItsPage();
     void generalInfoRequestKeepsThePage();
@@ -111,6 +114,49 @@ void tst_VisitorListView::doubleClickOpensGeneralInfo()
     f.doubleClick(2);
     QCOMPARE(f.list->detailsWindow(), window);
     QCOMPARE(f.details()->currentPage(), f.details()->generalInfoPane());
+}
+
+namespace {
+
+/// What the window's General Info page held when the window first showed.
+class FirstShow : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<VisitorDetailsWindow*>(watched);
+        if (event->type() == QEvent::Show && window != nullptr && shown.isNull())
+            shown = static_cast<VisitorDetailsViewImpl*>(window->view())->generalInfoPane()->toPlainText() + QLatin1Char(' ');
+        return false;
+    }
+    QString shown;
+};
+
+} // namespace
+
+void tst_VisitorListView::detailsShowTheVisitorFirstAndTakeTheKeyboard()
+{
+    ListFixture f(QStringLiteral("list-details-first"));
+    f.addVisitors({ 1 });
+    f.make();
+    f.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.host));
+    f.view->setCurrentVisitor(1);
+    FirstShow firstShow;
+    qApp->installEventFilter(&firstShow);
+    f.list->actions()->generalInfo->trigger();
+    qApp->removeEventFilter(&firstShow);
+    QPointer<VisitorDetailsWindow> window = f.list->detailsWindow();
+    QVERIFY(window);
+    // Its first picture is the visitor's, not an empty page that fills later.
+    QVERIFY2(firstShow.shown.contains(QStringLiteral("192.0.2.1")), qPrintable(firstShow.shown));
+    // The keyboard is in the window: Escape closes it without a click into it.
+    // (The window handle counts as active while its parent's is: the window itself is asked.)
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window.data()));
+    QVERIFY(QApplication::focusWidget() != nullptr && window->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
 }
 
 void tst_VisitorListView::closedWindowMakesWayForAFreshOne()

@@ -161,6 +161,11 @@ void VisitorDetailsViewImpl::setVisitorId(qint64 visitorId)
     applyRoomRule();
 }
 
+void VisitorDetailsViewImpl::focusCurrentPage()
+{
+    currentPage()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 QSize VisitorDetailsViewImpl::sizeHint() const
 {
     return DpiInfo(this).dipToLogical(QSize(600, 350));

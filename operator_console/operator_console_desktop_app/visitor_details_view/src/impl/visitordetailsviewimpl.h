@@ -54,6 +54,7 @@ public:
     void setCurrentTabGeneralInfo() override;
     void setCurrentTabNavigations() override;
     void setVisitorId(qint64 visitorId) override;
+    void focusCurrentPage() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

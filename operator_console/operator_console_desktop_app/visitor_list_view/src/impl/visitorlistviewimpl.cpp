@@ -54,6 +54,7 @@ void VisitorListViewImpl::onShowVisitorGeneralInfo(qint64 visitorId)
 {
     openDetailsWindowIfNeeded();
     m_detailsWindow->setVisitorId(visitorId);
+    m_detailsWindow->present();
 }
 
 void VisitorListViewImpl::popupFindDialog()
@@ -101,6 +102,7 @@ void VisitorListViewImpl::onShowDetailsDialog(VisitorDetailsView::TypeVisitorDet
     else if (tab == VisitorDetailsView::GeneralInfo)
         m_detailsWindow->setCurrentTabGeneralInfo();
     m_detailsWindow->setVisitorId(visitor->m_visitorId);
+    m_detailsWindow->present();
 }
 
 void VisitorListViewImpl::onDoubleClicked(const QModelIndex&)
