@@ -130,16 +130,26 @@ void Application::quitOperatorConsole()
 
 void Application::showProfileManager()
 {
-    if (m_profileManagerWidget.isNull()) {
-        QWidget* window = m_profileManager->createProfilesDialog(nullptr);
-        m_profileManagerWidget = window;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        new MPaletteWatcher(MPalette::global(), window);
-        if (window->layout() != nullptr)
-            window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        new WidgetUiPrefsKeeper(QString(), QStringLiteral("ProfileManagerWidget"), QSize(405, 490), QSize(320, 280), window);
-    }
+    if (m_profileManagerWidget.isNull())
+        m_profileManagerWidget = createProfileManagerWindow(m_profileManager);
     WidgetUtil::showRaiseActivate(m_profileManagerWidget);
+}
+
+QWidget* Application::createProfileManagerWindow(ProfileManager* profileManager)
+{
+    QWidget* window = profileManager->createProfilesDialog(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Dark or light is chosen per profile: the application's own palette is
+    // always light, which left the window white beside a dark console.
+    if (MPaletteWatcher::forWindow(window) == nullptr)
+        new MPaletteWatcher(MPalette::global(), window);
+    if (window->layout() != nullptr)
+        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    new WidgetUiPrefsKeeper(QString(), QStringLiteral("ProfileManagerWidget"), QSize(405, 490), QSize(320, 280), window);
+    // As the console's tool windows close: on a desktop without a window
+    // manager, the window has no other way out.
+    WidgetUtil::closeOnEscape(window);
+    return window;
 }
 
 void Application::reopenProfileManager()

@@ -37,6 +37,11 @@ public:
     /// Null in a second instance, which quits at once.
     MainWindowRegistry* mainWindowRegistry() const { return m_mainWindowRegistry; }
 
+    /// A new profile manager window, deleted when closed (also by Escape), in
+    /// the colours of the console window it opens over (the application's own
+    /// without one), its size and place kept application-wide.
+    static QWidget* createProfileManagerWindow(ProfileManager* profileManager);
+
 public Q_SLOTS:
     void quitOperatorConsole();
     void showProfileManager();
