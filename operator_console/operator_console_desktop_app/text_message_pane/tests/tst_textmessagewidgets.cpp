@@ -22,6 +22,8 @@ private Q_SLOTS:
     void grouping_data();
     void grouping();
     void emptyMessageIsSkippedAndGroupingLooksPastIt();
+    void aDeletedLineLeavesTheGroupsAroundIt_data();
+    void aDeletedLineLeavesTheGroupsAroundIt();
     void changesKeepOtherBubbles();
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
@@ -120,6 +122,42 @@ void tst_TextMessageWidgets::emptyMessageIsSkippedAndGroupingLooksPastIt()
     f.openPane();
     QCOMPARE(ids(f.widgets()), (QList<qint64> { 1, 3 }));
     QCOMPARE(nicknamesShown(f.widgets()), (QList<bool> { true, false }));
+}
+
+void tst_TextMessageWidgets::aDeletedLineLeavesTheGroupsAroundIt_data()
+{
+    QTest::addColumn<QList<Post>>("posts");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QList<bool>>("shown");
+    const int me = int(Author::Me);
+    const int visitor = int(Author::Visitor);
+    // 08:54:55 "Hi", 08:55:10 the answer, 08:55:43 "Thanks!".
+    QTest::newRow("the answer between two lines of the visitor")
+        << QList<Post> { { visitor, 0 }, { me, 15000 }, { visitor, 48000 } } << 1 << QList<bool> { true, true };
+    QTest::newRow("the middle of a group") << QList<Post> { { me, 0 }, { me, 50000 }, { me, 100000 } } << 1 << QList<bool> { true, false };
+    QTest::newRow("the head of a group") << QList<Post> { { me, 0 }, { me, 10000 }, { me, 20000 } } << 0 << QList<bool> { true, false };
+    QTest::newRow("the head of a group after another author")
+        << QList<Post> { { visitor, 0 }, { me, 10000 }, { me, 20000 } } << 1 << QList<bool> { true, true };
+    QTest::newRow("the last line") << QList<Post> { { visitor, 0 }, { visitor, 10000 } } << 1 << QList<bool> { true };
+}
+
+void tst_TextMessageWidgets::aDeletedLineLeavesTheGroupsAroundIt()
+{
+    QFETCH(QList<Post>, posts);
+    QFETCH(int, deleted);
+    TranscriptFixture f(QStringLiteral("deleted-line"));
+    f.openPane();
+    qint64 id = 1;
+    for (const Post& post : posts)
+        f.post(TranscriptFixture::message(id++, Author(post.first), QStringLiteral("text"), baseTime() + post.second));
+    f.settle();
+    f.pool()->removeTextMessageByTextMessageId(deleted + 1);
+    f.settle();
+    QTEST(nicknamesShown(f.widgets()), "shown");
+    for (const TextMessageWidget* widget : f.widgets()) {
+        if (widget->isUserNicknameVisible())
+            QVERIFY(widget->nicknameWidget() != nullptr && widget->nicknameWidget()->isVisible());
+    }
 }
 
 void tst_TextMessageWidgets::changesKeepOtherBubbles()

@@ -253,24 +253,17 @@ void TextMessageWidgets::updateWidgets()
         return;
     const QList<qint64> ids = room->textMessagePool->textMessagesIds();
     QList<qint64> missing;
-    bool removed = false;
     qsizetype j = 0;
     for (qint64 id : ids) {
-        while (j < m_widgets.size() && m_widgets.at(j)->item().textMessageId < id) {
-            removeWidgetAt(j, false);
-            removed = true;
-        }
+        while (j < m_widgets.size() && m_widgets.at(j)->item().textMessageId < id)
+            removeWidgetKeepingGroups(j);
         if (j < m_widgets.size() && m_widgets.at(j)->item().textMessageId == id)
             ++j;
         else if (!m_emptyIds.contains(id))
             missing.append(id);
     }
-    while (j < m_widgets.size()) {
-        removeWidgetAt(j, false);
-        removed = true;
-    }
-    if (removed)
-        updateNicknameVisibility(0, m_widgets.size() - 1);
+    while (j < m_widgets.size())
+        removeWidgetKeepingGroups(j);
     m_pendingIds = missing;
     // A hidden column builds its first slice only; the rest waits until it
     // shows, or it would all be laid out in the one turn that shows it.
@@ -399,6 +392,18 @@ void TextMessageWidgets::removeWidgetAt(qsizetype index, bool deleteNow)
         block->hide();
         block->deleteLater();
     }
+}
+
+// The lines around a deleted one keep their groups, and with them the
+// nickname and time the operator read there: two lines of a visitor on
+// either side of a deleted answer stay two groups. Only the line after a
+// group's first one, deleted, heads the group in its place.
+void TextMessageWidgets::removeWidgetKeepingGroups(qsizetype index)
+{
+    const bool headedAGroup = m_widgets.at(index)->isUserNicknameVisible();
+    removeWidgetAt(index, false);
+    if (headedAGroup && index < m_widgets.size())
+        m_widgets.at(index)->setUserNicknameVisible(true);
 }
 
 void TextMessageWidgets::removeAllWidgets()

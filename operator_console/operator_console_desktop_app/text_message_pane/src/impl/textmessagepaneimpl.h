@@ -135,6 +135,8 @@ private:
     TextMessageWidget* createWidget(qint64 textMessageId);
     void insertWidget(TextMessageWidget* widget);
     void removeWidgetAt(qsizetype index, bool deleteNow);
+    /// Removes a deleted message's bubble; the others keep their nickname lines.
+    void removeWidgetKeepingGroups(qsizetype index);
     void removeAllWidgets();
     qsizetype lowerBound(qint64 textMessageId) const;
     qint64 newestId() const;
