@@ -93,6 +93,21 @@ QString embeddedResourcePath(const QUrl& url)
     return url.path();
 }
 
+bool isHeading(const QString& name)
+{
+    return name.size() == 2 && name.at(0) == QLatin1Char('h') && name.at(1) >= QLatin1Char('1') && name.at(1) <= QLatin1Char('6');
+}
+
+// The elements that stand on lines of their own.
+bool isBlock(const QString& name)
+{
+    static const QStringList blocks { QStringLiteral("p"), QStringLiteral("div"), QStringLiteral("ul"), QStringLiteral("ol"),
+        QStringLiteral("li"), QStringLiteral("dl"), QStringLiteral("dt"), QStringLiteral("dd"), QStringLiteral("blockquote"),
+        QStringLiteral("pre"), QStringLiteral("center"), QStringLiteral("br"), QStringLiteral("hr"), QStringLiteral("tr"),
+        QStringLiteral("table") };
+    return isHeading(name) || blocks.contains(name);
+}
+
 const QStringList& keptElements()
 {
     // Formatting without attributes: none of these names a resource.
@@ -168,6 +183,8 @@ const QString& OutsideRichText::imageText()
 
 QString OutsideRichText::fromServerHtml(const QString& html, Kept kept)
 {
+    if (kept == Kept::Line)
+        return lineFromServerHtml(html);
     const bool formatting = kept == Kept::Formatting;
     QString result;
     // The elements written and still open; an anchor that was not written is
@@ -207,6 +224,77 @@ QString OutsideRichText::fromServerHtml(const QString& html, Kept kept)
             result += imageText();
         } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
             result += QLatin1Char(' ');
+        } else if (keptElements().contains(name)) {
+            result += QLatin1Char('<') + name + QLatin1Char('>');
+            open.append(name);
+        }
+    }
+    closeUpTo(0);
+    return result;
+}
+
+QString OutsideRichText::lineFromServerHtml(const QString& html)
+{
+    static const QString separator = QStringLiteral(" \u00B7 ");
+    QString result;
+    QStringList open;
+    // A block ended or began since the last text: the next text stands after a separator.
+    bool parted = false;
+    bool anyText = false;
+    const auto closeUpTo = [&result, &open](qsizetype index) {
+        while (open.size() > index) {
+            const QString name = open.takeLast();
+            if (!name.isEmpty())
+                result += QStringLiteral("</") + name + QLatin1Char('>');
+        }
+    };
+    const auto addText = [&](const QString& text) {
+        if (text.trimmed().isEmpty()) {
+            // Blanks between blocks show nothing; within a line they part words.
+            if (anyText && !parted && !text.isEmpty())
+                result += QLatin1Char(' ');
+            return;
+        }
+        if (parted && anyText)
+            result += separator;
+        parted = false;
+        anyText = true;
+        result += text.toHtmlEscaped();
+    };
+    for (const HtmlText::Part& part : HtmlText::parts(html)) {
+        const QString& name = part.text;
+        if (part.type == HtmlText::Part::Text) {
+            addText(part.text);
+            continue;
+        }
+        const bool heading = isHeading(name);
+        if (part.type == HtmlText::Part::EndTag) {
+            const QString shownName = heading ? QStringLiteral("b") : name;
+            const qsizetype index
+                = name == QLatin1String("a") ? std::max(open.lastIndexOf(name), open.lastIndexOf(QString())) : open.lastIndexOf(shownName);
+            if (index >= 0 && (heading || name == QLatin1String("a") || keptElements().contains(name)))
+                closeUpTo(index);
+            parted = parted || isBlock(name);
+            continue;
+        }
+        if (isBlock(name)) {
+            parted = true;
+            if (heading) {
+                result += QStringLiteral("<b>");
+                open.append(QStringLiteral("b"));
+            }
+        } else if (name == QLatin1String("a")) {
+            const QUrl url(part.attribute(u"href").trimmed(), QUrl::TolerantMode);
+            if (LinkOpener::isOpenable(url)) {
+                result += QStringLiteral("<a href=\"") + QString::fromUtf8(url.toEncoded()).toHtmlEscaped() + QStringLiteral("\">");
+                open.append(name);
+            } else {
+                open.append(QString());
+            }
+        } else if (name == QLatin1String("img")) {
+            addText(imageText());
+        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            addText(QStringLiteral(" "));
         } else if (keptElements().contains(name)) {
             result += QLatin1Char('<') + name + QLatin1Char('>');
             open.append(name);

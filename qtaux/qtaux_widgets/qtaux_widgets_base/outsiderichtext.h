@@ -45,6 +45,11 @@ public:
         /// Links only; images go. For the service's system messages, which
         /// carry their icon as an image.
         Links,
+        /// One line for a place one line high (the status bar's notice):
+        /// bold, italic and the like and links; a heading as bold text of the
+        /// line's size; paragraphs, line breaks, list items and other blocks
+        /// parted by " · "; "[image]" for every image.
+        Line,
     };
 
     /// The service's markup rebuilt from what the console shows of it: the
@@ -57,4 +62,7 @@ public:
     /// Gives the editor or browser an OutsideTextDocument, in place of the
     /// document that would read files and folders its text names.
     static void refuseResources(QTextEdit* edit);
+
+private:
+    static QString lineFromServerHtml(const QString& html);
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 
 using view_context_test::ViewContextFixture;
 
@@ -130,6 +131,65 @@ private Q_SLOTS:
         auto* notice = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
         QCOMPARE(notice->text(), shown);
         QCOMPARE(notice->isVisibleTo(f.bar), !shown.isEmpty());
+    }
+
+    // The bar is one line high: a notice's headings, paragraphs and lists
+    // show on that line, in its size.
+    void noticeShowsWholeOnOneLine_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a heading and its paragraph") << "<h1>Your trial ends soon</h1><p>Upgrade to keep your chats.</p>"
+                                                     << "Your trial ends soon \u00B7 Upgrade to keep your chats.";
+        QTest::newRow("paragraphs and a line break") << "<p>One</p>\n<p>Two<br>Three</p>"
+                                                     << "One \u00B7 Two \u00B7 Three";
+        QTest::newRow("a list") << "<ul><li>Chats</li><li>Visitors</li></ul>"
+                                << "Chats \u00B7 Visitors";
+        QTest::newRow("formatting within the line") << "Paid <b>until</b> <i>May</i>"
+                                                    << "Paid until May";
+    }
+    void noticeShowsWholeOnOneLine()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, shown);
+        StatusBarFixture f;
+        f.setNotices(notice, QString());
+        auto* label = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        QTRY_VERIFY(label->isVisible());
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        QCOMPARE(document.toPlainText(), shown);
+        QCOMPARE(document.blockCount(), 1);
+        QVERIFY2(document.size().height() <= label->height() && label->height() <= f.bar->height(),
+            qPrintable(QStringLiteral("%1 in a label %2 high").arg(document.size().height()).arg(label->height())));
+        QVERIFY(label->toolTip().isEmpty());
+    }
+
+    // Where the bar is too narrow, the notice ends in "…" and its tool tip shows it whole.
+    void aCutNoticeIsMarkedAndWholeInItsTip()
+    {
+        StatusBarFixture f;
+        f.bar->resize(640, f.bar->height());
+        f.setNotices(QStringLiteral("<h2>Your trial ends in three days</h2><p>Upgrade <a href=\"https://example.com/prices\">now</a> to "
+                                    "keep every chat, visitor and canned response.</p>"),
+            QString());
+        auto* label = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        QTRY_VERIFY(label->isVisible());
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        QVERIFY2(document.toPlainText().endsWith(QChar(0x2026)), qPrintable(document.toPlainText()));
+        QVERIFY(document.toPlainText().startsWith(QStringLiteral("Your trial")));
+        QVERIFY(document.idealWidth() <= label->contentsRect().width());
+        QVERIFY(label->toolTip().contains(QStringLiteral("canned response.")));
+
+        f.bar->resize(1200, f.bar->height());
+        QTRY_COMPARE(label->toolTip(), QString());
+        document.setHtml(label->text());
+        QVERIFY(document.toPlainText().endsWith(QStringLiteral("canned response.")));
     }
 
     // The separator stands between items, never before the first visible one.

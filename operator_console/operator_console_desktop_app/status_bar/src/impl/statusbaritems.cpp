@@ -11,6 +11,7 @@
 #include "network_core/network.h"
 #include "network_core/networkdiagnostics.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/htmltext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/outsiderichtext.h"
@@ -19,9 +20,12 @@
 #include "view_commons/mydisplaypresencestatuswatcher.h"
 #include "view_context/viewcontext.h"
 
+#include <QResizeEvent>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace status_bar_impl {
 
@@ -57,8 +61,90 @@ void BillingMessageLabel::refresh()
     QString notice = m_model->billingMessages.find(BillingMessageType::Custom).m_text;
     if (notice.isEmpty())
         notice = m_model->billingMessages.find(BillingMessageType::Default).m_text;
-    setText(OutsideRichText::fromServerHtml(notice));
+    // The bar is one line high: a heading or a second paragraph in their own
+    // sizes and lines would show as the top of the first line only.
+    m_notice = notice.isEmpty() ? QString() : OutsideRichText::fromServerHtml(notice);
+    m_line = notice.isEmpty() ? QString() : OutsideRichText::fromServerHtml(notice, OutsideRichText::Kept::Line);
+    updateGeometry();
+    showFitting();
     setVisible(!notice.isEmpty());
+}
+
+QSize BillingMessageLabel::sizeHint() const
+{
+    const QSize hint = QLabel::sizeHint();
+    return QSize(lineWidth(m_line) + contentsMargins().left() + contentsMargins().right(), hint.height());
+}
+
+void BillingMessageLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    showFitting();
+}
+
+int BillingMessageLabel::lineWidth(const QString& line) const
+{
+    if (line.isEmpty())
+        return 0;
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    document.setHtml(line);
+    return int(std::ceil(document.idealWidth()));
+}
+
+void BillingMessageLabel::showFitting()
+{
+    const int room = contentsRect().width();
+    if (m_line.isEmpty() || lineWidth(m_line) <= room) {
+        setText(m_line);
+        setToolTip(QString());
+        return;
+    }
+    // The longest beginning that fits with its "…".
+    qsizetype low = 0;
+    qsizetype high = 0;
+    for (const HtmlText::Part& part : HtmlText::parts(m_line))
+        high += part.type == HtmlText::Part::Text ? part.text.size() : 0;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (lineWidth(cutLine(m_line, middle)) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    setText(cutLine(m_line, low));
+    setToolTip(m_notice);
+}
+
+QString BillingMessageLabel::cutLine(const QString& line, qsizetype length)
+{
+    QString result;
+    QStringList open;
+    qsizetype left = length;
+    for (const HtmlText::Part& part : HtmlText::parts(line)) {
+        if (part.type == HtmlText::Part::Text) {
+            const QString text = part.text.left(left);
+            result += text.toHtmlEscaped();
+            left -= text.size();
+            if (left <= 0)
+                break;
+        } else if (part.type == HtmlText::Part::EndTag) {
+            if (!open.isEmpty())
+                open.removeLast();
+            result += QStringLiteral("</") + part.text + QLatin1Char('>');
+        } else if (part.text == QLatin1String("a")) {
+            result += QStringLiteral("<a href=\"") + part.attribute(u"href").toHtmlEscaped() + QStringLiteral("\">");
+            open.append(part.text);
+        } else {
+            result += QLatin1Char('<') + part.text + QLatin1Char('>');
+            open.append(part.text);
+        }
+    }
+    result += QChar(0x2026);
+    while (!open.isEmpty())
+        result += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+    return result;
 }
 
 SignedInCountLabel::SignedInCountLabel(ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent)

@@ -23,8 +23,26 @@ public:
     BillingMessageLabel(Model* model, QWidget* parent);
     void refresh();
 
+    /// The notice on one line, as wide as it needs.
+    const QString& wholeLine() const { return m_line; }
+    QSize sizeHint() const override;
+
+    /// The line cut after `length` characters of its text, with "…" and its
+    /// open elements closed.
+    static QString cutLine(const QString& line, qsizetype length);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// The whole line where it fits, else as much as fits and "…", with the
+    /// whole notice in the tool tip.
+    void showFitting();
+    int lineWidth(const QString& line) const;
+
     Model* m_model;
+    QString m_notice;
+    QString m_line;
 };
 
 /// The base of the counts shown only while signed in.
