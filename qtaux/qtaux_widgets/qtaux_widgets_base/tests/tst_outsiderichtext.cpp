@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 #include <QTextLayout>
 
+Q_DECLARE_METATYPE(OutsideRichText::Kept)
+
 class tst_OutsideRichText : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void serverHtmlLoadsNothing();
     void serverHtmlKeepsItsSimpleMarkup_data();
     void serverHtmlKeepsItsSimpleMarkup();
+    void serverHtmlOnOneLine_data();
+    void serverHtmlOnOneLine();
     void documentRefusesWhatItsTextNames();
     void documentShowsTheConsolesOwnImages();
     void isolatedTextKeepsTheSentenceInOrder();
@@ -76,16 +80,20 @@ QByteArray pngOfColour(const QColor& colour)
 void tst_OutsideRichText::serverHtmlLoadsNothing_data()
 {
     QTest::addColumn<QString>("html");
-    for (const auto& [name, payload] : html_payloads::all())
-        QTest::newRow(name) << payload;
+    QTest::addColumn<OutsideRichText::Kept>("kept");
+    for (const auto& [name, payload] : html_payloads::all()) {
+        QTest::addRow("%s", name) << payload << OutsideRichText::Kept::Formatting;
+        QTest::addRow("%s, on one line", name) << payload << OutsideRichText::Kept::Line;
+    }
 }
 
 void tst_OutsideRichText::serverHtmlLoadsNothing()
 {
     QFETCH(QString, html);
+    QFETCH(OutsideRichText::Kept, kept);
     ResourceRequests requests;
     LogCapture log;
-    const QString safe = OutsideRichText::fromServerHtml(html);
+    const QString safe = OutsideRichText::fromServerHtml(html, kept);
     // No element that can name a resource, no attribute but a link's address.
     for (const HtmlText::Part& part : HtmlText::parts(safe)) {
         if (part.type != HtmlText::Part::StartTag)
@@ -148,6 +156,36 @@ void tst_OutsideRichText::serverHtmlKeepsItsSimpleMarkup()
     QFETCH(QString, html);
     QFETCH(QString, expected);
     QCOMPARE(OutsideRichText::fromServerHtml(html), expected);
+}
+
+void tst_OutsideRichText::serverHtmlOnOneLine_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+    const QString dot = QStringLiteral(" \u00B7 ");
+    QTest::newRow("a heading and a paragraph") << "<h1 class=big>Trial ends</h1>\n<p>Upgrade <b>now</b>.</p>"
+                                               << "<b>Trial ends</b>" + dot + "Upgrade <b>now</b>.";
+    QTest::newRow("line breaks and rules") << "One<br>Two<hr/>Three"
+                                           << "One" + dot + "Two" + dot + "Three";
+    QTest::newRow("a list") << "<ul><li>a</li> <li>b</li></ul>"
+                            << "a" + dot + "b";
+    QTest::newRow("blanks within the line stay") << "<b>a</b> <i>b</i>"
+                                                 << "<b>a</b> <i>b</i>";
+    QTest::newRow("links as with formatting") << "<p><a href='https://x.test/p'>Pay</a> <a href='file:///x'>f</a></p>"
+                                              << "<a href=\"https://x.test/p\">Pay</a> f";
+    QTest::newRow("an image") << "a<img src=x.png>b"
+                              << "a[image]b";
+    QTest::newRow("open elements closed") << "<h2><i>x"
+                                          << "<b><i>x</i></b>";
+    QTest::newRow("markup in text stays text") << "&lt;h1&gt;"
+                                               << "&lt;h1&gt;";
+}
+
+void tst_OutsideRichText::serverHtmlOnOneLine()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    QCOMPARE(OutsideRichText::fromServerHtml(html, OutsideRichText::Kept::Line), expected);
 }
 
 void tst_OutsideRichText::documentRefusesWhatItsTextNames()
