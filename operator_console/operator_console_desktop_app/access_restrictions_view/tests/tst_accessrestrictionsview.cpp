@@ -10,6 +10,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mvaluefield.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 #include "qtaux_widgets_base/searchfieldicon.h"
 #include "qtaux_widgets_base/uiprefs.h"
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void search();
     void listFollowsThePool();
     void rowGivesTheCommentThreeParts();
+    void valuesShowWholeOrMarked_data();
+    void valuesShowWholeOrMarked();
     void permissionEnablesTheWindow();
     void disabledSearchGreysItsMagnifierInDark();
     void openAtExitReopensAtTheNextStart();
@@ -211,6 +214,52 @@ void tst_AccessRestrictionsView::rowGivesTheCommentThreeParts()
     QVERIFY2(ratio > 2.8 && ratio < 3.2, qPrintable(QString::number(ratio)));
     // The button is as high as the row's cells.
     QCOMPARE(row->unblockButton->height(), row->ipAddressEdit->height());
+}
+
+void tst_AccessRestrictionsView::valuesShowWholeOrMarked_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("windowWidthDip");
+    const QString longComment = QStringLiteral("Sent the same link to every operator in the sales team for an hour");
+    for (int width : { 480, 320 }) {
+        QTest::addRow("IPv6, %d dip", width) << "2001:db8:85a3::8a2e:370:7334"
+                                             << "spam" << width;
+        QTest::addRow("IPv6 at its longest, %d dip", width) << "2001:0db8:85a3:0000:0000:8a2e:0370:7334"
+                                                            << "" << width;
+        QTest::addRow("IPv4-mapped IPv6, %d dip", width) << "::ffff:198.51.100.255" << longComment << width;
+        QTest::addRow("IPv4, %d dip", width) << "198.51.100.255" << longComment << width;
+    }
+}
+
+void tst_AccessRestrictionsView::valuesShowWholeOrMarked()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, comment);
+    QFETCH(int, windowWidthDip);
+    WindowFixture f({ { QStringLiteral("10.0.0.1"), QStringLiteral("office") }, { address, comment } });
+    f.dialog->resize(DpiInfo(f.dialog.get()).dipToLogicalX(windowWidthDip), 400);
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    for (AccessRestrictionIpAddressView* row : f.view()->ipAddressViews) {
+        // An address has the room it needs: a cut one may read as another valid address.
+        MValueField* field = row->ipAddressEdit;
+        const int room = field->contentsRect().marginsRemoved(field->textMargins()).width() - 4;
+        QVERIFY2(room >= field->fontMetrics().horizontalAdvance(field->text()),
+            qPrintable(QStringLiteral("%1 in %2 px").arg(field->text()).arg(room)));
+        QCOMPARE(field->shownText(), field->text());
+        QVERIFY(field->toolTipText().isEmpty());
+        // The columns stay columns.
+        QCOMPARE(field->x(), f.view()->ipAddressViews.first()->ipAddressEdit->x());
+        QCOMPARE(field->width(), f.view()->ipAddressViews.first()->ipAddressEdit->width());
+        // A comment too long for its field ends in "…", whole in its tip.
+        const QString shownComment = row->commentEdit->shownText();
+        if (shownComment != row->commentEdit->text()) {
+            QVERIFY2(shownComment.endsWith(QChar(0x2026)), qPrintable(shownComment));
+            QVERIFY(row->commentEdit->text().startsWith(shownComment.chopped(1)));
+            QCOMPARE(row->commentEdit->toolTipText(), row->commentEdit->text());
+        }
+    }
 }
 
 void tst_AccessRestrictionsView::permissionEnablesTheWindow()

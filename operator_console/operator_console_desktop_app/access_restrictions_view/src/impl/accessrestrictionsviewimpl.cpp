@@ -13,12 +13,15 @@
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/mvaluefield.h"
 #include "qtaux_widgets_base/searchfieldicon.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "view_context/viewcontext.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace access_restrictions_view_impl {
 
@@ -39,18 +42,16 @@ MButtonStyle* unblockButtonStyle()
 
 constexpr int TextMarginInDip = 4;
 
-QLineEdit* createField(const QString& text, QWidget* parent, const char* objectName)
+MValueField* createField(const QString& text, QWidget* parent, const char* objectName)
 {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new MValueField(text, parent);
     edit->setObjectName(QLatin1String(objectName));
-    edit->setReadOnly(true);
     edit->setFrame(false);
     const DpiInfo dpi(parent);
     edit->setFixedHeight(dpi.dipToLogicalY(AccessRestrictionIpAddressView::FieldHeightInDip));
     // Without a frame the text would touch the field's edge.
     const int margin = dpi.dipToLogicalX(TextMarginInDip);
     edit->setTextMargins(margin, 0, margin, 0);
-    edit->setCursorPosition(0);
     return edit;
 }
 
@@ -179,6 +180,13 @@ void AccessRestrictionsViewImpl::update()
         ipAddressViews.append(row);
         rowsLayout->addWidget(row);
     }
+    // Every address whole, in one column as wide as the longest needs: a cut
+    // IPv6 address can read as another valid one.
+    int addressWidth = 0;
+    for (const AccessRestrictionIpAddressView* row : std::as_const(ipAddressViews))
+        addressWidth = std::max(addressWidth, row->ipAddressEdit->wholeTextWidth());
+    for (AccessRestrictionIpAddressView* row : std::as_const(ipAddressViews))
+        row->ipAddressEdit->setMinimumWidth(addressWidth);
 }
 
 } // namespace access_restrictions_view_impl

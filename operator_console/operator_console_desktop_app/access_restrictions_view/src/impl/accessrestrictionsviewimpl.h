@@ -6,6 +6,7 @@
 
 class AccessRestrictionsIpAddress;
 class MButton;
+class MValueField;
 class QLabel;
 class QVBoxLayout;
 class ViewContext;
@@ -33,8 +34,8 @@ public:
     void onRemoveButtonClicked();
 
     ViewContext* const viewContext; // Not owned.
-    QLineEdit* ipAddressEdit; // Owned (child).
-    QLineEdit* commentEdit; // Owned (child).
+    MValueField* ipAddressEdit; // Owned (child).
+    MValueField* commentEdit; // Owned (child).
     MButton* unblockButton; // Owned (child).
 };
 

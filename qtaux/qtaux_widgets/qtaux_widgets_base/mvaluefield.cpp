@@ -1,0 +1,78 @@
+#include "qtaux_widgets_base/mvaluefield.h"
+
+#include "qtaux_core_base/outsidetext.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+// The line edit's own margins around its text, inside the contents.
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+
+} // namespace
+
+MValueField::MValueField(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+    setReadOnly(true);
+    setCursorPosition(0);
+}
+
+QRect MValueField::textRect() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
+}
+
+QString MValueField::shownText() const
+{
+    return fontMetrics().elidedText(OutsideText::singleLine(text()), Qt::ElideRight, std::max(0, textRect().width()));
+}
+
+int MValueField::wholeTextWidth() const
+{
+    return width() - textRect().width() + fontMetrics().horizontalAdvance(OutsideText::singleLine(text())) + 1;
+}
+
+void MValueField::paintEvent(QPaintEvent* event)
+{
+    if (hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    const QRect rect = textRect();
+    painter.setClipRect(rect);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    painter.drawText(rect, int(horizontal | Qt::AlignVCenter), shownText());
+}
+
+QString MValueField::toolTipText() const
+{
+    return shownText() == OutsideText::singleLine(text()) ? QString() : text();
+}
+
+bool MValueField::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !toolTip().isEmpty())
+        return QLineEdit::event(event);
+    // Plain text: a tool tip takes a value that looks like markup for markup.
+    const QString whole = toolTipText();
+    if (whole.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal), this);
+    return true;
+}
