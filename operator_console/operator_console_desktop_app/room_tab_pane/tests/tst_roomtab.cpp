@@ -45,6 +45,7 @@ private Q_SLOTS:
     void bubbleFollowsTheSetting();
     void lastMessageLabels_data();
     void lastMessageLabels();
+    void lastMessageShowsOnOneLine();
     void deletedOrEditedLastMessageIsNotShown();
     void currentTabIsHighlighted();
     void monitoredRoomHasNoLeaveButtonNorBubble();
@@ -129,6 +130,16 @@ void tst_RoomTab::lastMessageLabels()
         f.addMessage(RoomA, i + 1, TextMessageType::Value(types.at(i)), QStringLiteral("m%1").arg(i + 1));
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"), text);
     QCOMPARE(!labelText(f.tab(RoomA), "LastMessageTimeLabel").isEmpty(), hasTime);
+}
+
+void tst_RoomTab::lastMessageShowsOnOneLine()
+{
+    RoomTabPaneFixture f(QStringLiteral("room-tab-one-line"));
+    f.addRoom(RoomA);
+    f.makePane();
+    f.addMessage(RoomA, 1, TextMessageType::VisitorMessage, QStringLiteral("Hi\r\nthere\u0007"));
+    QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"),
+        QStringLiteral("Hi") + QChar(OutsideText::LineBreakMark) + QStringLiteral("there<U+0007>"));
 }
 
 void tst_RoomTab::deletedOrEditedLastMessageIsNotShown()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void singleQuotedHrefIsEmpty();
     void goneRoomOrMessageGivesTheNullItem();
     void captionHasNameIsolateAndTime();
+    void captionShowsTheNameOnOneLine();
 };
 
 namespace {
@@ -164,6 +165,16 @@ void tst_TextMessageItem::captionHasNameIsolateAndTime()
     // The name isolated from the time, the time isolated left to right.
     QCOMPARE(TextMessageItem::createFrom(f.context.get(), RoomId, 1).caption(),
         OutsideText::isolated(QStringLiteral("Ann")) + QStringLiteral(" ") + QChar(0x2066) + Time);
+}
+
+void tst_TextMessageItem::captionShowsTheNameOnOneLine()
+{
+    TranscriptFixture f(QStringLiteral("item-caption-line"));
+    f.post(TranscriptFixture::message(
+        1, Author::Visitor, QStringLiteral("hi"), baseTime(), 0, QString(), QStringLiteral("Ann\nBerg\u0001") + QChar(0xDC00)));
+    QCOMPARE(TextMessageItem::createFrom(f.context.get(), RoomId, 1).caption(),
+        OutsideText::isolated(QStringLiteral("Ann") + QChar(OutsideText::LineBreakMark) + QStringLiteral("Berg<U+0001><U+DC00>"))
+            + QStringLiteral(" ") + QChar(0x2066) + Time);
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageItem)

@@ -41,7 +41,7 @@ void AbstractRoomTabLabel::adjustTextColor()
 
 void AbstractRoomTabLabel::setOutsideText(const QString& text)
 {
-    setText(RoomUtil::oneLine(text));
+    setText(OutsideText::singleLine(text));
     setToolTip(RoomUtil::plainToolTip(text));
 }
 
@@ -109,7 +109,7 @@ void LastMessageTextLabel::updateText()
     if (message.m_isNull)
         setOutsideText(QString());
     else if (message.m_authorSessionId == m_viewContext->model->m_myOperatorSessionId)
-        setOutsideText(Msg::you_colon() + OutsideText::isolated(RoomUtil::oneLine(message.m_text)));
+        setOutsideText(Msg::you_colon() + OutsideText::isolated(OutsideText::singleLine(message.m_text)));
     else
         setOutsideText(message.m_text);
 }

@@ -82,16 +82,6 @@ bool RoomUtil::settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPane
     return RoomTabPaneConfig::getFrom(event.oldConfigSections()).*setting != RoomTabPaneConfig::getFrom(event.newConfigSections()).*setting;
 }
 
-QString RoomUtil::oneLine(const QString& text)
-{
-    QString line = text;
-    for (QChar& c : line) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
-    return line;
-}
-
 QString RoomUtil::plainToolTip(const QString& text)
 {
     // Tool tips guess whether a text is markup; escaped inside a paragraph

@@ -30,8 +30,6 @@ public:
     /// The room an event of one room names; -1 for other events.
     /// Whether the profile change changed that setting of the room tabs.
     static bool settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting);
-    /// Outside text for a one-line label: line breaks become spaces.
-    static QString oneLine(const QString& text);
     /// Outside text as a tool tip that shows it literally, cut after a few
     /// hundred characters; empty for an empty text.
     static QString plainToolTip(const QString& text);

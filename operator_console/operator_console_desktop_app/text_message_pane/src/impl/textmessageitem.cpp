@@ -106,7 +106,7 @@ QString TextMessageItem::caption() const
 {
     if (isNull)
         return QString();
-    return OutsideText::isolated(nickname) + QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
+    return OutsideText::isolated(OutsideText::singleLine(nickname)) + QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
 }
 
 QString TextMessageItem::simplify(const QString& text)
