@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void cleanup();
     void lookAndText();
     void bubbleStaysInsideTheWindow();
+    void placement_data();
+    void placement();
+    void coversNeitherItsButtonNorTheTextItExplains();
     void longTextIsAboutTwiceAsWideAsHigh();
     void linksGoThroughTheLinkOpener();
     void clickOutsideCloses();
@@ -92,17 +96,79 @@ void tst_InfoButton::bubbleStaysInsideTheWindow()
     QVERIFY(bubble != nullptr);
     QCOMPARE(bubble->parentWidget(), m_window);
     const int inset = DpiInfo(bubble).dipToLogicalX(4);
-    QCOMPARE(bubble->geometry().topLeft(), QPoint(inset, inset));
+    // No room above: below the button, inside the window.
+    QVERIFY(bubble->placement().below);
+    QVERIFY(QRect(inset, inset, 500 - 2 * inset, 400 - 2 * inset).contains(bubble->geometry()));
+    QVERIFY(!bubble->geometry().intersects(button->geometry()));
 
-    // Far from the corner it ends just above and left of a point a third into the button.
-    delete bubble;
-    button->move(400, 300);
-    bubble = openBubble(button);
-    const QPoint anchor(400 + qRound(button->width() / 3.0), 300 + qRound(button->height() / 3.0));
-    QCOMPARE(bubble->geometry().bottomRight(), anchor - QPoint(1, 1));
     // It follows the button.
     button->move(420, 320);
-    QCOMPARE(bubble->geometry().bottomRight(), QPoint(420 + qRound(button->width() / 3.0) - 1, 320 + qRound(button->height() / 3.0) - 1));
+    QVERIFY(!bubble->placement().below);
+    QCOMPARE(bubble->placement().tip, QPoint(button->geometry().center().x(), 319));
+    QVERIFY(!bubble->placement().body.intersects(button->geometry()));
+}
+
+void tst_InfoButton::placement_data()
+{
+    QTest::addColumn<QRect>("button");
+    QTest::addColumn<QRect>("row");
+    QTest::addColumn<QSize>("body");
+    QTest::addColumn<bool>("below");
+    const QSize body(200, 100);
+    QTest::newRow("room above") << QRect(300, 200, 20, 20) << QRect(100, 195, 220, 30) << body << false;
+    QTest::newRow("no room above") << QRect(300, 50, 20, 20) << QRect(100, 45, 220, 30) << body << true;
+    QTest::newRow("by the right edge") << QRect(470, 200, 20, 20) << QRect(300, 200, 190, 20) << body << false;
+    QTest::newRow("by the left edge") << QRect(5, 300, 20, 20) << QRect(5, 300, 20, 20) << body << false;
+    QTest::newRow("neither above nor below: the larger side")
+        << QRect(300, 180, 20, 20) << QRect(0, 150, 500, 60) << QSize(200, 180) << true;
+}
+
+void tst_InfoButton::placement()
+{
+    QFETCH(QRect, button);
+    QFETCH(QRect, row);
+    QFETCH(QSize, body);
+    QFETCH(bool, below);
+    const QSize window(500, 400);
+    const InfoButtonOverlay::Placement placed = InfoButtonOverlay::place(window, button, row, body, 7, 4);
+    QCOMPARE(placed.below, below);
+    QCOMPARE(placed.body.size(), body);
+    QVERIFY(QRect(4, 4, 492, 392).contains(placed.body));
+    QCOMPARE(placed.tip.x(), button.center().x());
+    QCOMPARE(placed.tip.y(), below ? row.bottom() + 1 : row.top() - 1);
+    // Where the window has the room: covering neither the button nor its
+    // row, with the pointer reaching from the box to the row.
+    if (body.height() + 8 <= std::max(row.top() - 4, 400 - 4 - row.bottom() - 1)) {
+        QVERIFY(!placed.body.intersects(row));
+        QCOMPARE(below ? placed.body.top() - 8 : placed.body.bottom() + 8, placed.tip.y());
+    }
+}
+
+void tst_InfoButton::coversNeitherItsButtonNorTheTextItExplains()
+{
+    // As on an options page: the text, then its button, at the foot of the window.
+    auto* layout = new QVBoxLayout(m_window);
+    layout->addStretch(1);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Idle time before Away"), m_window);
+    auto* button = new InfoButton(QStringLiteral("After this many minutes without a key press or a mouse move the console sets "
+                                                 "your status to <b>Away</b>."),
+        m_window);
+    row->addStretch(1);
+    row->addWidget(label);
+    row->addWidget(button);
+    layout->addLayout(row);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    InfoButtonOverlay* bubble = openBubble(button);
+    QVERIFY(!bubble->geometry().intersects(label->geometry()));
+    QVERIFY(!bubble->geometry().intersects(button->geometry()));
+    QVERIFY(button->geometry().left() <= bubble->placement().tip.x() && bubble->placement().tip.x() <= button->geometry().right());
+    // The pointer is drawn: the bubble's surface reaches down to the row.
+    const QImage image = m_window->grab().toImage();
+    const QRect body = bubble->placement().body;
+    const QPoint inThePointer(bubble->placement().tip.x(), bubble->placement().tip.y() - 3);
+    QCOMPARE(image.pixelColor(inThePointer), image.pixelColor(body.center().x(), body.top() + 3));
 }
 
 void tst_InfoButton::longTextIsAboutTwiceAsWideAsHigh()
