@@ -74,4 +74,7 @@ void AdaptiveLayoutWidgetList::relayout()
     grid->setHorizontalSpacing(GridColumnSpacing);
     for (int i = 0; i < m_widgets.size(); ++i)
         grid->addWidget(m_widgets.at(i), i / columns, i % columns);
+    // Room left below the rows stays below them, rather than spreading them
+    // over the height as if there were more.
+    grid->setRowStretch(int((m_widgets.size() + columns - 1) / columns), 1);
 }

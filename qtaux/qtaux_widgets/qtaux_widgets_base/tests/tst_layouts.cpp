@@ -2,6 +2,7 @@
 #include "qtaux_widgets_base/horizontalflowlayout.h"
 #include "qtaux_widgets_base/hspaceritem.h"
 #include "qtaux_widgets_base/layoutfitter.h"
+#include "qtaux_widgets_base/mscrollbar.h"
 
 #include "qtaux_gui/dpiinfo.h"
 #include "test_support/logcapture.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -278,6 +280,8 @@ private Q_SLOTS:
     void columnsFollowTheWidth();
     void sizeHintIsTheMaximumColumnCount();
     void addingAWidgetTwiceChangesNothingButTheArrangement();
+    void inAScrollAreaItIsAsHighAsItsRows_data();
+    void inAScrollAreaItIsAsHighAsItsRows();
 };
 
 void tst_AdaptiveLayoutWidgetList::columnsFollowTheWidth_data()
@@ -326,6 +330,44 @@ void tst_AdaptiveLayoutWidgetList::addingAWidgetTwiceChangesNothingButTheArrange
     list.addWidgets({ tile });
     QCOMPARE(list.widgets().size(), 2);
     QCOMPARE(list.layout()->count(), 2);
+}
+
+void tst_AdaptiveLayoutWidgetList::inAScrollAreaItIsAsHighAsItsRows_data()
+{
+    QTest::addColumn<int>("areaHeight");
+    QTest::newRow("rows taller than the area") << 150;
+    QTest::newRow("rows lower than the area") << 500;
+}
+
+void tst_AdaptiveLayoutWidgetList::inAScrollAreaItIsAsHighAsItsRows()
+{
+    // As the font dialog holds its tiles: the scroll bar tells how much there is.
+    QFETCH(int, areaHeight);
+    QWidget window;
+    auto* list = new AdaptiveLayoutWidgetList(5, nullptr);
+    QList<QWidget*> tiles;
+    for (int i = 0; i < 21; ++i) {
+        auto* tile = new Tile(100);
+        tile->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        tiles.append(tile);
+    }
+    list->addWidgets(tiles);
+    auto* area = new MScrollArea(list, &window);
+    area->setGeometry(0, 0, 450, areaHeight);
+    window.resize(450, areaHeight);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* grid = qobject_cast<QGridLayout*>(list->layout());
+    QTRY_COMPARE(grid->columnCount(), 4);
+    const int spacing = std::max(0, grid->verticalSpacing());
+    const int rows = 6;
+    const int needed = rows * 40 + (rows - 1) * spacing;
+    QTRY_COMPARE(list->height(), std::max(needed, area->viewport()->height()));
+    QCOMPARE(area->verticalScrollBar()->maximum(), std::max(0, needed - area->viewport()->height()));
+    // The rows lie one under the other from the top.
+    QCOMPARE(tiles.at(0)->y(), 0);
+    QCOMPARE(tiles.at(4)->y(), 40 + spacing);
+    QCOMPARE(tiles.at(20)->y(), 5 * (40 + spacing));
 }
 
 class tst_HSpacerItem : public QObject
