@@ -13,7 +13,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -66,6 +68,10 @@ private Q_SLOTS:
     void previewGeometry_data();
     void previewGeometry();
     void previewTask();
+    void theNameIsWrittenInTheInterfaceFont_data();
+    void theNameIsWrittenInTheInterfaceFont();
+    void namesKeepWhatTellsThemApart_data();
+    void namesKeepWhatTellsThemApart();
     void longNameStaysInsideTheTile();
     void tileAsksOnce();
     void dialogListsFamilies_data();
@@ -184,33 +190,45 @@ void tst_FontSelection::pickerShowsZoomAndFamily()
 void tst_FontSelection::previewGeometry_data()
 {
     QTest::addColumn<QSize>("imageSize");
-    QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<QPoint>("origin");
-    // A 160 x 32 tile at ratios 1 and 2.
-    QTest::newRow("ratio 1") << QSize(160, 32) << 16 << QPoint(9, 23);
-    QTest::newRow("ratio 2") << QSize(320, 64) << 32 << QPoint(18, 46);
+    QTest::addColumn<int>("samplePixelSize");
+    QTest::addColumn<QRect>("name");
+    QTest::addColumn<QRect>("sample");
+    // A 160 x 44 tile at ratios 1 and 2: the name above the sample.
+    QTest::newRow("ratio 1") << QSize(160, 44) << 16 << QRect(5, 2, 150, 17) << QRect(5, 19, 150, 23);
+    QTest::newRow("ratio 2") << QSize(320, 88) << 32 << QRect(11, 5, 298, 33) << QRect(11, 38, 298, 45);
 }
 
 void tst_FontSelection::previewGeometry()
 {
     QFETCH(QSize, imageSize);
-    QFETCH(int, pixelSize);
-    QFETCH(QPoint, origin);
-    QCOMPARE(DrawFontFamilyPreviewImageTask::pixelSize(imageSize), pixelSize);
-    QCOMPARE(DrawFontFamilyPreviewImageTask::textOrigin(imageSize), origin);
+    QFETCH(int, samplePixelSize);
+    QFETCH(QRect, name);
+    QFETCH(QRect, sample);
+    QCOMPARE(DrawFontFamilyPreviewImageTask::samplePixelSize(imageSize), samplePixelSize);
+    QCOMPARE(DrawFontFamilyPreviewImageTask::nameRect(imageSize), name);
+    QCOMPARE(DrawFontFamilyPreviewImageTask::sampleRect(imageSize), sample);
 }
 
-void tst_FontSelection::previewTask()
+namespace {
+
+QImage drawTile(const QString& family, const QSize& size, const QFont& nameFont = QApplication::font())
 {
-    auto* task = new DrawFontFamilyPreviewImageTask(defaultFamily(), QSize(160, 32), QColor(Qt::red));
+    auto* task = new DrawFontFamilyPreviewImageTask(family, size, QColor(Qt::red), nameFont);
     QSignalSpy done(task, &DrawFontFamilyPreviewImageTask::done);
     task->setAutoDelete(false);
     task->run();
-    QCOMPARE(done.count(), 1);
-    const QImage image = done.at(0).at(0).value<QImage>();
-    QCOMPARE(image.size(), QSize(160, 32));
+    delete task;
+    return done.size() == 1 ? done.at(0).at(0).value<QImage>() : QImage();
+}
+
+} // namespace
+
+void tst_FontSelection::previewTask()
+{
+    const QImage image = drawTile(defaultFamily(), QSize(160, 44));
+    QCOMPARE(image.size(), QSize(160, 44));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
-    // Red ink on transparency, all of it above the baseline's row plus descenders.
+    // Red ink on transparency, in both bands.
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -223,22 +241,73 @@ void tst_FontSelection::previewTask()
     }
     QVERIFY(inked > 0);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
-    delete task;
+}
+
+void tst_FontSelection::theNameIsWrittenInTheInterfaceFont_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString& family : SelectFontFamilyDialog::families(false))
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+void tst_FontSelection::theNameIsWrittenInTheInterfaceFont()
+{
+    // Whatever the family draws (symbols, a script of its own), its name reads.
+    QFETCH(QString, family);
+    const QSize size(160, 44);
+    QFont nameFont = QApplication::font();
+    nameFont.setPixelSize(13);
+    const QImage tile = drawTile(family, size, nameFont);
+    const QRect band = DrawFontFamilyPreviewImageTask::nameRect(size);
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0);
+    QPainter painter(&expected);
+    painter.setPen(Qt::red);
+    QFont fitted = nameFont;
+    const QString name = DrawFontFamilyPreviewImageTask::fittedName(family, band.width(), &fitted);
+    painter.setFont(fitted);
+    painter.drawText(band, int(Qt::AlignLeft | Qt::AlignVCenter), name);
+    painter.end();
+    QCOMPARE(tile.copy(band), expected.copy(band));
+}
+
+void tst_FontSelection::namesKeepWhatTellsThemApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "C059" << true;
+    QTest::newRow("a condensed face") << "DejaVu Serif Condensed" << true;
+    QTest::newRow("a narrow face") << "Nimbus Sans Narrow" << true;
+    QTest::newRow("a regional face") << "Noto Sans Mono CJK HK" << true;
+    QTest::newRow("longer than any tile") << "Some Foundry Display Grotesque Extra Condensed Italic" << false;
+}
+
+void tst_FontSelection::namesKeepWhatTellsThemApart()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    const int width = DrawFontFamilyPreviewImageTask::nameRect(QSize(160, 44)).width();
+    const QString fitted = DrawFontFamilyPreviewImageTask::fittedName(name, width, &font);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(fitted) <= width);
+    QVERIFY(font.pixelSize() >= 10);
+    if (whole) {
+        QCOMPARE(fitted, name);
+    } else {
+        // Cut in the middle: the collection's first word and the face's last stay.
+        QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
+        QVERIFY(fitted.startsWith(name.left(4)));
+        QVERIFY(fitted.endsWith(name.right(4)));
+    }
 }
 
 void tst_FontSelection::longNameStaysInsideTheTile()
 {
-    // Cut at the tile's edge, the name lost its last words mid-glyph.
     const QString family = defaultFamily() + QStringLiteral(" With A Name Far Longer Than Any Tile");
-    const QSize size(160, 32);
-    auto* task = new DrawFontFamilyPreviewImageTask(family, size, QColor(Qt::red));
-    QSignalSpy done(task, &DrawFontFamilyPreviewImageTask::done);
-    task->setAutoDelete(false);
-    task->run();
-    delete task;
-    QCOMPARE(done.count(), 1);
-    const QImage image = done.at(0).at(0).value<QImage>();
-    const int margin = DrawFontFamilyPreviewImageTask::textOrigin(size).x();
+    const QSize size(160, 44);
+    const QImage image = drawTile(family, size);
+    const int margin = DrawFontFamilyPreviewImageTask::nameRect(size).x();
     int right = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -255,7 +324,7 @@ void tst_FontSelection::tileAsksOnce()
 {
     QWidget window;
     auto* tile = new FontFamilyPreviewWidget(defaultFamily(), &window);
-    QCOMPARE(tile->sizeHint(), DpiInfo(tile).dipToLogical(QSize(160, 32)));
+    QCOMPARE(tile->sizeHint(), DpiInfo(tile).dipToLogical(QSize(160, 44)));
     QVERIFY(tile->previewImage().isNull());
     tile->resize(tile->sizeHint());
     window.show();
@@ -289,15 +358,34 @@ void tst_FontSelection::dialogListsFamilies()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Talvora Console"));
     SelectFontFamilyDialog dialog(fixedPitchOnly, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Font Family - Talvora Console"));
-    QStringList expected;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!fixedPitchOnly || QFontDatabase::isFixedPitch(family))
-            expected.append(family);
-    }
     QStringList shown;
     for (FontFamilyPreviewWidget* tile : dialog.findChildren<FontFamilyPreviewWidget*>())
         shown.append(tile->fontFamily());
+    QCOMPARE(shown, SelectFontFamilyDialog::families(fixedPitchOnly));
+    // Every family of the database once, by its name alone, in the database's order.
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList names;
+    for (QString family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family) || (fixedPitchOnly && !QFontDatabase::isFixedPitch(family)))
+            continue;
+        family.remove(foundry);
+        if (!names.contains(family, Qt::CaseInsensitive))
+            names.append(family);
+    }
+    QStringList expected;
+    for (const QString& family : std::as_const(names)) {
+        const QString resolved = QFontInfo(QFont(family)).family();
+        if (resolved == family || !names.contains(resolved, Qt::CaseInsensitive))
+            expected.append(family);
+    }
     QCOMPARE(shown, expected);
+    for (const QString& family : shown)
+        QVERIFY2(!family.contains(QLatin1Char('[')), qPrintable(family));
+    // "Monospace", "Serif" and "Sans Serif" are other names of families shown.
+    for (const char* generic : { "Monospace", "Serif", "Sans Serif" }) {
+        if (names.contains(QLatin1String(generic)) && names.contains(QFontInfo(QFont(QLatin1String(generic))).family()))
+            QVERIFY2(!shown.contains(QLatin1String(generic)), generic);
+    }
 }
 
 void tst_FontSelection::choosingAFamily()

@@ -5,6 +5,7 @@
 #include "qtaux_widgets_base/mouseclickwatcher.h"
 #include "qtaux_widgets_top/src/font_selection/drawfontfamilypreviewimagetask.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -26,7 +27,7 @@ FontFamilyPreviewWidget::FontFamilyPreviewWidget(const QString& fontFamily, QWid
 
 QSize FontFamilyPreviewWidget::sizeHint() const
 {
-    return DpiInfo(this).dipToLogical(QSize(160, 32));
+    return DpiInfo(this).dipToLogical(QSize(160, 44));
 }
 
 void FontFamilyPreviewWidget::onDrawFontPreviewImageTaskDone(const QImage& fontFamilyPreviewImage)
@@ -45,7 +46,10 @@ void FontFamilyPreviewWidget::paintEvent(QPaintEvent*)
         const double ratio = devicePixelRatioF();
         const QSize hint = sizeHint();
         const QSize imageSize(int(std::lround(hint.width() * ratio)), int(std::lround(hint.height() * ratio)));
-        auto* task = new DrawFontFamilyPreviewImageTask(m_fontFamily, imageSize, MPalette::instance(this)->text(0));
+        // The interface font, in the image's device pixels.
+        QFont nameFont = font();
+        nameFont.setPixelSize(std::max(1, int(std::lround(QFontInfo(font()).pixelSize() * ratio))));
+        auto* task = new DrawFontFamilyPreviewImageTask(m_fontFamily, imageSize, MPalette::instance(this)->text(0), nameFont);
         connect(task, &DrawFontFamilyPreviewImageTask::done, this, &FontFamilyPreviewWidget::onDrawFontPreviewImageTaskDone);
         QThreadPool::globalInstance()->start(task, 0);
     }

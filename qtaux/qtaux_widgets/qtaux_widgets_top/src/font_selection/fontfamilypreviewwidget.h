@@ -4,8 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-/// One tile of the font family dialog: the family's name written in that
-/// family, drawn on the thread pool when the tile is first painted.
+/// One tile of the font family dialog: the family's name in the interface
+/// font over a sample of the family, drawn on the thread pool when the tile
+/// is first painted.
 class FontFamilyPreviewWidget : public QWidget
 {
     Q_OBJECT
