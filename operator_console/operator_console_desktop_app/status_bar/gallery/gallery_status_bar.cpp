@@ -1,5 +1,6 @@
 // The status bar in the screenshot gallery: signed out, signed in with an
-// account notice and every count, and while the visitor list loads.
+// account notice and every count, a notice with a heading and paragraphs in a
+// wide and in a narrow bar, and while the visitor list loads.
 
 #include "screenshot_gallery/gallery.h"
 #include "screenshot_gallery/galleryconfig.h"
@@ -29,7 +30,9 @@ enum class Account
     LoadingVisitors,
 };
 
-QWidget* statusBarState(QWidget* host, const QString& profileName, Account account)
+const QString PlainNotice = QStringLiteral("Your trial ends in 5 days. <a href=\"https://example.com/prices/index.html\">Upgrade</a>");
+
+QWidget* statusBarState(QWidget* host, const QString& profileName, Account account, const QString& notice = PlainNotice, int width = 1100)
 {
     static MemoryCredentialStore credentials;
     CredentialStore::setGlobal(&credentials);
@@ -60,27 +63,32 @@ QWidget* statusBarState(QWidget* host, const QString& profileName, Account accou
         for (qint64 id = 100; id < 116; ++id)
             model_fixtures::addVisitor(model, id);
         if (account == Account::SignedIn)
-            model->setBillingMessages({ BillingMessage(BillingMessageType::Default,
-                QStringLiteral("Your trial ends in 5 days. <a href=\"https://example.com/prices/index.html\">Upgrade</a>")) });
+            model->setBillingMessages({ BillingMessage(BillingMessageType::Default, notice) });
         network->setState(NetworkState::LoggedIn);
     }
     auto* bar = new StatusBar(context, host);
     host->layout()->addWidget(bar);
     // The bar takes the width its window gives it; here no window gives any.
-    bar->setMinimumWidth(1100);
+    bar->setMinimumWidth(width);
     return host;
 }
 
-[[maybe_unused]] const bool signedOut = gallery::registerState(Component, "signed-out", [](QWidget* host) {
-    return statusBarState(host, QStringLiteral("GalleryStatusOut"), Account::SignedOut);
-});
+[[maybe_unused]] const bool signedOut = gallery::registerState(
+    Component, "signed-out", [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusOut"), Account::SignedOut); });
 
-[[maybe_unused]] const bool signedIn = gallery::registerState(Component, "signed-in-with-notice", [](QWidget* host) {
-    return statusBarState(host, QStringLiteral("GalleryStatusIn"), Account::SignedIn);
-});
+[[maybe_unused]] const bool signedIn = gallery::registerState(Component, "signed-in-with-notice",
+    [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusIn"), Account::SignedIn); });
 
-[[maybe_unused]] const bool loading = gallery::registerState(Component, "loading-visitors", [](QWidget* host) {
-    return statusBarState(host, QStringLiteral("GalleryStatusLoading"), Account::LoadingVisitors);
-});
+const QString HeadedNotice = QStringLiteral("<h1>Your trial ends soon</h1><p>Upgrade within 5 days to keep your chats. "
+                                            "<a href=\"https://example.com/prices/index.html\">See the prices</a></p>");
+
+[[maybe_unused]] const bool headed = gallery::registerState(Component, "notice-with-heading",
+    [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusHeaded"), Account::SignedIn, HeadedNotice, 1400); });
+
+[[maybe_unused]] const bool narrow = gallery::registerState(Component, "notice-with-heading-narrow",
+    [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusNarrow"), Account::SignedIn, HeadedNotice, 900); });
+
+[[maybe_unused]] const bool loading = gallery::registerState(Component, "loading-visitors",
+    [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusLoading"), Account::LoadingVisitors); });
 
 } // namespace
