@@ -1,7 +1,9 @@
 // The live visitor table in the screenshot gallery: a small shop's visitors
 // with flags, browser and system icons, a chat in my room (the current room,
 // green), one in a colleague's room, a frozen list with a visitor who left
-// (grey) and a find highlight; the general-info tool tip and the page tool
+// (grey) and a find highlight; visitors whose place, host and provider carry
+// stacked combining marks, line breaks and control characters; the
+// general-info tool tip and the page tool
 // tip; the context menus of a cell and of the header; the tool bar live and
 // frozen, the find dialog with saved phrases and the "Visitors" options page.
 
@@ -164,6 +166,22 @@ struct Scene
 const bool table = gallery::registerState("visitor_list_view", "table", [](QWidget* host) {
     auto* scene = new Scene(host, QStringLiteral("gallery-visitors"));
     scene->view->setCurrentVisitor(105);
+    return host;
+});
+
+const bool outsideText = gallery::registerState("visitor_list_view", "table-outside-text", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-outside-text"));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QList<WebPage> pages { WebPage(1, QStringLiteral("https://shop.example/"), now - 60000, now) };
+    const auto add = [&](qint64 id, const QString& city, const QString& host, const QString& isp) {
+        scene->fixture.model->visitorPool->addOrUpdateVisitor(VisitorSnapshot(id, 1, QStringLiteral("s%1").arg(id),
+            QStringLiteral("Mozilla/5.0"), QStringLiteral("192.0.2.%1").arg(id - 100), host, QString(), pages, VisitorCustomFields(),
+            GeoLocationInfo(0, 0, QStringLiteral("AT"), QStringLiteral("Wien"), city, QString(), 60, 0, isp, QString()), now - 120000,
+            UserAgentInfo(), ReferrerInfo()));
+    };
+    add(150, QStringLiteral("a") + QString(10000, QChar(0x0301)), QStringLiteral("mail\nserver.example"),
+        QStringLiteral("Bell\u0007Net ") + QChar(0xD800) + QStringLiteral(" \uFFFD\uFFFD"));
+    add(151, QStringLiteral("Wien\r\nMitte"), QStringLiteral("tab\there.example"), QStringLiteral("Z\u0335\u0336\u0337ero Ltd"));
     return host;
 });
 
