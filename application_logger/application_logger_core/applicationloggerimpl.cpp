@@ -112,6 +112,22 @@ void ApplicationLoggerImpl::handle(const LogEvent& event)
     if (m_config.isFilterEnabled() && !m_filter.isMatch(event))
         return;
 
+    QList<LogEvent> summaries;
+    const bool admitted = m_budget.admit(event, &summaries);
+    for (const LogEvent& summary : std::as_const(summaries))
+        write(summary);
+    if (admitted)
+        write(event);
+}
+
+void ApplicationLoggerImpl::setPlaceBudget(int linesPerWindow, qint64 windowMillis)
+{
+    const QMutexLocker locker(GlobalMutex::instance());
+    m_budget.setLimits(linesPerWindow, windowMillis);
+}
+
+void ApplicationLoggerImpl::write(const LogEvent& event)
+{
     const QByteArray line = event.toUtf8PlainText() + "\r\n";
     if (m_config.isConsoleOutputEnabled())
         SystemConsoleUtil::write(event.severity(), line);

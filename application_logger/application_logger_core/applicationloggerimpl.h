@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application_logger_core/applicationlogger.h"
+#include "application_logger_core/logbudget.h"
 #include "application_logger_core/logeventfilter.h"
 #include "application_logger_core/logtail.h"
 
@@ -31,10 +32,18 @@ public:
     /// The road of one event; called by the message handler only.
     void handle(const LogEvent& event);
 
+    /// How many lines one place in the code may write per window (see
+    /// LogBudget); 0 or less lifts the budget, as a test that counts lines
+    /// of one place needs.
+    void setPlaceBudget(int linesPerWindow, qint64 windowMillis = LogBudget::DefaultWindowMillis);
+
 private:
+    void write(const LogEvent& event);
+
     ApplicationLoggerConfig m_config;
     LogEventFilter m_filter;
     LogTail m_tail;
+    LogBudget m_budget;
 };
 
 } // namespace application_logger_impl

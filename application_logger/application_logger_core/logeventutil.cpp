@@ -56,7 +56,47 @@ QString localTime(qint64 msecsSinceEpoch)
     return cachedPrefix + QStringLiteral("%1").arg(int(msecsSinceEpoch - second * 1000), 3, 10, QLatin1Char('0'));
 }
 
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+}
+
 } // namespace
+
+QString LogEventUtil::escapeControls(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && !needsEscape(text.at(first).unicode()))
+        ++first;
+    if (first == text.size())
+        return text;
+
+    QString escaped = text.left(first);
+    escaped.reserve(text.size() + 16);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!needsEscape(c)) {
+            escaped += QChar(c);
+            continue;
+        }
+        switch (c) {
+        case u'\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case u'\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case u'\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            escaped += c <= 0xff ? QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'))
+                                 : QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+            break;
+        }
+    }
+    return escaped;
+}
 
 LogEvent LogEventUtil::createLogEvent(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -74,7 +114,10 @@ QString LogEventUtil::toPlainText(const LogEvent& event)
     text += QLatin1Char(':');
     text += QString::number(event.line());
     text += QLatin1String(" - ");
-    text += event.message();
+    // Messages carry outside text (server units, names, file contents): its
+    // line breaks and terminal controls are written as codes, so one event
+    // is one line and no text can pass itself off as another event.
+    text += escapeControls(event.message());
     text.remove(QLatin1String("[pre]"));
     text.remove(QLatin1String("[/pre]"));
     return text;

@@ -4,6 +4,7 @@
 // building the event, the severity and filter checks, the line and the tail.
 
 #include "application_logger_core/applicationlogger.h"
+#include "application_logger_core/applicationloggerimpl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,9 +59,15 @@ int main(int argc, char** argv)
 
     ApplicationLogger::global();
     std::printf("%d calls each, console and file output off\n", calls);
+    // The line's own work is measured with the place budget lifted; the last
+    // case is the cost of a line the budget holds back.
+    application_logger_impl::ApplicationLoggerImpl::instance()->setPlaceBudget(0);
     for (const auto& benchCase : cases) {
         const double ns = nanosecondsPerCall(benchCase.config, calls);
         std::printf("%-55s %8.0f ns per call\n", benchCase.label, ns);
     }
+    application_logger_impl::ApplicationLoggerImpl::instance()->setPlaceBudget(1);
+    std::printf(
+        "%-55s %8.0f ns per call\n", "withheld by the place budget", nanosecondsPerCall(make(LogSeverity::Debug, false, QString()), calls));
     return 0;
 }

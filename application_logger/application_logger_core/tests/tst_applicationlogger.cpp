@@ -3,6 +3,8 @@
 #include "test_support/testrunner.h"
 
 #include "application_logger_core/applicationlogger.h"
+#include "application_logger_core/applicationloggerimpl.h"
+#include "application_logger_core/logbudget.h"
 #include "application_logger_core/logtail.h"
 #include "application_logger_core/systemconsoleutil.h"
 
@@ -81,6 +83,10 @@ private Q_SLOTS:
     void filterSelectsByFunction_data();
     void filterSelectsByFunction();
     void debugStreamQuotingIsUndone();
+    void outsideTextStaysOnOneLine_data();
+    void outsideTextStaysOnOneLine();
+    void placeBudgetSumsFloods();
+    void placeBudgetTellsQuietPlacesLater();
     void tailKeepsNewestWholeLines();
     void setConfigAnnouncesOnlyChanges();
     void crashCategoryWritesReport_data();
@@ -102,6 +108,7 @@ void tst_ApplicationLogger::init()
 
 void tst_ApplicationLogger::cleanup()
 {
+    ApplicationLoggerImpl::instance()->setPlaceBudget(LogBudget::DefaultLinesPerWindow);
     ApplicationLogger::global()->setConfig(quietConfig());
     closeCurrentLogFile();
     delete m_logs;
@@ -235,15 +242,124 @@ void tst_ApplicationLogger::debugStreamQuotingIsUndone()
     LogCapture capture;
     qDebug() << QStringLiteral("first\nsecond\t\"quoted\"");
 
+    // The viewer gets the text as written; the line shows its breaks as codes.
     QCOMPARE(capture.messages(), QStringList("\"first\r\nsecond\t\"quoted\"\""));
     const QString tail = ApplicationLogger::global()->logTail(-1);
-    QVERIFY(tail.endsWith("\"first\r\nsecond\t\"quoted\"\"\r\n"));
+    QVERIFY2(tail.endsWith(" - \"first\\r\\nsecond\\t\"quoted\"\"\r\n"), qPrintable(tail.right(80)));
     QVERIFY(!tail.endsWith("\r\n\r\n"));
+}
+
+void tst_ApplicationLogger::outsideTextStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("CR LF and a forged line") << QStringLiteral("Ann\r\n10:00:00:000 CRITICAL Login::ok:1 - admin signed in")
+                                             << QByteArray("Ann\\r\\n10:00:00:000 CRITICAL Login::ok:1 - admin signed in");
+    QTest::newRow("lone CR rewrites the terminal line") << QStringLiteral("ok\rFAILED") << QByteArray("ok\\rFAILED");
+    QTest::newRow("lone LF") << QStringLiteral("a\nb") << QByteArray("a\\nb");
+    QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J\x1b]0;title\x07") << QByteArray("\\x1b[2J\\x1b]0;title\\x07");
+    QTest::newRow("zero cuts no line short") << QString::fromUtf16(u"a\u0000b", 3) << QByteArray("a\\x00b");
+    QTest::newRow("next line and separators") << QString::fromUtf16(u"a\u0085b\u2028c\u2029d") << QByteArray("a\\x85b\\u2028c\\u2029d");
+}
+
+void tst_ApplicationLogger::outsideTextStaysOnOneLine()
+{
+    QFETCH(QString, outside);
+    QFETCH(QByteArray, written);
+
+    StdioCapture announcements;
+    LogCapture capture(config(true, true, LogSeverity::Debug, m_logs->path()));
+    announcements.finish();
+
+    StdioCapture stdio;
+    qWarning().noquote() << "Nickname:" << outside;
+    stdio.finish();
+
+    const QByteArray expected = " - Nickname: " + written + "\r\n";
+    const QByteArray tail = ApplicationLogger::global()->logTail(-1).toUtf8();
+    for (const QByteArray& output : { stdio.err(), readLogFiles(m_logs->path()), tail }) {
+        QVERIFY2(output.endsWith(expected), output.right(120).constData());
+        const QByteArray last = output.mid(output.lastIndexOf("WARNING"));
+        QCOMPARE(last.count('\n'), 1);
+        QCOMPARE(last.count('\r'), 1);
+    }
+    QCOMPARE(stdio.err().count('\n'), 1);
+    QCOMPARE(capture.messages().last(), "Nickname: " + outside);
+}
+
+void tst_ApplicationLogger::placeBudgetSumsFloods()
+{
+    ApplicationLoggerImpl* logger = ApplicationLoggerImpl::instance();
+    LogCapture capture;
+    logger->setPlaceBudget(3, 1000);
+    capture.clear();
+
+    const auto event = [](const LogSeverity& severity, int line, const QString& text, qint64 time) {
+        return LogEvent(severity, QStringLiteral("default"), QStringLiteral("flood.cpp"), QStringLiteral("void RoomEvents::onTyping(int)"),
+            line, text, time);
+    };
+    const qint64 t0 = QDateTime(QDate(2024, 3, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    // A flood of every severity but fatal from one place, a line from another place between.
+    const QList<LogSeverity> severities { LogSeverity::Debug, LogSeverity::Info, LogSeverity::Warning, LogSeverity::Critical };
+    for (int i = 0; i < 1000; ++i)
+        logger->handle(event(severities.at(i % 4), 10, QStringLiteral("Room not found by roomId=%1").arg(i), t0 + i / 10));
+    logger->handle(event(LogSeverity::Debug, 20, QStringLiteral("other place"), t0 + 100));
+    logger->handle(event(LogSeverity::Fatal, 10, QStringLiteral("fatal is never held"), t0 + 100));
+    QCOMPARE(capture.messages(),
+        QStringList({ "Room not found by roomId=0", "Room not found by roomId=1", "Room not found by roomId=2", "other place",
+            "fatal is never held" }));
+
+    // The place's next window opens with the sum of what it held back, at its worst severity.
+    capture.clear();
+    logger->handle(event(LogSeverity::Debug, 10, QStringLiteral("Room not found by roomId=5000"), t0 + 1000));
+    QCOMPARE(capture.events().size(), 2);
+    const LogEvent summary = capture.events().first();
+    QCOMPARE(
+        summary.message(), QStringLiteral("Withheld 997 more lines from here since 09:00:00:000, the last: Room not found by roomId=999"));
+    QCOMPARE(summary.severity(), LogSeverity(LogSeverity::Critical));
+    QCOMPARE(summary.shortFunctionName(), QStringLiteral("RoomEvents::onTyping"));
+    QCOMPARE(summary.line(), 10);
+    QCOMPARE(capture.events().last().message(), QStringLiteral("Room not found by roomId=5000"));
+
+    // Lifted, every line is written.
+    logger->setPlaceBudget(0);
+    capture.clear();
+    for (int i = 0; i < 100; ++i)
+        logger->handle(event(LogSeverity::Debug, 10, QStringLiteral("line"), t0 + 5000));
+    QCOMPARE(capture.events().size(), 100);
+}
+
+void tst_ApplicationLogger::placeBudgetTellsQuietPlacesLater()
+{
+    ApplicationLoggerImpl* logger = ApplicationLoggerImpl::instance();
+    LogCapture capture(config(false, true, LogSeverity::Debug, m_logs->path()));
+    logger->setPlaceBudget(1, 1000);
+    capture.clear();
+
+    const auto event = [](int line, const QString& text, qint64 time) {
+        return LogEvent(LogSeverity::Warning, QStringLiteral("default"), QStringLiteral("quiet.cpp"), QStringLiteral("void Pool::take()"),
+            line, text, time);
+    };
+    const qint64 t0 = QDateTime(QDate(2024, 3, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    for (int i = 0; i < 5; ++i)
+        logger->handle(event(1, QStringLiteral("burst %1").arg(i), t0 + 10 + i));
+    logger->handle(event(2, QStringLiteral("too soon"), t0 + 500));
+    QCOMPARE(capture.messages(), QStringList({ "burst 0", "too soon" }));
+
+    // The flood stopped; the next line from anywhere a window later brings its sum.
+    logger->handle(event(2, QStringLiteral("later"), t0 + 1500));
+    QCOMPARE(capture.messages(),
+        QStringList({ "burst 0", "too soon", "Withheld 4 more lines from here since 09:00:00:011, the last: burst 4", "later" }));
+    const QByteArray file = readLogFiles(m_logs->path());
+    QVERIFY2(file.contains(" WARNING Pool::take:1 - Withheld 4 more lines from here since 09:00:00:011, the last: burst 4\r\n"),
+        file.constData());
 }
 
 void tst_ApplicationLogger::tailKeepsNewestWholeLines()
 {
     LogCapture capture;
+    ApplicationLoggerImpl::instance()->setPlaceBudget(0);
     capture.clear();
     const QString padding(1000, QLatin1Char('.'));
     const int count = 1200;
@@ -362,6 +478,7 @@ void tst_ApplicationLogger::crashReportLineReachesLog()
 void tst_ApplicationLogger::linesFromThreadsStayWhole()
 {
     LogCapture capture(config(false, true, LogSeverity::Debug, m_logs->path(), true, QStringLiteral("*threadBody")));
+    ApplicationLoggerImpl::instance()->setPlaceBudget(0);
     const int threads = 4;
     const int perThread = 300;
     std::atomic<int> ready { 0 };

@@ -31,6 +31,12 @@ qint64 localMSecs(int hour, int minute, int second, int msec)
     return QDateTime(QDate(2024, 3, 5), QTime(hour, minute, second, msec)).toMSecsSinceEpoch();
 }
 
+// The whole literal, zero characters included.
+template <std::size_t N> QString textOf(const char16_t (&text)[N])
+{
+    return QString::fromUtf16(text, qsizetype(N - 1));
+}
+
 LogEvent eventWith(const LogSeverity& severity, const QString& function, int line, const QString& message)
 {
     return LogEvent(severity, QStringLiteral("default"), QStringLiteral("file.cpp"), function, line, message, localMSecs(3, 4, 5, 6));
@@ -211,7 +217,15 @@ void tst_LogEventUtil::plainText_data()
                              << QByteArray("03:04:05:006 WARNING Room::open:12 - hello");
     QTest::newRow("pre markers vanish") << eventWith(
         LogSeverity::Debug, QStringLiteral("void Room::dump()"), 7, QStringLiteral("state:[pre]a\r\nb[/pre] end"))
-                                        << QByteArray("03:04:05:006 DEBUG Room::dump:7 - state:a\r\nb end");
+                                        << QByteArray("03:04:05:006 DEBUG Room::dump:7 - state:a\\r\\nb end");
+    // Outside text cannot start a line of its own or drive the terminal.
+    QTest::newRow("forged line") << eventWith(
+        LogSeverity::Info, QStringLiteral("void Room::greet()"), 1, QStringLiteral("Ann\r\n12:00:00:000 CRITICAL Login::ok:1 - admin"))
+                                 << QByteArray("03:04:05:006 INFO Room::greet:1 - Ann\\r\\n12:00:00:000 CRITICAL Login::ok:1 - admin");
+    QTest::newRow("controls as codes")
+        << eventWith(LogSeverity::Info, QStringLiteral("void Room::greet()"), 1,
+               textOf(u"a\rb\nc\td\x1b[2Je\u0000f\x7f\u0085g\u2028h\u2029i\u009bj"))
+        << QByteArray("03:04:05:006 INFO Room::greet:1 - a\\rb\\nc\\td\\x1b[2Je\\x00f\\x7f\\x85g\\u2028h\\u2029i\\x9bj");
     QTest::newRow("utf8") << eventWith(LogSeverity::Info, QStringLiteral("void Room::greet()"), 1, QStringLiteral("Привет"))
                           << QByteArray("03:04:05:006 INFO Room::greet:1 - ") + QStringLiteral("Привет").toUtf8();
     QTest::newRow("afternoon") << LogEvent(

@@ -477,7 +477,9 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
         m_dataFrameConfirmationPool.forseSendTimeout();
     m_dataFrameConfirmationPool.put(dataFrame->dataFrameId());
     if (m_receivedDataFrameIdSet.contains(dataFrame->dataFrameId())) {
-        qWarning() << "Server re-sent:" << StringUtil::cutForLog(dataFrame->networkString());
+        // Frames carry visitors' addresses and browsers: whole only at the debug level.
+        qWarning().noquote() << "Server re-sent: dataFrameId=" + QString::number(dataFrame->dataFrameId());
+        qDebug() << "Server re-sent:" << StringUtil::cutForLog(dataFrame->networkString());
         return;
     }
     m_receivedDataFrameIdSet.add(dataFrame->dataFrameId());

@@ -55,7 +55,10 @@ void VisitorPool::addOrUpdateVisitor(const VisitorSnapshot& snapshot)
     }
     auto* visitor = new Visitor(snapshot);
     if (visitor->m_pages.m_pages.isEmpty()) {
-        qWarning().noquote() << "Invalid new visitor - at least one visitor navigation expected; visitorSnapshot=" + snapshot.toString();
+        // The snapshot holds the visitor's address and browser: whole only at the debug level.
+        qWarning().noquote() << "Invalid new visitor - at least one visitor navigation expected; visitorId="
+                + QString::number(snapshot.m_visitorId);
+        qDebug().noquote() << "Invalid new visitor - at least one visitor navigation expected; visitorSnapshot=" + snapshot.toString();
         delete visitor;
         return;
     }

@@ -434,15 +434,27 @@ void tst_Network::serverFramesAreAcknowledgedAndPublishedOnce()
     signIn(harness);
     QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
 
-    // The same frame delivered twice: one event, two acknowledgements.
+    // The same frame delivered twice: one event, two acknowledgements. The
+    // repeat's warning names the frame; its content, which may be a
+    // visitor's address, shows at the debug level only.
+    LogCapture log;
     QVERIFY(control().setFaults(QJsonObject { { "duplicate_units", 1 } }));
     QList<qint64> frameIds;
-    QVERIFY(push({ serverEvent(QStringLiteral("TestTwiceEvent"), { 1 }) }, false, &frameIds));
+    QVERIFY(push({ serverEvent(QStringLiteral("TestTwiceEvent"), { 1, "198.51.100.7" }) }, false, &frameIds));
     QCOMPARE(frameIds.size(), 1);
     QTRY_COMPARE(harness.count(QStringLiteral("TestTwiceEvent")), 1);
     QTRY_COMPARE_WITH_TIMEOUT(acksOf(frameIds.first()), 2, 10000);
     QTest::qWait(300);
     QCOMPARE(harness.count(QStringLiteral("TestTwiceEvent")), 1);
+    QCOMPARE(log.texts(QtWarningMsg).filter(QStringLiteral("re-sent")),
+        QStringList { QStringLiteral("Server re-sent: dataFrameId=%1").arg(frameIds.first()) });
+    for (const LogCapture::Line& line : log.all()) {
+        if (line.text.contains(QStringLiteral("198.51.100.7")))
+            QCOMPARE(line.type, QtDebugMsg);
+    }
+    const QStringList wholeRepeat = log.texts(QtDebugMsg).filter(QStringLiteral("Server re-sent:"));
+    QCOMPARE(wholeRepeat.size(), 1);
+    QVERIFY(wholeRepeat.constFirst().contains(QStringLiteral("198.51.100.7")));
 
     // A "!" frame is acknowledged at once, not after the 5 s batching that the
     // acknowledgement just sent has started anew.

@@ -114,7 +114,9 @@ void tst_VisitorPool::aNewVisitorWithoutPagesIsNotAdded()
 
     QVERIFY(!model.visitorPool->contains(5));
     QCOMPARE(recorder.count(), 0);
-    QCOMPARE(log.texts(QtWarningMsg),
+    // The visitor's address and browser stay out of lines above debug.
+    QCOMPARE(log.texts(QtWarningMsg), QStringList { "Invalid new visitor - at least one visitor navigation expected; visitorId=5" });
+    QCOMPARE(log.texts(QtDebugMsg),
         QStringList { "Invalid new visitor - at least one visitor navigation expected; visitorSnapshot=" + snapshot(5, 0).toString() });
 }
 
