@@ -194,7 +194,7 @@ STREAM_MODES = (None, "stall", "drop", "reset")
 DISPATCH_FAILS = (None, "error", "reset", "empty", "garbage")
 CHECK_REPLIES = ("ok", "wide", "gif87a", "error")
 HOSTILE_REPLY_KINDS = ("command", "poll")
-WEB_API_FAILS = (None, "hang", "redirect", "huge_body")
+WEB_API_FAILS = (None, "hang", "redirect", "huge_body", "huge_header")
 WEB_API_REDIRECTS = ("other_host", "plain_http")
 CUT_LISTENERS_DEFAULT = ("chat_http", "chat_https")
 

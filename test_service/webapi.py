@@ -9,7 +9,7 @@ import logging
 import re
 from urllib.parse import unquote
 
-from .httpcore import PEER_GONE, HttpError, Response, write_huge_body
+from .httpcore import PEER_GONE, HttpError, Response, write_huge_body, write_with_huge_header
 from .state import CannedResponse, md5_hex
 
 log = logging.getLogger("test_service.web_api")
@@ -64,13 +64,16 @@ class WebApi:
             return await self.hang(conn)
         if fault.get("fail") == "redirect":
             return self.redirect(request, fault.get("to", "other_host"))
-        if fault.get("fail") == "huge_body":
+        if fault.get("fail") in ("huge_body", "huge_header"):
             try:
                 response = await self.answer(request)
             except HttpError as e:
                 response = e.response()
             response.status = fault.get("status", 200)
-            await write_huge_body(conn, response, fault.get("bytes", 0))
+            if fault["fail"] == "huge_body":
+                await write_huge_body(conn, response, fault.get("bytes", 0))
+            else:
+                await write_with_huge_header(conn, response, fault.get("bytes", 0))
             return None
         return await self.answer(request)
 

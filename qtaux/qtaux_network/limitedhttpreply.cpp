@@ -1,5 +1,6 @@
 #include "qtaux_network/limitedhttpreply.h"
 
+#include <QHash>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -48,6 +49,7 @@ LimitedHttpReply::LimitedHttpReply(QNetworkAccessManager::Operation operation, c
     : QNetworkReply(parent)
     , m_body(body)
     , m_maxHeaderBytes(maxHeaderBytes)
+    , m_parser(maxHeaderBytes, operation == QNetworkAccessManager::HeadOperation)
 {
     setOperation(operation);
     setRequest(request);
@@ -74,7 +76,6 @@ void LimitedHttpReply::start(const QNetworkProxy& proxy)
         socket->setReadBufferSize(SocketBufferBytes);
         socket->setSslConfiguration(request().sslConfiguration());
         socket->setPeerVerifyName(target.host());
-        socket->setProxy(proxy);
         connect(socket, &QSslSocket::encrypted, this, [this] {
             writeRequest();
             Q_EMIT encrypted();
@@ -84,6 +85,16 @@ void LimitedHttpReply::start(const QNetworkProxy& proxy)
         connect(m_socket, &QAbstractSocket::readyRead, this, &LimitedHttpReply::onReadyRead);
         connect(m_socket, &QAbstractSocket::disconnected, this, &LimitedHttpReply::onDisconnected);
         connect(m_socket, &QAbstractSocket::errorOccurred, this, &LimitedHttpReply::onSocketError);
+        if (proxy.type() == QNetworkProxy::HttpProxy) {
+            // The tunnel is opened here rather than by the socket, which would
+            // read the proxy's answer whole, however long.
+            m_httpProxy = proxy;
+            socket->setProxy(QNetworkProxy::NoProxy);
+            connect(socket, &QAbstractSocket::connected, this, &LimitedHttpReply::writeConnect);
+            socket->connectToHost(proxy.hostName(), proxy.port());
+            return;
+        }
+        socket->setProxy(proxy);
         socket->connectToHostEncrypted(target.host(), port);
         return;
     }
@@ -96,13 +107,29 @@ void LimitedHttpReply::start(const QNetworkProxy& proxy)
     if (isHttpProxy(proxy)) {
         // A plain request goes to an HTTP proxy whole, in absolute form.
         m_absoluteForm = true;
-        m_plainProxy = proxy;
+        m_httpProxy = proxy;
         m_socket->setProxy(QNetworkProxy::NoProxy);
         m_socket->connectToHost(proxy.hostName(), proxy.port());
         return;
     }
     m_socket->setProxy(proxy);
     m_socket->connectToHost(target.host(), port);
+}
+
+QByteArray LimitedHttpReply::proxyAuthorization() const
+{
+    if (m_httpProxy.user().isEmpty())
+        return QByteArray();
+    return "Proxy-Authorization: Basic " + (m_httpProxy.user() + u':' + m_httpProxy.password()).toUtf8().toBase64() + "\r\n";
+}
+
+void LimitedHttpReply::writeConnect()
+{
+    const QUrl url = request().url();
+    const QByteArray authority = QUrl::toAce(url.host()) + ':' + QByteArray::number(url.port(443));
+    m_phase = Phase::Tunnel;
+    m_parser = HttpReplyParser(m_maxHeaderBytes, true);
+    m_socket->write("CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n" + proxyAuthorization() + "\r\n");
 }
 
 void LimitedHttpReply::writeRequest()
@@ -135,8 +162,8 @@ void LimitedHttpReply::writeRequest()
         head += "Connection: close\r\n";
     if (!req.hasRawHeader("User-Agent"))
         head += "User-Agent: Mozilla/5.0\r\n";
-    if (m_absoluteForm && !m_plainProxy.user().isEmpty())
-        head += "Proxy-Authorization: Basic " + (m_plainProxy.user() + u':' + m_plainProxy.password()).toUtf8().toBase64() + "\r\n";
+    if (m_absoluteForm)
+        head += proxyAuthorization();
     if (post)
         head += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
     m_phase = Phase::Head;
@@ -152,131 +179,131 @@ void LimitedHttpReply::onReadyRead()
         return;
     // A piece a turn: a server that sends without pause gets no more of the
     // event loop than one that pauses.
-    m_in += m_socket->read(ReadPieceBytes);
     QPointer<LimitedHttpReply> self(this);
-    if (m_phase == Phase::Head && !readHead())
-        return;
-    if (self && m_phase == Phase::Body)
-        readBody();
+    read(m_socket->read(ReadPieceBytes));
     if (self && m_phase != Phase::Done && m_socket->bytesAvailable() > 0 && !m_isReadScheduled) {
         m_isReadScheduled = true;
         QTimer::singleShot(0, this, &LimitedHttpReply::onReadyRead);
     }
 }
 
-bool LimitedHttpReply::readHead()
+void LimitedHttpReply::read(const QByteArray& piece)
 {
-    for (;;) {
-        const qsizetype end = m_in.indexOf("\r\n\r\n");
-        if (end < 0) {
-            if (m_in.size() > m_maxHeaderBytes)
-                fail(ProtocolFailure, QStringLiteral("The reply's header is longer than %1 bytes").arg(m_maxHeaderBytes));
-            return false;
-        }
-        if (end > m_maxHeaderBytes) {
-            fail(ProtocolFailure, QStringLiteral("The reply's header is longer than %1 bytes").arg(m_maxHeaderBytes));
-            return false;
-        }
-        const QList<QByteArray> lines = m_in.left(end).split('\n');
-        m_in.remove(0, end + 4);
-        const QList<QByteArray> status = lines.first().trimmed().split(' ');
-        bool ok = false;
-        const int code = status.value(1).toInt(&ok);
-        if (!status.first().startsWith("HTTP/1.") || !ok) {
-            fail(ProtocolFailure, QStringLiteral("Invalid reply from %1").arg(url().host()));
-            return false;
-        }
-        // An interim answer such as 100 Continue comes before the real one.
-        if (code >= 100 && code < 200)
-            continue;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0)
-                continue;
-            const QByteArray name = line.left(colon).trimmed();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            const QByteArray before = rawHeader(name);
-            setRawHeader(name, before.isEmpty() ? value : before + ", " + value);
-            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
-                m_contentLength = value.toLongLong();
-            if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0 && value.toLower().contains("chunked"))
-                m_chunked = true;
-        }
-        const QByteArray reason = status.mid(2).join(' ');
-        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, code);
-        setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(reason));
-        if (code >= 300 && code < 400 && hasRawHeader("Location"))
-            setAttribute(QNetworkRequest::RedirectionTargetAttribute, url().resolved(QUrl::fromEncoded(rawHeader("Location"))));
-        const NetworkError error = errorOfStatus(code);
-        if (error != NoError) {
-            setError(error,
-                QStringLiteral("Error transferring %1 - server replied: %2")
-                    .arg(url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), QString::fromLatin1(reason)));
-        }
-        const bool noBody = code == 204 || code == 304 || operation() == QNetworkAccessManager::HeadOperation;
-        if (noBody || (!m_chunked && m_contentLength == 0))
-            m_contentLength = 0;
-        m_phase = Phase::Body;
-        QPointer<LimitedHttpReply> self(this);
-        Q_EMIT metaDataChanged();
-        if (self && m_phase == Phase::Body && !m_chunked && m_contentLength == 0)
-            finish();
-        return self && m_phase == Phase::Body;
-    }
-}
-
-void LimitedHttpReply::readBody()
-{
-    QPointer<LimitedHttpReply> self(this);
-    if (!m_chunked) {
-        const qint64 wanted = m_contentLength < 0 ? m_in.size() : qMin<qint64>(m_in.size(), m_contentLength - m_received);
-        if (wanted > 0)
-            pass(m_in.left(wanted));
-        if (!self)
-            return;
-        m_in.clear();
-        if (m_phase == Phase::Body && m_contentLength >= 0 && m_received >= m_contentLength)
-            finish();
+    m_parser.feed(piece);
+    if (m_phase == Phase::Tunnel) {
+        readTunnel();
         return;
     }
-    while (self && m_phase == Phase::Body) {
-        if (m_chunkLeft < 0) {
-            const qsizetype lineEnd = m_in.indexOf("\r\n");
-            if (lineEnd < 0) {
-                if (m_in.size() > m_maxHeaderBytes)
-                    fail(ProtocolFailure, QStringLiteral("Invalid chunk in the reply from %1").arg(url().host()));
-                return;
-            }
-            bool ok = false;
-            const qint64 size = m_in.left(lineEnd).split(';').first().trimmed().toLongLong(&ok, 16);
-            if (!ok || size < 0) {
-                fail(ProtocolFailure, QStringLiteral("Invalid chunk in the reply from %1").arg(url().host()));
-                return;
-            }
-            m_in.remove(0, lineEnd + 2);
-            if (size == 0) {
-                // Whatever trailer follows is of no interest.
-                finish();
-                return;
-            }
-            m_chunkLeft = size;
-        }
-        if (m_chunkLeft > 0) {
-            const qint64 wanted = qMin<qint64>(m_in.size(), m_chunkLeft);
-            if (wanted == 0)
-                return;
-            const QByteArray piece = m_in.left(wanted);
-            m_in.remove(0, wanted);
-            m_chunkLeft -= wanted;
-            pass(piece);
-            continue;
-        }
-        // The line end after the chunk's data.
-        if (m_in.size() < 2)
+    takeParsed();
+}
+
+void LimitedHttpReply::takeParsed()
+{
+    QPointer<LimitedHttpReply> self(this);
+    if (m_phase == Phase::Head && m_parser.hasHead() && !takeHead())
+        return;
+    if (!self || m_phase == Phase::Done)
+        return;
+    const QByteArray piece = m_parser.takeBody();
+    if (!piece.isEmpty()) {
+        pass(piece);
+        if (!self || m_phase == Phase::Done)
             return;
-        m_in.remove(0, 2);
-        m_chunkLeft = -1;
+    }
+    if (m_parser.state() == HttpReplyParser::State::Failed)
+        failParsing();
+    else if (m_parser.state() == HttpReplyParser::State::Done)
+        finish();
+}
+
+void LimitedHttpReply::readTunnel()
+{
+    if (m_parser.state() == HttpReplyParser::State::Failed) {
+        failParsing();
+        return;
+    }
+    if (m_parser.state() != HttpReplyParser::State::Done)
+        return;
+    const int status = m_parser.status();
+    if (status == 407) {
+        fail(ProxyAuthenticationRequiredError, QStringLiteral("Proxy requires authentication"));
+        return;
+    }
+    if (status < 200 || status > 299) {
+        fail(ProxyConnectionRefusedError,
+            QStringLiteral("The proxy refused the connection to %1: %2 %3")
+                .arg(url().host())
+                .arg(status)
+                .arg(QString::fromLatin1(m_parser.reason())));
+        return;
+    }
+    if (!m_parser.trailingBytes().isEmpty()) {
+        // Nothing may come through the tunnel before the client's greeting.
+        fail(ProtocolFailure, QStringLiteral("Invalid reply from the proxy"));
+        return;
+    }
+    m_parser = HttpReplyParser(m_maxHeaderBytes, operation() == QNetworkAccessManager::HeadOperation);
+    m_phase = Phase::Connecting;
+    static_cast<QSslSocket*>(m_socket)->startClientEncryption();
+}
+
+bool LimitedHttpReply::takeHead()
+{
+    // Repeated fields join into one value, as Qt joins them.
+    QList<QByteArray> names;
+    QHash<QByteArray, QByteArray> values;
+    for (const HttpReplyParser::Field& field : m_parser.fields()) {
+        const QByteArray key = field.first.toLower();
+        auto it = values.find(key);
+        if (it == values.end()) {
+            names.append(field.first);
+            values.insert(key, field.second);
+        } else {
+            *it += ", " + field.second;
+        }
+    }
+    for (const QByteArray& name : std::as_const(names))
+        setRawHeader(name, values.value(name.toLower()));
+    const int code = m_parser.status();
+    const QString reason = QString::fromLatin1(m_parser.reason());
+    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, code);
+    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, reason);
+    m_phase = Phase::Body;
+    if (code >= 300 && code < 400 && code != 304) {
+        // Not followed, and its body is no answer to the request.
+        const QUrl location = url().resolved(QUrl::fromEncoded(rawHeader("Location")));
+        if (hasRawHeader("Location"))
+            setAttribute(QNetworkRequest::RedirectionTargetAttribute, location);
+        fail(InsecureRedirectError,
+            QStringLiteral("Redirect from %1 to %2 not followed")
+                .arg(
+                    url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), location.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        return false;
+    }
+    const NetworkError error = errorOfStatus(code);
+    if (error != NoError) {
+        setError(error,
+            QStringLiteral("Error transferring %1 - server replied: %2")
+                .arg(url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), reason));
+    }
+    QPointer<LimitedHttpReply> self(this);
+    Q_EMIT metaDataChanged();
+    return self && m_phase == Phase::Body;
+}
+
+void LimitedHttpReply::failParsing()
+{
+    switch (m_parser.failure()) {
+    case HttpReplyParser::Failure::HeaderTooLong:
+        fail(ProtocolFailure, QStringLiteral("The reply's header is longer than %1 bytes").arg(m_maxHeaderBytes));
+        return;
+    case HttpReplyParser::Failure::Closed:
+        fail(m_phase == Phase::Tunnel ? ProxyConnectionClosedError : RemoteHostClosedError, QStringLiteral("Connection closed"));
+        return;
+    case HttpReplyParser::Failure::Malformed:
+    case HttpReplyParser::Failure::None:
+        fail(ProtocolFailure, QStringLiteral("Invalid reply from %1: %2").arg(url().host(), QString::fromLatin1(m_parser.failureText())));
+        return;
     }
 }
 
@@ -287,16 +314,35 @@ void LimitedHttpReply::pass(const QByteArray& piece)
     QPointer<LimitedHttpReply> self(this);
     Q_EMIT readyRead();
     if (self)
-        Q_EMIT downloadProgress(m_received, m_contentLength);
+        Q_EMIT downloadProgress(m_received, m_parser.contentLength());
 }
 
 void LimitedHttpReply::onDisconnected()
 {
-    // A reply without a length ends with its connection.
-    if (m_phase == Phase::Body && !m_chunked && m_contentLength < 0)
-        finish();
-    else if (m_phase != Phase::Done)
+    if (m_phase == Phase::Done)
+        return;
+    // What the connection still holds belongs to the reply: read it all
+    // before telling a whole reply from a cut one.
+    QPointer<LimitedHttpReply> self(this);
+    while (self && m_phase != Phase::Done && m_socket->bytesAvailable() > 0)
+        read(m_socket->read(ReadPieceBytes));
+    if (!self || m_phase == Phase::Done)
+        return;
+    switch (m_phase) {
+    case Phase::Connecting:
         fail(RemoteHostClosedError, QStringLiteral("Connection closed"));
+        return;
+    case Phase::Tunnel:
+        fail(ProxyConnectionClosedError, QStringLiteral("Connection closed"));
+        return;
+    case Phase::Head:
+    case Phase::Body:
+        m_parser.close();
+        takeParsed();
+        return;
+    case Phase::Done:
+        return;
+    }
 }
 
 void LimitedHttpReply::onSocketError()

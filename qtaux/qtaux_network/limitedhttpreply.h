@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtaux_network/httpreplyparser.h"
+
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -14,8 +16,12 @@ class QAbstractSocket;
 /// the requests that ask for it (NetworkUtil::limitReplyHeader): the chat
 /// server's and the dispatch service's, which need nothing of HTTP beyond a
 /// GET or a POST of a small body over one connection, through the
-/// application's proxy. It follows no redirect; an HTTP error status sets the
-/// error Qt would set. The body is passed on as it arrives.
+/// application's proxy (an HTTPS request through an HTTP proxy opens its
+/// tunnel itself, so the proxy's answer is limited too). It follows no
+/// redirect: a redirect is an error whose body is not passed on; any other
+/// HTTP error status sets the error Qt would set. The body is passed on as it
+/// arrives, and the reply ends either with every byte the server sent or with
+/// an error, never with a success cut short.
 class LimitedHttpReply : public QNetworkReply
 {
     Q_OBJECT
@@ -46,19 +52,29 @@ private:
     enum class Phase
     {
         Connecting,
+        /// Waiting for the HTTP proxy's answer to CONNECT.
+        Tunnel,
         Head,
         Body,
         Done,
     };
 
     void start(const QNetworkProxy& proxy);
+    void writeConnect();
     void writeRequest();
     void onReadyRead();
     void onDisconnected();
     void onSocketError();
-    /// False while the head is incomplete or refused.
-    bool readHead();
-    void readBody();
+    /// Hands a piece of the connection's bytes to the parser and acts on
+    /// what it found.
+    void read(const QByteArray& piece);
+    /// Acts on what the parser found: the head, body, end or failure.
+    void takeParsed();
+    void readTunnel();
+    QByteArray proxyAuthorization() const;
+    /// False when the reply ended on its head.
+    bool takeHead();
+    void failParsing();
     void pass(const QByteArray& piece);
     void fail(NetworkError error, const QString& text);
     void finish();
@@ -67,15 +83,12 @@ private:
     qint64 m_maxHeaderBytes;
     /// The request goes in absolute form to a plain HTTP proxy.
     bool m_absoluteForm = false;
-    QNetworkProxy m_plainProxy;
+    /// The HTTP proxy of a plain request or of a tunnel.
+    QNetworkProxy m_httpProxy;
     QAbstractSocket* m_socket = nullptr; // Owned (child).
     Phase m_phase = Phase::Connecting;
-    QByteArray m_in;
+    HttpReplyParser m_parser;
     bool m_isReadScheduled = false;
     QByteArray m_readable;
-    qint64 m_contentLength = -1;
     qint64 m_received = 0;
-    bool m_chunked = false;
-    /// Bytes left of the current chunk; -1 before its size line.
-    qint64 m_chunkLeft = -1;
 };

@@ -126,6 +126,26 @@ class HostileFaultsTest(ServiceTestCase):
         self.assertEqual(len(reply), 5 * MIB)
         self.assertTrue(reply.startswith(b"{"))
 
+    def test_web_api_huge_header(self):
+        self.faults(web_api={"fail": "huge_header", "bytes": MIB})
+        body, headers = self.web_api_form()
+        raw = socket.create_connection(("127.0.0.1", self.ports["web_api"]), timeout=5)
+        sock = self.tls_context().wrap_socket(raw, server_hostname="127.0.0.1")
+        head = "POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: %d\r\n" % (BLOCKED, len(body))
+        head += "".join("%s: %s\r\n" % item for item in headers.items())
+        sock.sendall(head.encode() + b"\r\n" + body)
+        received = b""
+        while True:
+            data = sock.recv(MIB)
+            if not data:
+                break
+            received += data
+        sock.close()
+        head, _, answer = received.partition(b"\r\n\r\n")
+        self.assertTrue(head.startswith(b"HTTP/1.1 200"))
+        self.assertGreaterEqual(len(head), MIB)
+        self.assertTrue(answer.startswith(b"{"))
+
     def test_connections_are_cut_at_an_interval(self):
         self.faults(cut_connections={"interval_ms": 100})
         stream = self.open_stream("c-cut")

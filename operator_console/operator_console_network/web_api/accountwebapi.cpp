@@ -2,7 +2,7 @@
 
 #include "web_api/webapiresponsejob.h"
 
-#include <QNetworkAccessManager>
+#include "qtaux_network/loggednetworkaccessmanager.h"
 
 namespace web_api_impl {
 
@@ -11,7 +11,7 @@ AccountWebApi::AccountWebApi(const QString& companyLogin, const QString& operato
     , m_companyLogin(companyLogin)
     , m_operatorLogin(operatorLogin.toLower())
     , m_operatorPassword(operatorPassword)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
+    , m_networkAccessManager(new LoggedNetworkAccessManager(this))
 { }
 
 void AccountWebApi::setupBaseParams(WebApiRequest* request) const

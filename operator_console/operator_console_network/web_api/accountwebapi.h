@@ -32,6 +32,8 @@ private:
     QString m_companyLogin;
     QString m_operatorLogin; // Lower case.
     QString m_operatorPassword;
+    /// Runs every request on the console's own exchange, which limits the
+    /// answer's header and follows no redirect.
     QNetworkAccessManager* m_networkAccessManager; // Owned (child).
 };
 

@@ -1,5 +1,7 @@
 #include "web_api/webapirequest.h"
 
+#include "qtaux_network/networkutil.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QJsonDocument>
@@ -91,9 +93,10 @@ QNetworkRequest WebApiRequest::networkRequest() const
 {
     QNetworkRequest request(m_url);
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    // The form carries the password's digest: a redirect to another origin,
-    // or from HTTPS to plain HTTP, ends the request with an error instead.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    NetworkUtil::setNetworkRequestId(&request);
+    // The form carries the password's digest: no redirect is followed, one
+    // ends the request with an error. And the answer's header is limited.
+    NetworkUtil::limitReplyHeader(&request);
     return request;
 }
 

@@ -4,6 +4,8 @@
 
 #include "test_support/logcapture.h"
 #include "test_support/loopbackpeer.h"
+#include "test_support/procstatus.h"
+#include "test_support/rawhttppeer.h"
 #include "test_support/testrunner.h"
 
 #include <QNetworkProxy>
@@ -17,60 +19,102 @@
 
 namespace {
 
-/// Answers every request with the given bytes, written in pieces, and keeps
-/// what the request brought.
-class RawPeer : public QObject
-{
-public:
-    explicit RawPeer(QList<QByteArray> answer)
-        : m_answer(std::move(answer))
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* socket = m_server.nextPendingConnection();
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                request += socket->readAll();
-                if (!request.contains("\r\n\r\n") || answered)
-                    return;
-                const qsizetype headEnd = request.indexOf("\r\n\r\n") + 4;
-                const qsizetype length = request.mid(request.indexOf("Content-Length: ") + 16).split('\r').first().toInt();
-                if (request.contains("Content-Length: ") && request.size() < headEnd + length)
-                    return;
-                answered = true;
-                for (const QByteArray& piece : std::as_const(m_answer)) {
-                    socket->write(piece);
-                    socket->flush();
-                }
-                socket->disconnectFromHost();
-            });
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-
-    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path)); }
-
-    QByteArray request;
-    bool answered = false;
-
-private:
-    QTcpServer m_server;
-    QList<QByteArray> m_answer;
-};
-
 /// A request with its id, whose reply's header is limited to `maxHeaderBytes`.
 QNetworkRequest limitedRequest(const QUrl& url, qint64 maxHeaderBytes = NetworkUtil::DefaultMaxReplyHeaderBytes)
 {
     QNetworkRequest request(url);
     NetworkUtil::setNetworkRequestId(&request);
     NetworkUtil::limitReplyHeader(&request, maxHeaderBytes);
+    request.setSslConfiguration(RawHttpPeer::clientConfiguration());
     return request;
+}
+
+/// What a reply brought by its end.
+struct Outcome
+{
+    int error = -1;
+    int status = 0;
+    QByteArray body;
+    int metaDataChanges = 0;
+    int finishes = 0;
+};
+
+Outcome fetch(const QNetworkRequest& request, const QNetworkProxy& proxy = QNetworkProxy::NoProxy)
+{
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(proxy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    Outcome outcome;
+    if (!qobject_cast<LimitedHttpReply*>(reply.get()))
+        return outcome;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] { outcome.body += reply->readAll(); });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] { ++outcome.metaDataChanges; });
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!finished.wait(10000))
+        return outcome;
+    outcome.body += reply->readAll();
+    outcome.error = int(reply->error());
+    outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    outcome.finishes = int(finished.size());
+    return outcome;
+}
+
+enum class Route
+{
+    Direct,
+    Proxy,
+};
+
+enum class Framing
+{
+    UntilClose,
+    Length,
+    Chunked,
+};
+
+QByteArray replyOf(const QByteArray& body, Framing framing)
+{
+    switch (framing) {
+    case Framing::UntilClose:
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body;
+    case Framing::Length:
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    case Framing::Chunked: {
+        QByteArray reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
+        for (qsizetype at = 0; at < body.size(); at += 10000) {
+            const QByteArray chunk = body.mid(at, 10000);
+            reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        return reply + "0\r\n\r\n";
+    }
+    }
+    return QByteArray();
+}
+
+/// Bytes whose every stretch differs, so a lost or doubled piece shows.
+QByteArray patterned(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (qsizetype i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = char(state);
+    }
+    return bytes;
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(RawHttpPeer::Transport)
+Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Framing)
+
 /// The requests that limit their reply's header run on an exchange of the
-/// console's own: what it sends, how it reads every shape of answer, and that
-/// a header over the limit costs no more than the limit.
+/// console's own: what it sends, and that every reply ends whole or as an
+/// error, over every route, and that a header over the limit costs no more
+/// than the limit.
 class tst_LimitedHttpReply : public QObject
 {
     Q_OBJECT
@@ -78,72 +122,263 @@ class tst_LimitedHttpReply : public QObject
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void wholeReplies_data();
+    void wholeReplies();
+    void headerOverTheLimit_data();
+    void headerOverTheLimit();
+    void proxyTunnel_data();
+    void proxyTunnel();
     void postCarriesItsBodyAndHeaders();
     void refusedConnection();
-    void hugeHeaderIsRefusedEarly();
 };
 
 void tst_LimitedHttpReply::answers_data()
 {
-    QTest::addColumn<QList<QByteArray>>("answer");
+    QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
 
-    QTest::newRow("with a length") << QList<QByteArray> { "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhel", "lo" }
-                                   << int(QNetworkReply::NoError) << 200 << QByteArray("hello");
-    QTest::newRow("chunked") << QList<QByteArray> { "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n",
-        "2;x=y\r\nlo\r\n0\r\n\r\n" }
-                             << int(QNetworkReply::NoError) << 200 << QByteArray("hello");
-    QTest::newRow("until the connection closes") << QList<QByteArray> { "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhe", "llo" }
-                                                 << int(QNetworkReply::NoError) << 200 << QByteArray("hello");
-    QTest::newRow("interim answer first")
-        << QList<QByteArray> { "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" }
-        << int(QNetworkReply::NoError) << 200 << QByteArray("ok");
-    QTest::newRow("not found keeps its body") << QList<QByteArray> { "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nnope" }
+    const int noError = int(QNetworkReply::NoError);
+    const int closed = int(QNetworkReply::RemoteHostClosedError);
+    const int invalid = int(QNetworkReply::ProtocolFailure);
+    QTest::newRow("with a length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << noError << 200
+                                   << QByteArray("hello");
+    QTest::newRow("equal lengths twice") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5, 5\r\n\r\nhello")
+                                         << noError << 200 << QByteArray("hello");
+    QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2;x=y\r\nlo\r\n0\r\n\r\n")
+                             << noError << 200 << QByteArray("hello");
+    QTest::newRow("chunked with a trailer") << QByteArray(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n005 \r\nhello\r\n0\r\nX-Sum: 1\r\n\r\n")
+                                            << noError << 200 << QByteArray("hello");
+    QTest::newRow("until the connection closes")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello") << noError << 200 << QByteArray("hello");
+    QTest::newRow("bare line feeds") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 5\n\nhello") << noError << 200 << QByteArray("hello");
+    QTest::newRow("bare line feeds, chunked") << QByteArray("HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n5\nhello\n0\n\n") << noError
+                                              << 200 << QByteArray("hello");
+    QTest::newRow("interim answer first") << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
+                                          << noError << 200 << QByteArray("ok");
+    QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nhello") << noError << 204
+                                << QByteArray();
+    QTest::newRow("not found keeps its body") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nnope")
                                               << int(QNetworkReply::ContentNotFoundError) << 404 << QByteArray("nope");
-    QTest::newRow("redirect is not followed") << QList<QByteArray> { "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n" }
-                                              << int(QNetworkReply::NoError) << 302 << QByteArray();
-    QTest::newRow("cut before its length") << QList<QByteArray> { "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello" }
-                                           << int(QNetworkReply::RemoteHostClosedError) << 200 << QByteArray("hello");
-    QTest::newRow("not HTTP") << QList<QByteArray> { "SSH-2.0-OpenSSH\r\n\r\n" } << int(QNetworkReply::ProtocolFailure) << 0
-                              << QByteArray();
+    // A redirect is not followed, and its body is no answer.
+    QTest::newRow("redirect") << QByteArray("HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 5\r\n\r\nmoved")
+                              << int(QNetworkReply::InsecureRedirectError) << 302 << QByteArray();
+    QTest::newRow("cut before its length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello") << closed << 200
+                                           << QByteArray("hello");
+    QTest::newRow("cut between chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << closed
+                                        << 200 << QByteArray("hello");
+    QTest::newRow("cut in the header") << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << closed << 0 << QByteArray();
+    QTest::newRow("unterminated chunk line") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5") << closed << 200
+                                             << QByteArray();
+    QTest::newRow("endless chunk line") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray(8000, '0'))
+                                        << invalid << 200 << QByteArray();
+    QTest::newRow("unreadable length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: five\r\n\r\nhello") << invalid << 0
+                                       << QByteArray();
+    QTest::newRow("negative length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello") << invalid << 0 << QByteArray();
+    QTest::newRow("overflowing length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello") << invalid
+                                        << 0 << QByteArray();
+    QTest::newRow("conflicting lengths") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 2\r\n\r\nhello") << invalid
+                                         << 0 << QByteArray();
+    QTest::newRow("conflicting lengths in a list")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5, 2\r\n\r\nhello") << invalid << 0 << QByteArray();
+    QTest::newRow("length beside chunked") << QByteArray(
+        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
+                                           << invalid << 0 << QByteArray();
+    QTest::newRow("unknown transfer coding") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunkedx\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
+                                             << invalid << 0 << QByteArray();
+    QTest::newRow("coding before chunked") << QByteArray(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
+                                           << invalid << 0 << QByteArray();
+    QTest::newRow("chunk size with 0x") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x5\r\nhello\r\n0\r\n\r\n")
+                                        << invalid << 200 << QByteArray();
+    QTest::newRow("negative chunk size") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nhello\r\n0\r\n\r\n")
+                                         << invalid << 200 << QByteArray();
+    QTest::newRow("overflowing chunk size") << QByteArray(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000000000000005\r\nhello\r\n0\r\n\r\n")
+                                            << invalid << 200 << QByteArray();
+    QTest::newRow("chunk data without its line end")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhello\r\n0\r\n\r\n") << invalid << 200
+        << QByteArray("hel");
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << invalid << 0 << QByteArray();
+    QTest::newRow("status 000") << QByteArray("HTTP/1.1 000 OK\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QTest::newRow("status -200") << QByteArray("HTTP/1.1 -200 OK\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QTest::newRow("status of four digits") << QByteArray("HTTP/1.1 2000 OK\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QTest::newRow("no status") << QByteArray("HTTP/1.1 OK\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QTest::newRow("header line without a name")
+        << QByteArray("HTTP/1.1 200 OK\r\n: x\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QByteArray manyFields = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 5555; ++i)
+        manyFields += "X-" + QByteArray::number(i) + ": 1\r\n";
+    QTest::newRow("thousands of fields") << QByteArray(manyFields + "Content-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
 }
 
 void tst_LimitedHttpReply::answers()
 {
-    QFETCH(QList<QByteArray>, answer);
+    QFETCH(QByteArray, answer);
     QFETCH(int, error);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
 
     LogCapture quiet;
-    RawPeer peer(answer);
-    LoggedNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    const QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/x?a=1")));
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QVERIFY(qobject_cast<LimitedHttpReply*>(reply.get()));
-    QByteArray received;
-    connect(reply.get(), &QNetworkReply::readyRead, this, [&] { received += reply->readAll(); });
-    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    QSignalSpy managerFinished(&manager, &QNetworkAccessManager::finished);
-    QVERIFY(finished.wait(5000));
-    received += reply->readAll();
-    QCOMPARE(int(reply->error()), error);
-    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
-    QCOMPARE(received, body);
-    QVERIFY(peer.request.startsWith("GET /x?a=1 HTTP/1.1\r\nHost: 127.0.0.1:"));
-    if (status == 302)
-        QCOMPARE(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(), peer.url(QStringLiteral("/other")));
-    // The manager learns of the end as of any reply of its own.
-    QTRY_COMPARE(managerFinished.size(), 1);
-    QCOMPARE(finished.size(), 1);
+    RawHttpPeer peer;
+    QVERIFY(peer.start());
+    peer.setAnswer(answer);
+    const Outcome outcome = fetch(limitedRequest(peer.url(QStringLiteral("/x?a=1"))));
+    QCOMPARE(outcome.error, error);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.body, body);
+    QCOMPARE(outcome.finishes, 1);
+    QCOMPARE(peer.requestHeads().size(), 1);
+    QVERIFY(peer.requestHeads().first().startsWith("GET /x?a=1 HTTP/1.1\r\nHost: 127.0.0.1:"));
+}
+
+void tst_LimitedHttpReply::wholeReplies_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Framing>("framing");
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<int>("tries");
+
+    // A reply written whole and then closed at once, in sizes around the
+    // connection's buffer: often enough that a lost tail shows in every row.
+    const QList<QPair<qsizetype, int>> sizes { { 64 * 1024, 10 }, { 400 * 1000, 10 }, { 8 * 1024 * 1024, 1 } };
+    for (const auto transport : { RawHttpPeer::Transport::Plain, RawHttpPeer::Transport::Tls }) {
+        for (const Route route : { Route::Direct, Route::Proxy }) {
+            for (const Framing framing : { Framing::UntilClose, Framing::Length, Framing::Chunked }) {
+                for (const auto& [size, tries] : sizes) {
+                    const char* framingName = framing == Framing::UntilClose ? "until close"
+                        : framing == Framing::Length                         ? "length"
+                                                                             : "chunked";
+                    QTest::addRow("%s %s, %s, %lld bytes", transport == RawHttpPeer::Transport::Tls ? "TLS" : "plain",
+                        route == Route::Proxy ? "through the proxy" : "direct", framingName, qlonglong(size))
+                        << transport << route << framing << size << tries;
+                }
+            }
+        }
+    }
+}
+
+void tst_LimitedHttpReply::wholeReplies()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+    QFETCH(Route, route);
+    QFETCH(Framing, framing);
+    QFETCH(qsizetype, size);
+    QFETCH(int, tries);
+
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setServesAsProxy(route == Route::Proxy);
+    const QByteArray body = patterned(size);
+    peer.setAnswer(replyOf(body, framing));
+    const QNetworkProxy proxy = route == Route::Proxy ? peer.proxy() : QNetworkProxy(QNetworkProxy::NoProxy);
+    for (int i = 0; i < tries; ++i) {
+        const Outcome outcome = fetch(limitedRequest(peer.url(QStringLiteral("/poll"))), proxy);
+        QCOMPARE(outcome.error, int(QNetworkReply::NoError));
+        QCOMPARE(outcome.body.size(), body.size());
+        QVERIFY(outcome.body == body);
+        QCOMPARE(outcome.finishes, 1);
+    }
+    const QByteArray firstHead = peer.requestHeads().value(0);
+    if (route == Route::Direct)
+        QVERIFY2(firstHead.startsWith("GET /poll HTTP/1.1\r\n"), firstHead.constData());
+    else if (transport == RawHttpPeer::Transport::Tls)
+        QVERIFY2(
+            firstHead.startsWith("CONNECT 127.0.0.1:" + QByteArray::number(peer.serverPort()) + " HTTP/1.1\r\n"), firstHead.constData());
+    else
+        QVERIFY2(firstHead.startsWith("GET " + peer.url(QStringLiteral("/poll")).toEncoded() + " HTTP/1.1\r\n"), firstHead.constData());
+}
+
+void tst_LimitedHttpReply::headerOverTheLimit_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<bool>("endlessConnectAnswer");
+
+    QTest::newRow("plain, direct") << RawHttpPeer::Transport::Plain << Route::Direct << false;
+    QTest::newRow("plain, through the proxy") << RawHttpPeer::Transport::Plain << Route::Proxy << false;
+    QTest::newRow("TLS, direct") << RawHttpPeer::Transport::Tls << Route::Direct << false;
+    QTest::newRow("TLS, through the proxy") << RawHttpPeer::Transport::Tls << Route::Proxy << false;
+    QTest::newRow("TLS, the proxy's answer to CONNECT") << RawHttpPeer::Transport::Tls << Route::Proxy << true;
+}
+
+void tst_LimitedHttpReply::headerOverTheLimit()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+    QFETCH(Route, route);
+    QFETCH(bool, endlessConnectAnswer);
+
+    // Header lines without end: the reply ends once the limit is passed,
+    // before they cost memory.
+    LogCapture quiet;
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setServesAsProxy(route == Route::Proxy);
+    if (endlessConnectAnswer) {
+        peer.setConnectAnswer("HTTP/1.1 200 Connection established\r\n", true);
+        peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    } else {
+        peer.setEndlessAnswer("HTTP/1.1 200 OK\r\n");
+    }
+    const QNetworkProxy proxy = route == Route::Proxy ? peer.proxy() : QNetworkProxy(QNetworkProxy::NoProxy);
+    // A first exchange so that what stays (TLS contexts, certificates) is not counted.
+    fetch(limitedRequest(peer.url(QStringLiteral("/warm"))), proxy);
+    const long idleKib = processStatusKib("VmRSS");
+    QVERIFY(resetPeakMemory());
+    const Outcome outcome = fetch(limitedRequest(peer.url(QStringLiteral("/poll"))), proxy);
+    const long growthKib = processStatusKib("VmHWM") - idleKib;
+    QCOMPARE(outcome.error, int(QNetworkReply::ProtocolFailure));
+    QCOMPARE(outcome.metaDataChanges, 0);
+    QCOMPARE(outcome.body, QByteArray());
+    QVERIFY2(growthKib < 2 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKib)));
+}
+
+void tst_LimitedHttpReply::proxyTunnel_data()
+{
+    QTest::addColumn<QByteArray>("connectAnswer");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("opened") << QByteArray("HTTP/1.1 200 Connection established\r\n\r\n") << int(QNetworkReply::NoError);
+    QTest::newRow("opened, bare line feeds") << QByteArray("HTTP/1.0 200 OK\nProxy-Agent: x\n\n") << int(QNetworkReply::NoError);
+    QTest::newRow("credentials refused") << QByteArray("HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n")
+                                         << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    QTest::newRow("host refused") << QByteArray("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n")
+                                  << int(QNetworkReply::ProxyConnectionRefusedError);
+    QTest::newRow("closed") << QByteArray("HTTP/1.1 200 Conn") << int(QNetworkReply::ProxyConnectionClosedError);
+    QTest::newRow("garbage") << QByteArray("SOCKS\r\n\r\n") << int(QNetworkReply::ProtocolFailure);
+}
+
+void tst_LimitedHttpReply::proxyTunnel()
+{
+    QFETCH(QByteArray, connectAnswer);
+    QFETCH(int, error);
+
+    LogCapture quiet;
+    RawHttpPeer peer(RawHttpPeer::Transport::Tls);
+    QVERIFY(peer.start());
+    peer.setServesAsProxy(true);
+    peer.setConnectAnswer(connectAnswer);
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    QNetworkProxy proxy = peer.proxy();
+    proxy.setUser(QStringLiteral("op"));
+    proxy.setPassword(QStringLiteral("pa:ss"));
+    const Outcome outcome = fetch(limitedRequest(peer.url(QStringLiteral("/poll"))), proxy);
+    QCOMPARE(outcome.error, error);
+    QCOMPARE(outcome.body, error == int(QNetworkReply::NoError) ? QByteArray("ok") : QByteArray());
+    const QByteArray connect = peer.requestHeads().value(0);
+    QVERIFY2(connect.contains("\r\nProxy-Authorization: Basic " + QByteArray("op:pa:ss").toBase64() + "\r\n"), connect.constData());
+    // The credentials are the proxy's: the server behind it never sees them.
+    QVERIFY(!peer.requestHeads().value(1).contains("Proxy-Authorization"));
 }
 
 void tst_LimitedHttpReply::postCarriesItsBodyAndHeaders()
 {
-    RawPeer peer({ "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" });
+    RawHttpPeer peer;
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
     LoggedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/command")));
@@ -155,12 +390,12 @@ void tst_LimitedHttpReply::postCarriesItsBodyAndHeaders()
     QVERIFY(finished.wait(5000));
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->readAll(), QByteArray("ok"));
-    const QByteArray head = peer.request.left(peer.request.indexOf("\r\n\r\n") + 4);
+    const QByteArray head = peer.requestHeads().value(0);
     QVERIFY2(head.startsWith("POST /command HTTP/1.1\r\nHost: chat.example\r\n"), head.constData());
     QVERIFY(head.contains("\r\nConnection: close\r\n"));
     QVERIFY(head.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"));
     QVERIFY(head.contains("\r\nContent-Length: 7\r\n"));
-    QVERIFY(peer.request.endsWith("\r\n\r\na=b&c=d"));
+    QCOMPARE(peer.lastRequestBody(), QByteArray("a=b&c=d"));
 }
 
 void tst_LimitedHttpReply::refusedConnection()
@@ -174,28 +409,6 @@ void tst_LimitedHttpReply::refusedConnection()
     QVERIFY(finished.wait(5000));
     QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(manager.lastErrors().size(), 2);
-}
-
-void tst_LimitedHttpReply::hugeHeaderIsRefusedEarly()
-{
-    // 8 MB of header lines: the reply ends long before they are all there.
-    QList<QByteArray> answer { "HTTP/1.1 200 OK\r\n" };
-    for (int i = 0; i < 1000; ++i)
-        answer.append("X-Filler: " + QByteArray(8000, 'x') + "\r\n");
-    answer.append("Content-Length: 2\r\n\r\nok");
-    LogCapture quiet;
-    RawPeer peer(answer);
-    LoggedNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    const QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/poll")), 64 * 1024);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QSignalSpy metaData(reply.get(), &QNetworkReply::metaDataChanged);
-    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
-    QCOMPARE(reply->error(), QNetworkReply::ProtocolFailure);
-    QCOMPARE(reply->errorString(), QStringLiteral("The reply's header is longer than 65536 bytes"));
-    QCOMPARE(metaData.size(), 0);
-    QCOMPARE(reply->readAll(), QByteArray());
 }
 
 TALVORA_TEST_CLASS(tst_LimitedHttpReply)

@@ -174,6 +174,8 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure_data()
                                              << int(QNetworkReply::InsecureRedirectError) << false;
     QTest::newRow("answers 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 } }
                                     << int(QNetworkReply::UnknownContentError) << true;
+    QTest::newRow("answers with a 300 MB header")
+        << QJsonObject { { "fail", "huge_header" }, { "bytes", 300 * 1000 * 1000 } } << int(QNetworkReply::ProtocolFailure) << true;
     QTest::newRow("fails with 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 }, { "status", 400 } }
                                        << int(QNetworkReply::UnknownContentError) << true;
 }

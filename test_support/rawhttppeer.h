@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkProxy>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QUrl>
+
+class QSslSocket;
+
+/// An HTTP peer on 127.0.0.1 that answers with raw bytes, whatever they say,
+/// plain or over TLS, and that is also the HTTP proxy in front of itself: a
+/// CONNECT gets the proxy's answer and the tunnel then leads to the same peer.
+/// Each answer is written whole and the connection closed after it, as the
+/// chat server does; an endless answer goes on with header lines for as long
+/// as the client reads.
+class RawHttpPeer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    enum class Transport
+    {
+        Plain,
+        Tls,
+    };
+
+    explicit RawHttpPeer(Transport transport = Transport::Plain, QObject* parent = nullptr);
+
+    /// False when it cannot listen or, over TLS, has no certificate.
+    bool start();
+
+    /// What every request gets, then the connection closes.
+    void setAnswer(const QByteArray& answer) { m_answer = answer; }
+    /// `prefix`, then distinct header lines without end.
+    void setEndlessAnswer(const QByteArray& prefix);
+    /// What a CONNECT gets ("200 Connection established" by default); with
+    /// `endless`, header lines without end follow it.
+    void setConnectAnswer(const QByteArray& answer, bool endless = false);
+
+    QUrl url(const QString& pathAndQuery) const;
+    /// Over TLS, connections begin in plain text with a CONNECT, as a proxy's
+    /// do, rather than with the TLS handshake.
+    void setServesAsProxy(bool servesAsProxy) { m_servesAsProxy = servesAsProxy; }
+    /// This peer as an HTTP proxy.
+    QNetworkProxy proxy() const;
+    /// A client configuration that trusts this peer's certificate.
+    static QSslConfiguration clientConfiguration();
+
+    /// The head of every request in arrival order, CONNECTs included.
+    const QList<QByteArray>& requestHeads() const { return m_requestHeads; }
+    /// The body of the last request.
+    const QByteArray& lastRequestBody() const { return m_lastBody; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void onReadyRead(QSslSocket* socket);
+    void answer(QSslSocket* socket, const QByteArray& bytes, bool endless);
+    static void pumpHeaderLines(QSslSocket* socket);
+
+    Transport m_transport;
+    bool m_servesAsProxy = false;
+    QByteArray m_answer;
+    bool m_answerEndless = false;
+    QByteArray m_connectAnswer = "HTTP/1.1 200 Connection established\r\n\r\n";
+    bool m_connectEndless = false;
+    QList<QByteArray> m_requestHeads;
+    QByteArray m_lastBody;
+};
