@@ -38,7 +38,8 @@ struct InputPaneFixture : view_context_test::ViewContextFixture
     input_pane_impl::InputPaneImpl* openPane(qint64 roomId = RoomId)
     {
         auto pane = std::make_unique<input_pane_impl::InputPaneImpl>(roomId, context.get(), nullptr);
-        pane->resize(700, 160);
+        // Wide enough for the whole tool bar.
+        pane->resize(1000, 160);
         pane->show();
         pane->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(pane.get());

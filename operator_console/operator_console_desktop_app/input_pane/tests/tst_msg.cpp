@@ -17,7 +17,8 @@ private:
         using input_pane_impl::Msg;
         return { { "send", &Msg::send }, { "send_the_message", &Msg::send_the_message }, { "invite", &Msg::invite },
             { "waiting_for_server", &Msg::waiting_for_server }, { "select_smiley", &Msg::select_smiley },
-            { "cancel_edit", &Msg::cancel_edit }, { "you_are_monitoring_this_chat", &Msg::you_are_monitoring_this_chat } };
+            { "more_actions", &Msg::more_actions }, { "cancel_edit", &Msg::cancel_edit },
+            { "you_are_monitoring_this_chat", &Msg::you_are_monitoring_this_chat } };
     }
 };
 

@@ -6,6 +6,7 @@
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
+#include "qtaux_widgets_middle/misc/overflowtoolbarlayout.h"
 #include "qtaux_widgets_middle/misc/toolbarseparatorwidget.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
@@ -13,8 +14,8 @@
 #include "view_context/roomtoimagepreviewrelations.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPointer>
-#include <QSet>
 #include <QSignalSpy>
 
 using namespace input_pane_impl;
@@ -28,8 +29,8 @@ class tst_ToolBar : public QObject
 
 private Q_SLOTS:
     void buttonsAndSeparatorsInTheirOrder();
-    void narrowPaneWrapsTheButtons_data();
-    void narrowPaneWrapsTheButtons();
+    void narrowPaneMovesTheLastButtonsToTheMenu_data();
+    void narrowPaneMovesTheLastButtonsToTheMenu();
     void buttonsMirrorTheirActions();
     void monitoredRoomLeavesTheRoomActionsToDecide();
     void previewIconFollowsTheRoomsFlag();
@@ -104,18 +105,18 @@ void tst_ToolBar::buttonsAndSeparatorsInTheirOrder()
         QCOMPARE(buttons.at(i)->action()->parent(), buttons.at(i));
 }
 
-void tst_ToolBar::narrowPaneWrapsTheButtons_data()
+void tst_ToolBar::narrowPaneMovesTheLastButtonsToTheMenu_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("wide: one row") << 900 << 1;
-    QTest::newRow("split mode: several rows") << 266 << 3;
+    QTest::addColumn<bool>("overflows");
+    QTest::newRow("wide: every button in the row") << 900 << false;
+    QTest::newRow("split mode: the last buttons in the menu") << 266 << true;
 }
 
-void tst_ToolBar::narrowPaneWrapsTheButtons()
+void tst_ToolBar::narrowPaneMovesTheLastButtonsToTheMenu()
 {
     QFETCH(int, width);
-    QFETCH(int, rows);
+    QFETCH(bool, overflows);
     InputPaneFixture f(QStringLiteral("input-tool-bar-narrow"));
     InputPaneImpl* pane = f.openPane();
     // As the splitter of split mode squeezes the pane below its minimum.
@@ -125,17 +126,46 @@ void tst_ToolBar::narrowPaneWrapsTheButtons()
     QCoreApplication::processEvents();
     QCOMPARE(pane->width(), width);
     ToolBar* toolBar = pane->toolBar();
-    QCOMPARE(toolBar->height(), toolBar->heightForWidth(toolBar->width()));
-    QSet<int> tops;
+    auto* overflowButton = toolBar->findChild<MButton*>(QStringLiteral("overflowButton"));
+    QVERIFY(overflowButton != nullptr);
+    QCOMPARE(overflowButton->isVisible(), overflows);
+
+    // One row of whole buttons, the first ones kept, each inside the tool bar.
+    const int rowHeight = toolBar->height();
+    QList<MButton*> inMenu;
     for (MButton* button : buttonsOf(toolBar)) {
-        // Whole icons, each button inside the tool bar and over the editor.
+        if (!button->geometry().intersects(toolBar->rect())) {
+            inMenu.append(button);
+            continue;
+        }
+        QVERIFY2(inMenu.isEmpty(), qPrintable(button->objectName()));
         QCOMPARE(button->size(), button->sizeHint());
         QVERIFY2(toolBar->rect().contains(button->geometry()), qPrintable(button->objectName()));
-        tops.insert(button->y());
+        QVERIFY(!overflows || button->geometry().right() < overflowButton->x());
     }
-    QVERIFY2(tops.size() >= rows, qPrintable(QString::number(tops.size())));
-    QCOMPARE(tops.size() == 1, rows == 1);
+    QCOMPARE(!inMenu.isEmpty(), overflows);
+    QCOMPARE(rowHeight, toolBar->sizeHint().height());
     QVERIFY(toolBar->geometry().bottom() < pane->editor()->mapTo(pane, QPoint(0, 0)).y());
+    if (!overflows)
+        return;
+
+    // The menu names each button out of the row; the emoticon picker chosen
+    // there opens under the overflow button.
+    auto* layout = static_cast<OverflowToolBarLayout*>(toolBar->layout());
+    std::unique_ptr<QMenu> menu(layout->createOverflowMenu(toolBar));
+    QCOMPARE(menu->actions().size(), inMenu.size());
+    QAction* smiley = nullptr;
+    for (QAction* entry : menu->actions()) {
+        QVERIFY2(!entry->text().isEmpty(), qPrintable(entry->objectName()));
+        if (entry->objectName() == QLatin1String("selectSmileyButton"))
+            smiley = entry;
+    }
+    QVERIFY(smiley != nullptr);
+    smiley->trigger();
+    SelectSmileyButton* button = toolBar->selectSmileyButton();
+    QTRY_VERIFY(button->picker() != nullptr);
+    QVERIFY((button->picker()->pos() - overflowButton->mapToGlobal(QPoint(0, overflowButton->height()))).manhattanLength() <= 4);
+    button->picker()->close();
 }
 
 void tst_ToolBar::buttonsMirrorTheirActions()

@@ -69,6 +69,19 @@ const QString& Msg::select_smiley()
     return m.text();
 }
 
+const QString& Msg::more_actions()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("More actions") },
+        { Tr::Russian, QStringLiteral("Другие действия") },
+        { Tr::Chinese, QStringLiteral("更多操作") },
+        { Tr::German, QStringLiteral("Weitere Aktionen") },
+        { Tr::French, QStringLiteral("Plus d'actions") },
+        { Tr::Vietnamese, QStringLiteral("Thao tác khác") },
+    };
+    return m.text();
+}
+
 const QString& Msg::cancel_edit()
 {
     static const Tr m {

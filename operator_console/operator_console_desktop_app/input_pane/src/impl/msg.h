@@ -13,6 +13,7 @@ public:
     static const QString& invite();
     static const QString& waiting_for_server();
     static const QString& select_smiley();
+    static const QString& more_actions();
     static const QString& cancel_edit();
     static const QString& you_are_monitoring_this_chat();
 };

@@ -17,7 +17,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/painterutil.h"
 #include "qtaux_widgets_base/glyphs.h"
-#include "qtaux_widgets_base/horizontalflowlayout.h"
+#include "qtaux_widgets_middle/misc/overflowtoolbarlayout.h"
 #include "qtaux_widgets_middle/misc/toolbarseparatorwidget.h"
 #include "text_message_editor_gui/src/textmessageeditor.h"
 #include "view_context/mainwindowactions.h"
@@ -112,6 +112,10 @@ ShowCannedResponsesButton::ShowCannedResponsesButton(ViewContext* viewContext, Q
 {
     setObjectName(QStringLiteral("cannedResponsesButton"));
     setIcon(Resources::global().cannedResponsesIcon);
+    // No tool tip; the name is what the overflow menu and screen readers show.
+    const MainWindowActions* actions = viewContext->mainWindowActions();
+    if (actions != nullptr && actions->showCannedResponsesAction() != nullptr)
+        setAccessibleName(actions->showCannedResponsesAction()->text());
     connect(this, &MButton::clicked, this, &ShowCannedResponsesButton::onClicked);
 }
 
@@ -132,9 +136,17 @@ SelectSmileyButton::SelectSmileyButton(TextMessageEditor* editor, QWidget* paren
     connect(this, &MButton::clicked, this, &SelectSmileyButton::onClicked);
 }
 
+void SelectSmileyButton::setStandIn(QWidget* standIn)
+{
+    m_standIn = standIn;
+}
+
 void SelectSmileyButton::onClicked()
 {
-    const QPoint below = mapToGlobal(QPoint(0, height() - 1)) + QPoint(0, 1);
+    // Out of the row, chosen from the overflow menu, it opens where the menu opened.
+    const bool inSight = isVisible() && !visibleRegion().isEmpty();
+    const QWidget* anchor = inSight || m_standIn == nullptr ? static_cast<QWidget*>(this) : m_standIn.data();
+    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height() - 1)) + QPoint(0, 1);
     m_picker = new SelectEmoticonDialog(below, this);
     connect(m_picker, &SelectEmoticonDialog::emoticonSelected, m_editor, &TextMessageEditor::insertEmoticon);
 }
@@ -169,8 +181,7 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     , m_pane(pane)
 {
     setObjectName(QStringLiteral("toolBar"));
-    // As high as its rows: a fixed height would hold it to one.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ViewContext* viewContext = pane->viewContext();
     const qint64 roomId = pane->roomId();
     TextMessageEditor* editor = pane->editor();
@@ -202,11 +213,11 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
     m_toggleImagePreviewButton = new ToggleImagePreviewButton(roomId, viewContext, this);
     auto* blockButton = new ToolBarButton(resources.blockIcon, roomAction(viewContext, roomId, &RoomActions::blockVisitorByIPAction), this);
 
-    // A pane narrower than the row (split mode) wraps the buttons onto further
-    // rows instead of squeezing their icons.
-    auto* layout = new HorizontalFlowLayout(this);
+    // A pane narrower than the row (split mode) keeps one row of whole
+    // buttons; the last ones move to the overflow menu.
+    auto* layout = new OverflowToolBarLayout(this);
     layout->setContentsMargins(DpiInfo(this).dipToLogicalMargins(MarginDip));
-    layout->setHorizontalSpacingInDip(SpacingDip);
+    layout->setSpacingInDip(SpacingDip);
     const QList<QList<MButton*>> groups { { m_cannedResponsesButton, inviteButton },
         { sendFileButton, sendImageButton, snippingButton, m_selectSmileyButton }, { selectAllButton, cutButton, copyButton, pasteButton },
         { undoButton, redoButton }, { m_toggleImagePreviewButton, blockButton } };
@@ -216,6 +227,12 @@ ToolBar::ToolBar(InputPaneImpl* pane, QWidget* parent)
         for (MButton* button : group)
             layout->addWidget(button);
     }
+    auto* overflowButton = new ToolBarButton(this);
+    overflowButton->setObjectName(QStringLiteral("overflowButton"));
+    overflowButton->setIcon(Glyphs::createIcon(QStringLiteral("threeDotMenu")));
+    overflowButton->setToolTip(Msg::more_actions());
+    layout->setOverflowButton(overflowButton);
+    m_selectSmileyButton->setStandIn(overflowButton);
 
     viewContext->model->modelEventDispatcher->subscribe(this, WritabilityKinds, ModelEventKey::room(pane->roomId()), &ToolBar::adjust);
     adjust();

@@ -59,12 +59,16 @@ public:
 
     /// The picker opened last, null once it is gone.
     SelectEmoticonDialog* picker() const { return m_picker; }
+    /// Where the picker opens while the button is out of sight (the tool
+    /// bar's overflow button).
+    void setStandIn(QWidget* standIn);
 
 private:
     void onClicked();
 
     TextMessageEditor* m_editor; // Not owned.
     QPointer<SelectEmoticonDialog> m_picker; // Owned (child) until it deletes itself.
+    QPointer<QWidget> m_standIn; // Not owned.
 };
 
 /// The room's image-preview toggle, its icon telling whether previews are shown.
