@@ -78,12 +78,18 @@ void HttpReplyParser::fail(Failure failure, const QByteArray& text)
     m_failure = failure;
     m_failureText = text;
     m_in.clear();
+    m_pos = 0;
+    m_scanned = 0;
 }
 
 void HttpReplyParser::feed(QByteArrayView data)
 {
     if (m_state == State::Failed)
         return;
+    // What was read goes once a feed, not once a line or chunk.
+    m_in.remove(0, m_pos);
+    m_scanned = qMax<qsizetype>(0, m_scanned - m_pos);
+    m_pos = 0;
     m_in.append(data);
     if (m_state == State::Head)
         readHead();
@@ -116,17 +122,22 @@ QByteArray HttpReplyParser::takeBody()
     return std::exchange(m_body, QByteArray());
 }
 
+QByteArray HttpReplyParser::trailingBytes() const
+{
+    return m_in.mid(m_pos);
+}
+
 bool HttpReplyParser::takeLine(QByteArray* line)
 {
-    const qsizetype end = m_in.indexOf('\n', m_scanned);
+    const qsizetype end = m_in.indexOf('\n', qMax(m_pos, m_scanned));
     if (end < 0) {
         m_scanned = m_in.size();
         return false;
     }
-    const qsizetype length = end > 0 && m_in.at(end - 1) == '\r' ? end - 1 : end;
-    *line = m_in.left(length);
-    m_in.remove(0, end + 1);
-    m_scanned = 0;
+    const qsizetype length = end > m_pos && m_in.at(end - 1) == '\r' ? end - 1 - m_pos : end - m_pos;
+    *line = m_in.mid(m_pos, length);
+    m_pos = end + 1;
+    m_scanned = m_pos;
     return true;
 }
 
@@ -143,14 +154,14 @@ void HttpReplyParser::readHead()
 {
     QByteArray line;
     while (m_state == State::Head) {
-        const qsizetype before = m_in.size();
+        const qsizetype before = m_pos;
         if (!takeLine(&line)) {
             // The unfinished line counts too: an endless one must not grow.
-            if (m_headBytes + m_in.size() > m_maxHeaderBytes)
+            if (m_headBytes + (m_in.size() - m_pos) > m_maxHeaderBytes)
                 fail(Failure::HeaderTooLong, "header too long");
             return;
         }
-        if (!countHeadBytes(before - m_in.size()))
+        if (!countHeadBytes(m_pos - before))
             return;
         if (line.isEmpty()) {
             endHead();
@@ -280,13 +291,13 @@ void HttpReplyParser::readBody()
         return;
     }
     if (m_contentLength < 0) {
-        m_body += m_in;
-        m_in.clear();
+        m_body += QByteArrayView(m_in).sliced(m_pos);
+        m_pos = m_in.size();
         return;
     }
-    const qint64 n = qMin<qint64>(m_in.size(), m_left);
-    m_body += QByteArrayView(m_in).first(n);
-    m_in.remove(0, n);
+    const qint64 n = qMin<qint64>(m_in.size() - m_pos, m_left);
+    m_body += QByteArrayView(m_in).sliced(m_pos, n);
+    m_pos += n;
     m_left -= n;
     if (m_left == 0)
         m_state = State::Done;
@@ -299,7 +310,7 @@ void HttpReplyParser::readChunks()
         switch (m_chunkState) {
         case ChunkState::Size:
             if (!takeLine(&line)) {
-                if (m_in.size() > MaxChunkLineBytes)
+                if (m_in.size() - m_pos > MaxChunkLineBytes)
                     fail(Failure::Malformed, "invalid chunk size");
                 return;
             }
@@ -307,39 +318,40 @@ void HttpReplyParser::readChunks()
                 return;
             break;
         case ChunkState::Data: {
-            const qint64 n = qMin<qint64>(m_in.size(), m_left);
+            const qint64 n = qMin<qint64>(m_in.size() - m_pos, m_left);
             if (n == 0)
                 return;
-            m_body += QByteArrayView(m_in).first(n);
-            m_in.remove(0, n);
+            m_body += QByteArrayView(m_in).sliced(m_pos, n);
+            m_pos += n;
             m_left -= n;
             if (m_left == 0)
                 m_chunkState = ChunkState::DataEnd;
             break;
         }
-        case ChunkState::DataEnd:
+        case ChunkState::DataEnd: {
             // The chunk's data ends with its line end, nothing else.
-            if (m_in.isEmpty() || (m_in.at(0) == '\r' && m_in.size() < 2))
+            const qsizetype available = m_in.size() - m_pos;
+            if (available == 0 || (m_in.at(m_pos) == '\r' && available < 2))
                 return;
-            if (m_in.startsWith('\n')) {
-                m_in.remove(0, 1);
-            } else if (m_in.startsWith("\r\n")) {
-                m_in.remove(0, 2);
+            if (m_in.at(m_pos) == '\n') {
+                m_pos += 1;
+            } else if (m_in.at(m_pos) == '\r' && m_in.at(m_pos + 1) == '\n') {
+                m_pos += 2;
             } else {
                 fail(Failure::Malformed, "chunk data without its line end");
                 return;
             }
-            m_scanned = 0;
             m_chunkState = ChunkState::Size;
             break;
+        }
         case ChunkState::Trailer: {
-            const qsizetype before = m_in.size();
+            const qsizetype before = m_pos;
             if (!takeLine(&line)) {
-                if (m_headBytes + m_in.size() > m_maxHeaderBytes)
+                if (m_headBytes + (m_in.size() - m_pos) > m_maxHeaderBytes)
                     fail(Failure::HeaderTooLong, "trailer too long");
                 return;
             }
-            if (!countHeadBytes(before - m_in.size()))
+            if (!countHeadBytes(m_pos - before))
                 return;
             if (line.isEmpty())
                 m_state = State::Done;

@@ -69,7 +69,7 @@ public:
     /// The body read so far and not yet taken.
     QByteArray takeBody();
     /// Bytes after the reply's end, which are none of its own.
-    const QByteArray& trailingBytes() const { return m_in; }
+    QByteArray trailingBytes() const;
 
 private:
     enum class ChunkState
@@ -100,6 +100,8 @@ private:
     Failure m_failure = Failure::None;
     QByteArray m_failureText;
     QByteArray m_in;
+    /// Where the bytes not yet read start in m_in.
+    qsizetype m_pos = 0;
     /// Where the search for the next line end resumes in m_in.
     qsizetype m_scanned = 0;
     qint64 m_headBytes = 0;

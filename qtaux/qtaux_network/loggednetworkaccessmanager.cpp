@@ -1,19 +1,17 @@
 #include "qtaux_network/loggednetworkaccessmanager.h"
 
-#include "qtaux_network/limitedhttpreply.h"
 #include "qtaux_network/networktostringhelper.h"
 #include "qtaux_network/networkutil.h"
 
 #include <QAuthenticator>
 #include <QDebug>
 #include <QNetworkProxy>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSslError>
 #include <QSslPreSharedKeyAuthenticator>
 
 LoggedNetworkAccessManager::LoggedNetworkAccessManager(QObject* parent)
-    : QNetworkAccessManager(parent)
+    : LimitedNetworkAccessManager(parent)
 {
     connect(this, &QNetworkAccessManager::authenticationRequired, this, &LoggedNetworkAccessManager::onAuthenticationRequired);
     connect(this, &QNetworkAccessManager::encrypted, this, &LoggedNetworkAccessManager::onEncrypted);
@@ -53,27 +51,10 @@ QNetworkReply* LoggedNetworkAccessManager::createRequest(Operation operation, co
 {
     if (!NetworkUtil::hasNetworkRequestId(request))
         qWarning().noquote() << "No networkRequestId in" << NetworkToStringHelper::toString(request);
-    QNetworkReply* reply = nullptr;
-    const qint64 maxHeaderBytes = NetworkUtil::replyHeaderLimit(request);
-    if (maxHeaderBytes > 0 && (operation == GetOperation || operation == PostOperation)) {
-        // Qt 6.4 would read any header whole: these requests run on an exchange of our own.
-        reply = new LimitedHttpReply(
-            operation, request, outgoingData ? outgoingData->readAll() : QByteArray(), proxyFor(request.url()), maxHeaderBytes, this);
-    } else {
-        reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
-    }
+    QNetworkReply* reply = LimitedNetworkAccessManager::createRequest(operation, request, outgoingData);
     connect(reply, &QObject::destroyed, this, &LoggedNetworkAccessManager::networkReplyDestroyed);
     Q_EMIT networkReplyCreated();
     return reply;
-}
-
-QNetworkProxy LoggedNetworkAccessManager::proxyFor(const QUrl& url) const
-{
-    if (proxy().type() != QNetworkProxy::DefaultProxy)
-        return proxy();
-    const QNetworkProxyQuery query(url);
-    const QList<QNetworkProxy> proxies = proxyFactory() ? proxyFactory()->queryProxy(query) : QNetworkProxyFactory::proxyForQuery(query);
-    return proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 // The handlers below only log: Qt's own handling decides the outcome.

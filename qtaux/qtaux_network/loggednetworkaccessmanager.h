@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qtaux_network/limitednetworkaccessmanager.h"
 #include "qtaux_network/networkaccesserrorlist.h"
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QNetworkInformation>
 
 class QAuthenticator;
@@ -14,7 +14,7 @@ class QSslPreSharedKeyAuthenticator;
 
 /// A network access manager that logs every notable happening, remembers the
 /// latest failures for display and keeps track of the replies still alive.
-class LoggedNetworkAccessManager : public QNetworkAccessManager
+class LoggedNetworkAccessManager : public LimitedNetworkAccessManager
 {
     Q_OBJECT
 
@@ -38,8 +38,6 @@ protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
-    /// The proxy a request to that address goes through, as Qt's own requests choose it.
-    QNetworkProxy proxyFor(const QUrl& url) const;
     void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
     void onEncrypted(QNetworkReply* reply);
     void onFinished(QNetworkReply* reply);

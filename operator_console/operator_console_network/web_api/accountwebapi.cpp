@@ -2,7 +2,7 @@
 
 #include "web_api/webapiresponsejob.h"
 
-#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/limitednetworkaccessmanager.h"
 
 namespace web_api_impl {
 
@@ -11,7 +11,7 @@ AccountWebApi::AccountWebApi(const QString& companyLogin, const QString& operato
     , m_companyLogin(companyLogin)
     , m_operatorLogin(operatorLogin.toLower())
     , m_operatorPassword(operatorPassword)
-    , m_networkAccessManager(new LoggedNetworkAccessManager(this))
+    , m_networkAccessManager(new LimitedNetworkAccessManager(this))
 { }
 
 void AccountWebApi::setupBaseParams(WebApiRequest* request) const

@@ -93,7 +93,6 @@ QNetworkRequest WebApiRequest::networkRequest() const
 {
     QNetworkRequest request(m_url);
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    NetworkUtil::setNetworkRequestId(&request);
     // The form carries the password's digest: no redirect is followed, one
     // ends the request with an error. And the answer's header is limited.
     NetworkUtil::limitReplyHeader(&request);

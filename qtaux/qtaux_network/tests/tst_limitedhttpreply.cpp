@@ -6,6 +6,7 @@
 #include "test_support/loopbackpeer.h"
 #include "test_support/procstatus.h"
 #include "test_support/rawhttppeer.h"
+#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 
 #include <QNetworkProxy>
@@ -333,7 +334,9 @@ void tst_LimitedHttpReply::headerOverTheLimit()
     QCOMPARE(outcome.error, int(QNetworkReply::ProtocolFailure));
     QCOMPARE(outcome.metaDataChanges, 0);
     QCOMPARE(outcome.body, QByteArray());
-    QVERIFY2(growthKib < 2 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKib)));
+    // AddressSanitizer's quarantine keeps every freed buffer resident.
+    if (!BuiltWithAddressSanitizer)
+        QVERIFY2(growthKib < 2 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKib)));
 }
 
 void tst_LimitedHttpReply::proxyTunnel_data()

@@ -4,6 +4,7 @@
 #include "webapitestsupport.h"
 
 #include "test_support/procstatus.h"
+#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
@@ -165,19 +166,21 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure_data()
     QTest::addColumn<int>("expectedError");
     // The service carried the request out before its answer went wrong.
     QTest::addColumn<bool>("carriedOut");
+    // A header is refused at its limit, long before it costs memory.
+    QTest::addColumn<long>("maxPeakKib");
 
     // A twentieth of the schedule: 750 ms without progress, 1.5 s in all.
-    QTest::newRow("hangs") << QJsonObject { { "fail", "hang" } } << int(QNetworkReply::TimeoutError) << false;
+    QTest::newRow("hangs") << QJsonObject { { "fail", "hang" } } << int(QNetworkReply::TimeoutError) << false << 64L * 1024;
     QTest::newRow("redirects to another host") << QJsonObject { { "fail", "redirect" }, { "to", "other_host" } }
-                                               << int(QNetworkReply::InsecureRedirectError) << false;
+                                               << int(QNetworkReply::InsecureRedirectError) << false << 64L * 1024;
     QTest::newRow("redirects to plain HTTP") << QJsonObject { { "fail", "redirect" }, { "to", "plain_http" } }
-                                             << int(QNetworkReply::InsecureRedirectError) << false;
+                                             << int(QNetworkReply::InsecureRedirectError) << false << 64L * 1024;
     QTest::newRow("answers 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 } }
-                                    << int(QNetworkReply::UnknownContentError) << true;
-    QTest::newRow("answers with a 300 MB header")
-        << QJsonObject { { "fail", "huge_header" }, { "bytes", 300 * 1000 * 1000 } } << int(QNetworkReply::ProtocolFailure) << true;
+                                    << int(QNetworkReply::UnknownContentError) << true << 64L * 1024;
+    QTest::newRow("answers with a 300 MB header") << QJsonObject { { "fail", "huge_header" }, { "bytes", 300 * 1000 * 1000 } }
+                                                  << int(QNetworkReply::ProtocolFailure) << true << 2L * 1024;
     QTest::newRow("fails with 300 MB") << QJsonObject { { "fail", "huge_body" }, { "bytes", 300 * 1000 * 1000 }, { "status", 400 } }
-                                       << int(QNetworkReply::UnknownContentError) << true;
+                                       << int(QNetworkReply::UnknownContentError) << true << 64L * 1024;
 }
 
 void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
@@ -185,6 +188,7 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     QFETCH(QJsonObject, fault);
     QFETCH(int, expectedError);
     QFETCH(bool, carriedOut);
+    QFETCH(long, maxPeakKib);
 
     WebApiResponseJob::setTimeScale(0.05);
     const TestServiceControl control = TestService::shared()->control();
@@ -201,7 +205,10 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     // Generous bounds: the precise figures are the benchmark's.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     const long peakKib = processStatusKib("VmHWM") - idleKib;
-    QVERIFY2(peakKib < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(peakKib)));
+    // AddressSanitizer's quarantine keeps every freed buffer resident: only
+    // the generous bound holds there.
+    const long boundKib = BuiltWithAddressSanitizer ? qMax(maxPeakKib, 64L * 1024) : maxPeakKib;
+    QVERIFY2(peakKib < boundKib, qPrintable(QStringLiteral("%1 KiB").arg(peakKib)));
     // The password digest went nowhere else.
     QCOMPARE(blockedAddresses().size(), carriedOut ? 1 : 0);
     QCOMPARE(control.get(QStringLiteral("/control/violations?kind=web_api_redirect_followed")).toObject().value("items").toArray(),
