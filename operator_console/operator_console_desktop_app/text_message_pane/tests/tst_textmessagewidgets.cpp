@@ -28,6 +28,8 @@ private Q_SLOTS:
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
     void anArrivalLaysOutOnlyItsOwnBubble();
+    void aBurstBuildsWhatShowsFirstAndTheRestInSlices_data();
+    void aBurstBuildsWhatShowsFirstAndTheRestInSlices();
     void anArrivalPaintsOnlyWhatScrollsIn();
     void whatIsShownMatchesAFreshDrawing_data();
     void whatIsShownMatchesAFreshDrawing();
@@ -260,6 +262,61 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
     QCOMPARE(f.widgets().constLast()->item().textMessageId, next + 2);
     QVERIFY(f.widgets().constLast()->isVisible());
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::aBurstBuildsWhatShowsFirstAndTheRestInSlices_data()
+{
+    QTest::addColumn<bool>("atBottom");
+    QTest::newRow("the view at the bottom") << true;
+    QTest::newRow("the view scrolled up") << false;
+}
+
+void tst_TextMessageWidgets::aBurstBuildsWhatShowsFirstAndTheRestInSlices()
+{
+    QFETCH(bool, atBottom);
+    TranscriptFixture f(QStringLiteral("burst"));
+    // No line of the operator's own, which would bring the view to the bottom.
+    const Author authors[] = { Author::Visitor, Author::Visitor, Author::Colleague, Author::Colleague };
+    const auto post = [&f, &authors](qint64 id) {
+        f.post(TranscriptFixture::message(
+            id, authors[id % 4], QStringLiteral("line %1 with words to wrap ").arg(id).repeated(int(id % 5) + 1), baseTime() + id * 20000));
+    };
+    for (qint64 id = 1; id <= 60; ++id)
+        post(id);
+    f.openPane(QSize(500, 300));
+    if (!atBottom)
+        f.scrollBar()->setValue(0);
+    // A pane that builds one bubble per slice.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    // Fifty lines in one turn, as one reply of the service brings them.
+    for (qint64 id = 61; id <= 110; ++id)
+        post(id);
+    QCOMPARE(f.widgets().size(), 61);
+    QVERIFY(f.column()->isBuilding());
+    // The newest come first, those under the view's bottom at once.
+    for (int turn = 0; turn < 10 && f.widgets().constLast()->item().textMessageId != 110; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(f.widgets().constLast()->item().textMessageId, qint64(110));
+    const qsizetype firstTurns = f.widgets().size();
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QVERIFY2(firstTurns < 100, qPrintable(QStringLiteral("%1 bubbles built before the slices").arg(firstTurns)));
+
+    QList<qint64> expected;
+    for (qint64 id = 1; id <= 110; ++id)
+        expected.append(id);
+    QCOMPARE(ids(f.widgets()), expected);
+    for (qsizetype i = 1; i < f.widgets().size(); ++i) {
+        const QRect above = f.column()->geometryOf(f.widgets().at(i - 1));
+        QCOMPARE(f.column()->geometryOf(f.widgets().at(i)).top(), above.bottom() + 1 + f.column()->layout()->spacing());
+    }
+    QCOMPARE(f.scrollBar()->value(), atBottom ? f.scrollBar()->maximum() : 0);
+    // Grouped as a room built in one go.
+    TextMessagePaneImpl fresh(RoomId, f.context.get(), nullptr);
+    fresh.resize(500, 300);
+    fresh.show();
+    QTRY_VERIFY(!fresh.scrollArea()->column()->isBuilding());
+    QCOMPARE(nicknamesShown(f.widgets()), nicknamesShown(fresh.scrollArea()->column()->widgets()));
 }
 
 void tst_TextMessageWidgets::anArrivalPaintsOnlyWhatScrollsIn()

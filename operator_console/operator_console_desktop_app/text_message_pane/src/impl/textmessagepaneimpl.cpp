@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <algorithm>
 
 namespace text_message_pane_impl {
@@ -214,6 +216,7 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     , m_layout(new TextMessageColumnLayout(this))
     , m_sliceTimer(new QTimer(this))
     , m_updateTimer(new QTimer(this))
+    , m_arrivalTimer(new QTimer(this))
     , m_selectionEngine(new TextMessageWidgetsSelectionEngine(this))
 {
     setObjectName(QStringLiteral("column"));
@@ -231,12 +234,19 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     m_bottomMargin = margins.bottom();
     margins.setBottom(0);
     m_layout->setContentsMargins(margins);
-    for (QTimer* timer : { m_sliceTimer, m_updateTimer }) {
+    for (QTimer* timer : { m_sliceTimer, m_updateTimer, m_arrivalTimer }) {
         timer->setSingleShot(true);
         timer->setInterval(0);
     }
-    connect(m_sliceTimer, &QTimer::timeout, this, &TextMessageWidgets::buildSlice);
+    connect(m_sliceTimer, &QTimer::timeout, this, [this] {
+        // A burst of this turn goes first: its bubbles show, these wait above the view.
+        if (m_arrivalTimer->isActive())
+            m_sliceTimer->start();
+        else
+            buildSlice();
+    });
     connect(m_updateTimer, &QTimer::timeout, this, &TextMessageWidgets::updateWidgets);
+    connect(m_arrivalTimer, &QTimer::timeout, this, &TextMessageWidgets::buildArrivals);
     updateWidgets();
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdatedEvent);
     viewContext->model->modelEventDispatcher->subscribe(this,
@@ -265,6 +275,7 @@ void TextMessageWidgets::updateWidgets()
     while (j < m_widgets.size())
         removeWidgetKeepingGroups(j);
     m_pendingIds = missing;
+    m_arrivalIds.clear();
     // A hidden column builds its first slice only; the rest waits until it
     // shows, or it would all be laid out in the one turn that shows it.
     if (!m_pendingIds.isEmpty() && (isVisible() || m_widgets.isEmpty()))
@@ -291,6 +302,74 @@ void TextMessageWidgets::buildSlice()
             break;
     }
     if (!m_pendingIds.isEmpty() && isVisible())
+        m_sliceTimer->start();
+}
+
+int TextMessageWidgets::heightInViewAtBottom() const
+{
+    const auto* area = parentWidget() != nullptr ? qobject_cast<const QAbstractScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    if (area == nullptr)
+        return parentWidget() != nullptr ? parentWidget()->height() : height();
+    // The bar is at its end while the view follows the bottom, before the
+    // area has heard of the column's new height as well as after.
+    const QScrollBar* bar = area->verticalScrollBar();
+    return bar->value() >= bar->maximum() ? area->viewport()->height() : 0;
+}
+
+void TextMessageWidgets::buildArrivals()
+{
+    QList<qint64> arrivals = std::exchange(m_arrivalIds, {});
+    if (arrivals.isEmpty())
+        return;
+    if (!isVisible()) {
+        m_pendingIds.append(arrivals);
+        return;
+    }
+    // Newest first, until the view's height is filled: what is under the
+    // bottom of the view once the burst is in. Each bubble is laid out at the
+    // width it will have; the block is placed where the column will put it,
+    // so that showing it lays nothing out twice.
+    const int inView = heightInViewAtBottom();
+    const QMargins margins = m_layout->contentsMargins();
+    const int bubbleWidth = width() - margins.left() - margins.right();
+    QWidget* block = nullptr;
+    int filled = 0;
+    while (!arrivals.isEmpty() && filled < inView && (block == nullptr || blockLayout(block)->count() < BlockCapacity)) {
+        const qint64 id = arrivals.takeLast();
+        const TextMessageItem item = TextMessageItem::createFrom(m_viewContext, m_roomId, id);
+        if (item.isNull)
+            continue;
+        if (item.content.isEmpty()) {
+            m_emptyIds.insert(id);
+            continue;
+        }
+        if (block == nullptr) {
+            block = new TextMessageBlock(this);
+            auto* layout = new TextMessageColumnLayout(block);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(m_layout->spacing());
+            // Hidden until it is complete: its bubbles then show with it.
+            block->hide();
+            m_layout->addWidget(block);
+        }
+        auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
+        blockLayout(block)->insertWidget(0, widget);
+        const qsizetype position = lowerBound(id);
+        m_widgets.insert(position, widget);
+        widget->layOutForWidth(bubbleWidth);
+        widget->show();
+        updateNicknameVisibility(position, position + 1);
+        filled += widget->sizeHint().height() + m_layout->spacing();
+    }
+    if (block != nullptr) {
+        // Under the last shown bubble: the arrivals left to the slices go above.
+        const qsizetype first = m_widgets.indexOf(static_cast<TextMessageWidget*>(blockLayout(block)->itemAt(0)->widget()));
+        const int top = first > 0 ? geometryOf(m_widgets.at(first - 1)).bottom() + 1 + m_layout->spacing() : margins.top();
+        block->setGeometry(margins.left(), top, bubbleWidth, blockLayout(block)->sizeHint().height());
+        block->show();
+    }
+    m_pendingIds.append(arrivals);
+    if (!m_pendingIds.isEmpty())
         m_sliceTimer->start();
 }
 
@@ -360,6 +439,18 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
         TextMessageWidget* next = m_widgets.at(position);
         block = next->parentWidget();
         index = blockLayout(block)->indexOf(next);
+        // Between two blocks (the bubbles of a burst built after those in
+        // view): under the block before while it has room, else in a block
+        // of its own, so that the blocks stay small.
+        if (index == 0) {
+            QWidget* previous = m_widgets.at(position - 1)->parentWidget();
+            if (blockLayout(previous)->count() < BlockCapacity) {
+                block = previous;
+                index = blockLayout(previous)->count();
+            } else if (blockLayout(block)->count() >= BlockCapacity) {
+                block = createBlock(m_layout->indexOf(block));
+            }
+        }
     }
     auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
     blockLayout(block)->insertWidget(index, widget);
@@ -411,6 +502,7 @@ void TextMessageWidgets::removeAllWidgets()
     while (!m_widgets.isEmpty())
         removeWidgetAt(m_widgets.size() - 1, true);
     m_pendingIds.clear();
+    m_arrivalIds.clear();
     m_emptyIds.clear();
 }
 
@@ -435,14 +527,20 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
         const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_roomId);
         if (room == nullptr)
             return;
-        // The common case of a live chat: one new message under all others.
-        const bool isNewest
-            = created.m_textMessageId > newestId() && (m_pendingIds.isEmpty() || created.m_textMessageId > m_pendingIds.constLast());
-        if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive() && !isVisible())
-            m_pendingIds.append(created.m_textMessageId);
-        else if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive())
-            createWidget(created.m_textMessageId);
-        else if (room->m_isRoomStateLoaded && !isNewest)
+        // The common case of a live chat: one new message under all others,
+        // built at once; more in the same turn are built when it is over.
+        const qint64 id = created.m_textMessageId;
+        const bool isNewest = id > newestId() && (m_pendingIds.isEmpty() || id > m_pendingIds.constLast())
+            && (m_arrivalIds.isEmpty() || id > m_arrivalIds.constLast());
+        if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive() && !isVisible()) {
+            m_pendingIds.append(std::exchange(m_arrivalIds, {}));
+            m_pendingIds.append(id);
+        } else if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive() && m_arrivalTimer->isActive())
+            m_arrivalIds.append(id);
+        else if (room->m_isRoomStateLoaded && isNewest && !m_updateTimer->isActive()) {
+            createWidget(id);
+            m_arrivalTimer->start();
+        } else if (room->m_isRoomStateLoaded && !isNewest)
             updateWidgets();
         else
             scheduleUpdate();

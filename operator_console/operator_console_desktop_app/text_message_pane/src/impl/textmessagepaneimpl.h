@@ -84,10 +84,14 @@ private:
 ///
 /// Bubbles sit in blocks of a few dozen so that adding one moves only its
 /// block's neighbours. A message newer than all others is appended on its
-/// own; while the room loads, arrivals are gathered and built together; many
-/// bubbles are built in slices across event-loop turns, newest first, each
-/// bubble shown and laid out within its slice. A hidden column builds no
-/// more than its first slice: the rest waits until it shows.
+/// own; more that arrive in the same turn of the event loop (a burst, as one
+/// reply of the service brings them) are gathered: once the turn is over,
+/// those that end up in view are built into a block of their own, shown
+/// once, and the rest are left to the slices. While the room loads, arrivals
+/// are gathered and built together; many bubbles are built in slices across
+/// event-loop turns, newest first, each bubble shown and laid out within its
+/// slice. A hidden column builds no more than its first slice: the rest
+/// waits until it shows.
 class TextMessageWidgets : public QWidget
 {
     Q_OBJECT
@@ -110,7 +114,7 @@ public:
     void updateWidgets();
     /// Whether bubbles are still waiting to be built (while the column is
     /// hidden, until it shows).
-    bool isBuilding() const { return !m_pendingIds.isEmpty(); }
+    bool isBuilding() const { return !m_pendingIds.isEmpty() || !m_arrivalIds.isEmpty(); }
     /// The gap under the last bubble, which the scroll area keeps under its viewport.
     int bottomMargin() const { return m_bottomMargin; }
     /// What the column is filled with.
@@ -128,6 +132,12 @@ private:
     void onModelEvent(const ModelEvent& event);
     void onProfileUpdatedEvent(const ProfileUpdatedEvent& event);
     void buildSlice();
+    /// Builds the bubbles of the turn's burst that show at the bottom of the
+    /// view, in a block shown once; leaves the others to the slices.
+    void buildArrivals();
+    /// How much of the column's bottom shows: the viewport's height while the
+    /// view is at the bottom, else nothing.
+    int heightInViewAtBottom() const;
     void scheduleUpdate();
     /// Builds, places and shows the message's bubble and decides its nickname
     /// line and that of the bubble after it. Null when the message has
@@ -153,10 +163,15 @@ private:
     QSet<qint64> m_emptyIds;
     /// Ascending; built from the back.
     QList<qint64> m_pendingIds;
+    /// The newest messages that came in this turn after the one built at
+    /// once; ascending, all newer than the pending ones.
+    QList<qint64> m_arrivalIds;
     /// The longest a bubble took to build in this column.
     qint64 m_slowestBubbleNs = 0;
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
+    /// Runs out at the end of the turn in which a message was appended at once.
+    QTimer* m_arrivalTimer; // Owned (child).
     TextMessageWidgetsSelectionEngine* m_selectionEngine; // Owned (child).
     static inline int s_sliceBudgetMs = DefaultSliceBudgetMs;
 };

@@ -512,11 +512,16 @@ void TextMessageWidget::paintEvent(QPaintEvent* event)
     painter.drawPath(chosenBubblePainterPath(QMargins(halfWidth, halfHeight, halfWidth, halfHeight)));
 }
 
-void TextMessageWidget::resizeEvent(QResizeEvent* event)
+void TextMessageWidget::layOutForWidth(int width)
 {
     const QMargins margins = innerMargins();
     const double factor = m_leftAlignedLayout ? 1.0 : OwnTextWidthFactor;
-    m_content->setTextWidth(factor * (width() - margins.left() - margins.right()));
+    m_content->setTextWidth(factor * (width - margins.left() - margins.right()));
+}
+
+void TextMessageWidget::resizeEvent(QResizeEvent* event)
+{
+    layOutForWidth(width());
     placeChildren();
     QWidget::resizeEvent(event);
 }

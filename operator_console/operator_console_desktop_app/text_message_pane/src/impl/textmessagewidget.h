@@ -123,6 +123,10 @@ public:
     TextMessageUserNicknameWidget* nicknameWidget() const;
     TextMessageEditedTimeWidget* editedTimeWidget() const { return m_editedTime; }
 
+    /// Lays the text out for a bubble of that width before it is placed, so
+    /// that its size hint is the one it will have there.
+    void layOutForWidth(int width);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
