@@ -28,6 +28,7 @@ private Q_SLOTS:
     void monitoredOrSilencedCallsMakeNoSound();
     void messagesSoundOnlyWhenTheyAreNews_data();
     void messagesSoundOnlyWhenTheyAreNews();
+    void aBurstOfMessagesSoundsOnce();
     void eachKindSoundsOnceAndShowsItsNotification_data();
     void eachKindSoundsOnceAndShowsItsNotification();
 
@@ -139,6 +140,25 @@ void tst_EventAlarmer::messagesSoundOnlyWhenTheyAreNews()
     m_played.clear();
     room->textMessagePool->createTextMessage(model_fixtures::message(10, 5, own ? 700 : 12, TextMessageType::Value(type)));
     QCOMPARE(files(), sounds);
+}
+
+void tst_EventAlarmer::aBurstOfMessagesSoundsOnce()
+{
+    MainWindowFixture f(QStringLiteral("alarm-burst"));
+    f.model->m_myOperatorSessionId = 700;
+    Room* room = model_fixtures::addRoom(f.model, 5);
+    m_played.clear();
+    // One reply of the service brings them all, in one turn of the event loop.
+    qint64 id = 10;
+    for (; id < 60; ++id)
+        room->textMessagePool->createTextMessage(model_fixtures::message(id, 5, 12, TextMessageType::VisitorMessage));
+    room->textMessagePool->createTextMessage(model_fixtures::message(id++, 5, 12, TextMessageType::SystemMessage));
+    QCOMPARE(files(), (QStringList { QStringLiteral("message.wav"), QStringLiteral("system-message.wav") }));
+    // The next reply sounds again.
+    QCoreApplication::processEvents();
+    room->textMessagePool->createTextMessage(model_fixtures::message(id, 5, 12, TextMessageType::VisitorMessage));
+    QCOMPARE(files(),
+        (QStringList { QStringLiteral("message.wav"), QStringLiteral("system-message.wav"), QStringLiteral("message.wav") }));
 }
 
 namespace {

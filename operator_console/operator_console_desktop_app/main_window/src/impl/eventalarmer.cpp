@@ -90,6 +90,7 @@ void VisitorCallAlarmer::onProfileUpdated(const ProfileUpdatedEvent& event)
 EventAlarmer::EventAlarmer(ViewContext* viewContext, QObject* parent)
     : QObject(parent)
     , m_viewContext(viewContext)
+    , m_turnTimer(new QTimer(this))
     , m_visitorCallAlarmer(new VisitorCallAlarmer(viewContext->profile, viewContext->model, this))
     , m_cornerNotifications(CornerNotifications::createImpl(viewContext, this))
 {
@@ -97,6 +98,9 @@ EventAlarmer::EventAlarmer(ViewContext* viewContext, QObject* parent)
         { ModelEventType::OperatorPoolUpdatedModelEvent, ModelEventType::RoomCreatedModelEvent,
             ModelEventType::VisitorPoolUpdatedModelEvent, ModelEventType::TextMessageCreatedModelEvent },
         &EventAlarmer::onModelEvent);
+    m_turnTimer->setSingleShot(true);
+    m_turnTimer->setInterval(0);
+    connect(m_turnTimer, &QTimer::timeout, this, [this] { m_soundedThisTurn.clear(); });
 }
 
 void EventAlarmer::onModelEvent(const ModelEvent& event)
@@ -204,8 +208,11 @@ void EventAlarmer::onPresenceChanged(const Operator& current)
 
 void EventAlarmer::alert(const EventConfig& config, bool withSound, const std::function<void(CornerNotifications*)>& notify)
 {
-    if (withSound && config.m_playSound)
+    if (withSound && config.m_playSound && !m_soundedThisTurn.contains(config.m_key)) {
+        m_soundedThisTurn.insert(config.m_key);
+        m_turnTimer->start();
         NotificationSoundPlayer::instance(m_viewContext->profile)->playSound(config);
+    }
     if (config.m_showNotification
         && (!WidgetUtil::isForegroundWindow(m_viewContext->mainWindow()) || !config.m_doNotShowNotificationIfActive))
         notify(m_cornerNotifications);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 #include <functional>
 
@@ -56,6 +58,10 @@ private:
     void alert(const EventConfig& config, bool withSound, const std::function<void(CornerNotifications*)>& notify);
 
     ViewContext* m_viewContext; // Not owned.
+    /// The events whose sound played in this turn of the event loop: a burst
+    /// of messages that one reply brings sounds once, not once a message.
+    QSet<QString> m_soundedThisTurn;
+    QTimer* m_turnTimer; // Owned (child); runs out when the turn is over.
     VisitorCallAlarmer* m_visitorCallAlarmer; // Owned (child).
     CornerNotifications* m_cornerNotifications; // Owned (child).
 };
