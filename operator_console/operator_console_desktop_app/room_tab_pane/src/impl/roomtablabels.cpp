@@ -81,10 +81,16 @@ void LastMessageTimeLabel::updateText()
 {
     const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
     if (room == nullptr) {
+        m_shownMinute = -1;
         setText(QString::number(m_roomId));
         return;
     }
     const TextMessage message = room->textMessagePool->findLastHumanTextMessage();
+    // Time zones lie whole minutes apart: one minute of the epoch is one minute of the clock.
+    const qint64 minute = message.m_isNull ? -1 : message.m_createdUtcMillis / 60000;
+    if (minute == m_shownMinute && minute != -1)
+        return;
+    m_shownMinute = minute;
     setText(message.m_isNull
             ? QString()
             : QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(message.m_createdUtcMillis).time(), QLocale::ShortFormat));

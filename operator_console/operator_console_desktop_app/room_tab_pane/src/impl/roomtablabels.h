@@ -46,6 +46,10 @@ public:
 
 private:
     void updateText() override;
+
+    /// The minute shown, counted from the epoch: a burst of lines within one
+    /// minute shows the same time, formatted once.
+    qint64 m_shownMinute = -1;
 };
 
 /// The text of the room's last visitor or operator message, "You: " before
