@@ -290,6 +290,11 @@ void benchTable()
     constexpr int repaints = 20;
     double longest = 0;
     double total = 0;
+    double first = 0;
+    double longestCpu = 0;
+    double totalCpu = 0;
+    double firstCpu = 0;
+    QString cpuTimes;
     for (int i = 0; i < repaints; ++i) {
         if (i % 5 == 4) {
             // A palette change between paints: the option palette is made again once.
@@ -302,13 +307,27 @@ void benchTable()
         }
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = threadCpuNs();
         view.viewport()->render(&canvas);
         const double millis = double(timer.nsecsElapsed()) / 1e6;
+        const double cpuMillis = double(threadCpuNs() - cpuStart) / 1e6;
+        if (i == 0) {
+            first = millis;
+            firstCpu = cpuMillis;
+        }
         longest = qMax(longest, millis);
         total += millis;
+        longestCpu = qMax(longestCpu, cpuMillis);
+        totalCpu += cpuMillis;
+        cpuTimes += QStringLiteral(" %1").arg(cpuMillis, 0, 'f', 1);
     }
+    std::printf("1000 x 8 table, CPU time of each paint (ms; the palette changes before the 5th, 10th, ...):%s\n", qPrintable(cpuTimes));
+    report("1000 x 8 table, first full-screen paint", first, "ms", "<= 16 ms");
+    report("  ... its CPU time", firstCpu, "ms", "<= 16 ms");
     report("1000 x 8 table, full-screen repaint, mean", total / repaints, "ms", "<= 16 ms");
+    report("  ... its CPU time", totalCpu / repaints, "ms", "<= 16 ms");
     report("1000 x 8 table, full-screen repaint, longest", longest, "ms", "<= 16 ms");
+    report("  ... its CPU time", longestCpu, "ms", "<= 16 ms");
 }
 
 /// No sound folder lies beside the benchmark: the warning about it would wait

@@ -65,7 +65,10 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // On the X server of DISPLAY where there is one (scripts/with-xvfb.sh):
+    // a window on screen pays round trips to the server that the offscreen
+    // platform skips.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApplication app(argc, argv);
     QApplication::setStyle(MStyle::createInstance(QApplication::style()));

@@ -140,7 +140,10 @@ int intOption(const QStringList& args, const QString& name, int fallback)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // On the X server of DISPLAY where there is one (scripts/with-xvfb.sh):
+    // a window on screen pays round trips to the server that the offscreen
+    // platform skips.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
