@@ -34,10 +34,32 @@ size_t qHash(const CachedTextKey& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.fontKey, key.width, key.elideMode);
 }
 
-// Cells are painted on the GUI thread only.
-QCache<CachedTextKey, QStaticText>& cachedTexts()
+/// A cell's text laid out, and whether its glyphs may reach out of its line.
+struct CachedText
 {
-    static QCache<CachedTextKey, QStaticText> cache(MaxCachedTexts);
+    QStaticText text;
+    bool mayOverflow = true;
+};
+
+/// Whether the glyphs of a text may draw above or below its line: marks
+/// stacked on a letter reach past any font's ascent. A script whose font is
+/// taller than the cell makes the line taller, which the paint sees.
+bool mayOverflowItsLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        if (QChar::isMark(c))
+            return true;
+    }
+    return false;
+}
+
+// Cells are painted on the GUI thread only.
+QCache<CachedTextKey, CachedText>& cachedTexts()
+{
+    static QCache<CachedTextKey, CachedText> cache(MaxCachedTexts);
     return cache;
 }
 
@@ -59,29 +81,36 @@ void StyledItemDelegate::drawCachedText(
     if (text.isEmpty() || rect.width() <= 0)
         return;
     const CachedTextKey key { text, font.key(), rect.width(), int(elideMode) };
-    QStaticText* staticText = cachedTexts().object(key);
-    if (!staticText) {
+    CachedText* cached = cachedTexts().object(key);
+    if (!cached) {
         const QFontMetrics metrics(font);
         const QString elided = metrics.elidedText(textCutToFit(text, metrics, rect.width(), elideMode), elideMode, rect.width());
-        staticText = new QStaticText(elided);
-        staticText->setTextFormat(Qt::PlainText);
-        staticText->setPerformanceHint(QStaticText::AggressiveCaching);
-        staticText->prepare(QTransform(), font);
-        cachedTexts().insert(key, staticText);
+        cached = new CachedText { QStaticText(elided), mayOverflowItsLine(elided) };
+        QStaticText& staticText = cached->text;
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+        staticText.prepare(QTransform(), font);
+        cachedTexts().insert(key, cached);
     }
-    const QSizeF size = staticText->size();
+    const QStaticText& staticText = cached->text;
+    const QSizeF size = staticText.size();
     qreal x = rect.left();
     if (alignment & Qt::AlignHCenter)
         x += (rect.width() - size.width()) / 2;
     else if (alignment & Qt::AlignRight)
         x += rect.width() - size.width();
     const qreal y = rect.top() + (rect.height() - size.height()) / 2;
+    painter->setFont(font);
     // Marks stacked on one letter, or a tall script, stay in the cell
-    // instead of running over the rows around it.
+    // instead of running over the rows around it. Clipping costs a good part
+    // of a cell's paint: text that stays in its line is drawn as it is.
+    if (!cached->mayOverflow && size.height() <= rect.height()) {
+        painter->drawStaticText(QPointF(x, y), staticText);
+        return;
+    }
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
-    painter->setFont(font);
-    painter->drawStaticText(QPointF(x, y), *staticText);
+    painter->drawStaticText(QPointF(x, y), staticText);
     painter->restore();
 }
 
