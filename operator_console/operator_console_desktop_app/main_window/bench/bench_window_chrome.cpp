@@ -287,6 +287,9 @@ void benchTable()
     QCoreApplication::processEvents();
 
     QImage canvas(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    // A window's backing store is in memory before its paints: the canvas's
+    // first writes would otherwise count its page faults against the first.
+    canvas.fill(Qt::transparent);
     constexpr int repaints = 20;
     double longest = 0;
     double total = 0;
