@@ -1,6 +1,6 @@
 // The main window in the screenshot gallery: a profile's window offline and
-// signed in, in split mode and on the Visitors view; the main menu as a
-// pop-up, the image to send to a room, and the About panel.
+// signed in, in split mode and on the Visitors view, at its smallest size;
+// the main menu as a pop-up, the image to send to a room, and the About panel.
 
 #include "screenshot_gallery/gallery.h"
 #include "screenshot_gallery/galleryconfig.h"
@@ -122,6 +122,19 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
 [[maybe_unused]] const bool visitorsViewState = gallery::registerState(Component, "window-visitors-view", [](QWidget* host) {
     MainWindow* window = busyWindow(host, QStringLiteral("GalleryVisitors"), false);
     window->viewContext()->setCurrentView(CurrentViewIndex::Visitors);
+    return window;
+});
+
+// The smallest window, as a user shrinks it to 720 x 520: every pane whole.
+[[maybe_unused]] const bool smallestState = gallery::registerState(Component, "window-smallest", [](QWidget* host) {
+    MainWindow* window = busyWindow(host, QStringLiteral("GallerySmallest"), false);
+    window->resize(720, 520);
+    return window;
+});
+
+[[maybe_unused]] const bool smallestSplitModeState = gallery::registerState(Component, "window-smallest-split-mode", [](QWidget* host) {
+    MainWindow* window = busyWindow(host, QStringLiteral("GallerySmallestSplit"), true);
+    window->resize(720, 520);
     return window;
 });
 

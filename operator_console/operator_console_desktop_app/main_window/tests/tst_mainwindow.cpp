@@ -18,9 +18,11 @@
 #include "options_gui_kit/impl/optionswidgetimpl.h"
 #include "options_gui_kit/optionspage.h"
 #include "options_gui_kit/optionswidget.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
+#include "top_splitter/src/impl/splitters.h"
 #include "view_context/coreactions.h"
 #include "view_context/currentviewindex.h"
 #include "view_context/mainwindowactions.h"
@@ -33,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -71,6 +75,7 @@ private Q_SLOTS:
     void cleanup();
     void constructionRegistersTheWindowAndItsActions();
     void titleNamesTheOperatorTheAccountAndTheStatus();
+    void smallestWindowShowsEveryPaneWhole();
     void automaticLoginStartsTheConnectionAfterTheDelay_data();
     void automaticLoginStartsTheConnectionAfterTheDelay();
     void startHiddenInTheTray();
@@ -120,6 +125,28 @@ void tst_MainWindow::constructionRegistersTheWindowAndItsActions()
     QCOMPARE(actions->showOptionsAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     // The same objects on every call.
     QCOMPARE(actions->closeAction(), actions->closeAction());
+}
+
+void tst_MainWindow::smallestWindowShowsEveryPaneWhole()
+{
+    MainWindowFixture f(QStringLiteral("mwSmallest"));
+    const QSize minimum = DpiInfo(f.window).dipToLogical(main_window_impl::MainWindowImpl::MinimumSizeInDip);
+    QCOMPARE(f.window->minimumSize(), minimum);
+    f.window->resize(100, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window->size(), minimum);
+
+    // The rail shows every button without scrolling, the presence button last.
+    auto* rail = f.window->findChild<QScrollArea*>(QStringLiteral("leftToolBarScrollArea"));
+    QVERIFY(rail != nullptr);
+    QCOMPARE(rail->verticalScrollBar()->maximum(), 0);
+    // The side bar and the conversation keep their least widths.
+    auto* sideBar = f.window->findChild<QWidget*>(QStringLiteral("sideBar"));
+    QVERIFY(sideBar != nullptr);
+    QVERIFY(sideBar->width() >= DpiInfo(f.window).dipToLogicalX(central_splitter_impl::TopSplitterImpl::MinimumSideBarExtentInDip));
+    auto* workspace = f.window->findChild<QWidget*>(QStringLiteral("workspaceSplitter"));
+    QVERIFY(workspace->width() >= DpiInfo(f.window).dipToLogicalX(central_splitter_impl::CentralSplitter::MinimumWorkspaceExtentInDip) - 1);
+    QVERIFY(f.window->rect().contains(sideBar->mapTo(f.window, sideBar->rect().bottomRight())));
 }
 
 void tst_MainWindow::titleNamesTheOperatorTheAccountAndTheStatus()

@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 
+#include <cstdlib>
+
 using namespace central_splitter_impl;
 using view_context_test::ViewContextFixture;
 
@@ -148,24 +150,51 @@ private Q_SLOTS:
         QCOMPARE(f.splitter->preferredMainWidgetExtent(), preferred);
     }
 
-    void narrowWindowKeepsTheChatsWide_data()
+    // A narrow window takes the side bar's width first, then the chats'; down
+    // to the window's least width no pane goes below what it shows whole.
+    void narrowWindowKeepsEveryPaneWhole_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("sideBarGivesWay");
-        QTest::newRow("wide") << 1000 << false;
-        QTest::newRow("narrow") << 600 << true;
+        QTest::addColumn<int>("widthInDip");
+        QTest::addColumn<int>("sideBarInDip");
+        QTest::addColumn<int>("chatListInDip");
+        const int comfortable = TopSplitterImpl::ComfortableCentralExtentInDip;
+        const int central = TopSplitterImpl::MinimumCentralExtentInDip;
+        const int sideBar = TopSplitterImpl::MinimumSideBarExtentInDip;
+        const int workspace = CentralSplitter::MinimumWorkspaceExtentInDip;
+        QTest::newRow("wide") << 800 << 320 << 200;
+        QTest::newRow("narrower: the side bar gives way") << comfortable + sideBar + 50 << sideBar + 50 << 200;
+        QTest::newRow("narrow: the chats give way too") << central + sideBar + 20 << sideBar << central + 20 - workspace;
+        QTest::newRow("narrowest: both at their least") << central + sideBar << sideBar << central - workspace;
     }
 
-    void narrowWindowKeepsTheChatsWide()
+    void narrowWindowKeepsEveryPaneWhole()
     {
-        QFETCH(int, width);
-        QFETCH(bool, sideBarGivesWay);
+        QFETCH(int, widthInDip);
+        QFETCH(int, sideBarInDip);
+        QFETCH(int, chatListInDip);
         TopSplitterFixture f;
-        f.splitter->resize(width, 700);
         const DpiInfo dpi(f.splitter);
-        const int sideBarWidth = sideBarGivesWay ? width - dpi.dipToLogicalX(400) : dpi.dipToLogicalX(320);
-        QCOMPARE(f.splitter->sideBar()->width(), sideBarWidth);
-        QCOMPARE(f.splitter->centralSplitter()->width(), width - sideBarWidth);
+        const int width = dpi.dipToLogicalX(widthInDip);
+        f.splitter->resize(width, 700);
+        QCOMPARE(f.splitter->sideBar()->width(), dpi.dipToLogicalX(sideBarInDip));
+        QCOMPARE(f.splitter->centralSplitter()->width(), width - f.splitter->sideBar()->width());
+        const int chatList = f.splitter->centralSplitter()->firstWidget()->width();
+        QVERIFY2(std::abs(chatList - dpi.dipToLogicalX(chatListInDip)) <= 1, qPrintable(QString::number(chatList)));
+    }
+
+    // In split mode's short chat the input pane gives way, the transcript keeps its height.
+    void shortChatKeepsItsTranscript()
+    {
+        TopSplitterFixture f([](ViewConfig& config) { config.m_isSplitModeEnabled = true; });
+        f.addRoom(11);
+        f.network->setState(NetworkState::LoggedIn);
+        QVERIFY(f.workspace()->infoPane() != nullptr);
+        auto* room = static_cast<RoomSplitter*>(f.workspace()->roomStack()->stackedLayout()->currentWidget());
+        const DpiInfo dpi(room);
+        f.workspace()->setPreferredMainWidgetExtent(1);
+        QCOMPARE(room->height(), dpi.dipToLogicalY(WorkspaceSplitter::MinimumRoomExtentInDip));
+        QCOMPARE(room->firstWidget()->height(), dpi.dipToLogicalY(RoomSplitter::MinimumTranscriptExtentInDip));
+        QCOMPARE(room->secondWidget()->height(), room->height() - room->firstWidget()->height());
     }
 
     // The room splitter destroyed last decides where the next rooms begin.

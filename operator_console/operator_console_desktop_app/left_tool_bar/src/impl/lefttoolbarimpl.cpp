@@ -127,6 +127,9 @@ void InnerWidget::recreateContent()
     delete layout();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The buttons touch, as a strip of tiles does: the smallest window then
+    // shows them all, its presence button too, without scrolling.
+    layout->setSpacing(0);
     layout->addWidget(new TabButtonsWidget(m_viewContext, this));
     layout->addStretch();
 
@@ -202,6 +205,7 @@ TabButtonsWidget::TabButtonsWidget(ViewContext* viewContext, QWidget* parent)
     setObjectName(QStringLiteral("tabButtons"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* chats = new ChatsButton(viewContext, this);
     connect(chats, &MButton::clicked, this, &TabButtonsWidget::onTabButtonClicked);
     const Resources& icons = Resources::global();

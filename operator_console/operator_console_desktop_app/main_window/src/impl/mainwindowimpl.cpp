@@ -31,6 +31,7 @@
 #include "options_dialog/optionsdialog.h"
 #include "palette_settings/paletteconfig.h"
 #include "qtaux_core_base/stringutil.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/macdockpanel.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
@@ -109,6 +110,8 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     new MainWindowTitle(viewContext, this);
     SystemTrayIcon::createImpl(viewContext, this);
     new WidgetUiPrefsKeeper(profile->profileName(), QStringLiteral("MainWindowImpl"), QSize(1024, 600), QSize(512, 300), this);
+    // Smaller, panes would clip their words; a stored smaller geometry opens at this size.
+    setMinimumSize(DpiInfo(this).dipToLogical(MinimumSizeInDip));
 
     // Shortcuts of application-wide actions work while the window is active.
     if (GlobalActions* globalActions = viewContext->globalActions()) {

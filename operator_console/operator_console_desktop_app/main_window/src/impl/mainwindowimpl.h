@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class AccessRestrictionsDialog;
@@ -25,6 +26,11 @@ class MainWindowImpl : public MainWindow
     Q_OBJECT
 
 public:
+    /// The least size at which every pane shows whole: the rail with all its
+    /// usual buttons, the chat list, the conversation and the side bar each at
+    /// its narrowest (720 x 524 pixels at the usual 4/3 pixels per dip).
+    static constexpr QSize MinimumSizeInDip { 540, 393 };
+
     explicit MainWindowImpl(ViewContext* viewContext);
     ~MainWindowImpl() override;
 

@@ -28,6 +28,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TopSplitter* TopSplitter::createImpl(ViewContext* viewContext, QWidget* parent)
 {
     return new central_splitter_impl::TopSplitterImpl(viewContext, parent);
@@ -45,6 +47,7 @@ TopSplitterImpl::TopSplitterImpl(ViewContext* viewContext, QWidget* parent)
     setPreferredMainWidgetExtent(DpiInfo(this).dipToLogicalX(320));
     setFirstWidgetTheMain(false);
     setMinFirstWidgetExtent(DpiInfo(this).dipToLogicalX(MinimumCentralExtentInDip));
+    setMinSecondWidgetExtent(DpiInfo(this).dipToLogicalX(MinimumSideBarExtentInDip));
     m_centralSplitter = new CentralSplitter(viewContext, this);
     setFirstWidget(m_centralSplitter);
     connect(viewContext->profile, &Profile::profileUpdated, this, &TopSplitterImpl::onProfileUpdated);
@@ -76,6 +79,17 @@ void TopSplitterImpl::applyViewConfig()
         delete m_sideBar;
         m_sideBar = nullptr;
     }
+}
+
+void TopSplitterImpl::resizeEvent(QResizeEvent* event)
+{
+    // The chats keep their comfortable width while the side bar can give
+    // way; once it is at its least, they give way down to theirs.
+    const DpiInfo dpi(this);
+    const int sideBarLeast = dpi.dipToLogicalX(MinimumSideBarExtentInDip);
+    setMinFirstWidgetExtent(
+        std::clamp(width() - sideBarLeast, dpi.dipToLogicalX(MinimumCentralExtentInDip), dpi.dipToLogicalX(ComfortableCentralExtentInDip)));
+    TopSplitter::resizeEvent(event);
 }
 
 void TopSplitterImpl::onProfileUpdated(const ProfileUpdatedEvent& event)
@@ -116,6 +130,8 @@ CentralSplitter::CentralSplitter(ViewContext* viewContext, QWidget* parent)
     setOrientation(Qt::Horizontal);
     setBoundaryFirstWidgetOverlap(0);
     setBoundarySecondWidgetOverlapInDip(10);
+    setMinFirstWidgetExtent(DpiInfo(this).dipToLogicalX(MinimumChatListExtentInDip));
+    setMinSecondWidgetExtent(DpiInfo(this).dipToLogicalX(MinimumWorkspaceExtentInDip));
     m_leftPane = new LeftPane(viewContext, this);
     m_workspaceSplitter = new WorkspaceSplitter(viewContext, this);
     setFirstWidget(m_leftPane);
@@ -153,6 +169,7 @@ WorkspaceSplitter::WorkspaceSplitter(ViewContext* viewContext, QWidget* parent)
 {
     setObjectName(QStringLiteral("workspaceSplitter"));
     setOrientation(Qt::Vertical);
+    setMinFirstWidgetExtent(DpiInfo(this).dipToLogicalY(MinimumRoomExtentInDip));
     viewContext->model->modelEventDispatcher->subscribe(
         this, { ModelEventType::RoomCreatedModelEvent, ModelEventType::RoomDeletedModelEvent }, &WorkspaceSplitter::onModelEvent);
     connect(viewContext->network, &Network::networkEvent, this, &WorkspaceSplitter::onNetworkEvent);
@@ -332,6 +349,7 @@ RoomSplitter::RoomSplitter(qint64 roomId, ViewContext* viewContext, QWidget* par
     setPreferredMainWidgetExtent(DefaultInputPaneExtent);
     setBoundarySecondWidgetOverlap(0);
     setFirstWidgetTheMain(false);
+    setMinFirstWidgetExtent(DpiInfo(this).dipToLogicalY(MinimumTranscriptExtentInDip));
     m_textMessagePane = TextMessagePane::createImpl(roomId, viewContext, this);
     m_inputPane = InputPane::createImpl(roomId, viewContext, this);
     setFirstWidget(m_textMessagePane);

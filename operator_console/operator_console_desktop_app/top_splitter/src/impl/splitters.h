@@ -28,8 +28,14 @@ class TopSplitterImpl : public TopSplitter
     Q_OBJECT
 
 public:
-    /// In a narrow window the side bar gives way to the chats down to this width.
-    static constexpr int MinimumCentralExtentInDip = 400;
+    /// In a narrow window the side bar gives way to the chats down to this
+    /// width, and below it down to its own least width.
+    static constexpr int ComfortableCentralExtentInDip = 400;
+    /// Then the chats give way down to this width: the chat list and the
+    /// conversation at their narrowest and some room for the names in the list.
+    static constexpr int MinimumCentralExtentInDip = 330;
+    /// The narrowest side bar whose captions still wrap whole.
+    static constexpr int MinimumSideBarExtentInDip = 150;
 
     TopSplitterImpl(ViewContext* viewContext, QWidget* parent);
 
@@ -39,6 +45,9 @@ public:
 
     CentralSplitter* centralSplitter() const { return m_centralSplitter; }
     SideBar* sideBar() const { return m_sideBar; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private Q_SLOTS:
     void onProfileUpdated(const ProfileUpdatedEvent& event);
@@ -77,6 +86,10 @@ class CentralSplitter : public SavedExtentSplitter
     Q_OBJECT
 
 public:
+    /// The chat list keeps its width until the conversation beside it is this narrow.
+    static constexpr int MinimumWorkspaceExtentInDip = 180;
+    static constexpr int MinimumChatListExtentInDip = 120;
+
     CentralSplitter(ViewContext* viewContext, QWidget* parent);
     ~CentralSplitter() override;
 
@@ -106,6 +119,10 @@ class WorkspaceSplitter : public SavedExtentSplitter
     Q_OBJECT
 
 public:
+    /// In split mode the chat keeps this height above the info pane: its
+    /// transcript at the least the room splitter leaves it and a small input pane.
+    static constexpr int MinimumRoomExtentInDip = 200;
+
     WorkspaceSplitter(ViewContext* viewContext, QWidget* parent);
     ~WorkspaceSplitter() override;
 
@@ -164,6 +181,9 @@ class RoomSplitter : public SavedExtentSplitter
 
 public:
     static constexpr int DefaultInputPaneExtent = 192;
+    /// The input pane gives way to the transcript down to this height (split
+    /// mode's short chat), so the conversation stays readable.
+    static constexpr int MinimumTranscriptExtentInDip = 120;
 
     RoomSplitter(qint64 roomId, ViewContext* viewContext, QWidget* parent);
     ~RoomSplitter() override;
