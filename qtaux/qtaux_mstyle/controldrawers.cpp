@@ -14,6 +14,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 using qtaux_gui_impl::roundHalfAwayFromZero;
 
 namespace mstyle_impl {
@@ -205,6 +207,14 @@ void ComboBoxDrawer::drawControl(QStyle::ControlElement element, const QStyleOpt
     if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
         QStyleOptionComboBox copy(*combo);
         copy.state.setFlag(QStyle::State_HasFocus, false);
+        // A box narrower than its text ends it in an ellipsis rather than
+        // cutting a letter at the arrow; the list shows it whole.
+        if (!combo->editable) {
+            int room = style->subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxEditField, widget).width() - 2;
+            if (!combo->currentIcon.isNull())
+                room -= combo->iconSize.width() + 4;
+            copy.currentText = combo->fontMetrics.elidedText(combo->currentText, Qt::ElideRight, std::max(room, 0));
+        }
         style->drawControl(element, &copy, painter, widget);
         return;
     }

@@ -7,6 +7,7 @@
 #include "test_support/testrunner.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -61,6 +62,7 @@ class tst_Drawers : public QObject
 private Q_SLOTS:
     void initTestCase();
     void checkBoxLayout();
+    void comboTextEndsBeforeTheArrow();
     void fieldEdgeShowsFocus_data();
     void fieldEdgeShowsFocus();
     void checkBoxIndicator_data();
@@ -116,6 +118,30 @@ void tst_Drawers::checkBoxLayout()
 
 // A field's edge stands out from its surface in both modes, and a focused
 // field is framed in the selection colour, never fainter than an idle one.
+// A box too narrow for its current text ends it in an ellipsis inside the
+// field instead of cutting a letter at the field's edge.
+void tst_Drawers::comboTextEndsBeforeTheArrow()
+{
+    QComboBox combo;
+    combo.resize(90, 26);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.rect = combo.rect();
+    option.editable = false;
+    const auto label = [&](const QString& text) {
+        option.currentText = text;
+        QImage image = transparentImage(combo.width(), combo.height());
+        QPainter painter(&image);
+        installedStyle()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, &combo);
+        return image;
+    };
+    const QString text = QStringLiteral("-- Not detected at all --");
+    const QRect field = installedStyle()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QString elided = option.fontMetrics.elidedText(text, Qt::ElideRight, field.width() - 2);
+    QVERIFY(elided.endsWith(QChar(0x2026)));
+    QCOMPARE(label(text), label(elided));
+}
+
 void tst_Drawers::fieldEdgeShowsFocus_data()
 {
     QTest::addColumn<bool>("dark");
