@@ -1,13 +1,16 @@
 #include "qtaux_mstyle/mstyleimpl.h"
 
+#include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/rounding.h"
 #include "qtaux_mstyle/navigationdrawers.h"
 #include "qtaux_widgets_base/glyphs.h"
+#include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,10 +31,19 @@ constexpr int TabRightButtonInsetInDip = 5;
 constexpr int ArrowIconSideInDip = 32;
 // Around the text of a list's row (a list widget: the options' event list).
 constexpr int ListRowPaddingInDip = 4;
+// Between a framed text field's border and its text, on either side.
+constexpr int LineEditPaddingInDip = 4;
 
 bool isListWidget(const QWidget* widget)
 {
     return qobject_cast<const QListWidget*>(widget) != nullptr;
+}
+
+// A field with a frame of its own, not the editor inside a spin box or combo box.
+bool isFramedLineEdit(const QStyleOption* option)
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    return frame != nullptr && frame->lineWidth > 0;
 }
 
 DpiInfo dpiInfoOf(const QWidget* widget)
@@ -127,6 +139,13 @@ void MStyleImpl::polish(QWidget* widget)
     if (auto* box = qobject_cast<QMessageBox*>(widget)) {
         MessageBoxGlyphKeeper::redraw(box);
         box->installEventFilter(m_messageBoxGlyphs);
+    }
+    // Qt's own boxes say "OK" where the console's say its shared word: one
+    // spelling in every window of a language.
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const auto* buttonBox = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
+        if (buttonBox != nullptr && buttonBox->standardButton(button) == QDialogButtonBox::Ok)
+            button->setText(TrCommon::ok());
     }
     QProxyStyle::polish(widget);
 }
@@ -294,6 +313,23 @@ QSize MStyleImpl::sizeFromContents(ContentsType type, const QStyleOption* option
         break;
     case CT_MenuBarItem:
         return contentsSize.grownBy(dpiInfoOf(widget).dipToLogicalMargins(8, 2));
+    case CT_LineEdit:
+        if (isFramedLineEdit(option)) {
+            const int padding = dpiInfoOf(widget).dipToLogicalX(LineEditPaddingInDip);
+            return QProxyStyle::sizeFromContents(type, option, contentsSize, widget) + QSize(2 * padding, 0);
+        }
+        break;
+    case CT_PushButton: {
+        // A button of Qt's boxes keeps the toolkit button's room beside its
+        // text, also where the text is longer than the base style's minimum
+        // width ("Open Profile Manager" beside "Close").
+        QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button == nullptr || button->features.testFlag(QStyleOptionButton::Flat))
+            return size;
+        const QMargins padding = dpiInfoOf(widget).dipToLogical(MButtonStyleBase::global()->paddingInDip());
+        return size.expandedTo(QSize(contentsSize.width() + padding.left() + padding.right(), 0));
+    }
     case CT_ItemViewItem:
         // A list's rows leave room around their text instead of touching each other.
         if (isListWidget(widget)) {
@@ -387,6 +423,14 @@ QRect MStyleImpl::subElementRect(SubElement element, const QStyleOption* option,
 {
     if (element == SE_SliderLayoutItem)
         return option->rect;
+    if (element == SE_LineEditContents) {
+        QRect contents = QProxyStyle::subElementRect(element, option, widget);
+        if (isFramedLineEdit(option)) {
+            const int padding = dpiInfoOf(widget).dipToLogicalX(LineEditPaddingInDip);
+            contents.adjust(padding, 0, -padding, 0);
+        }
+        return contents;
+    }
     if (element == SE_ItemViewItemText && isListWidget(widget)) {
         const int padding = dpiInfoOf(widget).dipToLogicalX(ListRowPaddingInDip);
         QRect text = QProxyStyle::subElementRect(element, option, widget);

@@ -1,5 +1,7 @@
 #include "stylefixture.h"
 
+#include "qtaux_core_base/tr.h"
+#include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_mstyle/mstyleimpl.h"
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOption>
@@ -39,6 +42,10 @@ private Q_SLOTS:
     void polishDropsTheNativeFocusRing();
     void messageBoxGlyphFollowsItsWindowsMode();
     void tabRightButton();
+    void qtBoxesSayTheSharedOk_data();
+    void qtBoxesSayTheSharedOk();
+    void qtBoxButtonsKeepRoomBesideLongTexts();
+    void framedFieldsKeepTheirTextOffTheBorder();
     void listRowsLeaveRoomAroundTheirText();
 };
 
@@ -419,6 +426,69 @@ void tst_MStyle::tabRightButton()
     QCOMPARE(button.size(), QSize(16, 16));
     QCOMPARE(button.right(), 109 - DpiInfo(&widget).dipToLogicalX(5));
     QCOMPARE(button.top(), 7);
+}
+
+void tst_MStyle::qtBoxesSayTheSharedOk_data()
+{
+    QTest::addColumn<int>("language");
+    for (Tr::LanguageId language : { Tr::English, Tr::German, Tr::Vietnamese, Tr::Spanish })
+        QTest::addRow("%s", qPrintable(Tr::toLanguageCode(language))) << int(language);
+}
+
+// Qt's "OK" would stand beside the console's own word in the same language.
+void tst_MStyle::qtBoxesSayTheSharedOk()
+{
+    QFETCH(int, language);
+    installedStyle();
+    Tr::setDisplayLanguage(Tr::LanguageId(language));
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("Update"), QStringLiteral("Up to date."), QMessageBox::Ok | QMessageBox::Cancel);
+    box.ensurePolished();
+    const QString ok = box.button(QMessageBox::Ok)->text();
+    const QString cancel = box.button(QMessageBox::Cancel)->text();
+    const QString shared = TrCommon::ok();
+    Tr::setDisplayLanguage(Tr::English);
+    QCOMPARE(ok, shared);
+    // Only the one word is the console's; the others stay Qt's.
+    QCOMPARE(cancel, QStringLiteral("Cancel"));
+}
+
+void tst_MStyle::qtBoxButtonsKeepRoomBesideLongTexts()
+{
+    installedStyle();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Talvora"), QStringLiteral("The console is already running."));
+    QPushButton* open = box.addButton(QStringLiteral("Open Profile Manager"), QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.ensurePolished();
+    const int padding = DpiInfo(&box).dipToLogicalX(12);
+    for (QPushButton* button : { open, close }) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(button->sizeHint().width() >= text + 2 * padding,
+            qPrintable(QStringLiteral("%1: %2 for %3").arg(button->text()).arg(button->sizeHint().width()).arg(text)));
+    }
+}
+
+void tst_MStyle::framedFieldsKeepTheirTextOffTheBorder()
+{
+    installedStyle();
+    QLineEdit framed(QStringLiteral("3128"));
+    QLineEdit bare(QStringLiteral("3128"));
+    bare.setFrame(false);
+    const int padding = DpiInfo(&framed).dipToLogicalX(4);
+    const auto contents = [](const QLineEdit& edit) {
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = QRect(0, 0, 80, 24);
+        option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+        return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    };
+    QVERIFY2(contents(framed).left() >= padding + 1, qPrintable(QString::number(contents(framed).left())));
+    QVERIFY2(contents(framed).right() <= 79 - padding - 1, qPrintable(QString::number(contents(framed).right())));
+    // The editor inside a spin box has its box's frame around it, and no room to give.
+    QCOMPARE(contents(bare).left(), 0);
+    // A field sized to its text keeps room for the padding.
+    QVERIFY(framed.sizeHint().width() >= bare.sizeHint().width() + 2 * padding);
 }
 
 TALVORA_TEST_CLASS(tst_MStyle)
