@@ -40,6 +40,7 @@ void UpdateIsReadyToInstallDialog::createControls()
     m_descriptionLabel->setMinimumWidth(DpiInfo(this).dipToLogicalX(MinTextWidthDip));
     m_continueButton = new MButton(Msg::continue_string(), this);
     m_continueButton->setObjectName(QStringLiteral("continueButton"));
+    m_continueButton->setDefault(true);
     m_cancelButton = new MButton(Msg::cancel(), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 }

@@ -308,9 +308,12 @@ MButton::Look MButton::currentLook() const
 
 const QImage& MButton::readyToPaintImage() const
 {
-    if (!m_readyToPaintImage.isNull())
-        return m_readyToPaintImage;
+    // Becoming the default button (or no longer being it) sends no event: the
+    // look is compared before the image is painted again.
     const Look look = currentLook();
+    if (!m_readyToPaintImage.isNull() && look == m_readyLook)
+        return m_readyToPaintImage;
+    m_readyLook = look;
     if (const QImage* shown = m_lookImages.find(look)) {
         m_readyToPaintImage = *shown;
         return m_readyToPaintImage;

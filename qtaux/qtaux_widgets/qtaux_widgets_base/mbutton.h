@@ -100,6 +100,7 @@ private:
     MouseClickWatcher* m_watcher; // Owned through the parent chain.
     const MButtonStyleBase* m_style; // Not owned.
     mutable QImage m_readyToPaintImage;
+    mutable Look m_readyLook {};
     // The images of the looks shown since the last drop.
     mutable RecentValues<Look, QImage, MaxLookImages> m_lookImages;
     SvgIcon m_icon;

@@ -41,6 +41,11 @@ void hover(QWidget* target, bool over)
     moveMouse(target, over ? QPoint(3, 3) : QPoint(-50, -50));
 }
 
+bool sameColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
+
 void click(QWidget* target)
 {
     sendMouse(target, QEvent::MouseMove, Qt::NoButton);
@@ -64,6 +69,7 @@ private Q_SLOTS:
     void keysThatClick();
     void doubleClickIsOneClick();
     void focusRingOnlyWithABorder();
+    void becomingTheDefaultRepaintsItFilled();
     void cursorFollowsTheStyle();
     void colours();
     void monochromeIconTakesTheTextColour();
@@ -240,6 +246,26 @@ void tst_MButton::focusRingOnlyWithABorder()
     const QColor edge = baseFocused.pixelColor(baseFocused.width() / 2, 0);
     const QColor highlight = base->palette().color(QPalette::Highlight);
     QVERIFY2(std::abs(edge.blue() - highlight.blue()) < 40 && std::abs(edge.red() - highlight.red()) < 40, qPrintable(edge.name()));
+}
+
+void tst_MButton::becomingTheDefaultRepaintsItFilled()
+{
+    MPalette palette;
+    palette.setInstanceOn(m_window);
+    auto* button = new MButton(QStringLiteral("Save"), m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QPoint inside(button->width() / 2, button->height() - 3);
+    const QColor plain = button->grab().toImage().pixelColor(inside);
+    QVERIFY2(!sameColour(plain, palette.qpalette().color(QPalette::Highlight)), qPrintable(plain.name()));
+
+    // Windows mark their action once it is built, often after its first paint.
+    button->setDefault(true);
+    const QColor filled = button->grab().toImage().pixelColor(inside);
+    QVERIFY2(sameColour(filled, button->buttonStyle()->bgColor(button)), qPrintable(filled.name()));
+    QVERIFY2(!sameColour(filled, plain), qPrintable(filled.name()));
+    button->setDefault(false);
+    QCOMPARE(button->grab().toImage().pixelColor(inside), plain);
 }
 
 void tst_MButton::cursorFollowsTheStyle()

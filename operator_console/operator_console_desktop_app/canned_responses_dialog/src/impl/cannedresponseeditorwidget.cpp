@@ -107,6 +107,7 @@ void CannedResponseCreateWidget::createControls()
     m_textEdit = createTextEdit(this);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CannedResponseCreateWidget::updateControls);
     m_createButton = createBoxButton(QString(), "CreateButton", this);
+    m_createButton->setDefault(true);
     m_createButton->setCursor(Qt::PointingHandCursor);
     connect(m_createButton, &QAbstractButton::clicked, this, &CannedResponseCreateWidget::onCreateButtonClicked);
 }
@@ -223,6 +224,7 @@ void CannedResponseUpdateWidget::createControls()
     m_textEdit->setPlainText(response.m_text);
     connect(m_textEdit, &QTextEdit::textChanged, this, &CannedResponseUpdateWidget::updateControls);
     m_saveButton = createBoxButton(TrCommon::save(), "SaveButton", this);
+    m_saveButton->setDefault(true);
     connect(m_saveButton, &QAbstractButton::clicked, this, &CannedResponseUpdateWidget::onUpdateButtonClicked);
     m_cancelButton = createBoxButton(TrCommon::cancel(), "CancelButton", this);
     connect(m_cancelButton, &QAbstractButton::clicked, this, &QObject::deleteLater);

@@ -57,6 +57,7 @@ NewCallNotification::NewCallNotification(ViewContext* viewContext, qint64 roomId
     if (m_isVisitorCall) {
         setIcon(iconImage(Resources::VisitorIcon));
         MButton* accept = newButton(Msg::accept(), "acceptButton");
+        accept->setDefault(true);
         MButton* deny = newButton(Msg::deny(), "denyButton");
         addButton(accept);
         addButton(deny);

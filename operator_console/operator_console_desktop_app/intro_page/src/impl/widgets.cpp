@@ -41,6 +41,9 @@ LoginButton::LoginButton(ViewContext* viewContext, QWidget* parent)
 void LoginButton::refresh()
 {
     const NetworkState state = m_viewContext->network->networkState();
+    // Signing in is the page's action while offline; cancelling or signing out is not.
+    const bool offline = state.value() == NetworkState::SteadyOffline || state.value() == NetworkState::TemporaryFailureOffline;
+    setDefault(offline);
     switch (state.value()) {
     case NetworkState::SteadyOffline:
         setText(::Msg::login());

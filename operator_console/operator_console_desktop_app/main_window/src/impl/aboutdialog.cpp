@@ -49,6 +49,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* button = new MButton(Msg::ok(), this);
     button->setObjectName(QStringLiteral("okButton"));
+    button->setDefault(true);
     connect(button, &MButton::clicked, this, &QWidget::close);
     setFocusProxy(button);
 
@@ -70,7 +71,8 @@ QString AboutDialog::html() const
     QString text;
     text += QStringLiteral("<html><head><style>a {color: %1; font-weight: bold;}</style></head><body>")
                 .arg(MPalette::instance(this)->link.name());
-    text += QStringLiteral("<b>") + Msg::live_chat_version() + QLatin1Char(' ') + version.toMajorMinorPatchString() + QStringLiteral("</b><br>");
+    text += QStringLiteral("<b>") + Msg::live_chat_version() + QLatin1Char(' ') + version.toMajorMinorPatchString()
+        + QStringLiteral("</b><br>");
     text += Msg::build_number() + QLatin1Char(' ') + QString::number(version.buildNumber()) + QStringLiteral(", ");
     text += Msg::platform() + QLatin1Char(' ') + QSysInfo::prettyProductName().toHtmlEscaped() + QStringLiteral(", ");
     text += Msg::distribution_channel() + QLatin1Char(' ') + DistributionChannel::channelName();
