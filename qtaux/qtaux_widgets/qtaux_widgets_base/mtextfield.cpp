@@ -317,7 +317,7 @@ void MTextField::layOut()
     delete layout();
     auto* grid = new QGridLayout(this);
     grid->setAlignment(Qt::AlignVCenter);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(0, 0, 0, m_messageRoom);
     grid->setSpacing(DpiInfo(this).dipToLogicalX(SpacingInDip));
     if (m_label) {
         auto* labelRow = new QHBoxLayout;
@@ -331,6 +331,16 @@ void MTextField::layOut()
     editorRow->setContentsMargins(0, 0, 0, 0);
     editorRow->addWidget(m_editor);
     grid->addLayout(editorRow, m_label || m_infoButton ? 1 : 0, 0, 1, 2);
+}
+
+void MTextField::setMessageRoom(int height)
+{
+    if (height == m_messageRoom)
+        return;
+    m_messageRoom = height;
+    // What stands below the field moves down instead of under the message.
+    if (layout() != nullptr)
+        layout()->setContentsMargins(0, 0, 0, height);
 }
 
 void MTextField::onEditorTextChanged()
@@ -367,6 +377,9 @@ MTextFieldOverlay::MTextFieldOverlay(MTextField* field, QWidget* parent)
     if (parent != field)
         parent->installEventFilter(this);
     field->editor()->installEventFilter(this);
+    // A rejected text says why whether or not its editor has focus: with two
+    // wrong fields, one reason would always be hidden.
+    m_supportBar->setCollapsed(false);
     connect(m_supportBar, &MTextFieldSupportBar::heightForWidthChanged, this, &MTextFieldOverlay::adjustGeometry);
 }
 
@@ -401,6 +414,7 @@ void MTextFieldOverlay::adjustGeometry()
     const int h = m_supportBar->heightForWidth(e.width());
     setGeometry(QRect(QPoint(e.left() - m, e.top() - m), QPoint(e.right() + m, e.bottom() + m + h)));
     m_supportBar->setGeometry(0, height() - h, width(), h);
+    m_field->setMessageRoom(h > 0 ? h + m : 0);
 }
 
 bool MTextFieldOverlay::eventFilter(QObject* watched, QEvent* event)
@@ -410,11 +424,8 @@ bool MTextFieldOverlay::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (watched == m_field->editor()) {
-            // The message shows only while the editor has focus.
-            m_supportBar->setCollapsed(event->type() == QEvent::FocusOut);
+        if (watched == m_field->editor())
             raise();
-        }
         break;
     case QEvent::Move:
     case QEvent::Resize:

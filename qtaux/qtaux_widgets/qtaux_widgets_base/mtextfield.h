@@ -16,8 +16,9 @@ class QTextEdit;
 /// The toolkit's labelled input: a caption, an optional information button
 /// and a single-line or multi-line editor. An attached validator decides
 /// whether the text is acceptable; an empty required field shows an asterisk,
-/// a rejected text a tinted ring and, while the editor has focus, the
-/// validator's message below it.
+/// a rejected text a tinted ring and the validator's message below it, with
+/// or without focus, so that every rejected field of a form says why. The
+/// field makes room for its message below the editor.
 class MTextField : public QWidget
 {
     Q_OBJECT
@@ -66,6 +67,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class MTextFieldOverlay;
+
+    /// Room kept below the editor for the message the overlay shows there.
+    void setMessageRoom(int height);
     /// Takes the colours of the palette the field now belongs to, and follows its changes.
     void followPalette();
     void applyStyle();
@@ -82,6 +87,7 @@ private:
     QPointer<AbstractInputValidator> m_validator;
     MTextFieldOverlay* m_overlay; // Deleted with the field.
     QPointer<MPalette> m_palette; // Not owned: the palette whose colours the editor has.
+    int m_messageRoom = 0;
 };
 
 /// The field's decorations, laid over its editor in the field's parent so the

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void outsideTextRoundTrips();
     void editorTypes();
     void requiredEmptyFieldShowsTheAsterisk();
-    void rejectedTextRingsAtOnceAndTellsWhileFocused();
+    void everyRejectedFieldTellsWhyWithoutOverlapping();
     void rejectionReadsOnItsBand_data();
     void rejectionReadsOnItsBand();
     void validatorBringsItsInfoButton();
@@ -165,39 +165,48 @@ void tst_MTextField::requiredEmptyFieldShowsTheAsterisk()
     QVERIFY(field->isTextValid());
 }
 
-void tst_MTextField::rejectedTextRingsAtOnceAndTellsWhileFocused()
+void tst_MTextField::everyRejectedFieldTellsWhyWithoutOverlapping()
 {
-    auto* field = new MTextField(m_window);
-    auto* other = new QLineEdit(m_window);
-    m_window->layout()->addWidget(field);
-    m_window->layout()->addWidget(other);
-    field->setInputValidator(new AbstractInputValidator(1, 3));
+    auto* first = new MTextField(m_window);
+    auto* second = new MTextField(m_window);
+    auto* below = new QLineEdit(m_window);
+    for (QWidget* widget : { static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(below) })
+        m_window->layout()->addWidget(widget);
+    first->setInputValidator(new AbstractInputValidator(1, 3));
+    second->setInputValidator(new AbstractInputValidator(1, 3));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QApplication::setActiveWindow(m_window);
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    below->setFocus();
+    QTRY_VERIFY(below->hasFocus());
 
-    field->setText(QStringLiteral("too long"));
-    QVERIFY(field->overlay()->ringColor().isValid());
-    QVERIFY(!field->overlay()->supportBar()->supportingText().isEmpty());
-    QVERIFY(field->overlay()->supportBar()->isCollapsed());
+    first->setText(QStringLiteral("too long"));
+    second->setText(QStringLiteral("far too long"));
+    // Neither has focus, and each says why, in the room its field keeps below the editor.
+    for (MTextField* field : { first, second }) {
+        QVERIFY(field->overlay()->ringColor().isValid());
+        auto* message = field->overlay()->supportBar()->findChild<QLabel*>();
+        QVERIFY(message != nullptr);
+        QVERIFY(message->text().contains(QStringLiteral("Must be max 3 characters long")));
+        QTRY_VERIFY(field->overlay()->supportBar()->height() > 0);
+        QVERIFY(field->overlay()->height() > field->editor()->height() + field->overlay()->supportBar()->height());
+    }
+    QTRY_VERIFY(first->overlay()->geometry().bottom() < second->geometry().top());
+    QTRY_VERIFY(second->overlay()->geometry().bottom() < below->geometry().top());
 
-    field->editor()->setFocus();
-    QTRY_VERIFY(field->editor()->hasFocus());
-    QVERIFY(!field->overlay()->supportBar()->isCollapsed());
-    auto* message = field->overlay()->supportBar()->findChild<QLabel*>();
-    QVERIFY(message != nullptr);
-    QVERIFY(message->text().contains(QStringLiteral("Must be max 3 characters long")));
-    QTRY_VERIFY(field->overlay()->height() > field->editor()->height() + message->height() / 2);
+    // Typing in a field and leaving it keeps its reason.
+    second->editor()->setFocus();
+    QTRY_VERIFY(second->editor()->hasFocus());
+    below->setFocus();
+    QTRY_VERIFY(below->hasFocus());
+    QVERIFY(second->overlay()->supportBar()->findChild<QLabel*>() != nullptr);
 
-    other->setFocus();
-    QTRY_VERIFY(field->overlay()->supportBar()->isCollapsed());
-    QVERIFY(field->overlay()->supportBar()->findChild<QLabel*>() == nullptr);
-    // The ring stays while the text is wrong.
-    QVERIFY(field->overlay()->ringColor().isValid());
-    field->setText(QStringLiteral("ok"));
-    QVERIFY(!field->overlay()->ringColor().isValid());
+    // A mended text takes its reason and the room with it.
+    const int rejectedHeight = first->sizeHint().height();
+    first->setText(QStringLiteral("ok"));
+    QVERIFY(!first->overlay()->ringColor().isValid());
+    QVERIFY(first->overlay()->supportBar()->findChild<QLabel*>() == nullptr);
+    QTRY_VERIFY(first->sizeHint().height() < rejectedHeight);
 }
 
 void tst_MTextField::rejectionReadsOnItsBand_data()
