@@ -45,6 +45,20 @@ bool MAction::isDestructive(const QAction* action)
     return mAction != nullptr && mAction->m_destructive;
 }
 
+void MAction::setDefault(bool isDefault)
+{
+    if (m_default == isDefault)
+        return;
+    m_default = isDefault;
+    Q_EMIT changed();
+}
+
+bool MAction::isDefault(const QAction* action)
+{
+    const auto* mAction = qobject_cast<const MAction*>(action);
+    return mAction != nullptr && mAction->m_default;
+}
+
 const SvgIcon& MAction::svgIcon(const QAction* action)
 {
     static const SvgIcon none;

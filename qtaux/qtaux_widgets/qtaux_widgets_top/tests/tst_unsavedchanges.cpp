@@ -145,6 +145,7 @@ private Q_SLOTS:
     void saveKeepsTheWindowAndNextClosePasses();
     void eachRefusedCloseAsksAgain();
     void dismissedBoxKeepsTheWindowDirty();
+    void cancelStaysWithTheChanges();
     void boxTexts_data();
     void boxTexts();
 };
@@ -291,6 +292,26 @@ void tst_UnsavedChanges::dismissedBoxKeepsTheWindowDirty()
     QVERIFY(fixture.guard->hasUnsavedChanges());
     QVERIFY(!fixture.window->close());
     QCOMPARE(fixture.boxes().size(), 1);
+}
+
+// Staying is an answer the box shows; Save is the one it proposes.
+void tst_UnsavedChanges::cancelStaysWithTheChanges()
+{
+    GuardedWindow fixture;
+    QSignalSpy saveRequested(fixture.guard, &UnsavedChangesGuard::saveRequested);
+    fixture.edit->setText(QStringLiteral("edited"));
+    fixture.window->close();
+    QPointer<UnsavedChangesBox> box = fixture.boxes().first();
+    QVERIFY(MAction::isDefault(box->saveAction()));
+    QVERIFY(!MAction::isDefault(box->dontSaveAction()));
+    QVERIFY(!MAction::isDefault(box->cancelAction()));
+    QSignalSpy done(box.data(), &UnsavedChangesBox::done);
+    box->cancelAction()->trigger();
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(saveRequested.count(), 0);
+    QVERIFY(fixture.window->isVisible());
+    QVERIFY(fixture.guard->hasUnsavedChanges());
 }
 
 void tst_UnsavedChanges::boxTexts_data()

@@ -84,7 +84,19 @@ void ActionWidgetLabel::refresh()
         return;
     setText(action->text());
     const MPalette* palette = MPalette::instance(this);
-    setTextColor(MAction::isDestructive(action) ? destructiveColor(palette) : palette->qpalette().color(QPalette::Text));
+    // The proposed answer of a box stands out as a default button does: in
+    // the selection's blue, read on the box, and bold.
+    const bool isDefault = MAction::isDefault(action) && !MAction::isDestructive(action);
+    QColor color = palette->qpalette().color(QPalette::Text);
+    if (MAction::isDestructive(action))
+        color = destructiveColor(palette);
+    else if (isDefault)
+        color = ColorUtil::withContrast(
+            palette->qpalette().color(QPalette::Active, QPalette::Highlight), PopupBoxSection::surface(palette), 4.5);
+    setTextColor(color);
+    QFont bold = font();
+    bold.setBold(isDefault);
+    setFont(bold);
     setTextElidingEnabled(true);
     if (!action->isEnabled())
         setTextContrastLevel(5);

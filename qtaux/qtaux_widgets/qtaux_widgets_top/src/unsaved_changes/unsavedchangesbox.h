@@ -4,8 +4,10 @@
 
 class MAction;
 
-/// Asks whether to save unsaved changes, with Save and Don't Save, as a
-/// centred menu box inside the window. Shown with popup(); answers with done().
+/// Asks whether to save unsaved changes, with Save (the proposed answer), Don't
+/// Save and Cancel, as a centred menu box inside the window. Shown with
+/// popup(); answers with done(). Cancel, Escape and a click beside the box
+/// answer nothing: the window stays with its changes.
 class UnsavedChangesBox : public MMenu
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ public:
 
     MAction* saveAction() const { return m_saveAction; }
     MAction* dontSaveAction() const { return m_dontSaveAction; }
+    MAction* cancelAction() const { return m_cancelAction; }
 
 Q_SIGNALS:
     void done(bool isSaveRequested);
@@ -22,4 +25,5 @@ Q_SIGNALS:
 private:
     MAction* m_saveAction; // Owned through the parent chain.
     MAction* m_dontSaveAction; // Owned through the parent chain.
+    MAction* m_cancelAction; // Owned through the parent chain.
 };
