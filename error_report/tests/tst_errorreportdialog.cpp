@@ -9,6 +9,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_base/mmessagebox.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 
 #include "test_support/cannedreply.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -354,7 +356,7 @@ void tst_ErrorReportDialog::submissionShowsItsResult()
                  + QStringLiteral("' href='https://support.example/chat?source=error_report'>support chat</a>.")),
         qPrintable(html));
 
-    // "OK" ends the dialog, which goes with it.
+    // "Ok" ends the dialog, which goes with it.
     QSignalSpy accepted(m_dialog.data(), &QDialog::accepted);
     widget_input::click(child<MButton>("okButton"));
     QTRY_COMPARE(accepted.count(), 1);
@@ -372,7 +374,12 @@ void tst_ErrorReportDialog::sendingOverlayHasNoCloseButtonAndEscapeSendsNothingT
     auto* overlay = m_dialog->findChild<OverlayWidget*>();
     QVERIFY(overlay);
     QVERIFY(overlay->isVisible());
-    QCOMPARE(overlay->findChild<QLabel*>(QStringLiteral("sendingLabel"))->text(), QStringLiteral("<h2>Sending error report...</h2>"));
+    auto* sending = overlay->findChild<MMessageBox*>(QStringLiteral("sendingBox"));
+    QVERIFY(sending);
+    QVERIFY(sending->isBusy());
+    QVERIFY(sending->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Sending error report...")));
+    // It covers the form whole, so no line of the form sticks out beside it.
+    QTRY_COMPARE(sending->geometry(), overlay->rect());
     auto* closeButton = overlay->findChild<OverlayWidgetCloseButton*>();
     QVERIFY(closeButton && !closeButton->isVisible());
 

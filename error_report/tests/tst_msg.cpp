@@ -101,7 +101,7 @@ void tst_Msg::everyLanguageHasItsOwnText()
     const QString english = in(Tr::English, Texts[index].text);
     const QString translated = in(Tr::LanguageId(language), Texts[index].text);
     QVERIFY(!translated.trimmed().isEmpty());
-    // "OK" reads the same in German and French.
+    // The shared "Ok" reads the same in Russian, German and French.
     if (QLatin1String(Texts[index].key) != QLatin1String("ok"))
         QVERIFY2(translated != english, "the English text shows: the translation is missing");
     // The support chat sentence is filled with %1 and %2 and shown as rich text.
@@ -121,8 +121,12 @@ void tst_Msg::otherLanguagesShowEnglish_data()
 void tst_Msg::otherLanguagesShowEnglish()
 {
     QFETCH(int, language);
-    for (const Entry& entry : Texts)
+    for (const Entry& entry : Texts) {
+        // "Ok" is the console's shared word, which every language has.
+        if (QLatin1String(entry.key) == QLatin1String("ok"))
+            continue;
         QCOMPARE(in(Tr::LanguageId(language), entry.text), in(Tr::English, entry.text));
+    }
 }
 
 void tst_Msg::englishTexts_data()
@@ -141,7 +145,7 @@ void tst_Msg::englishTexts_data()
     row(&Msg::error_occurred_while_sending_error_report, "Error occurred while sending error report");
     row(&Msg::please_contact_us_in_our_support_chat, "Please contact us in our <a style='color:%1' href='%2'>support chat</a>.");
     row(&Msg::save_as, "Save as...");
-    row(&Msg::ok, "OK");
+    row(&Msg::ok, "Ok");
 }
 
 void tst_Msg::englishTexts()

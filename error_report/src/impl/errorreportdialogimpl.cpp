@@ -12,6 +12,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_base/mmessagebox.h"
 #include "qtaux_widgets_base/mpalettewatcher.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 
@@ -81,6 +82,7 @@ void ErrorReportDialogImpl::createControls()
     m_sendLogFilesCheckBox->setChecked(true);
     m_submitButton = new MButton(Msg::submit_information_to_tv(), this);
     m_submitButton->setObjectName(QStringLiteral("submitButton"));
+    m_submitButton->setDefault(true);
 }
 
 void ErrorReportDialogImpl::layoutControls()
@@ -147,16 +149,19 @@ void ErrorReportDialogImpl::showSendingState()
     // Escape may lift the overlay while the report is on its way; the button
     // must not send it a second time.
     m_submitButton->setEnabled(false);
-    auto* label = new QLabel(QStringLiteral("<h2>") + Msg::sending_error_report() + QStringLiteral("</h2>"), this);
-    label->setObjectName(QStringLiteral("sendingLabel"));
-    label->setTextFormat(Qt::RichText);
-    // A card of the window's colour: over the dimmed form the text would run into the form's own.
-    label->setAutoFillBackground(true);
-    label->setMargin(DpiInfo(this).dipToLogicalX(20));
-    OverlayWidget::showNeatly(label, window());
-    for (QObject* ancestor = label->parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+    // The console's progress box, with its spinner, over the whole form: a
+    // box in the form's middle would leave pieces of the lines it covers
+    // standing out on either side.
+    auto* box = new MMessageBox(this);
+    box->setObjectName(QStringLiteral("sendingBox"));
+    box->setHtml(Msg::sending_error_report().toHtmlEscaped());
+    box->setButtons({});
+    box->setBusy(true);
+    OverlayWidget::showNeatly(box, window());
+    for (QObject* ancestor = box->parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
         if (auto* overlay = qobject_cast<OverlayWidget*>(ancestor)) {
             overlay->setCloseButtonVisible(false);
+            overlay->setMaximizePolicy(OverlayWidget::AlwaysMaximize);
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "error_report/src/impl/msg.h"
 
 #include "qtaux_core_base/tr.h"
+#include "qtaux_core_base/trcommon.h"
 
 namespace error_report_impl {
 
@@ -156,16 +157,10 @@ const QString& Msg::please_contact_us_in_our_support_chat()
     return m.text();
 }
 
+// The console's one word for it in every window of a language.
 const QString& Msg::ok()
 {
-    static const Tr m {
-        { Tr::English, QStringLiteral("OK") },
-        { Tr::Russian, QStringLiteral("ОК") },
-        { Tr::Chinese, QStringLiteral("确定") },
-        { Tr::German, QStringLiteral("OK") },
-        { Tr::French, QStringLiteral("OK") },
-    };
-    return m.text();
+    return TrCommon::ok();
 }
 
 const QString& Msg::send_log_files_content()

@@ -3,6 +3,7 @@
 #include "controller/controllerasyncjob.h"
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/overlaywidget.h"
@@ -67,12 +68,16 @@ void JobProgressBox::showRunning(const QString& text)
 {
     setHtml(text.toHtmlEscaped());
     setButtons({});
+    setBusy(true);
     updateGeometry();
 }
 
 void JobProgressBox::showFailure(const QString& errorPrefix)
 {
     setHtml((errorPrefix + m_job->errorString()).toHtmlEscaped());
+    setBusy(false);
+    // The exclamation mark: a circled cross would read as a close button.
+    setIcon(Glyphs::createIcon(QStringLiteral("circleExclamation")));
     MButton* close = createBoxButton(TrCommon::close(), "CloseButton", this);
     connect(close, &QAbstractButton::clicked, this, &QObject::deleteLater);
     setButtons({ close });

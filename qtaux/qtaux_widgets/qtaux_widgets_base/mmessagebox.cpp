@@ -1,5 +1,6 @@
 #include "qtaux_widgets_base/mmessagebox.h"
 
+#include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/painterutil.h"
@@ -8,6 +9,8 @@
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/progressspinner.h"
+#include "qtaux_widgets_base/svgiconwidget.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -67,22 +70,33 @@ private:
 
 } // namespace qtaux_widgets_base_impl
 
+namespace {
+
+constexpr int MarkSideInDip = 24;
+
+} // namespace
+
 MMessageBox::MMessageBox(QWidget* parent)
     : QWidget(parent)
     , m_textBrowser(new qtaux_widgets_base_impl::MessageBoxTextBrowser(this))
     , m_mainLayout(new QVBoxLayout(this))
+    , m_textRow(new QHBoxLayout)
     , m_widgetsLayout(new QVBoxLayout)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     const DpiInfo dpiInfo(this);
     m_mainLayout->setContentsMargins(dpiInfo.dipToLogicalMargins(10));
     m_mainLayout->addStretch();
-    m_mainLayout->addWidget(m_textBrowser);
+    m_textRow->setContentsMargins(0, 0, 0, 0);
+    m_textRow->setSpacing(dpiInfo.dipToLogicalX(10));
+    m_textRow->addWidget(m_textBrowser, 1);
+    m_mainLayout->addLayout(m_textRow);
     m_mainLayout->addLayout(m_widgetsLayout);
     m_mainLayout->addStretch();
     setWidgets({});
 
-    auto* ok = new MButton(QStringLiteral("Ok"), this);
+    // The shared word, as every other box of the window's language says it.
+    auto* ok = new MButton(TrCommon::ok(), this);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setStyle(MButtonStyleBase::global());
     connect(ok, &QAbstractButton::clicked, this, &QWidget::close);
@@ -135,6 +149,42 @@ void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
         buttons.first()->setDefault(true);
     m_buttonsLayout->addStretch();
     m_mainLayout->addLayout(m_buttonsLayout);
+}
+
+void MMessageBox::setBusy(bool busy)
+{
+    if (busy && m_spinner == nullptr) {
+        m_spinner = new ProgressSpinner(this);
+        m_spinner->setObjectName(QStringLiteral("MessageBoxSpinner"));
+        m_spinner->setFixedSize(DpiInfo(this).dipToLogicalSize(MarkSideInDip));
+        m_textRow->insertWidget(0, m_spinner, 0, Qt::AlignTop);
+    }
+    if (m_spinner != nullptr)
+        m_spinner->setVisible(busy);
+    if (m_glyph != nullptr)
+        m_glyph->setVisible(!busy);
+}
+
+bool MMessageBox::isBusy() const
+{
+    return m_spinner != nullptr && !m_spinner->isHidden();
+}
+
+void MMessageBox::setIcon(const SvgIcon& glyph)
+{
+    if (glyph.isNull()) {
+        delete m_glyph;
+        m_glyph = nullptr;
+        return;
+    }
+    if (m_glyph == nullptr) {
+        m_glyph = new SvgIconWidget(this);
+        m_glyph->setObjectName(QStringLiteral("MessageBoxGlyph"));
+        m_glyph->setFixedSize(DpiInfo(this).dipToLogicalSize(MarkSideInDip));
+        m_textRow->insertWidget(0, m_glyph, 0, Qt::AlignTop);
+    }
+    m_glyph->setSvgIcon(glyph);
+    m_glyph->setVisible(!isBusy());
 }
 
 void MMessageBox::paintEvent(QPaintEvent*)

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "qtaux_gui/svgicon.h"
+
 #include <QList>
 #include <QWidget>
 
+class ProgressSpinner;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
+class SvgIconWidget;
 
 namespace qtaux_widgets_base_impl {
 class MessageBoxTextBrowser;
 }
 
-/// The toolkit's message window: HTML sized to its content, optional widgets
-/// below it and a centred row of buttons ("Ok" by default, which closes it).
-/// It deletes itself when closed. Links open only through LinkOpener.
+/// The toolkit's message window: HTML sized to its content, beside it a glyph
+/// or a spinner while something is under way, optional widgets below it and a
+/// centred row of buttons ("Ok" by default, which closes it). It deletes
+/// itself when closed. Links open only through LinkOpener.
 class MMessageBox : public QWidget
 {
 public:
@@ -22,6 +27,12 @@ public:
     void setHtml(const QString& html);
     void setWidgets(const QList<QWidget*>& widgets);
     void setButtons(const QList<QPushButton*>& buttons);
+    /// A spinner beside the text while busy; it takes the glyph's place.
+    void setBusy(bool busy);
+    bool isBusy() const;
+    /// A glyph beside the text in the text's colour (an error's, a
+    /// question's); a null icon shows none.
+    void setIcon(const SvgIcon& glyph);
 
     const QList<QPushButton*>& buttons() const { return m_buttons; }
 
@@ -31,7 +42,10 @@ protected:
 private:
     qtaux_widgets_base_impl::MessageBoxTextBrowser* m_textBrowser; // Owned through the parent chain.
     QVBoxLayout* m_mainLayout;
+    QHBoxLayout* m_textRow;
     QVBoxLayout* m_widgetsLayout;
+    ProgressSpinner* m_spinner = nullptr; // Owned through the parent chain.
+    SvgIconWidget* m_glyph = nullptr; // Owned through the parent chain.
     QHBoxLayout* m_buttonsLayout = nullptr;
     QList<QWidget*> m_widgets;
     QList<QPushButton*> m_buttons;

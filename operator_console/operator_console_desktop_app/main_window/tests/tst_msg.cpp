@@ -37,7 +37,7 @@ private:
             { "copy_to_clipboard", &Msg::copy_to_clipboard },
             { "cannot_transfer_file_invite_a_visitor_first", &Msg::cannot_transfer_file_invite_a_visitor_first },
             { "about_live_chat_operator_console", &Msg::about_live_chat_operator_console },
-            { "ok", &Msg::ok },
+            { "ok", &Msg::ok, { Tr::Russian, Tr::German, Tr::French } },
             { "live_chat_version", &Msg::live_chat_version },
             { "build_number", &Msg::build_number },
             { "platform", &Msg::platform },

@@ -1,6 +1,9 @@
+#include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mmessagebox.h"
+#include "qtaux_widgets_base/progressspinner.h"
+#include "qtaux_widgets_base/svgiconwidget.h"
 
 #include "qtaux_gui/mpalette.h"
 #include "test_support/logcapture.h"
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void buttonsAndWidgetsAreReplaced();
     void theActionStandsOutAsTheDefault();
     void htmlCarriesTheLinkColour();
+    void busyShowsASpinnerInTheGlyphsPlace();
 };
 
 void tst_MMessageBox::onlyWebAndMailLinksOpen_data()
@@ -179,6 +183,35 @@ void tst_MMessageBox::htmlCarriesTheLinkColour()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTRY_VERIFY(browser->sizeHint().height() > 0);
     QCOMPARE(browser->minimumSizeHint(), browser->sizeHint());
+}
+
+void tst_MMessageBox::busyShowsASpinnerInTheGlyphsPlace()
+{
+    MMessageBox box;
+    box.setHtml(QStringLiteral("Unblocking 192.0.2.7..."));
+    box.setButtons({});
+    box.setIcon(Glyphs::information());
+    box.setBusy(true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* spinner = box.findChild<ProgressSpinner*>(QStringLiteral("MessageBoxSpinner"));
+    auto* glyph = box.findChild<SvgIconWidget*>(QStringLiteral("MessageBoxGlyph"));
+    auto* text = box.findChild<QTextBrowser*>();
+    QVERIFY(spinner != nullptr && glyph != nullptr);
+    QVERIFY(box.isBusy());
+    QVERIFY(spinner->isVisible());
+    QVERIFY(!glyph->isVisible());
+    // Beside the text, not over it.
+    QVERIFY(spinner->geometry().right() < text->geometry().left());
+
+    // Done: the glyph says how it ended.
+    box.setBusy(false);
+    QVERIFY(!box.isBusy());
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(glyph->isVisible());
+    QTRY_VERIFY(glyph->geometry().right() < text->geometry().left());
+    box.setIcon(SvgIcon());
+    QVERIFY(box.findChild<SvgIconWidget*>(QStringLiteral("MessageBoxGlyph")) == nullptr);
 }
 
 TALVORA_TEST_CLASS(tst_MMessageBox)

@@ -1,6 +1,7 @@
 #include "main_window/src/impl/msg.h"
 
 #include "qtaux_core_base/tr.h"
+#include "qtaux_core_base/trcommon.h"
 
 namespace main_window_impl {
 
@@ -212,17 +213,10 @@ const QString& Msg::about_live_chat_operator_console()
     return m.text();
 }
 
+// The console's one word for it in every window of a language.
 const QString& Msg::ok()
 {
-    static const Tr m {
-        { Tr::English, QStringLiteral("Ok") },
-        { Tr::Russian, QStringLiteral("ОК") },
-        { Tr::Chinese, QStringLiteral("确定") },
-        { Tr::German, QStringLiteral("OK") },
-        { Tr::French, QStringLiteral("OK") },
-        { Tr::Vietnamese, QStringLiteral("Đồng ý") },
-    };
-    return m.text();
+    return TrCommon::ok();
 }
 
 const QString& Msg::live_chat_version()
@@ -361,7 +355,8 @@ const QString& Msg::if_you_continue_having_problems_with_login_please_contact()
         { Tr::English, QStringLiteral("If you continue having problems with login please contact Talvora customer service.") },
         { Tr::Russian, QStringLiteral("Если проблемы со входом не исчезнут, обратитесь в службу поддержки Talvora.") },
         { Tr::Chinese, QStringLiteral("如果登录问题仍然存在，请联系 Talvora 客户服务。") },
-        { Tr::German, QStringLiteral("Wenn weiterhin Probleme bei der Anmeldung auftreten, wenden Sie sich bitte an den Talvora Kundendienst.") },
+        { Tr::German,
+            QStringLiteral("Wenn weiterhin Probleme bei der Anmeldung auftreten, wenden Sie sich bitte an den Talvora Kundendienst.") },
         { Tr::French, QStringLiteral("Si les problèmes de connexion persistent, veuillez contacter le service client de Talvora.") },
         { Tr::Vietnamese, QStringLiteral("Nếu vẫn gặp sự cố khi đăng nhập, vui lòng liên hệ bộ phận chăm sóc khách hàng của Talvora.") },
     };
