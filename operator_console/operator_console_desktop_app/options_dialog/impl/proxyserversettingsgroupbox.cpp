@@ -9,6 +9,8 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <algorithm>
@@ -41,6 +43,19 @@ QLineEdit* createLineEdit(const char* objectName, QWidget* box)
     return edit;
 }
 
+// A field with room for that many average characters of text, and at least
+// for the widest value it takes, inside its frame and the style's padding.
+void setFixedWidthInCharacters(QLineEdit* edit, int characters, const QString& widestValue = QString())
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    // The line edit keeps a margin of 2 pixels on either side of its text.
+    const int textWidth = std::max(characters * edit->fontMetrics().averageCharWidth(), edit->fontMetrics().horizontalAdvance(widestValue));
+    const QSize text(textWidth + 4, edit->fontMetrics().height());
+    edit->setFixedWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
+}
+
 } // namespace
 
 ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
@@ -54,10 +69,10 @@ ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
     setObjectName(QStringLiteral("customProxyGroup"));
     // Only a port number can be typed, so none is lost to 0 when saved.
     m_portLineEdit->setValidator(new PortValidator(m_portLineEdit));
-    const int charWidth = fontMetrics().averageCharWidth();
-    m_addressLineEdit->setFixedWidth(26 * charWidth);
-    m_portLineEdit->setFixedWidth(6 * charWidth);
-    m_userNameLineEdit->setFixedWidth(26 * charWidth);
+    setFixedWidthInCharacters(m_addressLineEdit, 26);
+    // Five digits are wider than six average characters.
+    setFixedWidthInCharacters(m_portLineEdit, 6, QStringLiteral("65535"));
+    setFixedWidthInCharacters(m_userNameLineEdit, 26);
 
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);

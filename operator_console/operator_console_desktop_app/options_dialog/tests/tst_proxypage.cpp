@@ -12,6 +12,8 @@
 #include "test_support/widgetinput.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace options_dialog_test;
@@ -56,6 +58,7 @@ class tst_ProxyPage : public QObject
 private Q_SLOTS:
     void init() { widget_input::deliverDeferredDeletes(); }
     void cleanupTestCase() { setSystemProxies(QByteArray(), QByteArray()); }
+    void fieldsShowTheirValuesWhole();
     void systemProxyText_data();
     void systemProxyText();
     void systemProxyIsFollowedOnlyWhileShown();
@@ -162,6 +165,25 @@ void tst_ProxyPage::portAcceptsOnlyPortNumbers()
     QCOMPARE(port->text(), shown);
     fixture.clickButton("applyButton");
     QCOMPARE(NetworkProxyConfig::getFrom(Config::global()).m_proxyServerPort, stored);
+}
+
+// The fields are as wide as their texts need inside the frame and padding:
+// a port that loses a digit reads as another port.
+void tst_ProxyPage::fieldsShowTheirValuesWhole()
+{
+    storeProxy(NetworkProxySettingsSource::CustomProxyServer, QStringLiteral("proxy.northwind.example"), 65535);
+    OptionsWidgetFixture fixture;
+    fixture.openWith<NetworkProxyOptionsPage, options_dialog_impl::ViewOptionsPage>();
+    for (const char* name : { "proxyAddress", "proxyPort" }) {
+        auto* edit = fixture.child<QLineEdit>(name);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+        const int text = edit->fontMetrics().horizontalAdvance(edit->text());
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1: %2 in %3").arg(edit->text()).arg(text).arg(room)));
+    }
 }
 
 void tst_ProxyPage::defaultsWaitForApply()
