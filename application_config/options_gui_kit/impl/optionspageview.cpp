@@ -122,6 +122,8 @@ OptionsPageView::OptionsPageView(QWidget* parent)
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
     for (MButton* button : { m_revertButton, m_okButton, m_cancelButton, m_applyButton })
         button->setStyle(MButtonStyleBase::global());
+    // Ok is the dialog's answer to Return and is drawn as its primary action.
+    m_okButton->setDefault(true);
     // Made in this order, the buttons take Tab as Revert, OK, Cancel, Apply; the
     // options widget's own Tab handling wraps from Apply around to the page.
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void cancelDropsEditsAndCloses();
     void okSavesOnlyWhenMarked_data();
     void okSavesOnlyWhenMarked();
+    void returnInADialogIsOk();
     void switchingTabWithEditsAsks_data();
     void switchingTabWithEditsAsks();
     void escapeAsksOnlyWithEdits_data();
@@ -273,6 +274,25 @@ void tst_OptionsWidget::okSavesOnlyWhenMarked()
     QCOMPARE(fixture.text->saveCount, edit ? 1 : 0);
     QTRY_VERIFY(widget.isNull());
     QCOMPARE(TextSection::stored().m_text, edit ? QStringLiteral("helloabc") : QStringLiteral("hello"));
+}
+
+void tst_OptionsWidget::returnInADialogIsOk()
+{
+    OptionsFixture fixture;
+    auto* dialog = new QDialog;
+    (new QVBoxLayout(dialog))->setContentsMargins(0, 0, 0, 0);
+    OptionsWidget* widget = fixture.widgetWithPages(OptionsPage::SaveOnApply, dialog);
+    dialog->layout()->addWidget(widget);
+    OptionsFixture::clickTab(widget, fixture.text);
+    QTRY_VERIFY(OptionsFixture::button(widget, "okButton")->isVisible());
+    QVERIFY(OptionsFixture::button(widget, "okButton")->isDefault());
+    for (const char* name : { "cancelButton", "revertButton", "applyButton" })
+        QVERIFY2(!OptionsFixture::button(widget, name)->isDefault(), name);
+    fixture.text->edit->setFocus();
+    QTest::keyClicks(fixture.text->edit, QStringLiteral("abc"));
+    QTest::keyClick(fixture.text->edit, Qt::Key_Return);
+    QCOMPARE(fixture.text->saveCount, 1);
+    QCOMPARE(TextSection::stored().m_text, QStringLiteral("helloabc"));
 }
 
 void tst_OptionsWidget::switchingTabWithEditsAsks_data()
