@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace qtaux_widgets_base_impl {
 
@@ -31,6 +33,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As tall as its text: a taller box puts the room above and below it.
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // Server text can reach these boxes: its links go through the one
         // helper that opens only web and mail links, and nothing it names is
         // loaded.
@@ -47,7 +51,24 @@ public:
 
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    /// No wider than the text's longest line: a box wider than its text (one
+    /// that covers a whole form) keeps the text, and the mark beside it, in
+    /// its middle instead of at its left edge.
+    void capWidthAtText()
+    {
+        const std::unique_ptr<QTextDocument> unwrapped(document()->clone());
+        unwrapped->setTextWidth(-1);
+        setMaximumWidth(int(std::ceil(unwrapped->size().width())) + 2 * frameWidth());
+    }
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            capWidthAtText();
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QTextBrowser::resizeEvent(event);
@@ -89,7 +110,10 @@ MMessageBox::MMessageBox(QWidget* parent)
     m_mainLayout->addStretch();
     m_textRow->setContentsMargins(0, 0, 0, 0);
     m_textRow->setSpacing(dpiInfo.dipToLogicalX(10));
+    // The stretches take what the text, capped at its longest line, leaves.
+    m_textRow->addStretch();
     m_textRow->addWidget(m_textBrowser, 1);
+    m_textRow->addStretch();
     m_mainLayout->addLayout(m_textRow);
     m_mainLayout->addLayout(m_widgetsLayout);
     m_mainLayout->addStretch();
@@ -109,6 +133,7 @@ void MMessageBox::setHtml(const QString& html)
     const QString link = MPalette::instance(this)->qpalette().color(QPalette::Link).name(QColor::HexArgb);
     m_textBrowser->setHtml(QStringLiteral("<html><head><style>* {font-size: 1.2em;}a {color: ") + link
         + QStringLiteral(";}</style></head><body>") + html + QStringLiteral("</body></html>"));
+    m_textBrowser->capWidthAtText();
 }
 
 void MMessageBox::setWidgets(const QList<QWidget*>& widgets)
@@ -157,7 +182,7 @@ void MMessageBox::setBusy(bool busy)
         m_spinner = new ProgressSpinner(this);
         m_spinner->setObjectName(QStringLiteral("MessageBoxSpinner"));
         m_spinner->setFixedSize(DpiInfo(this).dipToLogicalSize(MarkSideInDip));
-        m_textRow->insertWidget(0, m_spinner, 0, Qt::AlignTop);
+        m_textRow->insertWidget(1, m_spinner, 0, Qt::AlignTop);
     }
     if (m_spinner != nullptr)
         m_spinner->setVisible(busy);
@@ -181,7 +206,7 @@ void MMessageBox::setIcon(const SvgIcon& glyph)
         m_glyph = new SvgIconWidget(this);
         m_glyph->setObjectName(QStringLiteral("MessageBoxGlyph"));
         m_glyph->setFixedSize(DpiInfo(this).dipToLogicalSize(MarkSideInDip));
-        m_textRow->insertWidget(0, m_glyph, 0, Qt::AlignTop);
+        m_textRow->insertWidget(1, m_glyph, 0, Qt::AlignTop);
     }
     m_glyph->setSvgIcon(glyph);
     m_glyph->setVisible(!isBusy());

@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void theActionStandsOutAsTheDefault();
     void htmlCarriesTheLinkColour();
     void busyShowsASpinnerInTheGlyphsPlace();
+    void textAndMarkStayInTheMiddleOfAWideBox_data();
+    void textAndMarkStayInTheMiddleOfAWideBox();
 };
 
 void tst_MMessageBox::onlyWebAndMailLinksOpen_data()
@@ -212,6 +217,50 @@ void tst_MMessageBox::busyShowsASpinnerInTheGlyphsPlace()
     QTRY_VERIFY(glyph->geometry().right() < text->geometry().left());
     box.setIcon(SvgIcon());
     QVERIFY(box.findChild<SvgIconWidget*>(QStringLiteral("MessageBoxGlyph")) == nullptr);
+}
+
+void tst_MMessageBox::textAndMarkStayInTheMiddleOfAWideBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("one short line") << QStringLiteral("Sending error report...") << false;
+    QTest::newRow("longer than the box") << QStringLiteral("word ").repeated(200) << true;
+}
+
+void tst_MMessageBox::textAndMarkStayInTheMiddleOfAWideBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    // As a box that covers a whole form is: far wider and taller than its text.
+    MMessageBox box;
+    box.setHtml(text);
+    box.setButtons({});
+    box.setBusy(true);
+    box.resize(900, 500);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* spinner = box.findChild<ProgressSpinner*>(QStringLiteral("MessageBoxSpinner"));
+    auto* browser = box.findChild<QTextBrowser*>();
+    QVERIFY(spinner->geometry().right() < browser->geometry().left());
+    const int left = spinner->geometry().left();
+    const int right = box.width() - 1 - browser->geometry().right();
+    const std::unique_ptr<QTextDocument> unwrapped(browser->document()->clone());
+    unwrapped->setTextWidth(-1);
+    const qreal oneLine = unwrapped->size().height();
+    if (wraps) {
+        // A text that needs the room gets all of it.
+        QCOMPARE(left, box.layout()->contentsMargins().left());
+        QCOMPARE(right, box.layout()->contentsMargins().right());
+        QVERIFY(browser->document()->size().height() > 3 * oneLine);
+    } else {
+        QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+        QVERIFY(left > 200);
+        const int above = browser->geometry().top();
+        const int below = box.height() - 1 - browser->geometry().bottom();
+        QVERIFY2(std::abs(above - below) <= 20, qPrintable(QStringLiteral("%1 / %2").arg(above).arg(below)));
+        // Capped at its line, the text still fits on it.
+        QCOMPARE(browser->document()->size().height(), oneLine);
+    }
 }
 
 TALVORA_TEST_CLASS(tst_MMessageBox)
