@@ -98,6 +98,8 @@ void tst_RoomActions::enabledStateFollowsTheRoom_data()
     QTest::newRow("proactive") << Room::ProactiveRoomId << int(RoomRelationType::Talker) << true << "111000110" << true << 0;
     // Leave, send file and clipboard image each say so.
     QTest::newRow("unknown room") << qint64(404) << int(RoomRelationType::Talker) << false << "000000000" << true << 3;
+    // The set of the Room menu while no room is open: known to name no room, nothing to report.
+    QTest::newRow("no room") << qint64(-1) << int(RoomRelationType::Talker) << false << "000000000" << true << 0;
 }
 
 void tst_RoomActions::enabledStateFollowsTheRoom()

@@ -69,6 +69,9 @@ private Q_SLOTS:
         QCOMPARE(f.workspace()->firstWidget(), f.workspace()->introPage());
         QVERIFY(f.workspace()->roomStack() == nullptr);
 
+        // The first room builds the stack before the context chooses it as
+        // the current room, in the next turn: a normal step, not a fault.
+        LogCapture log;
         f.addRoom(11);
         QVERIFY(f.workspace()->introPage() == nullptr);
         RoomSplitterStackedWidget* stack = f.workspace()->roomStack();
@@ -76,6 +79,10 @@ private Q_SLOTS:
         QCOMPARE(f.workspace()->firstWidget(), stack);
         QCOMPARE(stack->stackedLayout()->count(), 1);
         QCOMPARE(static_cast<RoomSplitter*>(stack->stackedLayout()->currentWidget())->roomId(), 11);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.context->currentRoomId(), 11);
+        QCOMPARE(static_cast<RoomSplitter*>(stack->stackedLayout()->currentWidget())->roomId(), 11);
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList());
 
         f.addRoom(12);
         QCOMPARE(stack->stackedLayout()->count(), 2);

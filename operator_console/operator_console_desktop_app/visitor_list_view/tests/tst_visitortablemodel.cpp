@@ -407,9 +407,20 @@ void tst_VisitorTableModel::chatStatusRefreshOncePerVisitor()
     f.model->emitModelEvent(VisitorToRoomRelationUpdatedModelEvent({ { 1, 20 } }, { { 1, 10 } }));
     QCOMPARE(changed.size(), 1);
 
+    // A chat before its visitor's first update, and one that ends after its
+    // visitor left: nothing to refresh and nothing wrong.
     LogCapture log;
+    changed.clear();
     f.model->emitModelEvent(VisitorToRoomRelationUpdatedModelEvent({ { 77, 10 } }, {}));
-    QVERIFY(log.texts(QtCriticalMsg).contains(QStringLiteral("Visitor no found in model by visitorId: 77")));
+    f.deleteVisitor(2);
+    f.model->emitModelEvent(VisitorToRoomRelationUpdatedModelEvent({}, { { 2, 20 } }));
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList());
+    QCOMPARE(f.rowOf(77), -1);
+
+    // A listed visitor whose row went missing is a fault.
+    f.tableModel()->removeRows(f.rowOf(1), 1, QModelIndex());
+    f.model->emitModelEvent(VisitorToRoomRelationUpdatedModelEvent({ { 1, 10 } }, {}));
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList { QStringLiteral("Visitor no found in model by visitorId: 1") });
 }
 
 void tst_VisitorTableModel::toolTipsNameIconOnlyCells_data()

@@ -1,6 +1,7 @@
 #include "room_actions/src/impl/abstractroomaction.h"
 
 #include "model_core/model.h"
+#include "model_core/modelerror.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "view_context/viewcontext.h"
@@ -16,6 +17,12 @@ AbstractRoomAction::AbstractRoomAction(qint64 roomId, ViewContext* viewContext, 
     setEnabled(room != nullptr);
     if (room != nullptr)
         connect(room, &QObject::destroyed, this, &AbstractRoomAction::disable);
+}
+
+void AbstractRoomAction::logRoomNotFound(qint64 roomId)
+{
+    if (roomId != NoRoomId)
+        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(roomId);
 }
 
 Room* AbstractRoomAction::findRoom() const

@@ -12,6 +12,14 @@ namespace room_actions_impl {
 class AbstractRoomAction : public QAction
 {
 public:
+    /// The room id of the set that stands for no room (the Room menu's
+    /// while no room is open).
+    static constexpr qint64 NoRoomId = -1;
+
+    /// Logs a room that is gone at the critical level; the set for no room
+    /// has nothing to report.
+    static void logRoomNotFound(qint64 roomId);
+
     AbstractRoomAction(qint64 roomId, ViewContext* viewContext, const QString& text, QObject* parent);
 
     qint64 roomId() const { return m_roomId; }

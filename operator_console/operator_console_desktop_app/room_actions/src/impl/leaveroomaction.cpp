@@ -9,6 +9,7 @@
 #include "model_core/room.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "room_actions/src/impl/abstractroomaction.h"
 #include "room_actions/src/impl/leaveroomconfirmationmessagebox.h"
 #include "room_actions/src/impl/msg.h"
 #include "view_context/viewcontext.h"
@@ -29,7 +30,7 @@ LeaveRoomAction::LeaveRoomAction(qint64 roomId, ViewContext* viewContext, QObjec
 void LeaveRoomAction::onTriggered()
 {
     if (findRoom() == nullptr) {
-        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(m_roomId);
+        AbstractRoomAction::logRoomNotFound(m_roomId);
         return;
     }
     if (RoomTabPaneConfig::getFrom(m_viewContext->profile).m_askBeforeClosingRoom) {
@@ -53,7 +54,7 @@ void LeaveRoomAction::adjust()
 {
     const Room* room = findRoom();
     if (room == nullptr) {
-        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(m_roomId);
+        AbstractRoomAction::logRoomNotFound(m_roomId);
         return;
     }
     const bool mine = room->roomRelationType == RoomRelationType::Talker;

@@ -35,7 +35,7 @@ SendFileToRoomAction::SendFileToRoomAction(qint64 roomId, ViewContext* viewConte
 void SendFileToRoomAction::onTriggered()
 {
     if (m_viewContext->model->roomPool->findRoomByRoomId(m_roomId) == nullptr) {
-        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(m_roomId);
+        AbstractRoomAction::logRoomNotFound(m_roomId);
         return;
     }
     // The dialog runs its own event loop, in which the room, its action set
@@ -70,7 +70,7 @@ void SendFileToRoomAction::adjust()
     setEnabled(false);
     const Room* room = m_viewContext->model->roomPool->findRoomByRoomId(m_roomId);
     if (room == nullptr) {
-        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(m_roomId);
+        AbstractRoomAction::logRoomNotFound(m_roomId);
         return;
     }
     setEnabled(room->roomRelationType == RoomRelationType::Talker && !room->isProactive());

@@ -4,6 +4,7 @@
 #include "model_core/modelerror.h"
 #include "model_core/modeleventdispatcher.h"
 #include "model_core/room.h"
+#include "room_actions/src/impl/abstractroomaction.h"
 #include "room_actions/src/impl/msg.h"
 #include "view_context/viewcontext.h"
 
@@ -48,7 +49,7 @@ void SendImageFromClipboardAction::adjust()
     setEnabled(false);
     const Room* room = findRoom();
     if (room == nullptr) {
-        qCritical().noquote() << ModelError::msgRoomNotFoundByRoomId(m_roomId);
+        AbstractRoomAction::logRoomNotFound(m_roomId);
         return;
     }
     if (room->roomRelationType != RoomRelationType::Talker || room->isProactive())

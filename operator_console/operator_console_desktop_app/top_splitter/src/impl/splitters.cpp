@@ -278,7 +278,10 @@ void RoomSplitterStackedWidget::initRooms()
         m_layout->addWidget(new RoomSplitter(roomId, m_viewContext, this));
     const Room* current = m_viewContext->currentRoom();
     if (current == nullptr) {
-        qCritical().noquote() << "Current room wasn't set yet";
+        // The stack is built while the first room is announced; the context
+        // chooses the current room in the next turn, and the first splitter
+        // stands until then.
+        qDebug().noquote() << "Current room wasn't set yet";
         return;
     }
     if (RoomSplitter* splitter = findRoomSplitter(current->roomId))

@@ -572,7 +572,14 @@ void VisitorTableModel::updateVisitorsChatStatus(const QList<qint64>& visitorIds
     for (qint64 visitorId : visitorIds) {
         const int row = rowByVisitorId(visitorId);
         if (row < 0) {
-            qCritical().noquote() << "Visitor no found in model by visitorId:" << visitorId;
+            // A chat can begin before its visitor's first update and end after
+            // the visitor left the site; visitors are not listed while their
+            // monitoring is off or the list is frozen. Such a visitor has no
+            // row to refresh and gets the status of the moment when its row
+            // is made; only a listed visitor without a row is a fault.
+            const Visitor* visitor = m_viewContext->model->visitorPool->findVisitorByVisitorId(visitorId);
+            if (!m_dataFrozen && visitor != nullptr && isOnSite(*visitor))
+                qCritical().noquote() << "Visitor no found in model by visitorId:" << visitorId;
             continue;
         }
         VisitorTableModelRowData* data = m_rows.at(row);
