@@ -1,5 +1,7 @@
 #include "ssce_engine/hunspellssceengine.h"
 
+#include "ssce_engine/hunspellinstance.h"
+
 #include "qtaux_core_base/stringutil.h"
 
 #include <QDir>
@@ -40,7 +42,7 @@ private:
     static std::variant<std::unique_ptr<Lexicon>, std::int16_t> openHunspellPair(const QDir& folder, const QStringList& names);
     bool hunspellSpells(const QString& word) const;
 
-    std::unique_ptr<Hunspell> m_hunspell;
+    HunspellInstance m_hunspell;
     QTextCodec* m_codec = nullptr; // Not owned.
     QList<QString> m_words;
     QSet<QString> m_wordSet;
@@ -110,8 +112,7 @@ std::variant<std::unique_ptr<Lexicon>, std::int16_t> Lexicon::openHunspellPair(c
     }
     auto lexicon = std::make_unique<Lexicon>();
     try {
-        lexicon->m_hunspell
-            = std::make_unique<Hunspell>(QFile::encodeName(affixPath).constData(), QFile::encodeName(dictionaryPath).constData());
+        lexicon->m_hunspell = makeHunspellInstance(QFile::encodeName(affixPath).constData(), QFile::encodeName(dictionaryPath).constData());
     } catch (const std::bad_alloc&) {
         return SsceEngine::OutOfMemoryError;
     }

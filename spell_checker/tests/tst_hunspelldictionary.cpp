@@ -5,9 +5,18 @@
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
+#include "ssce_engine/hunspellssceengine.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+
+#include <atomic>
+#include <barrier>
+#include <memory>
+#include <thread>
+#include <vector>
 
 using spell_checker_impl::DictionaryInfo;
 using spell_checker_impl::DictionaryKey;
@@ -48,6 +57,7 @@ private Q_SLOTS:
     void suggestionsAreDecoded();
     void unsupportedEncodingAnswersAsAFailedEngine();
     void missingFilesTakeNoWord();
+    void dictionariesLoadAndFreeOnSeveralThreadsAtOnce();
 };
 
 void tst_HunspellDictionary::englishChecksAndSuggests()
@@ -180,6 +190,53 @@ void tst_HunspellDictionary::missingFilesTakeNoWord()
         DictionaryKey(DictionaryInfo(QStringLiteral("empty"), QString(), QString(), DictionaryInfo::Hunspell), SpellCheckerConfig()));
     QVERIFY(!dictionary.isWordValid(QStringLiteral("hello")));
     QVERIFY(dictionary.createSuggestionList(QStringLiteral("hello")).isEmpty());
+}
+
+// Hunspell counts the users of its UTF-8 table without a lock: loaded at
+// once, two dictionaries could both make the table (one leaks), freed at once
+// they could free it under a third. Run under the sanitizers to see either.
+void tst_HunspellDictionary::dictionariesLoadAndFreeOnSeveralThreadsAtOnce()
+{
+    constexpr int Threads = 8;
+    constexpr int Rounds = 25;
+    QTemporaryDir folder;
+    spell_checker_tests::writeFile(folder.filePath(QStringLiteral("x.aff")), "SET UTF-8\n");
+    spell_checker_tests::writeFile(folder.filePath(QStringLiteral("x.dic")), QStringLiteral("2\nnaïve\nhello\n").toUtf8());
+    spell_checker_tests::writeFile(folder.filePath(QStringLiteral("x.clx")), "#talvora-clx 1\nhunspell x.aff x.dic\n");
+    const DictionaryKey key = keyOf(QStringLiteral("x"), folder.path(), QStringLiteral("x"), true);
+    const QByteArray lexicon = QFile::encodeName(folder.filePath(QStringLiteral("x.clx")));
+
+    // Both makers of Hunspell objects: the checker's dictionaries on the
+    // thread pool and the spelling engine's lexicons.
+    HunspellSsceEngine engine;
+    std::barrier sync(Threads);
+    std::atomic<int> failures { 0 };
+    const auto body = [&](int id) {
+        for (int round = 0; round < Rounds; ++round) {
+            sync.arrive_and_wait();
+            if (id % 2 == 0) {
+                auto dictionary = std::make_unique<HunspellDictionary>(key);
+                sync.arrive_and_wait();
+                if (!dictionary->isWordValid(QStringLiteral("naïve")) || dictionary->isWordValid(QStringLiteral("naive")))
+                    ++failures;
+                sync.arrive_and_wait();
+            } else {
+                const std::int16_t session = engine.openSession();
+                const bool opened = session >= 0 && engine.openLex(session, lexicon.constData(), 0) >= 0;
+                sync.arrive_and_wait();
+                if (!opened)
+                    ++failures;
+                sync.arrive_and_wait();
+                engine.closeSession(session);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int id = 0; id < Threads; ++id)
+        threads.emplace_back(body, id);
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(failures.load(), 0);
 }
 
 TALVORA_TEST_CLASS(tst_HunspellDictionary)

@@ -1,5 +1,7 @@
 #include "spell_checker/src/impl/hunspelldictionary.h"
 
+#include "ssce_engine/hunspellinstance.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QTextCodec>
@@ -46,8 +48,9 @@ HunspellDictionary::HunspellDictionary(const DictionaryKey& key)
     , m_caseSensitive(key.caseSensitive())
 {
     try {
-        m_engine = std::make_unique<Hunspell>(
-            localPath(key.info().auxFilePathName()).constData(), localPath(key.info().mainFilePathName()).constData(), nullptr);
+        // Dictionaries load on the thread pool, several at once.
+        m_engine = makeHunspellInstance(
+            localPath(key.info().auxFilePathName()).constData(), localPath(key.info().mainFilePathName()).constData());
     } catch (...) {
         qCritical().noquote() << "Can't create Hunspell instance";
         return;

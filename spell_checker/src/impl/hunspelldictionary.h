@@ -2,9 +2,7 @@
 
 #include "spell_checker/src/impl/dictionary.h"
 
-#include <memory>
-
-class Hunspell;
+#include "ssce_engine/hunspellinstance.h"
 class QTextCodec;
 
 namespace spell_checker_impl {
@@ -30,7 +28,7 @@ private:
     /// the supported table.
     QString getCodecName() const;
 
-    std::unique_ptr<Hunspell> m_engine;
+    HunspellInstance m_engine;
     bool m_caseSensitive = true;
     QTextCodec* m_codec = nullptr; // Not owned; looked up once.
 };
