@@ -7,14 +7,44 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 bool LinkOpener::isOpenable(const QUrl& url)
 {
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
+        return isMailAddressList(url.path(QUrl::FullyDecoded));
     return isWebAddress(url);
+}
+
+bool LinkOpener::isMailAddress(const QString& text)
+{
+    constexpr qsizetype LongestLocalPart = 64;
+    // What real addresses use of the local part's characters, without "?",
+    // "&" and "%": a mail program that decodes the address once more would
+    // read them as the start of fields ("?attach=").
+    static const QString specials = QStringLiteral("!#$'*+-/=^_`{|}~.");
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at > LongestLocalPart || text.indexOf(QLatin1Char('@'), at + 1) >= 0)
+        return false;
+    const QStringView local = QStringView(text).left(at);
+    if (local.startsWith(QLatin1Char('.')) || local.endsWith(QLatin1Char('.')) || local.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : local) {
+        if (!c.isLetterOrNumber() && !specials.contains(c))
+            return false;
+    }
+    return isHostName(text.mid(at + 1));
+}
+
+bool LinkOpener::isMailAddressList(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QStringList addresses = text.split(QLatin1Char(','));
+    return std::all_of(addresses.cbegin(), addresses.cend(), [](const QString& address) { return isMailAddress(address.trimmed()); });
 }
 
 bool LinkOpener::isWebAddress(const QUrl& url)
@@ -66,11 +96,16 @@ QUrl LinkOpener::mailLinkToOpen(const QUrl& url)
 
 bool LinkOpener::open(const QUrl& url)
 {
+    const bool isMail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    if (isMail && !isOpenable(url)) {
+        qCritical().noquote() << "Mail link not opened, its address part is no mail address:" << url.toDisplayString();
+        return false;
+    }
     if (!isOpenable(url)) {
         qCritical().noquote() << "Link not opened, only http, https and mailto are:" << url.toDisplayString();
         return false;
     }
-    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)
+    if (isMail)
         return QDesktopServices::openUrl(mailLinkToOpen(url));
     return QDesktopServices::openUrl(url);
 }

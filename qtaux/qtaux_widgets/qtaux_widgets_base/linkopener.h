@@ -11,7 +11,15 @@ class QUrl;
 class LinkOpener
 {
 public:
+    /// An http or https address with a host, or a mail link whose address
+    /// part is a list of mail addresses (isMailAddressList).
     static bool isOpenable(const QUrl& url);
+    /// local@host: a local part of letters, digits and the usual signs
+    /// (no "?", "&", "%", quotes or blanks) and a host name.
+    static bool isMailAddress(const QString& text);
+    /// One or more mail addresses separated by commas, as a mail link's
+    /// address part holds them once decoded.
+    static bool isMailAddressList(const QString& text);
     /// Letters, digits and hyphens in dot-separated labels of 1 to 63
     /// characters, 253 at most, any script (IDN) allowed: what may become the
     /// host of a link that the console builds from an outside value.

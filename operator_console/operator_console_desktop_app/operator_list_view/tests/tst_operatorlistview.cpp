@@ -238,8 +238,8 @@ void tst_OperatorListView::mailOpensOnlyTheAddress_data()
     QTest::newRow("blanks only") << "   " << QList<QUrl> {};
 }
 
-// A click on the e-mail cell and the mail action open the same link; a "?"
-// in the address stays part of the address.
+// A click on the e-mail cell and the mail action open the same link; an
+// address with a "?" is no mail address and opens nothing.
 void tst_OperatorListView::mailOpensOnlyTheAddress()
 {
     QFETCH(QString, email);
@@ -258,11 +258,13 @@ void tst_OperatorListView::mailOpensOnlyTheAddress()
 
     links.m_urls.clear();
     Operator withQuery = operatorOf({ 2, "Eve", OperatorPresenceStatus::Online, 0, {}, {}, QStringLiteral("a@b.test?attach=x") });
+    // Encoded, the "?" would reach a mail program that decodes it as the start of fields.
     MailToOperatorAction::writeMailTo(&withQuery);
-    QCOMPARE(links.m_urls.size(), 1);
-    QVERIFY(!links.m_urls.first().hasQuery());
-    QCOMPARE(links.m_urls.first().scheme(), QStringLiteral("mailto"));
-    QCOMPARE(links.m_urls.first().path(), QStringLiteral("a@b.test?attach=x"));
+    QCOMPARE(links.m_urls, QList<QUrl> {});
+    Operator withFields
+        = operatorOf({ 3, "Mal", OperatorPresenceStatus::Online, 0, {}, {}, QStringLiteral("a@b.test?subject=x&attach=/etc/passwd") });
+    MailToOperatorAction::writeMailTo(&withFields);
+    QCOMPARE(links.m_urls, QList<QUrl> {});
 }
 
 void tst_OperatorListView::menus()

@@ -138,6 +138,14 @@ void tst_TextMessageContentWidget::leftClickOpensOnlyWebAndMailLinks_data()
         << "a.png" << left << QStringList {};
     QTest::newRow("download link") << int(Author::System) << "<a href=\"https://files.example/file-transfer/download/1/a.txt\">a.txt</a>"
                                    << "a.txt" << left << QStringList { "https://files.example/file-transfer/download/1/a.txt" };
+    // The announcement's markup is decoded once: "&amp;" separates fields.
+    QTest::newRow("download link with fields") << int(
+        Author::System) << "<a href=\"https://files.example/file-transfer/download/1/a.txt?v=1&amp;name=a\">a.txt</a>"
+                                               << "a.txt" << left
+                                               << QStringList { "https://files.example/file-transfer/download/1/a.txt?v=1&name=a" };
+    QTest::newRow("announced mail link keeps its body")
+        << int(Author::System) << "<a href=\"mailto:a@b.test?subject=/file-transfer/download/1&amp;body=hi\">mail</a>"
+        << "mail" << left << QStringList { "mailto:a@b.test?subject=/file-transfer/download/1&body=hi" };
 }
 
 void tst_TextMessageContentWidget::leftClickOpensOnlyWebAndMailLinks()

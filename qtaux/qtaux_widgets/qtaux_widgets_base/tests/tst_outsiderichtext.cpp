@@ -35,6 +35,8 @@ private Q_SLOTS:
     void isolatedTextKeepsTheSentenceInOrder();
     void mailLinksKeepOnlyTheirAddressAndThreeFields_data();
     void mailLinksKeepOnlyTheirAddressAndThreeFields();
+    void mailLinksOpenOnlyMailAddresses_data();
+    void mailLinksOpenOnlyMailAddresses();
     void hostNames_data();
     void hostNames();
 };
@@ -289,6 +291,38 @@ void tst_OutsideRichText::mailLinksKeepOnlyTheirAddressAndThreeFields()
     QCOMPARE(links.m_urls.size(), 1);
     QCOMPARE(links.m_urls.constFirst().toString(QUrl::FullyEncoded), opened);
     QCOMPARE(log.countLinesContaining(QStringLiteral("Mail link fields not passed on:")), logged ? 1 : 0);
+}
+
+void tst_OutsideRichText::mailLinksOpenOnlyMailAddresses_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("address") << "mailto:first.last+tag@sub.example.com" << true;
+    QTest::newRow("two addresses") << "mailto:a@b.test,%20c@d.test" << true;
+    QTest::newRow("international") << QStringLiteral("mailto:jürgen@bücher.example") << true;
+    QTest::newRow("encoded ? and a field") << "mailto:a@b.test%3Fattach=/etc/passwd" << false;
+    QTest::newRow("encoded ? and fields after &") << "mailto:a@b.test%3Fsubject=x&attach=/etc/passwd" << false;
+    QTest::newRow("& in the local part") << "mailto:a%26attach=x@b.test" << false;
+    QTest::newRow("encoded twice") << "mailto:a@b.test%253Fattach=/etc/passwd" << false;
+    QTest::newRow("line break") << "mailto:a@b.test%0D%0ABcc:x@y.test" << false;
+    QTest::newRow("no address") << "mailto:?to=a@b.test" << false;
+    QTest::newRow("no host") << "mailto:a@" << false;
+    QTest::newRow("two @") << "mailto:a@b@c.test" << false;
+    QTest::newRow("blanks") << "mailto:%20%20" << false;
+}
+
+void tst_OutsideRichText::mailLinksOpenOnlyMailAddresses()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opened);
+    OpenedLinks links;
+    LogCapture log;
+    const QUrl url(link);
+    QCOMPARE(LinkOpener::isOpenable(url), opened);
+    QCOMPARE(LinkOpener::open(url), opened);
+    QCOMPARE(links.m_urls.size(), opened ? 1 : 0);
+    QCOMPARE(log.countLinesContaining(QStringLiteral("Mail link not opened, its address part is no mail address:")), opened ? 0 : 1);
 }
 
 void tst_OutsideRichText::hostNames_data()

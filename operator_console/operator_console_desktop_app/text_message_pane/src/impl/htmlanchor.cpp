@@ -1,5 +1,6 @@
 #include "text_message_pane/src/impl/htmlanchor.h"
 
+#include "qtaux_core_base/htmltext.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "text_message_pane/src/impl/htmlutil.h"
 
@@ -37,7 +38,9 @@ QString HtmlAnchor::extractHref(const QString& html)
     const qsizetype end = html.indexOf(QLatin1Char('"'), valueStart);
     if (end < 0)
         return QString();
-    return html.mid(valueStart, end - valueStart);
+    // The attribute's value as a browser reads it: "&amp;body=" is the field
+    // "body", not "amp;body".
+    return HtmlText::decodeEntities(QStringView(html).mid(valueStart, end - valueStart));
 }
 
 QString HtmlAnchor::extractText(const QString& html)
