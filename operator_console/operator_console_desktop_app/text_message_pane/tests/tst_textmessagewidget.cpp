@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 
 using namespace text_message_pane_impl;
 using namespace transcript_test;
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void editedLabelReadsOnItsBubble_data();
     void editedLabelReadsOnItsBubble();
     void editOutlinesOnlyItsBubble();
+    void theWindowShowsTheOutlineComeAndGo();
     void nicknameMenuCopiesTheCurrentNickname();
 };
 
@@ -212,6 +214,29 @@ void tst_TextMessageWidget::editOutlinesOnlyItsBubble()
     QVERIFY(!outlined(0) && outlined(1));
     f.context->setCurrentTextMessageEdit(CurrentTextMessageEdit());
     QVERIFY(!outlined(0) && !outlined(1));
+}
+
+void tst_TextMessageWidget::theWindowShowsTheOutlineComeAndGo()
+{
+    TranscriptFixture f(QStringLiteral("outline-shown"));
+    f.post(TranscriptFixture::message(1, Author::Me, QStringLiteral("first")));
+    f.post(TranscriptFixture::message(2, Author::Me, QStringLiteral("second"), baseTime() + 120000));
+    f.openPane();
+    const QColor blue(0x00, 0x96, 0xFF);
+    // What the window shows: the bubble is painted again when its edit starts and ends.
+    auto shownOutlined = [&](int index) {
+        f.settle();
+        TextMessageWidget* bubble = f.widgets().at(index);
+        const QRect rect = bubble->bubbleRect();
+        const QPoint top = bubble->mapTo(f.pane.get(), QPoint(rect.center().x(), rect.top()));
+        const QImage shown = f.pane->screen()->grabWindow(f.pane->winId()).toImage();
+        return sameColor(shown.pixelColor(top * shown.devicePixelRatio()), blue);
+    };
+    QVERIFY(!shownOutlined(0) && !shownOutlined(1));
+    f.context->setCurrentTextMessageEdit(CurrentTextMessageEdit(RoomId, 2));
+    QVERIFY(!shownOutlined(0) && shownOutlined(1));
+    f.context->setCurrentTextMessageEdit(CurrentTextMessageEdit());
+    QVERIFY(!shownOutlined(0) && !shownOutlined(1));
 }
 
 void tst_TextMessageWidget::nicknameMenuCopiesTheCurrentNickname()

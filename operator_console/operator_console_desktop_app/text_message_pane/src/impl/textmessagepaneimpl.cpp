@@ -249,6 +249,18 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     connect(m_arrivalTimer, &QTimer::timeout, this, &TextMessageWidgets::buildArrivals);
     updateWidgets();
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessageWidgets::onProfileUpdatedEvent);
+    // One connection for the column rather than one per bubble, which a
+    // busy room would make and break by the thousand.
+    connect(viewContext, &ViewContext::currentTextMessageEditChanged, this,
+        [this](const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous) {
+            for (const CurrentTextMessageEdit* edit : { &current, &previous }) {
+                if (edit->isNull || edit->roomId != m_roomId)
+                    continue;
+                const qsizetype position = lowerBound(edit->textMessageId);
+                if (position < m_widgets.size() && m_widgets.at(position)->item().textMessageId == edit->textMessageId)
+                    m_widgets.at(position)->update();
+            }
+        });
     viewContext->model->modelEventDispatcher->subscribe(this,
         { ModelEventType::TextMessageCreatedModelEvent, ModelEventType::TextMessageDeletedModelEvent,
             ModelEventType::TextMessageUpdatedModelEvent, ModelEventType::RoomLoadedModelEvent },

@@ -227,7 +227,6 @@ TextMessageWidget::TextMessageWidget(qint64 roomId, ViewContext* viewContext, co
         if (child != nullptr)
             child->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    connect(viewContext, &ViewContext::currentTextMessageEditChanged, this, &TextMessageWidget::onCurrentTextMessageEditChanged);
 }
 
 QMargins TextMessageWidget::contentMargins()
@@ -540,15 +539,6 @@ void TextMessageWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LayoutDirectionChange)
         QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
     QWidget::changeEvent(event);
-}
-
-void TextMessageWidget::onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous)
-{
-    auto namesThis = [this](const CurrentTextMessageEdit& edit) {
-        return !edit.isNull && edit.roomId == m_roomId && edit.textMessageId == m_item.textMessageId;
-    };
-    if (namesThis(current) || namesThis(previous))
-        update();
 }
 
 } // namespace text_message_pane_impl

@@ -81,7 +81,8 @@ private:
 };
 
 /// One message in the transcript: an optional nickname line and a rounded
-/// bubble whose colour tells who wrote it, outlined while it is edited in place.
+/// bubble whose colour tells who wrote it, outlined while it is edited in place
+/// (its column repaints it when that starts or ends).
 class TextMessageWidget : public QWidget
 {
     Q_OBJECT
@@ -149,7 +150,6 @@ private:
     Places places() const;
     /// Moves the children into their places; tells the column when the bubble's size hint changed.
     void placeChildren();
-    void onCurrentTextMessageEditChanged(const CurrentTextMessageEdit& current, const CurrentTextMessageEdit& previous);
     bool isOwnMessage() const;
     bool isSystem() const;
     QMargins innerMargins() const;
