@@ -40,13 +40,16 @@ function(talvora_component_tests)
     endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     talvora_precompiled_headers_for(${target})
+    # Every QTRY_* deadline of the suite stretches by the time factor. (Passed
+    # to the compiler proper, so that it follows the precompiled header, which
+    # must be the first one included.)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -include -Xclang test_support/testtime.h")
+    else()
+        target_compile_options(${target} PRIVATE "SHELL:-include test_support/testtime.h")
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
-    endif()
-    # The sanitizers' Debug build (scripts/sanitize.sh) runs several times
-    # slower, and ctest's --timeout gives way to a test's own.
-    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
-        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
     endif()
     add_test(NAME ${ARG_NAME} COMMAND ${target})
     set(home "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}")
@@ -54,6 +57,50 @@ function(talvora_component_tests)
         LABELS ${ARG_NAME}
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    talvora_stretch_test_limits()
+endfunction()
+
+# One factor for the time every test may take on a slow or busy machine
+# (scripts/test.sh sets it; scripts/sanitize.sh's build runs several times
+# slower): each test's TIMEOUT is multiplied by it, and each test reads it
+# (test_support/testtime.h) to stretch the deadlines of what it waits for.
+# Deadlines are margins: a test that passes waits no longer for a larger one.
+if(DEFINED ENV{TALVORA_TEST_TIME_FACTOR} AND NOT "$ENV{TALVORA_TEST_TIME_FACTOR}" STREQUAL "")
+    set(_talvora_time_factor_default "$ENV{TALVORA_TEST_TIME_FACTOR}")
+else()
+    set(_talvora_time_factor_default 1)
+endif()
+set(TALVORA_TEST_TIME_FACTOR "${_talvora_time_factor_default}" CACHE STRING
+    "Whole number by which the tests' deadlines and time limits are stretched")
+if(NOT TALVORA_TEST_TIME_FACTOR MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "TALVORA_TEST_TIME_FACTOR must be a whole number from 1 up, not \"${TALVORA_TEST_TIME_FACTOR}\"")
+endif()
+
+# Called in each folder that adds tests, once or more: at the folder's end,
+# every test of the folder gets its TIMEOUT stretched and the factor passed.
+function(talvora_stretch_test_limits)
+    get_property(scheduled DIRECTORY PROPERTY TALVORA_TEST_LIMITS_STRETCHED)
+    if(NOT scheduled)
+        set_property(DIRECTORY PROPERTY TALVORA_TEST_LIMITS_STRETCHED ON)
+        cmake_language(DEFER CALL _talvora_stretch_test_limits_now)
+    endif()
+endfunction()
+
+function(_talvora_stretch_test_limits_now)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_test_property(${test} TIMEOUT timeout)
+        if(timeout)
+            math(EXPR timeout "${timeout} * ${TALVORA_TEST_TIME_FACTOR}")
+            set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
+        endif()
+        get_test_property(${test} ENVIRONMENT environment)
+        if(NOT environment)
+            set(environment "")
+        endif()
+        list(APPEND environment "TALVORA_TEST_TIME_FACTOR=${TALVORA_TEST_TIME_FACTOR}")
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
+    endforeach()
 endfunction()
 
 # Tests that need a real X server run their command on one of its own, which

@@ -15,14 +15,18 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_SANITIZE_BUILD_DIR:-$here/build-asan}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+source "$here/scripts/build-settings.sh"
 
 "$here/scripts/setup-deps.sh"
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
+# The sanitizers' Debug build runs several times slower: every test's
+# deadlines and time limits stretch by this factor.
+factor="${TALVORA_TEST_TIME_FACTOR:-3}"
+
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DTALVORA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DTALVORA_BUILD_BENCHMARKS=OFF -DTALVORA_TEST_TIME_FACTOR="$factor" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # Reports name functions and lines only through the symbolizer.

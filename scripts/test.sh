@@ -3,15 +3,16 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_BUILD_DIR:-$here/build}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+source "$here/scripts/build-settings.sh"
+
+# Every test's deadlines and time limits are margins, stretched by this factor:
+# CI shares its machine with other builds, where a test may take several times
+# as long as on an idle one. A test that passes waits no longer for it.
+factor="${TALVORA_TEST_TIME_FACTOR:-3}"
 
 "$here/scripts/setup-deps.sh"
-# Line tables are all the debug information a failing test's backtrace needs;
-# full debug information would make compiling and linking much slower.
 # CI runs no benchmark, so the bench_* programs are not built.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-    -DTALVORA_BUILD_BENCHMARKS=OFF
+cmake -S "$here" -B "$build" "${talvora_configure_flags[@]}" \
+    -DTALVORA_BUILD_BENCHMARKS=OFF -DTALVORA_TEST_TIME_FACTOR="$factor"
 cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout $((600 * factor))

@@ -1,5 +1,7 @@
 #include "pulseaudioserver.h"
 
+#include "test_support/testtime.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -52,11 +54,11 @@ bool PulseAudioServer::start(QString* why)
             QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=TalvoraNull").arg(QLatin1String(NullSinkName)),
             QStringLiteral("-L"),
             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(m_dir.filePath(QStringLiteral("native"))) });
-    if (!m_server.waitForStarted(5000)) {
+    if (!m_server.waitForStarted(test_time::scaled(5000))) {
         *why = QStringLiteral("pulseaudio does not start: ") + m_server.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(test_time::scaled(10000));
     while (!deadline.hasExpired()) {
         if (m_server.state() == QProcess::NotRunning) {
             QFile log(m_dir.filePath(QStringLiteral("server.log")));
@@ -85,7 +87,7 @@ bool PulseAudioServer::pactl(const QStringList& arguments, QString* output) cons
     environment.insert(QStringLiteral("HOME"), m_dir.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("pactl"), arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(test_time::scaled(10000)) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return false;
     if (output)
         *output = QString::fromLocal8Bit(process.readAllStandardOutput());

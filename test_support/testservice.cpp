@@ -1,5 +1,7 @@
 #include "test_support/testservice.h"
 
+#include "test_support/testtime.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -142,9 +144,10 @@ QJsonValue TestServiceControl::call(const QByteArray& method, const QString& pat
 {
     if (status)
         *status = 0;
+    const int limit = test_time::scaled(ControlTimeoutMillis);
     QTcpSocket socket;
     socket.connectToHost(m_controlUrl.host(), quint16(m_controlUrl.port()));
-    if (!socket.waitForConnected(ControlTimeoutMillis)) {
+    if (!socket.waitForConnected(limit)) {
         qWarning("Test service control: cannot connect to %s", qPrintable(m_controlUrl.toString()));
         return QJsonValue::Undefined;
     }
@@ -161,8 +164,8 @@ QJsonValue TestServiceControl::call(const QByteArray& method, const QString& pat
     elapsed.start();
     qsizetype bodyStart = -1;
     qsizetype contentLength = -1;
-    while (elapsed.elapsed() < ControlTimeoutMillis) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(ControlTimeoutMillis - elapsed.elapsed())))
+    while (elapsed.elapsed() < limit) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(limit - elapsed.elapsed())))
             break;
         response += socket.readAll();
         if (bodyStart < 0) {
@@ -218,12 +221,13 @@ bool TestService::start(QString* errorText)
     m_process->start(QStringLiteral(TALVORA_PYTHON3_EXECUTABLE),
         { QStringLiteral("-m"), QStringLiteral("test_service"), QStringLiteral("--json"), QStringLiteral("--exit-with-stdin"),
             QStringLiteral("--log-level"), QStringLiteral("WARNING") });
-    if (!m_process->waitForStarted(StartTimeoutMillis))
+    const int limit = test_time::scaled(StartTimeoutMillis);
+    if (!m_process->waitForStarted(limit))
         return fail(QStringLiteral("Cannot start the test service: %1").arg(m_process->errorString()));
     QElapsedTimer elapsed;
     elapsed.start();
     while (!m_process->canReadLine()) {
-        if (elapsed.elapsed() > StartTimeoutMillis || !m_process->waitForReadyRead(int(StartTimeoutMillis - elapsed.elapsed())))
+        if (elapsed.elapsed() > limit || !m_process->waitForReadyRead(int(limit - elapsed.elapsed())))
             return fail(QStringLiteral("The test service wrote no start line (in %1)").arg(sourceDir()));
     }
     QJsonParseError error;
@@ -240,9 +244,9 @@ void TestService::stop()
         return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel();
-        if (!m_process->waitForFinished(StopTimeoutMillis)) {
+        if (!m_process->waitForFinished(test_time::scaled(StopTimeoutMillis))) {
             m_process->kill();
-            m_process->waitForFinished(StopTimeoutMillis);
+            m_process->waitForFinished(test_time::scaled(StopTimeoutMillis));
         }
     }
     m_process.reset();

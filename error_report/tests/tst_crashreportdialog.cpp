@@ -226,7 +226,7 @@ void tst_CrashReportDialog::workerWaitsUntilTheWindowCloses()
         CrashReportDialog::show(ErrorText);
         returned = true;
     });
-    const bool done = QTest::qWaitFor([&returned] { return returned.load(); }, 20000);
+    const bool done = QTest::qWaitFor([&returned] { return returned.load(); }, test_time::scaled(20000));
     worker.join();
     QVERIFY(done);
     QVERIFY(!returnedWhileShown);

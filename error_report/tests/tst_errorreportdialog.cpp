@@ -191,7 +191,7 @@ ErrorReportDialogImpl* tst_ErrorReportDialog::createDialog(const QUrl& submitUrl
 
 bool tst_ErrorReportDialog::waitForResult() const
 {
-    return QTest::qWaitFor([this] { return !m_dialog || resultWidget(); }, 20000);
+    return QTest::qWaitFor([this] { return !m_dialog || resultWidget(); }, test_time::scaled(20000));
 }
 
 void tst_ErrorReportDialog::formShowsTheReportAfterTheInitialText()

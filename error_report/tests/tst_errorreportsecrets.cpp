@@ -33,7 +33,7 @@ constexpr int TimeoutMs = 20000;
 
 bool finished(ControllerAsyncJob* job)
 {
-    return job && QTest::qWaitFor([job] { return job->state() != ControllerAsyncJob::Running; }, TimeoutMs)
+    return job && QTest::qWaitFor([job] { return job->state() != ControllerAsyncJob::Running; }, test_time::scaled(TimeoutMs))
         && job->state() == ControllerAsyncJob::Succeeded;
 }
 
@@ -79,7 +79,8 @@ void tst_ErrorReportSecrets::reportAfterSignInAndWebApiCallsHoldsNoPassword()
         nullptr);
     dialog->show();
     widget_input::click(dialog->findChild<MButton*>(QStringLiteral("submitButton")));
-    QVERIFY(QTest::qWaitFor([&dialog] { return dialog->findChild<QWidget*>(QStringLiteral("sendResultWidget")) != nullptr; }, TimeoutMs));
+    QVERIFY(QTest::qWaitFor(
+        [&dialog] { return dialog->findChild<QWidget*>(QStringLiteral("sendResultWidget")) != nullptr; }, test_time::scaled(TimeoutMs)));
     delete dialog.data();
 
     const QList<QJsonObject> reports = errorReports();

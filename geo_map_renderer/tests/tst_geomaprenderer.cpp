@@ -53,7 +53,7 @@ void tst_GeoMapRenderer::firstRequestShowsTheGradientThenTheMap()
     QVERIFY(near(first.image.pixel(400, 399), qRgb(0xf0, 0xe0, 0xd0), 4));
     QCOMPARE(updated.count(), 0);
 
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     const GeoMapImage rendered = renderer.geoMapImage(QSize(800, 400));
     QCOMPARE(rendered.image.size(), QSize(800, 400));
     QVERIFY(rendered.image != first.image);
@@ -75,7 +75,7 @@ void tst_GeoMapRenderer::burstOfSizesRendersOnceAtTheLast()
     // The test means nothing if the machine was too slow to ask within 300 ms.
     if (timer.elapsed() >= 300)
         QSKIP("The requests took longer than the debounce");
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     QTest::qWait(800);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(renderer.geoMapImage(QSize(390, 195)).image.size(), QSize(390, 195));
@@ -87,21 +87,21 @@ void tst_GeoMapRenderer::equalOptionsRasteriseWithoutRebuilding()
     renderer.setRenderingOptions(oddColours());
     QSignalSpy updated(&renderer, &GeoMapRenderer::geoMapImageUpdated);
     renderer.geoMapImage(QSize(200, 100));
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     QCOMPARE(renderer.svgBuildCount(), 1);
 
     renderer.setRenderingOptions(oddColours());
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     QCOMPARE(renderer.svgBuildCount(), 1);
 
     renderer.geoMapImage(QSize(240, 120));
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     QCOMPARE(renderer.svgBuildCount(), 1);
 
     GeoMapRenderingOptions other = oddColours();
     other.showGrid = false;
     renderer.setRenderingOptions(other);
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     QCOMPARE(renderer.svgBuildCount(), 2);
 }
 
@@ -110,7 +110,7 @@ void tst_GeoMapRenderer::sameSizeDoesNotRestartTheTimer()
     GeoMapRenderer renderer;
     QSignalSpy updated(&renderer, &GeoMapRenderer::geoMapImageUpdated);
     renderer.geoMapImage(QSize(200, 100));
-    QVERIFY(updated.wait(RenderingWaitMillis));
+    QVERIFY(updated.wait(test_time::scaled(RenderingWaitMillis)));
     const qint64 key = renderer.geoMapImage(QSize(200, 100)).image.cacheKey();
     QTest::qWait(600);
     QCOMPARE(updated.count(), 1);

@@ -58,10 +58,10 @@ QList<QVariant> tst_LiveUpdateChecksumGetter::request(const LiveUpdateConfig& co
     QPointer<LiveUpdateChecksumGetter> getter = new LiveUpdateChecksumGetter(config, offset, m_manager, this);
     QSignalSpy done(getter.data(), &LiveUpdateChecksumGetter::done);
     getter->requestChecksum();
-    if (!done.wait(20000))
+    if (!done.wait(test_time::scaled(20000)))
         return {};
     // It goes by itself once its answer is handled.
-    if (!QTest::qWaitFor([&getter] { return getter.isNull(); }, 5000))
+    if (!QTest::qWaitFor([&getter] { return getter.isNull(); }, test_time::scaled(5000)))
         return {};
     return done.size() == 1 ? done.takeFirst() : QList<QVariant>();
 }

@@ -149,8 +149,8 @@ bool tst_LiveUpdateDialog::clickAndWait()
 {
     auto* button = child<MButton>("downloadAndInstallButton");
     button->click();
-    return QTest::qWaitFor(
-        [this, button] { return m_dialog.isNull() || m_dialog->updateIsReadyToInstallDialog() || button->isEnabled(); }, 20000);
+    return QTest::qWaitFor([this, button] { return m_dialog.isNull() || m_dialog->updateIsReadyToInstallDialog() || button->isEnabled(); },
+        test_time::scaled(20000));
 }
 
 QStringList tst_LiveUpdateDialog::requestSummary() const
@@ -252,7 +252,7 @@ void tst_LiveUpdateDialog::failedChecksumRequestKeepsTheCaption()
     auto* button = child<MButton>("downloadAndInstallButton");
     button->click();
     QCOMPARE(bar->maximum(), 0);
-    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 20000));
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, test_time::scaled(20000)));
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(button->text(), QStringLiteral("   Download and Install   "));
     QVERIFY(button->isDefault());
@@ -365,7 +365,7 @@ void tst_LiveUpdateDialog::readyDialog()
     QSignalSpy quit(m_impl, &LiveUpdateImpl::applicationQuitRequired);
     ready->findChild<MButton*>(accept ? QStringLiteral("continueButton") : QStringLiteral("cancelButton"))->click();
     if (accept) {
-        QVERIFY(quit.wait(20000));
+        QVERIFY(quit.wait(test_time::scaled(20000)));
         // The update dialog stays hidden until the application quits.
         QVERIFY(m_dialog);
         QVERIFY(!m_dialog->isVisible());
@@ -431,7 +431,7 @@ void tst_LiveUpdateDialog::offeredPackageIsInstalled()
     QVERIFY(clickAndWait());
     QVERIFY(m_dialog->updateIsReadyToInstallDialog());
     m_dialog->updateIsReadyToInstallDialog()->findChild<MButton*>(QStringLiteral("continueButton"))->click();
-    QVERIFY(quit.wait(20000));
+    QVERIFY(quit.wait(test_time::scaled(20000)));
     LiveUpdateInstallerStarter::setInstalledConsole(QString(), QString());
     QCOMPARE(quit.size(), 1);
     QCOMPARE(m_impl->installedUpdateExecutable(), m_home->filePath(QStringLiteral("opt/TalvoraConsole-7.3.1/bin/TalvoraConsole")));

@@ -94,7 +94,7 @@ LiveUpdateDownloader* tst_LiveUpdateDownloader::startDownloader(const QString& p
 bool tst_LiveUpdateDownloader::waitForDone(LiveUpdateDownloader* downloader, bool* error)
 {
     QSignalSpy done(downloader, &LiveUpdateDownloader::done);
-    if (!done.wait(20000) || done.size() != 1)
+    if (!done.wait(test_time::scaled(20000)) || done.size() != 1)
         return false;
     *error = done.at(0).at(0).toBool();
     // What the dialog reads is reset quietly after done(); the error flag stays.

@@ -146,7 +146,8 @@ bool tst_LiveUpdateImpl::waitForAnswers(int count)
 {
     // Each getter goes once its answer is handled.
     return QTest::qWaitFor(
-        [this, count] { return updateRequests().size() >= count && m_impl->findChildren<LiveUpdateInfoGetter*>().isEmpty(); }, 20000);
+        [this, count] { return updateRequests().size() >= count && m_impl->findChildren<LiveUpdateInfoGetter*>().isEmpty(); },
+        test_time::scaled(20000));
 }
 
 void tst_LiveUpdateImpl::changedConfigChecksSoonAndThenPeriodically()
@@ -466,7 +467,7 @@ void tst_LiveUpdateImpl::facadePassesItsSignalsOn()
     QCOMPARE(LiveUpdate::globalInstance(), liveUpdate);
     QSignalSpy critical(liveUpdate, &LiveUpdate::criticalUpdateDetected);
     liveUpdate->setConfig(config());
-    QVERIFY(critical.wait(20000));
+    QVERIFY(critical.wait(test_time::scaled(20000)));
     QVERIFY(liveUpdate->isCriticalUpdateDetected());
     liveUpdate->setConfig(LiveUpdateConfig());
     // Nothing was installed, so nothing is started.

@@ -55,10 +55,10 @@ QList<QVariant> tst_LiveUpdateInfoGetter::check(const LiveUpdateConfig& config, 
     QPointer<LiveUpdateInfoGetter> getter = new LiveUpdateInfoGetter(config, isManualCheck, m_manager, this);
     QSignalSpy done(getter.data(), &LiveUpdateInfoGetter::done);
     getter->startGetUpdateInfoRequest();
-    if (!done.wait(20000))
+    if (!done.wait(test_time::scaled(20000)))
         return {};
     // It goes by itself once its answer is handled.
-    if (!QTest::qWaitFor([&getter] { return getter.isNull(); }, 5000))
+    if (!QTest::qWaitFor([&getter] { return getter.isNull(); }, test_time::scaled(5000)))
         return {};
     return done.size() == 1 ? done.takeFirst() : QList<QVariant>();
 }

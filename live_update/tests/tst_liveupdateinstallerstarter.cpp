@@ -129,7 +129,7 @@ QString tst_LiveUpdateInstallerStarter::runStarter(const LiveUpdateInfo& info, Q
     QPointer<LiveUpdateDialog> dialog = m_impl->operatorConsoleUpdateDialog();
     QPointer<LiveUpdateInstallerStarter> starter = new LiveUpdateInstallerStarter(m_impl, m_setupFile, info);
     starter->startInstaller();
-    if (!QTest::qWaitFor([&starter] { return starter.isNull(); }, 30000))
+    if (!QTest::qWaitFor([&starter] { return starter.isNull(); }, test_time::scaled(30000)))
         return QStringLiteral("the starter did not end");
     QMessageBox* box = failureBox();
     if (!box)

@@ -34,9 +34,12 @@ run_installed() {
 }
 
 # The tenths of a second to wait for an installed program to show or end a
-# window: the sanitizers' build starts and ends several times slower.
+# window: the sanitizers' build starts and ends several times slower, and a
+# slow machine's suite stretches every wait by its time factor.
 patience_for() {
-    if grep -q __asan_init "$1"; then echo 1200; else echo "$2"; fi
+    local tenths="$2"
+    grep -q __asan_init "$1" && tenths=1200
+    echo $((tenths * ${TALVORA_TEST_TIME_FACTOR:-1}))
 }
 
 # The program prints "TalvoraConsole <version>" for --version.

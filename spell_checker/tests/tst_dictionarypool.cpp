@@ -86,7 +86,7 @@ void tst_DictionaryPool::findsBeforeTheLoadShareOnePlaceholderAndTask()
     QVERIFY(placeholder->createSuggestionList(QStringLiteral("helo")).isEmpty());
 
     m_gate.release();
-    QVERIFY(changed.wait());
+    QVERIFY(changed.wait(test_time::scaled(5000)));
     settleDictionaryPool();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(openedSessions(), 1);
@@ -112,7 +112,7 @@ void tst_DictionaryPool::clearDuringALoadAnnouncesTwice()
 
     // The running load still arrives and is kept.
     m_gate.release();
-    QVERIFY(changed.wait());
+    QVERIFY(changed.wait(test_time::scaled(5000)));
     settleDictionaryPool();
     QCOMPARE(changed.count(), 2);
     QVERIFY(!pool.find(SsceKey)->isWordValid(QStringLiteral("helo")));

@@ -114,10 +114,10 @@ void tst_SpellChecker::enablingMakesASessionAndAnnouncesIt()
     QSignalSpy configured(&checker, &SpellChecker::configured);
 
     save([](SpellCheckerConfig& config) { config.m_bDisableSpellChecker = false; });
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     QVERIFY(checker.isEnabled());
     QVERIFY(checker.isWordCorrect(QStringLiteral("helo")));
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     QVERIFY(!checker.isWordCorrect(QStringLiteral("helo")));
     QCOMPARE(checker.suggestionList(QStringLiteral("helo")), (QList<QString> { "hello", "well" }));
 
@@ -162,13 +162,13 @@ void tst_SpellChecker::loadedDictionaryIsAnnounced()
     SpellChecker checker(m_profile, nullptr);
     QSignalSpy configured(&checker, &SpellChecker::configured);
     QVERIFY(checker.isWordCorrect(QStringLiteral("teh")));
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     QCOMPARE(configured.count(), 1);
     // The second dictionary loads only once the first has rejected a word:
     // until it arrives, its placeholder takes the word.
     QVERIFY(checker.isWordCorrect(QStringLiteral("hello")));
     QVERIFY(checker.isWordCorrect(QStringLiteral("teh")));
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     QCOMPARE(configured.count(), 2);
     QVERIFY(!checker.isWordCorrect(QStringLiteral("teh")));
     QVERIFY(checker.isWordCorrect(QStringLiteral("tea")));

@@ -99,7 +99,7 @@ void tst_SpellCheckerSession::everyWordIsCorrectUntilTheDictionaryArrives()
     QVERIFY(session.isWordCorrect(QStringLiteral("helo")));
     QVERIFY(session.suggestionList(QStringLiteral("helo")).isEmpty());
 
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     QVERIFY(!session.isWordCorrect(QStringLiteral("helo")));
     QVERIFY(session.isWordCorrect(QStringLiteral("hello")));
     QVERIFY(session.suggestionList(QStringLiteral("helo")).contains(QStringLiteral("hello")));
@@ -276,7 +276,7 @@ void tst_SpellCheckerSession::deletingASessionDropsEveryDictionary()
     QCOMPARE(configured.count(), 1);
     // Dropped for every session: the placeholder answers until the load is back.
     QVERIFY(other.isWordCorrect(QStringLiteral("helo")));
-    QVERIFY(configured.wait());
+    QVERIFY(configured.wait(test_time::scaled(5000)));
     settleDictionaryPool();
     QVERIFY(!other.isWordCorrect(QStringLiteral("helo")));
     QCOMPARE(configured.count(), 2);

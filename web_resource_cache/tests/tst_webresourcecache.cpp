@@ -105,7 +105,7 @@ void tst_WebResourceCache::twoFetchesSendOneRequest()
 
     QVERIFY(cache->fetchWebResource(url, &first).isNull());
     QVERIFY(cache->fetchWebResource(url, &second).isNull());
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(test_time::scaled(5000)));
 
     QCOMPARE(loaded.count(), 1);
     const Loaded signal = loadedAt(loaded, 0);
@@ -135,7 +135,7 @@ void tst_WebResourceCache::aNeedyAskingTwiceIsListedOnce()
 
     cache->fetchWebResource(url, &needy);
     cache->fetchWebResource(url, &needy);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(test_time::scaled(5000)));
 
     QCOMPARE(loadedAt(loaded, 0).needies, QObjectList({ &needy }));
     QVERIFY(log.texts(QtCriticalMsg).isEmpty());
@@ -155,7 +155,7 @@ void tst_WebResourceCache::aDestroyedNeedyIsNotListed()
     cache->fetchWebResource(url, gone);
     cache->fetchWebResource(url, &staying);
     delete gone;
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(test_time::scaled(5000)));
 
     QCOMPARE(loadedAt(loaded, 0).needies, QObjectList({ &staying }));
     QCOMPARE(cache->fetchWebResource(url, &staying), QByteArray("kept"));
@@ -201,7 +201,7 @@ void tst_WebResourceCache::aFailureIsKept()
     LogCapture log;
 
     QVERIFY(cache->fetchWebResource(url, &needy).isNull());
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(test_time::scaled(5000)));
     QCOMPARE(loaded.count(), 1);
     const Loaded signal = loadedAt(loaded, 0);
     QCOMPARE(signal.url, url);
@@ -262,7 +262,7 @@ void tst_WebResourceCache::bodiesAreBounded()
     LogCapture log;
 
     cache->fetchWebResource(peer.url(), &needy);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(test_time::scaled(5000)));
 
     const QByteArray data = loadedAt(loaded, 0).data;
     if (expectedSize < 0) {

@@ -93,8 +93,8 @@ void tst_ExecutionMonitor::monitoredThreadFinishesAfterException()
     QTest::ignoreMessage(QtCriticalMsg, "std::exception: worker gave up");
     QMetaObject::invokeMethod(
         &worker, [] { throw std::runtime_error("worker gave up"); }, Qt::QueuedConnection);
-    QVERIFY(finished.wait(5000));
-    QVERIFY(thread.wait(5000));
+    QVERIFY(finished.wait(test_time::scaled(5000)));
+    QVERIFY(thread.wait(test_time::scaled(5000)));
 }
 
 void tst_ExecutionMonitor::causeTexts_data()

@@ -201,7 +201,7 @@ void tst_CaCertificateLoader::httpsToTheTestServiceNeedsItsCa()
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(service.webApiUrl() + QStringLiteral("/api/")))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(test_time::scaled(10000)));
     if (extraCa) {
         // The server was trusted: the request reached HTTP, which refuses it.
         QVERIFY2(reply->error() != QNetworkReply::SslHandshakeFailedError, qPrintable(reply->errorString()));

@@ -51,7 +51,7 @@ Outcome fetch(const QNetworkRequest& request, const QNetworkProxy& proxy = QNetw
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] { outcome.body += reply->readAll(); });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] { ++outcome.metaDataChanges; });
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!finished.wait(10000))
+    if (!finished.wait(test_time::scaled(10000)))
         return outcome;
     outcome.body += reply->readAll();
     outcome.error = int(reply->error());
@@ -390,7 +390,7 @@ void tst_LimitedHttpReply::postCarriesItsBodyAndHeaders()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("a=b&c=d")));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(test_time::scaled(5000)));
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->readAll(), QByteArray("ok"));
     const QByteArray head = peer.requestHeads().value(0);
@@ -409,7 +409,7 @@ void tst_LimitedHttpReply::refusedConnection()
     const QNetworkRequest request = limitedRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackPeer::closedPort())));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(test_time::scaled(5000)));
     QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(manager.lastErrors().size(), 2);
 }

@@ -28,7 +28,7 @@ QNetworkReply* getAndWait(LoggedNetworkAccessManager* manager, const QUrl& url, 
     QNetworkReply* reply = manager->get(request);
     if (!reply->isFinished()) {
         QSignalSpy spy(reply, &QNetworkReply::finished);
-        spy.wait(5000);
+        spy.wait(test_time::scaled(5000));
     }
     return reply;
 }

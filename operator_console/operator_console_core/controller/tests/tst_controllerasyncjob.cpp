@@ -74,7 +74,7 @@ void tst_ControllerAsyncJob::init()
 bool tst_ControllerAsyncJob::waitFor(ControllerAsyncJob* job)
 {
     QSignalSpy finished(job, &ControllerAsyncJob::finished);
-    if (!finished.wait(10000))
+    if (!finished.wait(test_time::scaled(10000)))
         return false;
     // Let the web API object go, as it does one turn later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

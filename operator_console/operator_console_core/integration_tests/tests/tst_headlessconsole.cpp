@@ -245,7 +245,7 @@ qint64 tst_HeadlessConsole::acceptedCall(HeadlessConsole* console, qint64 visito
     if (roomId == 0)
         return 0;
     Model* model = console->model();
-    if (!QTest::qWaitFor([&] { return model->roomPool->contains(roomId); }, 10000))
+    if (!QTest::qWaitFor([&] { return model->roomPool->contains(roomId); }, test_time::scaled(10000)))
         return 0;
     if (!console->controller()->acceptVisitorCall(roomId))
         return 0;
@@ -254,7 +254,7 @@ qint64 tst_HeadlessConsole::acceptedCall(HeadlessConsole* console, qint64 visito
             return control().get(accountPath(QStringLiteral("rooms/%1").arg(roomId))).toObject().value("accepted_by").toString()
                 == OperatorLogin;
         },
-        10000);
+        test_time::scaled(10000));
     return accepted ? roomId : 0;
 }
 
@@ -266,7 +266,7 @@ bool tst_HeadlessConsole::exchange(HeadlessConsole* console, qint64 roomId, qint
         // While the connection is not signed in the console keeps what the
         // operator typed; the operator sends it again once it is.
         const QString text = QStringLiteral("  operator line %1 & <i>  \n").arg(i);
-        if (!QTest::qWaitFor([&] { return console->controller()->sendTextMessageToChatServer(text, roomId); }, 60000)) {
+        if (!QTest::qWaitFor([&] { return console->controller()->sendTextMessageToChatServer(text, roomId); }, test_time::scaled(60000))) {
             qWarning() << "the console did not take operator line" << i;
             return false;
         }
@@ -483,7 +483,7 @@ void tst_HeadlessConsole::chatSurvivesFaults()
     }
     QVERIFY(exchange(console.get(), roomId, visitorId, 15, 5));
     if (lasting)
-        QVERIFY(QTest::qWaitFor([&] { return faultsCleared; }, faultMillis + 30000));
+        QVERIFY(QTest::qWaitFor([&] { return faultsCleared; }, test_time::scaled(faultMillis + 30000)));
     QTRY_COMPARE_WITH_TIMEOUT(console->network()->networkState(), NetworkState::LoggedIn, 30000);
     disconnect(lossWatch);
     QVERIFY(sentAtLoss >= 0);

@@ -124,7 +124,7 @@ void tst_Config::loginSetThroughTheProfileIsStoredInLowerCase()
     login.saveTo(profile);
 
     QCOMPARE(LoginConfig::getFrom(profile).companyLogin(), QStringLiteral("Acme"));
-    QVERIFY(updated.wait(1000));
+    QVERIFY(updated.wait(test_time::scaled(1000)));
     QCOMPARE(QSettings().value(QStringLiteral("profile/default/login/m_szCompanyLogin")).toString(), QStringLiteral("acme"));
 
     profile->reload(profile->configSections());

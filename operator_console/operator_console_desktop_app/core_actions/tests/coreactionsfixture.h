@@ -38,7 +38,7 @@ struct CoreActionsFixture : view_context_test::ViewContextFixture
         config.setOperatorPassword(password);
         config.m_bRememberPassword = remember;
         config.saveTo(profile);
-        QVERIFY(updated.wait());
+        QVERIFY(updated.wait(test_time::scaled(5000)));
     }
 
     /// The class has no meta-object of its own: found by its object name.

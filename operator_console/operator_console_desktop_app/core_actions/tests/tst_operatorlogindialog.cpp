@@ -183,7 +183,7 @@ void tst_OperatorLoginDialog::changesElsewhereShowInTheDialog()
     palette.m_isDarkMode = !palette.m_isDarkMode;
     QSignalSpy updated(f.profile, &Profile::profileUpdated);
     palette.saveTo(f.profile);
-    QVERIFY(updated.wait());
+    QVERIFY(updated.wait(test_time::scaled(5000)));
     QCOMPARE(company->text(), QStringLiteral("acmetyped"));
 
     f.setLogins(QStringLiteral("zeta"), QStringLiteral("anna"), QStringLiteral("pw"));

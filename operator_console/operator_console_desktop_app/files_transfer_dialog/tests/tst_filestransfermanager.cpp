@@ -137,7 +137,8 @@ qint64 tst_FilesTransferManager::makeRoom(const QString& name)
         return 0;
     const qint64 roomId = room.value(QStringLiteral("id")).toVariant().toLongLong();
     Model* model = m_context->model;
-    const bool known = QTest::qWaitFor([model, roomId] { return model->roomPool->findRoomByRoomId(roomId) != nullptr; }, 10000);
+    const bool known
+        = QTest::qWaitFor([model, roomId] { return model->roomPool->findRoomByRoomId(roomId) != nullptr; }, test_time::scaled(10000));
     return known ? roomId : 0;
 }
 

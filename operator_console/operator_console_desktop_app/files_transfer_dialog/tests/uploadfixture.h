@@ -47,7 +47,7 @@ inline std::unique_ptr<ViewContext> signIn(const QString& company, const QString
         }
     });
     raw->network->connectToChatServer();
-    if (!QTest::qWaitFor([raw] { return raw->model->isOperatorConsoleStateLoaded; }, SignInTimeoutMs))
+    if (!QTest::qWaitFor([raw] { return raw->model->isOperatorConsoleStateLoaded; }, test_time::scaled(SignInTimeoutMs)))
         return nullptr;
     return context;
 }

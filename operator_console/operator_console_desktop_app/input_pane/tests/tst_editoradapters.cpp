@@ -73,7 +73,7 @@ void tst_EditorAdapters::updatedOnlyWhenTheEditorsSettingsChange()
     }
     // The profile announces a change on the next turn of the event loop.
     if (updated)
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(test_time::scaled(5000)));
     QCoreApplication::processEvents();
     QCOMPARE(spy.size(), updated ? 1 : 0);
 }
@@ -120,11 +120,11 @@ void tst_EditorAdapters::layoutDirectionIsStoredInTheProfile()
     config.setLayoutDirection(Qt::RightToLeft);
     QVERIFY(RegionalConfig::getFrom(profile).m_bUseRTL);
     QCOMPARE(config.layoutDirection(), Qt::RightToLeft);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(test_time::scaled(5000)));
 
     config.setLayoutDirection(Qt::LeftToRight);
     QCOMPARE(config.layoutDirection(), Qt::LeftToRight);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(test_time::scaled(5000)));
     QCOMPARE(spy.size(), 2);
 }
 

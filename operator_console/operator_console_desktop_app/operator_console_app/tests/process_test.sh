@@ -4,6 +4,8 @@
 # Usage: process_test.sh <TalvoraConsole>
 set -uo pipefail
 console="$1"
+# Waits are margins, stretched on a slow machine by the suite's time factor.
+factor="${TALVORA_TEST_TIME_FACTOR:-1}"
 work="$(mktemp -d)"
 first=""
 cleanup() {
@@ -44,7 +46,7 @@ expect_exit() {
 
 window_named() {
     local pattern="$1" id
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 $((200 * factor))); do
         id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -53,7 +55,7 @@ window_named() {
 }
 
 window_gone() {
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 $((200 * factor))); do
         xdotool search --onlyvisible --name "$1" > /dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -61,7 +63,7 @@ window_gone() {
 }
 
 wait_for_end() {
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 $((150 * factor))); do
         kill -0 "$1" 2>/dev/null || return 0
         sleep 0.1
     done
@@ -85,7 +87,7 @@ xdotool getwindowgeometry "$window" | grep -q "Geometry: 1365x800" \
     || fail "the first window is not 1024 x 600 dip: $(xdotool getwindowgeometry "$window")"
 
 # A second start hands over to the first and ends; the first says so.
-timeout 30 "$console" > "$work/second.log" 2>&1
+timeout $((30 * factor)) "$console" > "$work/second.log" 2>&1
 code=$?
 [ "$code" -eq 0 ] || fail "the second start exited with $code"
 grep -q "qt\\.core\\." "$work/second.log" && fail "the second start warned"

@@ -5,6 +5,10 @@
 # Usage: signin_test.sh <repository root> <TalvoraConsole> <talvora_seed_profile>
 set -uo pipefail
 root="$1" console="$2" seed="$3"
+# Waits are margins, stretched on a slow machine by the suite's time factor.
+factor="${TALVORA_TEST_TIME_FACTOR:-1}"
+# The interpreter the build found (the test service and the checks of its answers).
+python="${TALVORA_PYTHON3:-python3}"
 work="$(mktemp -d)"
 service="" app=""
 cleanup() {
@@ -34,7 +38,7 @@ fail() {
 
 window_named() {
     local id
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 $((300 * factor))); do
         id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -43,25 +47,25 @@ window_named() {
 }
 
 control() { # method path [json]
-    python3 - "$control_url" "$@" <<'PY'
-import json, sys, urllib.request
+    "$python" - "$control_url" "$@" <<'PY'
+import json, os, sys, urllib.request
 base, method, path = sys.argv[1:4]
 data = sys.argv[4].encode() if len(sys.argv) > 4 else None
 request = urllib.request.Request(base + path, data=data, method=method, headers={"Content-Type": "application/json"})
-print(urllib.request.urlopen(request, timeout=10).read().decode())
+print(urllib.request.urlopen(request, timeout=10 * int(os.environ.get("TALVORA_TEST_TIME_FACTOR", "1"))).read().decode())
 PY
 }
 
 mkfifo "$work/service-in" "$work/service-out"
-(cd "$root" && exec python3 -m test_service --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
+(cd "$root" && exec "$python" -m test_service --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
 service=$!
 exec 3> "$work/service-in"
 exec 4< "$work/service-out"
-IFS= read -r -t 60 info <&4 || fail "the test service did not start"
-control_url="$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["control_url"])' "$info")"
+IFS= read -r -t $((60 * factor)) info <&4 || fail "the test service did not start"
+control_url="$("$python" -c 'import json, sys; print(json.loads(sys.argv[1])["control_url"])' "$info")"
 while IFS= read -r assignment; do
     export "${assignment?}"
-done < <(python3 -c 'import json, sys; [print("%s=%s" % kv) for kv in json.loads(sys.argv[1])["env"].items()]' "$info")
+done < <("$python" -c 'import json, sys; [print("%s=%s" % kv) for kv in json.loads(sys.argv[1])["env"].items()]' "$info")
 control POST /control/accounts \
     "{\"company\": \"acme\", \"operators\": [{\"login\": \"op\", \"password\": \"$password\", \"nickname\": \"Op\"}]}" > /dev/null \
     || fail "the account was not made"
@@ -76,7 +80,8 @@ window="$(window_named '^op - acme - Offline')" || fail "no window titled 'op - 
 # No window manager here: give the window the keyboard as a click would.
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+shift+l
-sleep 1
+# Time for the login dialog to open and take the keyboard.
+sleep "$factor"
 # The dialog opens on the account field; the password comes two fields later.
 xdotool key --window "$window" Tab Tab
 xdotool type --window "$window" --delay 20 "$password"
@@ -84,7 +89,7 @@ xdotool key --window "$window" Return
 window_named '^op - acme - Online' > /dev/null || fail "the console did not sign in"
 
 sent="$(control GET /control/sent)"
-python3 - "$sent" <<'PY' || fail "no OPLOGIN over HTTPS: $sent"
+"$python" - "$sent" <<'PY' || fail "no OPLOGIN over HTTPS: $sent"
 import json, sys
 commands = [c for c in json.loads(sys.argv[1])["items"] if c.get("kind") == "command" and c.get("name") == "OPLOGIN"]
 sys.exit(0 if commands and all(c.get("scheme") == "https" for c in commands) else 1)
@@ -94,12 +99,12 @@ xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+shift+l
 window_named '^op - acme - Offline' > /dev/null || fail "the console did not sign out"
 sent="$(control GET /control/sent)"
-python3 -c 'import json, sys; sys.exit(0 if any(c.get("name") == "OPLOGOUT" for c in json.loads(sys.argv[1])["items"]) else 1)' "$sent" \
+"$python" -c 'import json, sys; sys.exit(0 if any(c.get("name") == "OPLOGOUT" for c in json.loads(sys.argv[1])["items"]) else 1)' "$sent" \
     || fail "no OPLOGOUT: $sent"
 
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+q
-for _ in $(seq 1 150); do
+for _ in $(seq 1 $((150 * factor))); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done
@@ -110,7 +115,7 @@ app=""
 [ "$code" -eq 0 ] || fail "the console ended with $code after Ctrl+Q"
 
 violations="$(control GET /control/violations)"
-[ "$(python3 -c 'import json, sys; print(len(json.loads(sys.argv[1])["items"]))' "$violations")" = 0 ] || fail "violations: $violations"
+[ "$("$python" -c 'import json, sys; print(len(json.loads(sys.argv[1])["items"]))' "$violations")" = 0 ] || fail "violations: $violations"
 # The whole log was written (to standard error, debug lines included, as the profile asks), so its silence on
 # the password means something.
 grep -q "Network state transition from" "$work/console.log" || fail "the console logged nothing"

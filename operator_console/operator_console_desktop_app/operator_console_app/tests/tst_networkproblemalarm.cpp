@@ -149,7 +149,7 @@ void tst_NetworkProblemAlarm::problemOfTheConnection()
         QVERIFY(m_played.isEmpty());
         return;
     }
-    QVERIFY(occurred.wait());
+    QVERIFY(occurred.wait(test_time::scaled(5000)));
     QCOMPARE(int(watcher->networkProblemType().value()), problem);
     // Once per period while it lasts.
     QTRY_VERIFY(m_played.size() >= 3);
@@ -194,7 +194,7 @@ void tst_NetworkProblemAlarm::theEarlierDeadlineWins()
     network->setState(NetworkState::Reconnecting);
     QVERIFY(delay->remainingTime() < NotOnlineDelay / 2);
     QSignalSpy occurred(watcher, &NetworkProblemWatcher::networkProblemOccurred);
-    QVERIFY(occurred.wait());
+    QVERIFY(occurred.wait(test_time::scaled(5000)));
     // What counts is the problem at the deadline.
     QCOMPARE(watcher->networkProblemType(), NetworkProblemType::NotOnline);
     QTRY_VERIFY(!m_played.isEmpty());

@@ -96,7 +96,7 @@ void tst_AcceptCallButton::callingButtonsBlinkTogether()
     QSet<QRgb> seen;
     QSignalSpy blinks(style, &MButtonStyleBase::changed);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(blinks.wait(2000));
+        QVERIFY(blinks.wait(test_time::scaled(2000)));
         // One style for all: both buttons always show the same colour.
         QCOMPARE(style->bgColor(first), style->bgColor(second));
         seen.insert(style->bgColor(first).rgba());

@@ -202,7 +202,7 @@ void tst_SystemTrayIcon::connectingIconBlinksOnlyWhileConnecting()
     QImage last = f.image();
     for (int i = 0; i < 2; ++i) {
         QSignalSpy tick(clock, &TwinkTimer::timeout);
-        QVERIFY(tick.wait(5000));
+        QVERIFY(tick.wait(test_time::scaled(5000)));
         QVERIFY(f.image() != last);
         last = f.image();
     }

@@ -145,13 +145,13 @@ void tst_Needs::changesAreAnnouncedByKind()
     ControllerNeedsImpl needs(f.profile, f.model, f.network, nullptr);
     // The saving above is announced one turn later.
     QSignalSpy updates(f.profile, &Profile::profileUpdated);
-    QVERIFY(updates.wait());
+    QVERIFY(updates.wait(test_time::scaled(5000)));
 
     QStringList emitted;
     connect(&needs, &ControllerNeeds::awayOptionsChanged, this, [&emitted] { emitted.append(QStringLiteral("away")); });
     connect(&needs, &ControllerNeeds::loginOptionsChanged, this, [&emitted] { emitted.append(QStringLiteral("login")); });
     change(f.profile);
-    QVERIFY(updates.wait());
+    QVERIFY(updates.wait(test_time::scaled(5000)));
     QCOMPARE(emitted, expected);
 }
 

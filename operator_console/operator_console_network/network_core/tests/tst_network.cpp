@@ -609,7 +609,7 @@ void tst_Network::oversizedInputIsDroppedAndTheStreamGoesOn()
     const LoopCost cost;
     QVERIFY(push({ QJsonObject { { "flood", QJsonObject { { "bytes", bytes }, { "as", shape } } } },
         serverEvent(QStringLiteral("AfterFloodEvent")) }));
-    QVERIFY(runEventLoopUntil([&] { return harness.count(QStringLiteral("AfterFloodEvent")) == 1; }, 120000));
+    QVERIFY(runEventLoopUntil([&] { return harness.count(QStringLiteral("AfterFloodEvent")) == 1; }, test_time::scaled(120000)));
     cost.print(QStringLiteral("%1 of %2 bytes").arg(shape).arg(bytes));
 
     QCOMPARE(harness.count(QStringLiteral("FloodEvent")), 0);
@@ -669,7 +669,7 @@ void tst_Network::hostileRepliesCostLittleAndEnd()
     runEventLoopUntil([] { return false; }, 6000);
     // The sanitizers' build fills a reply to its limit several times slower.
     if (BuiltWithAddressSanitizer)
-        runEventLoopUntil(refused, 60000);
+        runEventLoopUntil(refused, test_time::scaled(60000));
     writer.stop();
     cost.print(QString::fromLatin1(QTest::currentDataTag()));
     // Each reply is cut off at its limit: bounds with generous margins, the
@@ -714,8 +714,8 @@ void tst_Network::hostileDispatchAnswerIsABadAnswer()
     const LoopCost cost;
     harness.network->connectToChatServer();
     // Every host's answer is refused: no chat web, and a retry after a while.
-    QVERIFY2(runEventLoopUntil([&] { return log.countLinesContaining(refusal) >= 1; }, 30000), qPrintable(refusal));
-    QVERIFY(runEventLoopUntil([&] { return harness.states().contains(NetworkState::TemporaryFailureOffline); }, 20000));
+    QVERIFY2(runEventLoopUntil([&] { return log.countLinesContaining(refusal) >= 1; }, test_time::scaled(30000)), qPrintable(refusal));
+    QVERIFY(runEventLoopUntil([&] { return harness.states().contains(NetworkState::TemporaryFailureOffline); }, test_time::scaled(20000)));
     cost.print(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(!harness.states().contains(NetworkState::Connecting));
     if (LoopCost::boundsApply()) {

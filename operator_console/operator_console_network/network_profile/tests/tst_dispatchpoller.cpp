@@ -77,7 +77,7 @@ void tst_DispatchPoller::laterCyclesSendTheHeldSerialVersionId()
     QCOMPARE(poller.pollTimer().interval(), NetworkProfileIntervals::DispatchPollBeforeFirstAnswerMillis);
     QCOMPARE(needs.requestTimes.size(), 5); // all five at once
     NetworkProfileIntervals::setTimeScale(0.02); // the next cycle 1.2 s after the first flush
-    QVERIFY(flushes.wait(5000));
+    QVERIFY(flushes.wait(test_time::scaled(5000)));
     QCOMPARE(int(poller.dispatchResponseDepot()->dispatchResponse()->m_type),
         int(unavailable ? DispatchResponse::TypeServerUnavailableErrorConfig : DispatchResponse::TypeNetworkProfileConfig));
     const int sentBeforeFlush = needs.requestTimes.size();
@@ -108,7 +108,7 @@ void tst_DispatchPoller::onlyTheIpv4EntryNamesAnotherHost()
     LogCapture log;
     poller.start();
     // The IPv4 entry answers only with the second host's name; five answers flush at once.
-    QVERIFY(flushes.wait(5000));
+    QVERIFY(flushes.wait(test_time::scaled(5000)));
     QCOMPARE(needs.answerTimes.size(), 5);
     QVERIFY(!log.anyLineContains(QStringLiteral("No networkRequestId"))); // every request carries an id
     QVERIFY(log.texts(QtCriticalMsg).isEmpty());

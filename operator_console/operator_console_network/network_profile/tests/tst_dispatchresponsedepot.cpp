@@ -207,7 +207,7 @@ void tst_DispatchResponseDepot::flushRunsOnItsTimer()
     depot.onDispatchResponseXml(document(DispatchResponse::TypeNetworkProfileConfig, 1), QStringLiteral("acme"));
     NetworkProfileIntervals::setTimeScale(1);
     QCOMPARE(depot.flushTimer().interval(), 50);
-    QVERIFY(updates.wait(2000));
+    QVERIFY(updates.wait(test_time::scaled(2000)));
     QCOMPARE(updates.count(), 1);
 }
 

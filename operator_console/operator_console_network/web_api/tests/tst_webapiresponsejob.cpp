@@ -76,7 +76,7 @@ void tst_WebApiResponseJob::errorText()
     QVERIFY(!job.isFinished());
     QCOMPARE(job.networkError(), QNetworkReply::NoError);
 
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(test_time::scaled(10000)));
     QCOMPARE(finished.size(), 1);
     QVERIFY(job.isFinished());
     QCOMPARE(int(job.networkError()), expectedError);
@@ -103,7 +103,7 @@ void tst_WebApiResponseJob::refusedConnectionGivesTheNetworkText()
         manager.post(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))), QByteArray()));
     WebApiResponseJob job(reply.get());
     QSignalSpy finished(&job, &WebApiResponseJob::finished);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(test_time::scaled(10000)));
     QCOMPARE(job.networkError(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(job.errorString(), reply->errorString());
 }

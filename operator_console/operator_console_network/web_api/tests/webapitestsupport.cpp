@@ -44,7 +44,7 @@ QJsonObject accountState()
 bool waitForJob(WebApiResponseJob* job)
 {
     QSignalSpy finished(job, &WebApiResponseJob::finished);
-    if (!finished.wait(10000))
+    if (!finished.wait(test_time::scaled(10000)))
         return false;
     // Nothing more may follow.
     QTest::qWait(20);

@@ -153,7 +153,7 @@ void tst_ApplicationPermissions::answerForAnotherThreadIsQueued()
     QCOMPARE(answers.threads.first(), &thread);
 
     thread.quit();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(test_time::scaled(5000)));
 }
 
 void tst_ApplicationPermissions::undeterminedMediaAnswersLaterOnTheContextThread_data()

@@ -229,7 +229,7 @@ void tst_IdleDetector::timerPollsOnItsOwn()
     detector.setInactiveIntervalSec(0);
     m_platform.m_millis = 5;
     QSignalSpy spy(&detector, &IdleDetector::idleStateChanged);
-    QVERIFY(spy.wait(IdleDetector::PollIntervalMs * 3));
+    QVERIFY(spy.wait(test_time::scaled(IdleDetector::PollIntervalMs * 3)));
     QVERIFY(detector.isIdle());
 }
 

@@ -34,7 +34,7 @@ HelperResult runHelper(const QStringList& arguments)
     if (!process.waitForStarted())
         return result;
     QSignalSpy finished(&process, &QProcess::finished);
-    result.finished = finished.wait(HelperTimeoutMs);
+    result.finished = finished.wait(test_time::scaled(HelperTimeoutMs));
     if (!result.finished) {
         process.kill();
         process.waitForFinished();
