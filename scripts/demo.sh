@@ -21,9 +21,14 @@ for argument in "$@"; do
 done
 
 "$here/scripts/setup-deps.sh"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source "$here/scripts/build-settings.sh"
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" "${talvora_configure_flags[@]}"
 cmake --build "$build" --target TalvoraConsole talvora_seed_profile --parallel "$(nproc)"
+
+# Debian's interpreter, which setup-deps installs, where it is: a version
+# manager's wrapper in front of it on the PATH can take seconds to start.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 work="$(mktemp -d)" # mode 0700
 service=""
@@ -45,7 +50,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # The service prints one JSON line (its addresses and the demo account), then runs
 # until its standard input ends.
 mkfifo "$work/service-in" "$work/service-out"
-(cd "$here" && exec python3 -m test_service --demo --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
+(cd "$here" && exec "$python" -m test_service --demo --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
 service=$!
 exec 3> "$work/service-in"
 exec 4< "$work/service-out"
@@ -54,13 +59,25 @@ if ! IFS= read -r -t 60 info <&4; then
     cat "$work/service.log" >&2
     exit 1
 fi
-field() { python3 -c 'import json, sys; d = json.loads(sys.argv[1]); print(eval(sys.argv[2], {}, {"d": d}))' "$info" "$1"; }
-while IFS= read -r assignment; do
-    export "${assignment?}"
-done < <(python3 -c 'import json, sys; [print("%s=%s" % kv) for kv in json.loads(sys.argv[1])["env"].items()]' "$info")
-company="$(field 'd["demo"]["company"]')"
-login="$(field 'd["demo"]["operator_login"]')"
-password="$(field 'd["demo"]["password"]')"
+# One interpreter reads the line: the service's variables (NAME=value), then
+# the demo account's company, operator login and password, one a line.
+{
+    while IFS= read -r assignment && [ -n "$assignment" ]; do
+        export "${assignment?}"
+    done
+    IFS= read -r company
+    IFS= read -r login
+    IFS= read -r password
+} < <("$python" -c '
+import json, sys
+d = json.loads(sys.argv[1])
+for name, value in d["env"].items():
+    print("%s=%s" % (name, value))
+print()
+print(d["demo"]["company"])
+print(d["demo"]["operator_login"])
+print(d["demo"]["password"])
+' "$info")
 echo "Demo account: $company, operator $login (password kept in a private Secret Service)"
 
 # Inside a private session bus: a keyring of its own, the profile, then the console.

@@ -9,7 +9,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_PACKAGE_BUILD_DIR:-$here/build-package}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+source "$here/scripts/build-settings.sh"
 
 # dpkg-buildflags and dpkg-shlibdeps come with dpkg-dev.
 "$here/scripts/setup-deps.sh" dpkg-dev lintian

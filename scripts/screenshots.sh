@@ -5,9 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_BUILD_DIR:-$here/build}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+source "$here/scripts/build-settings.sh"
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" "${talvora_configure_flags[@]}"
 cmake --build "$build" --target screenshot_gallery --parallel "$(nproc)"
 rm -rf "$build/screenshots"
 home="$(mktemp -d)"
