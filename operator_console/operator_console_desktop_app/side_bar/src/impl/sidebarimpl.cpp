@@ -37,8 +37,9 @@ SideBarScrollArea::SideBarScrollArea(QWidget* parent)
 
 bool SideBarScrollArea::event(QEvent* event)
 {
+    // A hidden area can be sized -1 wide before it is first laid out.
     if (event->type() == QEvent::Resize && widget() != nullptr)
-        widget()->setFixedWidth(width());
+        widget()->setFixedWidth(std::max(0, width()));
     return QScrollArea::event(event);
 }
 
