@@ -132,6 +132,14 @@ void MButton::setClickOnPress(bool clickOnPress)
     m_watcher->setLeftMouseButtonClickOnPressEnabled(clickOnPress);
 }
 
+void MButton::setDestructive(bool destructive)
+{
+    if (m_destructive == destructive)
+        return;
+    m_destructive = destructive;
+    update();
+}
+
 void MButton::setFocusLater()
 {
     QTimer::singleShot(0, this, [this] { setFocus(); });

@@ -43,6 +43,10 @@ public:
     /// The button's own icon, else the bound action's.
     SvgIcon displayedIcon() const;
     void setClickOnPress(bool clickOnPress);
+    /// An action that destroys something (Delete) reads in red and is never
+    /// drawn as the default, so Return does not pick it unless it has focus.
+    void setDestructive(bool destructive);
+    bool isDestructive() const { return m_destructive; }
     void setFocusLater();
     MouseClickWatcher* mouseClickWatcher() const { return m_watcher; }
 
@@ -107,6 +111,7 @@ private:
     QPointer<QAction> m_action;
     bool m_useActionText = false;
     bool m_actionTextShown = true;
+    bool m_destructive = false;
 };
 
 /// Builds the image an MButton paints.

@@ -19,13 +19,26 @@ bool isHovered(const MButton* button)
 
 MButtonState stateOf(const MButton* button)
 {
-    return MButtonState { !isDisabled(button), isHovered(button), button->isDown(), button->isChecked(), button->isDefault() };
+    return MButtonState { !isDisabled(button), isHovered(button), button->isDown(), button->isChecked(), button->isDefault(),
+        button->isDestructive() };
 }
 
 // Disabled text that still reads (3:1), not the faint text(5).
 QColor disabledText(const MPalette* palette)
 {
     return palette->qpalette().color(QPalette::Disabled, QPalette::ButtonText);
+}
+
+bool isFilledDefault(const MButtonState& state)
+{
+    return state.isDefault && !state.destructive;
+}
+
+// The red of destructive menu entries, readable on the button's surface.
+QColor destructiveText(const MPalette* palette, const QColor& surface)
+{
+    const QColor red = palette->isDark() ? QColor(0xFF, 0, 0) : QColor(0xD0, 0, 0);
+    return ColorUtil::withContrast(red, surface, 4.5);
 }
 
 // The selection colour, on which white text reads.
@@ -65,6 +78,8 @@ QColor MButtonStyleBase::framedTextColor(const MPalette* palette, const MButtonS
 {
     if (!state.enabled)
         return disabledText(palette);
+    if (state.destructive)
+        return destructiveText(palette, framedBgColor(palette, state));
     if (state.isDefault)
         return QColor(255, 255, 255);
     return state.hovered ? palette->text(0) : palette->text(1);
@@ -72,7 +87,7 @@ QColor MButtonStyleBase::framedTextColor(const MPalette* palette, const MButtonS
 
 QColor MButtonStyleBase::framedBorderColor(const MPalette* palette, const MButtonState& state)
 {
-    if (state.enabled && state.isDefault)
+    if (state.enabled && isFilledDefault(state))
         return selection(palette);
     QColor color = framedTextColor(palette, state);
     color.setAlpha(color.alpha() / 2);
@@ -85,7 +100,7 @@ QColor MButtonStyleBase::framedBgColor(const MPalette* palette, const MButtonSta
     if (!state.enabled)
         return dark ? palette->bg(2) : palette->bg(1);
     const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
-    QColor color = state.isDefault ? selection(palette) : dark ? palette->bg(3) : palette->bg(2);
+    QColor color = isFilledDefault(state) ? selection(palette) : dark ? palette->bg(3) : palette->bg(2);
     for (bool on : { state.checked, state.hovered, state.down }) {
         if (on)
             color = ColorUtil::combineColors(color, overlay);

@@ -18,6 +18,8 @@ struct MButtonState
     bool checked = false;
     /// The default button of its window, which Return clicks.
     bool isDefault = false;
+    /// Drawn in red and never filled as the default.
+    bool destructive = false;
 };
 
 /// The look of an MButton: a framed, filled button. Subclasses change colours

@@ -160,7 +160,8 @@ void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
     m_buttons.clear();
     delete m_buttonsLayout;
     m_buttonsLayout = new QHBoxLayout;
-    m_buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    // The answers stand apart from the question they answer.
+    m_buttonsLayout->setContentsMargins(0, buttons.isEmpty() ? 0 : DpiInfo(this).dipToLogicalY(8), 0, 0);
     m_buttonsLayout->setSpacing(DpiInfo(this).dipToLogicalY(12));
     m_buttonsLayout->addStretch();
     for (QPushButton* button : buttons) {
@@ -168,9 +169,13 @@ void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
         m_buttons.append(button);
         m_buttonsLayout->addWidget(button);
     }
-    // Boxes list their action first (Unblock, Delete, Yes, Restart Now): it
-    // stands out as the default against Cancel unless the box chose another.
-    if (!buttons.isEmpty() && std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* button) { return button->isDefault(); }))
+    // Boxes list their action first (Unblock, Yes, Restart Now): it stands
+    // out as the default against Cancel unless the box chose another, or the
+    // action destroys something and waits for a deliberate click.
+    const auto* first = buttons.isEmpty() ? nullptr : qobject_cast<const MButton*>(buttons.first());
+    const bool destructive = first != nullptr && first->isDestructive();
+    if (!buttons.isEmpty() && !destructive
+        && std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* button) { return button->isDefault(); }))
         buttons.first()->setDefault(true);
     m_buttonsLayout->addStretch();
     m_mainLayout->addLayout(m_buttonsLayout);

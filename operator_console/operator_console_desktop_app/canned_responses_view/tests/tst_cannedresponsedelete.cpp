@@ -127,6 +127,13 @@ void tst_CannedResponseDelete::cancelSendsNothing()
     QCOMPARE(DeleteFixture::textOf(box), QStringLiteral("Do you really want to delete this canned response?"));
     QCOMPARE(DeleteFixture::buttonsOf(box), (QStringList { "Delete", "Cancel" }));
     QPointer<OverlayWidget> overlay = DeleteFixture::overlayOf(box);
+    // Deleting is never the answer Return gives by itself.
+    auto* remove = box->findChild<MButton*>(QStringLiteral("DeleteButton"));
+    QVERIFY(remove->isDestructive());
+    QVERIFY(!remove->isDefault());
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::qWait(100);
+    QCOMPARE(f.confirmation(), box);
     box->findChild<MButton*>(QStringLiteral("CancelButton"))->click();
     QTRY_VERIFY(overlay.isNull());
     QTest::qWait(100);

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void becomingTheDefaultRepaintsItFilled();
     void cursorFollowsTheStyle();
     void colours();
+    void destructiveReadsRedAndIsNeverFilled_data();
+    void destructiveReadsRedAndIsNeverFilled();
     void monochromeIconTakesTheTextColour();
     void boundToACheckableAction();
     void cancelledActionClick();
@@ -472,6 +474,49 @@ void tst_MButton::earlierLooksComeBackAsIfBuiltAfresh_data()
     QTest::newRow("checked") << "checked";
     QTest::newRow("light style") << "style";
     QTest::newRow("disabled") << "disabled";
+}
+
+void tst_MButton::destructiveReadsRedAndIsNeverFilled_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<bool>("hovered");
+    for (bool dark : { false, true }) {
+        for (bool isDefault : { false, true }) {
+            for (bool hovered : { false, true }) {
+                QTest::addRow("%s%s%s", dark ? "dark" : "light", isDefault ? ", default" : "", hovered ? ", hovered" : "")
+                    << dark << isDefault << hovered;
+            }
+        }
+    }
+}
+
+void tst_MButton::destructiveReadsRedAndIsNeverFilled()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, isDefault);
+    QFETCH(bool, hovered);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(m_window);
+    auto* plain = new MButton(QStringLiteral("Cancel"), m_window);
+    auto* remove = new MButton(QStringLiteral("Delete"), m_window);
+    remove->setDestructive(true);
+    // A dialog that makes its focused button the default must not fill it.
+    remove->setDefault(isDefault);
+    plain->setAttribute(Qt::WA_UnderMouse, hovered);
+    remove->setAttribute(Qt::WA_UnderMouse, hovered);
+    const MButtonStyleBase* style = MButtonStyleBase::global();
+
+    QCOMPARE(style->bgColor(remove), style->bgColor(plain));
+    const QColor text = style->textColor(remove);
+    QVERIFY2(text.red() > 2 * text.green() && text.red() > 2 * text.blue(), qPrintable(text.name()));
+    QVERIFY2(ColorUtil::contrastRatio(text, style->bgColor(remove)) >= 4.5, qPrintable(text.name()));
+
+    remove->setEnabled(false);
+    plain->setEnabled(false);
+    QCOMPARE(style->textColor(remove), style->textColor(plain));
 }
 
 void tst_MButton::earlierLooksComeBackAsIfBuiltAfresh()

@@ -172,6 +172,13 @@ void tst_MMessageBox::theActionStandsOutAsTheDefault()
     box.setButtons({ stay, leave });
     QVERIFY(!stay->isDefault());
     QVERIFY(leave->isDefault());
+    // A destructive action waits for a click: no button answers Return.
+    auto* destroy = new MButton(QStringLiteral("Delete"), nullptr);
+    destroy->setDestructive(true);
+    auto* keep = new MButton(QStringLiteral("Cancel"), nullptr);
+    box.setButtons({ destroy, keep });
+    QVERIFY(!destroy->isDefault());
+    QVERIFY(!keep->isDefault());
 }
 
 void tst_MMessageBox::htmlCarriesTheLinkColour()

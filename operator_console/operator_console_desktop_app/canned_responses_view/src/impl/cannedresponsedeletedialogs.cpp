@@ -18,6 +18,7 @@ CannedResponseDeleteConfirmDialog::CannedResponseDeleteConfirmDialog(
     setObjectName(QStringLiteral("CannedResponseDeleteConfirmDialog"));
     setHtml(Msg::deleting_canned_response_confirmation().toHtmlEscaped());
     MButton* remove = createBoxButton(TrCommon::del(), "DeleteButton", this);
+    remove->setDestructive(true);
     connect(remove, &QAbstractButton::clicked, this, &CannedResponseDeleteConfirmDialog::onDeleteButtonClicked);
     MButton* cancel = createBoxButton(TrCommon::cancel(), "CancelButton", this);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);
