@@ -35,6 +35,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -135,6 +136,7 @@ private Q_SLOTS:
     void outsideTextStaysLiteral_data();
     void outsideTextStaysLiteral();
     void captionsInTheDisplayLanguage();
+    void wrappedLinesContinueUnderTheirStart();
 
 private:
     ErrorReportDialogImpl* createDialog(const QUrl& submitUrl, const QString& initialText = InitialText);
@@ -536,6 +538,27 @@ void tst_ErrorReportDialog::captionsInTheDisplayLanguage()
     QVERIFY(m_dialog->windowTitle() != QLatin1String("Error Report"));
     QVERIFY(child<QLabel>("headerWidget")->text().contains(Msg::help_us_improve_tv_live_chat_for_you()));
     QCOMPARE(child<MButton>("saveAsButton")->text(), Msg::save_as());
+}
+
+void tst_ErrorReportDialog::wrappedLinesContinueUnderTheirStart()
+{
+    const QString frame
+        = QStringLiteral("#2  0x00007f3a1d2c0a44 in QStyledItemDelegate::initStyleOption(QStyleOptionViewItem*, QModelIndex const&) const");
+    const QString text = frame + QStringLiteral("\n#3  0x00007f3a1d2c1b07\n");
+    ErrorReportEditWidget edit(text, nullptr);
+    edit.resize(300, 400);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    auto* field = edit.findChild<QTextEdit*>(QStringLiteral("reportField"));
+    const QTextBlock first = field->document()->firstBlock();
+    QVERIFY(first.layout()->lineCount() > 1);
+    const qreal start = first.layout()->lineAt(0).x();
+    QVERIFY2(first.layout()->lineAt(1).x() > start, qPrintable(QString::number(first.layout()->lineAt(1).x())));
+    // The next line starts where the first one did.
+    QCOMPARE(first.next().layout()->lineAt(0).x(), start);
+    // Only the layout: what is saved, copied and sent is the text as given.
+    QCOMPARE(edit.errorReportText(), text);
+    QVERIFY(!field->document()->isUndoAvailable());
 }
 
 TALVORA_TEST_CLASS(tst_ErrorReportDialog)

@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -42,11 +44,23 @@ ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* paren
     m_reportField->setLineWrapMode(QTextEdit::WidgetWidth);
     // Call stacks and the columns of the system information line up.
     m_reportField->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_reportField->setTabStopDistance(m_reportField->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
+    const qreal indent = m_reportField->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4;
+    m_reportField->setTabStopDistance(indent);
     m_reportField->setAcceptRichText(false);
     // Always plain: logs and crash texts carry visitors' words, which must
     // neither render as markup nor lose their "<...>" and line breaks.
     m_reportField->setPlainText(text);
+    // A line too long for the field (a stack frame with its arguments)
+    // continues indented under its own start, not at the margin where the
+    // next line starts. Only the layout changes, not the text.
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(indent);
+    hanging.setTextIndent(-indent);
+    QTextCursor all(m_reportField->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(hanging);
+    m_reportField->document()->clearUndoRedoStacks();
+    m_reportField->document()->setModified(false);
     m_saveAsButton->setToolTip(Msg::save_as());
     m_copyToClipboardButton->setToolTip(Msg::copy_to_clipboard());
 
