@@ -358,6 +358,7 @@ void tst_ErrorReportDialog::submissionShowsItsResult()
                  + QStringLiteral("' href='https://support.example/chat?source=error_report'>support chat</a>.")),
         qPrintable(html));
 
+    QVERIFY(child<MButton>("okButton")->isDefault());
     // "Ok" ends the dialog, which goes with it.
     QSignalSpy accepted(m_dialog.data(), &QDialog::accepted);
     widget_input::click(child<MButton>("okButton"));

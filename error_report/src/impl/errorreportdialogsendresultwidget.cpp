@@ -33,6 +33,8 @@ ErrorReportDialogSendResultWidget::ErrorReportDialogSendResultWidget(QNetworkRep
     connect(m_resultLabel, &QLabel::linkActivated, this, [](const QString& link) { LinkOpener::open(QUrl(link)); });
     m_okButton = new MButton(Msg::ok(), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
+    // The one answer left once the report went: the dialog's primary action.
+    m_okButton->setDefault(true);
 
     auto* buttonRow = new QHBoxLayout();
     buttonRow->setContentsMargins(0, 0, 0, 0);
