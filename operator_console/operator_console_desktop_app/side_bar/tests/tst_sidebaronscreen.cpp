@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace side_bar_impl;
 using side_bar_test::SideBarFixture;
 
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void bottomPaneKeepsItsMinimum_data();
     void bottomPaneKeepsItsMinimum();
     void draggedHeightAndCollapsedSectionSurviveANewSideBar();
+    void collapsedSectionsGiveTheirHeightToTheTop();
     void narrowSideBarShowsWholeCaptions();
     void shortBottomPaneScrollsToItsLowerSection();
     void headerChevronsAreLevelWithTheirTitles_data();
@@ -116,6 +119,33 @@ void tst_SideBarOnScreen::draggedHeightAndCollapsedSectionSurviveANewSideBar()
     RoomAutoTranslationsWidget* translation = sideBar->bottomWidget()->roomAutoTranslationsWidget();
     QVERIFY(!translation->header()->isChecked());
     QVERIFY(!translation->configurationWidget()->isVisible());
+}
+
+void tst_SideBarOnScreen::collapsedSectionsGiveTheirHeightToTheTop()
+{
+    SideBarFixture f(QStringLiteral("side-bar-collapsed"));
+    SideBarImpl* sideBar = f.make();
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    const int split = f.top()->height();
+    BottomWidget* bottom = sideBar->bottomWidget();
+    widget_input::click(bottom->roomAutoTranslationsWidget()->header());
+    QCOMPARE(f.top()->height(), split);
+    widget_input::click(bottom->cannedResponsesWidget()->header());
+    QCoreApplication::processEvents();
+    // The headers alone below, the visitor's details above them.
+    const int least = DpiInfo(sideBar).dipToLogicalY(SideBarImpl::MinimumBottomExtentInDip);
+    QCOMPARE(bottom->height(), std::max(bottom->neededHeight(), least));
+    QCOMPARE(f.top()->height(), sideBar->splitter()->height() - bottom->height());
+    QVERIFY(f.top()->height() > split);
+
+    // Expanding a section brings back the operator's split, which is what is kept.
+    widget_input::click(bottom->cannedResponsesWidget()->header());
+    QCOMPARE(f.top()->height(), split);
+    widget_input::click(bottom->cannedResponsesWidget()->header());
+    f.sideBar.reset();
+    QCOMPARE(UiPrefs(f.profile->profileName(), QStringLiteral("SideBarImpl"))
+                 .getInt32(QStringLiteral("VerticalSplitter-PreferableMasterExtent-2"), 0),
+        split);
 }
 
 void tst_SideBarOnScreen::narrowSideBarShowsWholeCaptions()

@@ -1,6 +1,7 @@
 #include "side_bar/src/impl/sidebarimpl.h"
 
 #include "side_bar/src/impl/cannedresponseswidget.h"
+#include "side_bar/src/impl/headerswitch.h"
 #include "side_bar/src/impl/roomautotranslationswidget.h"
 #include "side_bar/src/impl/topwidget.h"
 
@@ -94,6 +95,16 @@ void BottomWidget::fitSections()
     m_sections->resize(viewport->width(), std::max(viewport->height(), minimum));
 }
 
+bool BottomWidget::allSectionsCollapsed() const
+{
+    return !m_roomAutoTranslationsWidget->header()->isChecked() && !m_cannedResponsesWidget->header()->isChecked();
+}
+
+int BottomWidget::neededHeight() const
+{
+    return m_sections->layout()->totalMinimumHeightForWidth(m_scrollArea->viewport()->width());
+}
+
 CannedResponsesView* BottomWidget::cannedResponsesView() const
 {
     return m_cannedResponsesWidget->cannedResponsesView();
@@ -129,6 +140,33 @@ SideBarImpl::SideBarImpl(ViewContext* viewContext, QWidget* parent)
         cannedResponsesView, &CannedResponsesView::insertCannedResponseTextRequested, this, &SideBar::insertCannedResponseTextRequested);
 
     loadUiPrefs();
+    for (HeaderSwitch* header :
+        { m_bottomWidget->roomAutoTranslationsWidget()->header(), m_bottomWidget->cannedResponsesWidget()->header() })
+        connect(header, &MCheckBox::toggled, this, &SideBarImpl::followTheSections);
+    followTheSections();
+}
+
+void SideBarImpl::resizeEvent(QResizeEvent* event)
+{
+    SideBar::resizeEvent(event);
+    // Collapsed headers wrap differently at another width.
+    if (!m_splitter->isFirstWidgetTheMain())
+        m_splitter->setPreferredMainWidgetExtent(m_bottomWidget->neededHeight());
+}
+
+void SideBarImpl::followTheSections()
+{
+    const bool collapsed = m_bottomWidget->allSectionsCollapsed();
+    if (collapsed == !m_splitter->isFirstWidgetTheMain())
+        return;
+    if (collapsed) {
+        m_expandedTopExtent = m_splitter->preferredMainWidgetExtent();
+        m_splitter->setFirstWidgetTheMain(false);
+        m_splitter->setPreferredMainWidgetExtent(m_bottomWidget->neededHeight());
+    } else {
+        m_splitter->setFirstWidgetTheMain(true);
+        m_splitter->setPreferredMainWidgetExtent(m_expandedTopExtent);
+    }
 }
 
 SideBarImpl::~SideBarImpl()
@@ -145,7 +183,8 @@ void SideBarImpl::loadUiPrefs()
 
 void SideBarImpl::saveUiPrefs()
 {
-    UiPrefs(m_viewContext->profile->profileName(), UiPrefsGroup).setInt32(ExtentKey, m_splitter->preferredMainWidgetExtent());
+    const int topExtent = m_splitter->isFirstWidgetTheMain() ? m_splitter->preferredMainWidgetExtent() : m_expandedTopExtent;
+    UiPrefs(m_viewContext->profile->profileName(), UiPrefsGroup).setInt32(ExtentKey, topExtent);
 }
 
 void SideBarImpl::paintEvent(QPaintEvent*)

@@ -39,6 +39,10 @@ public:
     CannedResponsesView* cannedResponsesView() const;
     RoomAutoTranslationsWidget* roomAutoTranslationsWidget() const { return m_roomAutoTranslationsWidget; }
     CannedResponsesWidget* cannedResponsesWidget() const { return m_cannedResponsesWidget; }
+    /// Every section collapsed to its header.
+    bool allSectionsCollapsed() const;
+    /// The height the sections need for the pane's width.
+    int neededHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -77,10 +81,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// With every section collapsed the bottom pane is as high as its
+    /// headers and the top pane takes the rest; expanding one brings back
+    /// the operator's split.
+    void followTheSections();
+
     ViewContext* m_viewContext; // Not owned.
     SplitterWidget* m_splitter; // Owned (child).
+    // The top pane's height while the sections are collapsed.
+    int m_expandedTopExtent = 0;
     TopWidget* m_topWidget; // Owned by the splitter.
     BottomWidget* m_bottomWidget; // Owned by the splitter.
 };
