@@ -133,6 +133,9 @@ void tst_MyOperatorTextMessageActions::yesDeletesTheMessage()
     QCOMPARE(dialog->buttons().size(), 2);
     QCOMPARE(dialog->buttons().at(0)->text(), QStringLiteral("Yes"));
     QCOMPARE(dialog->buttons().at(1)->text(), QStringLiteral("No"));
+    // Deleting for everyone reads as destructive and waits for a click.
+    QVERIFY(static_cast<MButton*>(dialog->buttons().at(0))->isDestructive());
+    QVERIFY(!dialog->buttons().at(0)->isDefault());
     QCOMPARE(dialog->sizeHint().width(), DpiInfo(dialog).dipToLogicalX(375));
     QVERIFY(f.deletions().isEmpty());
 

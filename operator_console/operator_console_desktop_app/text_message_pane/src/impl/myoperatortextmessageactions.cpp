@@ -107,6 +107,8 @@ TextMessageDeleteConfirmDialog::TextMessageDeleteConfirmDialog(
         + QStringLiteral("</div>"));
     auto* yes = new MButton(Msg::yes(), this);
     yes->setObjectName(QStringLiteral("yesButton"));
+    // The message goes for every participant and cannot come back.
+    yes->setDestructive(true);
     auto* no = new MButton(Msg::no(), this);
     no->setObjectName(QStringLiteral("noButton"));
     setButtons({ yes, no });
