@@ -135,8 +135,27 @@ function(talvora_component_gallery)
     add_library(${target} OBJECT ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_NAME} gallery ${ARG_LINKS})
+    # Each state is known by the folder that registered it (screenshot_gallery/gallery.h).
+    target_compile_definitions(${target} PRIVATE TALVORA_GALLERY="${ARG_NAME}")
     talvora_precompiled_headers_for(${target})
     set_property(GLOBAL APPEND PROPERTY TALVORA_GALLERIES ${target})
+endfunction()
+
+# Called once the whole tree is read: a test for each component's gallery
+# folder, under the label screenshot_gallery, in a home folder of its own.
+function(talvora_gallery_tests program)
+    get_property(galleries GLOBAL PROPERTY TALVORA_GALLERIES)
+    math(EXPR timeout "300 * ${TALVORA_TEST_TIME_FACTOR}")
+    foreach(target ${galleries})
+        string(REGEX REPLACE "_gallery$" "" component "${target}")
+        set(test screenshot_gallery_${component})
+        add_test(NAME ${test} COMMAND ${program} --gallery ${component} --out "${CMAKE_BINARY_DIR}/gallery-check")
+        set(home "${CMAKE_BINARY_DIR}/test-home/${test}")
+        set_tests_properties(${test} PROPERTIES
+            LABELS screenshot_gallery
+            TIMEOUT ${timeout}
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_TEST_TIME_FACTOR=${TALVORA_TEST_TIME_FACTOR}")
+    endforeach()
 endfunction()
 
 # Called once the whole tree is read: links every component gallery into the program.

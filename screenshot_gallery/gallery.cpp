@@ -14,9 +14,9 @@ std::vector<gallery::State>& registry()
 
 } // namespace
 
-bool gallery::registerState(const char* component, const char* state, Factory factory)
+bool gallery::registerStateOf(const char* gallery, const char* component, const char* state, Factory factory)
 {
-    registry().push_back(State { component, state, std::move(factory) });
+    registry().push_back(State { component, state, std::move(factory), gallery });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -27,14 +28,33 @@ namespace gallery {
 
 using Factory = std::function<QWidget*(QWidget* host)>;
 
-bool registerState(const char* component, const char* state, Factory factory);
-
 struct State
 {
     const char* component;
     const char* state;
     Factory factory;
+    /// The component whose gallery/ folder registered the state (CTest
+    /// photographs each folder's states in a test of its own).
+    const char* gallery;
 };
+
+bool registerStateOf(const char* gallery, const char* component, const char* state, Factory factory);
+
+// The component whose gallery/ folder is being compiled, which
+// talvora_component_gallery() passes to its sources.
+#ifndef TALVORA_GALLERY
+#define TALVORA_GALLERY ""
+#endif
+
+namespace {
+
+// Each source registers with the name its own build passed.
+inline bool registerState(const char* component, const char* state, Factory factory)
+{
+    return registerStateOf(TALVORA_GALLERY, component, state, std::move(factory));
+}
+
+} // namespace
 
 const std::vector<State>& states();
 

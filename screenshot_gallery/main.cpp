@@ -36,13 +36,16 @@ QStringList& problems()
 // no fonts of its own yet, and without an X server a profile's idle detection
 // (polled once a second by states that make a profile's controller) has
 // nothing to ask; nor, without a sound server, has a watcher of the audio
-// devices (the Notifications options page). The console's settings registry,
+// devices (the Notifications options page) or the console's sound output,
+// which finds no device (the main window). The console's settings registry,
 // made once from the gallery's fresh home, finds no display language stored.
 bool isExpected(const QString& text)
 {
     return text.startsWith(QLatin1String("This plugin does not support ")) || text.startsWith(QLatin1String("No *.ttf files found in "))
         || text.startsWith(QLatin1String("No X server answers; idle time and screen saver are not detected."))
         || text.startsWith(QLatin1String("No PulseAudio server answers: audio device changes are not followed"))
+        || text == QLatin1String("PulseAudioService: pa_context_connect() failed")
+        || text.startsWith(QLatin1String("Failed to find audio device, device: "))
         || text == QLatin1String("LanguageId not found by languageCode: \"\"");
 }
 
@@ -163,8 +166,11 @@ int main(int argc, char** argv)
         QStringLiteral("out"), QStringLiteral("Folder of the pictures."), QStringLiteral("folder"), QStringLiteral("screenshots"));
     const QCommandLineOption onlyOption(
         QStringLiteral("only"), QStringLiteral("Only the states of this component."), QStringLiteral("component"));
+    const QCommandLineOption galleryOption(QStringLiteral("gallery"),
+        QStringLiteral("Only the states that this component's gallery folder registers; none is a failure."), QStringLiteral("component"));
     parser.addOption(outOption);
     parser.addOption(onlyOption);
+    parser.addOption(galleryOption);
     parser.process(app);
 
     const QDir out(parser.value(outOption));
@@ -173,6 +179,8 @@ int main(int argc, char** argv)
     int written = 0;
     for (const gallery::State& state : gallery::states()) {
         if (parser.isSet(onlyOption) && parser.value(onlyOption) != QLatin1String(state.component))
+            continue;
+        if (parser.isSet(galleryOption) && parser.value(galleryOption) != QLatin1String(state.gallery))
             continue;
         for (bool dark : { false, true }) {
             if (photograph(state, dark, out)) {
@@ -185,5 +193,9 @@ int main(int argc, char** argv)
     }
     std::printf(
         "%d pictures written to %s, %d failed, %d Qt warnings\n", written, qPrintable(out.absolutePath()), failed, int(problems().size()));
+    if (parser.isSet(galleryOption) && written + failed == 0) {
+        std::fprintf(stderr, "FAILED: the gallery of %s registers no state\n", qPrintable(parser.value(galleryOption)));
+        return 1;
+    }
     return failed == 0 && problems().isEmpty() ? 0 : 1;
 }

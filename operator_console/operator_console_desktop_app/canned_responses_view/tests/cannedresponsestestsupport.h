@@ -180,8 +180,9 @@ inline void applyConsoleStyle(QWidget* root)
     }
 }
 
-/// A gallery state whose window shows in the console's style.
-inline bool registerWindowState(const char* component, const char* state, const std::function<QWidget*(QWidget*)>& build)
+/// A gallery state whose window shows in the console's style. (Static: each
+/// gallery source registers under the name of its own gallery folder.)
+static inline bool registerWindowState(const char* component, const char* state, const std::function<QWidget*(QWidget*)>& build)
 {
     return gallery::registerState(component, state, [build](QWidget* host) {
         QWidget* window = build(host);
