@@ -1,27 +1,3 @@
 #!/usr/bin/env bash
-# Fuzzes the link detector (HrefTokenizer) with libFuzzer for a while; not
-# part of CI. Builds in a folder of its own with the fuzzing option on.
-#
-#   scripts/fuzz-href-tokenizer.sh [seconds]    (default 60)
-#
-# Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
-set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-seconds="${1:-60}"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
-
-if ! ls /usr/lib/llvm-16/lib/clang/16/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
-    echo "libFuzzer for clang 16 is missing: apt-get install -y libclang-rt-16-dev" >&2
-    exit 2
-fi
-
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORA_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_hreftokenizer
-
-# The seeds stay in the tree; what the fuzzer adds stays in the build folder.
-corpus="$build/fuzz-corpus/hreftokenizer"
-mkdir -p "$corpus"
-cd "$build"
-"$build/bin/fuzz_hreftokenizer" "$corpus" "$here/qtaux/qtaux_core/qtaux_core_middle/fuzz/corpus" \
-    -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+# Fuzzes the link detector; see scripts/fuzz.sh.
+exec "$(dirname "${BASH_SOURCE[0]}")/fuzz.sh" hreftokenizer "$@"

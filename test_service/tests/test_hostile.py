@@ -16,6 +16,18 @@ BLOCKED = "/api/account/v1/companies/%s/operators/%s/access-restrictions/messeng
 MIB = 1024 * 1024
 
 
+def read_until_closed(sock):
+    """Everything the peer sends until it closes; the socket is closed after."""
+    received = b""
+    while True:
+        data = sock.recv(MIB)
+        if not data:
+            break
+        received += data
+    sock.close()
+    return received
+
+
 class HostileFaultsTest(ServiceTestCase):
     def setUp(self):
         super().setUp()
@@ -77,13 +89,7 @@ class HostileFaultsTest(ServiceTestCase):
         self.faults(huge_headers={"poll": 3 * MIB})
         sock = socket.create_connection(("127.0.0.1", self.chat_port(False)), timeout=5)
         sock.sendall(b"GET /poll/%s/operator?connection-id=c1&time=1 HTTP/1.1\r\nHost: x\r\n\r\n" % ACCOUNT.encode())
-        received = b""
-        while True:
-            data = sock.recv(MIB)
-            if not data:
-                break
-            received += data
-        sock.close()
+        received = read_until_closed(sock)
         head, _, body = received.partition(b"\r\n\r\n")
         self.assertTrue(head.startswith(b"HTTP/1.1 200"))
         self.assertGreaterEqual(len(head), 3 * MIB)
@@ -134,13 +140,7 @@ class HostileFaultsTest(ServiceTestCase):
         head = "POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: %d\r\n" % (BLOCKED, len(body))
         head += "".join("%s: %s\r\n" % item for item in headers.items())
         sock.sendall(head.encode() + b"\r\n" + body)
-        received = b""
-        while True:
-            data = sock.recv(MIB)
-            if not data:
-                break
-            received += data
-        sock.close()
+        received = read_until_closed(sock)
         head, _, answer = received.partition(b"\r\n\r\n")
         self.assertTrue(head.startswith(b"HTTP/1.1 200"))
         self.assertGreaterEqual(len(head), MIB)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Fuzzes one of the project's readers of outside input with libFuzzer for a
+# while; not part of CI. Builds in a folder of its own with the fuzzing option on.
+#
+#   scripts/fuzz.sh <target> [seconds]    (default 60)
+#
+#   hreftokenizer     the link detector (HrefTokenizer)
+#   httpreplyparser   the reader of HTTP replies (HttpReplyParser)
+#
+# Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreplyparser> [seconds]}"
+seconds="${2:-60}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
+
+case "$target" in
+    hreftokenizer)   seeds="$here/qtaux/qtaux_core/qtaux_core_middle/fuzz/corpus"; max_len=4096 ;;
+    httpreplyparser) seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
+    *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
+esac
+
+if ! ls /usr/lib/llvm-16/lib/clang/16/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
+    echo "libFuzzer for clang 16 is missing: apt-get install -y libclang-rt-16-dev" >&2
+    exit 2
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORA_FUZZ=ON >/dev/null
+cmake --build "$build" --target "fuzz_$target"
+
+# The seeds stay in the tree; what the fuzzer adds stays in the build folder.
+corpus="$build/fuzz-corpus/$target"
+mkdir -p "$corpus"
+cd "$build"
+"$build/bin/fuzz_$target" "$corpus" "$seeds" \
+    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
