@@ -1,6 +1,7 @@
 #include "network_core/args.h"
 
 #include "network_core/argsstringreader.h"
+#include "network_core/unitlog.h"
 
 #include "qtaux_core_base/csvutil.h"
 #include "qtaux_core_base/scalars.h"
@@ -115,7 +116,7 @@ bool Args::getOrderedMap(int index, OrderedMap<QString, QString>* value) const
     int pairCount = 0;
     // The size check comes first so that a huge count from the server costs nothing.
     if (!getInt32(index, &pairCount) || (pairCount > 0 && qint64(index) + 2 * qint64(pairCount) >= m_items.size())) {
-        qCritical().noquote() << "Invalid args:" << toString();
+        LOG_INVALID_ARGS(*this);
         return false;
     }
     OrderedMap<QString, QString> map;
@@ -136,4 +137,14 @@ QString Args::toString() const
 {
     // A log form: the items are outside text, and a huge list is cut.
     return QStringLiteral("Args[") + StringUtil::cutForLog(m_items.join(QStringLiteral(", "))) + u']';
+}
+
+QString Args::toShapeString() const
+{
+    QStringList lengths;
+    lengths.reserve(m_items.size());
+    for (const QString& item : m_items)
+        lengths.append(QString::number(item.size()));
+    return QStringLiteral("Args(count=%1, lengths=[").arg(m_items.size()) + StringUtil::cutForLog(lengths.join(QStringLiteral(", ")))
+        + QStringLiteral("])");
 }

@@ -35,7 +35,10 @@ public:
     /// The item is one comma-separated line of decimal numbers.
     bool getInt64Array(int index, QList<qint64>* value) const;
 
+    /// A log form with every item; items can be a visitor's address or browser.
     QString toString() const;
+    /// A log form without the items, for lines above debug: their count and lengths.
+    QString toShapeString() const;
 
 private:
     bool isValidIndex(int index) const { return index >= 0 && index < m_items.size(); }

@@ -1,6 +1,7 @@
 #include "network_core/httpchannelutil.h"
 
 #include "network_core/networkunitstringencoder.h"
+#include "network_core/unitlog.h"
 
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringtokenizer.h"
@@ -128,7 +129,7 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         return false;
     }
     if (!isChecksumOk(decoded)) {
-        qCritical() << "Wrong checksum of networkUnitString=" << StringUtil::cutForLog(decoded);
+        LOG_CRITICAL_UNIT("Wrong checksum of networkUnitString=", UnitLog::shapeOf(decoded), StringUtil::cutForLog(decoded));
         return false;
     }
     *networkUnitString = decoded;
@@ -153,8 +154,9 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     }
     const qint32 expected = StringUtil::hashCode(QStringView(networkUnitString).first(blank));
     if (checksum != expected) {
-        qCritical() << "Wrong checksum of networkUnitString=" << StringUtil::cutForLog(networkUnitString) << ":" << checksum
-                    << ". Expected checksum is" << expected << ".";
+        const QString checksums = QStringLiteral(": %1. Expected checksum is %2.").arg(checksum).arg(expected);
+        LOG_CRITICAL_UNIT("Wrong checksum of networkUnitString=", UnitLog::shapeOf(networkUnitString) + checksums,
+            StringUtil::cutForLog(networkUnitString) + checksums);
         return false;
     }
     return true;

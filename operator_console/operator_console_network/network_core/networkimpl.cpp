@@ -16,6 +16,7 @@
 #include "network_core/networkneeds.h"
 #include "network_core/networkprofileneedsimpl.h"
 #include "network_core/networkunitstringpraser.h"
+#include "network_core/unitlog.h"
 
 #include "network_profile/networkprofile.h"
 
@@ -485,7 +486,9 @@ void NetworkImpl::handleNetworkUnit(const NetworkUnit* unit)
     m_receivedDataFrameIdSet.add(dataFrame->dataFrameId());
     ChatServerNetworkEvent event;
     if (!ChatServerNetworkEventFactory::createChatServerNetworkEvent(dataFrame->networkString(), &event)) {
-        qCritical() << "Cannot create ChatServerNetworkEvent from: " << StringUtil::cutForLog(dataFrame->networkString());
+        LOG_CRITICAL_UNIT("Cannot create ChatServerNetworkEvent from: ",
+            UnitLog::shapeOf(dataFrame->networkString()) + QStringLiteral(" dataFrameId=") + QString::number(dataFrame->dataFrameId()),
+            StringUtil::cutForLog(dataFrame->networkString()));
         return;
     }
     onBeforeHandleEvent(&event);
@@ -499,13 +502,13 @@ void NetworkImpl::onBeforeHandleEvent(const ChatServerNetworkEvent* event)
         QString message = QStringLiteral("Unknown Error");
         Args args;
         if (!args.loadFromArgsString(event->argsString)) {
-            qCritical() << "Invalid argsString=" << StringUtil::cutForLog(event->argsString);
+            LOG_CRITICAL_UNIT("Invalid argsString=", UnitLog::shapeOf(event->argsString), StringUtil::cutForLog(event->argsString));
         } else {
             QString text;
             if (args.getString(0, &text))
                 message = text;
             else
-                qCritical() << "Invalid args:" << args.toString();
+                LOG_INVALID_ARGS(args);
         }
         Q_EMIT networkEvent(OperatorLoginErrorNetworkEvent(message));
         return;

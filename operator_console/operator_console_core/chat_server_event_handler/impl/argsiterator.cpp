@@ -1,5 +1,7 @@
 #include "chat_server_event_handler/impl/argsiterator.h"
 
+#include "network_core/unitlog.h"
+
 #include <QDebug>
 
 #include <limits>
@@ -27,7 +29,7 @@ bool ArgsIterator::nextInt32(qint32* value)
 {
     int result = 0;
     if (!m_args.getInt32(m_index++, &result)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     *value = result;
@@ -38,7 +40,7 @@ bool ArgsIterator::nextInt64(qint64* value)
 {
     qint64 result = 0;
     if (!m_args.getInt64(m_index++, &result)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     *value = result;
@@ -49,7 +51,7 @@ bool ArgsIterator::next(QString* value)
 {
     QString result;
     if (!m_args.getString(m_index++, &result)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     *value = result;
@@ -70,7 +72,7 @@ bool ArgsIterator::next(OrderedMap<QString, QString>* value)
     const int countIndex = m_index++;
     OrderedMap<QString, QString> map;
     if (!m_args.getOrderedMap(countIndex, &map)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     int pairCount = 0;
@@ -90,7 +92,7 @@ bool ArgsIterator::next(WebPage* value)
     qint64 enterUtcMillis = 0;
     qint64 lastUtcMillis = 0;
     if (!nextInt32(&index) || !next(&url) || !nextInt64(&enterUtcMillis) || !nextInt64(&lastUtcMillis)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     *value = WebPage(index, urlWithoutBlanks(url), enterUtcMillis, lastUtcMillis);
@@ -101,7 +103,7 @@ bool ArgsIterator::next(QList<WebPage>* value)
 {
     qint32 count = 0;
     if (!nextInt32(&count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     // No reserve(count): the count comes from the server, the pages may not follow.
@@ -130,7 +132,7 @@ bool ArgsIterator::next(GeoLocationInfo* value)
     QString ispDomainName;
     if (!next(&countryCode) || !next(&region) || !next(&city) || !nextFloat(&latitude) || !nextFloat(&longitude) || !next(&zipCode)
         || !nextInt32(&timeZoneOffsetMins) || !nextInt32(&dayLightSavingMins) || !next(&ispBusinessName) || !next(&ispDomainName)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     // The server sends this one country's offset with the wrong sign.
@@ -157,7 +159,7 @@ bool ArgsIterator::next(VisitorSnapshot* value)
     if (!nextInt64(&visitorId) || !nextInt32(&presenceStatus) || !next(&sessionId) || !next(&userAgent) || !next(&ipAddress)
         || !next(&hostName) || !next(&referrer) || !next(&customFieldsMap) || !next(&pages) || !next(&geoLocationInfo)
         || !nextInt64(&createdUtcMillis)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     VisitorCustomFields customFields;
@@ -172,7 +174,7 @@ bool ArgsIterator::next(RoomTalkerList* value)
 {
     qint32 count = 0;
     if (!nextInt32(&count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     for (qint32 i = 0; i < count; ++i) {
@@ -180,7 +182,7 @@ bool ArgsIterator::next(RoomTalkerList* value)
         QString nickName;
         OrderedMap<QString, QString> detailsMap;
         if (!nextInt64(&sessionId) || !next(&nickName) || !next(&detailsMap)) {
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return false;
         }
         RoomTalkerDetails details;
@@ -195,14 +197,14 @@ bool ArgsIterator::next(QList<AccessRestrictionsIpAddress*>* value)
 {
     qint32 count = 0;
     if (!nextInt32(&count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return false;
     }
     for (qint32 i = 0; i < count; ++i) {
         QString ipAddress;
         QString comment;
         if (!next(&ipAddress) || !next(&comment)) {
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return false;
         }
         value->append(new AccessRestrictionsIpAddress(ipAddress, comment));

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/visitortoroomrelations.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -12,7 +13,7 @@ void CaughtVisitorsChangedEvent::execute()
 {
     int count = 0;
     if (!m_args.getInt32(0, &count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     QHash<qint64, qint64> visitorIdToRoomId;
@@ -21,7 +22,7 @@ void CaughtVisitorsChangedEvent::execute()
         qint64 visitorId = 0;
         qint64 roomId = 0;
         if (!m_args.getInt64(1 + 2 * i, &visitorId) || !m_args.getInt64(2 + 2 * i, &roomId)) {
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return;
         }
         visitorIdToRoomId.insert(visitorId, roomId);

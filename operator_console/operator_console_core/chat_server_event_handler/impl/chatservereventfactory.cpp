@@ -36,6 +36,7 @@
 #include "chat_server_event_handler/impl/visitorupdateevent.h"
 #include "network_core/args.h"
 
+#include "network_core/unitlog.h"
 #include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
@@ -102,7 +103,7 @@ ChatServerEvent* ChatServerEventFactory::createEvent(const QString& chatServerEv
 {
     Args args;
     if (!args.loadFromArgsString(argsString)) {
-        qCritical().noquote().nospace() << "Invalid argsString=" << StringUtil::cutForLog(argsString);
+        LOG_CRITICAL_UNIT("Invalid argsString=", UnitLog::shapeOf(argsString), StringUtil::cutForLog(argsString));
         return nullptr;
     }
     ChatServerEvent* event = newEvent(chatServerEventName);

@@ -3,6 +3,7 @@
 #include "chat_server_event_handler/impl/argsiterator.h"
 #include "model_core/accessrestrictionspool.h"
 #include "model_core/model.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -13,7 +14,7 @@ void LoadAccessRestrictionsIpAddressesEvent::execute()
     ArgsIterator it(m_args, 0);
     QList<AccessRestrictionsIpAddress*> ipAddresses;
     if (!it.next(&ipAddresses)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         qDeleteAll(ipAddresses);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ void LoadCannedResponseTitlesAndTextsEvent::execute()
 {
     int count = 0;
     if (!m_args.getInt32(0, &count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     QList<CannedResponse> cannedResponses;
@@ -24,7 +25,7 @@ void LoadCannedResponseTitlesAndTextsEvent::execute()
         QString text;
         if (!m_args.getString(first, &idHash) || !m_args.getInt32(first + 1, &ownerType) || !m_args.getString(first + 2, &pathAndTitle)
             || !m_args.getString(first + 3, &text)) {
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return;
         }
         cannedResponses.append(CannedResponse(idHash, CannedResponseOwnerType::fromInt(ownerType), pathAndTitle, text));

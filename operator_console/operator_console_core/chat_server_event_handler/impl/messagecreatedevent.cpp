@@ -5,6 +5,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -29,7 +30,7 @@ void MessageCreatedEvent::execute()
         || !m_args.getInt64(3, &authorSessionId) || !m_args.getString(4, &nickName) || !m_args.getInt64(5, &extraValue)
         || !m_args.getString(6, &text) || !m_args.getString(7, &typeName) || !m_args.getInt64(10, &authorId)
         || !m_args.getInt64(11, &updatedUtcMillis) || !m_args.getString(12, &translatedText) || !m_args.getInt64(13, &version)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     nickName = nickName.trimmed();

@@ -4,6 +4,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ void MessageDeletedEvent::execute()
     qint64 roomId = 0;
     qint64 textMessageId = 0;
     if (!m_args.getInt64(0, &roomId) || !m_args.getInt64(1, &textMessageId)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);

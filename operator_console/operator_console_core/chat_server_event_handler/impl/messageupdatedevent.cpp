@@ -5,6 +5,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -20,7 +21,7 @@ void MessageUpdatedEvent::execute()
     QString translatedText;
     if (!m_args.getInt64(0, &roomId) || !m_args.getInt64(1, &textMessageId) || !m_args.getInt64(2, &version)
         || !m_args.getInt64(3, &updatedUtcMillis) || !m_args.getString(4, &text) || !m_args.getString(5, &translatedText)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
 

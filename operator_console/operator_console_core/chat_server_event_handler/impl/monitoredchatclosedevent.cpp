@@ -3,6 +3,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -12,7 +13,7 @@ void MonitoredChatClosedEvent::execute()
 {
     qint64 roomId = 0;
     if (!m_args.getInt64(0, &roomId)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     const Room* room = m_model->roomPool->findRoomByRoomId(roomId);

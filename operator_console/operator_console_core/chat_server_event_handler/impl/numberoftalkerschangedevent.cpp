@@ -6,6 +6,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 #include "qtaux_core_base/outsidetext.h"
 
 #include <QDebug>
@@ -28,7 +29,7 @@ void NumberOfTalkersChangedEvent::execute()
     }
     RoomTalkerList talkers;
     if (!it.next(&talkers)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     room->setOnlineTalkers(talkers);

@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/operatorbillingmessageevent.h"
 
 #include "model_core/model.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ void OperatorBillingMessageEvent::execute()
     QString text;
     QString typeName;
     if (!m_args.getString(0, &text) || !m_args.getString(1, &typeName)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     const BillingMessage message(BillingMessageType::fromName(typeName), text);

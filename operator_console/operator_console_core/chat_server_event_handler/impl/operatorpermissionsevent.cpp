@@ -4,6 +4,7 @@
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ void OperatorPermissionsEvent::execute()
     int count = 0;
     // A garbled list must not revoke the permissions the operator has.
     if (!m_args.getInt32(0, &count)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     MyOperatorPermissions* permissions = m_model->myOperatorPermissions;
@@ -29,7 +30,7 @@ void OperatorPermissionsEvent::execute()
     for (int i = 0; i < count; ++i) {
         QString first;
         if (!m_args.getString(1 + 2 * i, &first)) {
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return;
         }
         QString second;

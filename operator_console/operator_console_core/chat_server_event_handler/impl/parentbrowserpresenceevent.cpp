@@ -1,5 +1,7 @@
 #include "chat_server_event_handler/impl/parentbrowserpresenceevent.h"
 
+#include "network_core/unitlog.h"
+
 #include <QDebug>
 
 namespace chat_server_event_handler_impl {
@@ -9,7 +11,7 @@ void ParentBrowserPresenceEvent::execute()
     qint64 roomId = 0;
     bool isPresent = false;
     if (!m_args.getInt64(0, &roomId) || !m_args.getBool(1, &isPresent))
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
 }
 
 } // namespace chat_server_event_handler_impl

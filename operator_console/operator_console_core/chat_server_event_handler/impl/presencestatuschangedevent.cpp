@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/presencestatuschangedevent.h"
 
 #include "model_core/model.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -10,7 +11,7 @@ void PresenceStatusChangedEvent::execute()
 {
     int status = 0;
     if (!m_args.getInt32(0, &status)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     m_model->setMyOperatorPresenceStatus(OperatorPresenceStatus::fromInt(status));

@@ -3,6 +3,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ void RoomStateChangedEvent::execute()
     QString statusName;
     if (!m_args.getInt64(0, &roomId) || !m_args.getString(1, &name) || !m_args.getString(2, &secondText)
         || !m_args.getString(3, &statusName)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);

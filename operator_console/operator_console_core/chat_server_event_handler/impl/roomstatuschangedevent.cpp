@@ -3,6 +3,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -13,7 +14,7 @@ void RoomStatusChangedEvent::execute()
     qint64 roomId = 0;
     QString statusName;
     if (!m_args.getInt64(0, &roomId) || !m_args.getString(1, &statusName)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);

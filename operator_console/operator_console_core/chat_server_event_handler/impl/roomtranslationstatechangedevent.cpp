@@ -4,6 +4,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_entities/roomtranslationlanguagecoderegistry.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -17,7 +18,7 @@ void RoomTranslationStateChangedEvent::execute()
     bool isTranslationEnabled = false;
     if (!m_args.getInt64(0, &roomId) || !m_args.getBool(1, &isTranslationAvailable) || !m_args.getString(2, &languageCode)
         || !m_args.getBool(3, &isTranslationEnabled)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     Room* room = m_model->roomPool->findRoomByRoomId(roomId);

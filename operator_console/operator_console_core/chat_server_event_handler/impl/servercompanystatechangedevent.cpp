@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/operatorpool.h"
+#include "network_core/unitlog.h"
 #include "qtaux_core_base/stringutil.h"
 
 #include <QDebug>
@@ -49,7 +50,7 @@ void ServerCompanyStateChangedEvent::execute()
     int count = 0;
     int argumentsPerOperator = 0;
     if (!m_args.getInt32(0, &count) || !m_args.getInt32(1, &argumentsPerOperator)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     if (argumentsPerOperator != 9 && argumentsPerOperator != 7) {
@@ -62,7 +63,7 @@ void ServerCompanyStateChangedEvent::execute()
         std::unique_ptr<Operator> anOperator = readOperator(m_args, 2 + i * argumentsPerOperator, argumentsPerOperator);
         if (!anOperator) {
             // Applying the operators read so far would report every later one as deleted.
-            qCritical().noquote() << "Invalid args:" << m_args.toString();
+            LOG_INVALID_ARGS(m_args);
             return;
         }
         operators.push_back(std::move(anOperator));

@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/startoperatorconsolestateloadingevent.h"
 
 #include "model_core/model.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -15,7 +16,7 @@ void StartOperatorConsoleStateLoadingEvent::execute()
     qint64 myOperatorNumber = 0;
     if (!m_args.getInt64(0, &myOperatorSessionId) || !m_args.getString(1, &myOperatorNickname) || !m_args.getBool(2, &flag)
         || !m_args.getString(3, &myUploadPathSegment) || !m_args.getInt64(4, &myOperatorNumber)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     m_model->onStartOperatorConsoleStateLoading(myOperatorNumber, myOperatorSessionId, myOperatorNickname, myUploadPathSegment, flag);

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ void StartRoomStateLoadingEvent::execute()
     QString uploadPathSegment;
     if (!m_args.getInt64(0, &roomId) || !m_args.getString(1, &name) || !m_args.getString(2, &secondText)
         || !m_args.getString(3, &statusName) || !m_args.getString(4, &uploadPathSegment)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     RoomRelationType relationType = RoomRelationType::Talker;

@@ -2,6 +2,7 @@
 
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -11,7 +12,7 @@ void StartVisitorPoolLoadingEvent::execute()
 {
     int visitorsCount = 0;
     if (!m_args.getInt32(0, &visitorsCount)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     m_model->visitorPool->onStartLoading(visitorsCount);

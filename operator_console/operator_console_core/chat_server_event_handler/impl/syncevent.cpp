@@ -1,6 +1,7 @@
 #include "chat_server_event_handler/impl/syncevent.h"
 
 #include "chat_server_event_handler/chatservereventcontroller.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -10,7 +11,7 @@ void SyncEvent::execute()
 {
     QList<qint64> roomIds;
     if (!m_args.getInt64Array(0, &roomIds)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     m_controller->onSyncEvent(roomIds);

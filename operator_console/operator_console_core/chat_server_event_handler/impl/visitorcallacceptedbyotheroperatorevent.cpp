@@ -5,6 +5,7 @@
 #include "model_core/model.h"
 #include "model_core/room.h"
 #include "model_core/roompool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ void VisitorCallAcceptedByOtherOperatorEvent::execute()
 {
     qint64 roomId = 0;
     if (!m_args.getInt64(0, &roomId)) {
-        qCritical().noquote().nospace() << "Invalid args: " << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     const Room* room = m_model->roomPool->findRoomByRoomId(roomId);

@@ -3,6 +3,7 @@
 #include "chat_server_event_handler/impl/argsiterator.h"
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ void VisitorNavigationsUpdateEvent::execute()
     qint64 visitorId = 0;
     QList<WebPage> pages;
     if (!it.nextInt64(&visitorId) || !it.next(&pages)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     m_model->visitorPool->updateVisitorNavigations(visitorId, pages);

@@ -4,6 +4,7 @@
 #include "chat_server_event_handler/visitorheaderanalyser.h"
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
+#include "network_core/unitlog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ void VisitorUpdateEvent::execute()
     ArgsIterator it(m_args, 0);
     VisitorSnapshot snapshot;
     if (!it.next(&snapshot)) {
-        qCritical().noquote() << "Invalid args:" << m_args.toString();
+        LOG_INVALID_ARGS(m_args);
         return;
     }
     VisitorHeaderAnalyser* analyser = m_visitorHeaderAnalyser ? m_visitorHeaderAnalyser : VisitorHeaderAnalyser::defaultAnalyser();

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void roomRelationFromArgumentCount_data();
     void roomRelationFromArgumentCount();
     void malformedStartOfStateKeepsTheModel();
+    void visitorDataOnlyAtDebug_data();
+    void visitorDataOnlyAtDebug();
     void cannedResponses();
     void blockedAddresses();
     void billingMessages();
@@ -70,10 +72,10 @@ void tst_ChatServerEventHandler::droppedBeforeCreation_data()
                                     << "Unexpected chatServerEventName: RoomLeftEvent ";
     QTest::newRow("unparsable args of a known name") << "RoomLeftEvent"
                                                      << ".3abc"
-                                                     << "Invalid argsString=.3abc";
+                                                     << "Invalid argsString=<5 chars>";
     QTest::newRow("unparsable args of an unknown name") << "NoSuchEvent"
                                                         << ".x.ab"
-                                                        << "Invalid argsString=.x.ab";
+                                                        << "Invalid argsString=<5 chars>";
 }
 
 void tst_ChatServerEventHandler::droppedBeforeCreation()
@@ -198,13 +200,63 @@ void tst_ChatServerEventHandler::malformedStartOfStateKeepsTheModel()
     f.prepare();
     LogCapture log;
     f.send("StartOperatorConsoleStateLoadingEvent", { "100", "me", "1", "up" });
-    QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid args: Args[100, me, 1, up]" });
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid args: Args(count=4, lengths=[3, 2, 1, 2])" });
+    QCOMPARE(log.texts(QtDebugMsg), QStringList { "Invalid args: Args[100, me, 1, up]" });
     QVERIFY(f.events.isEmpty());
     QCOMPARE(f.model.roomPool->rooms().size(), 2);
 
     f.send("StartOperatorConsoleStateLoadingEvent", { "200", "you", "0", "up2", "8" });
     QVERIFY(f.model.roomPool->rooms().isEmpty());
     QCOMPARE(f.model.m_myOperatorSessionId, 200);
+}
+
+namespace {
+
+const QString VisitorAddress = QStringLiteral("203.0.113.77");
+const QString VisitorBrowser = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:120.0) Gecko/20100101 Firefox/120.0");
+
+} // namespace
+
+void tst_ChatServerEventHandler::visitorDataOnlyAtDebug_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("visitor cut after the address")
+        << "VisitorUpdateEvent" << QStringList { "7", "1", "s7", VisitorBrowser, VisitorAddress, "host.test" };
+    // Also logged by the argument list itself.
+    QTest::newRow("visitor with unreadable custom fields")
+        << "VisitorUpdateEvent" << QStringList { "7", "1", "s7", VisitorBrowser, VisitorAddress, "host.test", "", "x", "plan" };
+    QTest::newRow("blocked address without its note")
+        << "LoadAccessRestrictionsIpAddressesEvent" << QStringList { "2", VisitorAddress, VisitorBrowser, "192.0.2.4" };
+    QTest::newRow("start of state") << "StartOperatorConsoleStateLoadingEvent"
+                                    << QStringList { "100", VisitorAddress, "1", VisitorBrowser };
+}
+
+void tst_ChatServerEventHandler::visitorDataOnlyAtDebug()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+
+    EventFixture f;
+    f.prepare();
+    LogCapture log;
+    f.send(name, items);
+
+    const QStringList critical = log.texts(QtCriticalMsg);
+    QVERIFY2(!critical.isEmpty(), qPrintable(name));
+    for (const QString& line : critical) {
+        QVERIFY2(!line.contains(VisitorAddress) && !line.contains(VisitorBrowser), qPrintable(line));
+        QVERIFY2(line.startsWith(QLatin1String("Invalid args: Args(count=")), qPrintable(line));
+    }
+    for (const QString& line : log.texts(QtWarningMsg) + log.texts(QtInfoMsg))
+        QVERIFY2(!line.contains(VisitorAddress) && !line.contains(VisitorBrowser), qPrintable(line));
+    const QStringList debug = log.texts(QtDebugMsg);
+    // Each critical line has its whole form next to it at debug.
+    const qsizetype whole = std::count_if(debug.cbegin(), debug.cend(), [](const QString& line) {
+        return line.startsWith(QLatin1String("Invalid args: Args[")) && line.contains(VisitorAddress) && line.contains(VisitorBrowser);
+    });
+    QCOMPARE(whole, critical.size());
 }
 
 void tst_ChatServerEventHandler::cannedResponses()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void getInt64Array_data();
     void getInt64Array();
     void toStringShowsItemsUnescaped();
+    void toShapeStringShowsNoItem();
 };
 
 namespace {
@@ -254,7 +255,9 @@ void tst_Args::getOrderedMap()
             pairs.append({ entry.key, entry.value });
         QCOMPARE(pairs, expected);
     } else {
-        QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid args: " + args.toString() });
+        // The items only at debug: they can be a visitor's address or browser.
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList { "Invalid args: " + args.toShapeString() });
+        QCOMPARE(log.texts(QtDebugMsg), QStringList { "Invalid args: " + args.toString() });
         QCOMPARE(map.size(), 1);
         QCOMPARE(map.value(QStringLiteral("before")), QStringLiteral("call"));
     }
@@ -290,6 +293,16 @@ void tst_Args::toStringShowsItemsUnescaped()
     // A huge list is cut for the log, with the count of what is left out.
     const QString huge = argsOf({ QString(5000, u'a'), "b" }).toString();
     QCOMPARE(huge, "Args[" + QString(4096, u'a') + "... (907 more characters)]");
+}
+
+void tst_Args::toShapeStringShowsNoItem()
+{
+    QCOMPARE(argsOf({ "192.0.2.7", "", "a b" }).toShapeString(), QStringLiteral("Args(count=3, lengths=[9, 0, 3])"));
+    QCOMPARE(Args().toShapeString(), QStringLiteral("Args(count=0, lengths=[])"));
+    // A huge list still makes one line of the log's length.
+    const QString huge = argsOf(QStringList(2000, QStringLiteral("1"))).toShapeString();
+    QVERIFY(huge.startsWith(QLatin1String("Args(count=2000, lengths=[1, 1, ")));
+    QVERIFY(huge.endsWith(QLatin1String(" more characters)])")));
 }
 
 TALVORA_TEST_CLASS(tst_Args)
