@@ -1,5 +1,7 @@
 #include "network_core/argsstringreader.h"
 
+#include "network_core/unitlog.h"
+
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringutil.h"
 
@@ -48,7 +50,8 @@ ArgsStringReader::Result ArgsStringReader::readLengthPrefixedItem(QString* item)
     const qsizetype trailingDot = m_text.indexOf(u'.', lengthStart);
     if (trailingDot < 0) {
         if (m_errorLogging == LogErrors)
-            qCritical().noquote() << "Missing trailing dot in length prefix of commandString:" << StringUtil::cutForLog(m_text);
+            LOG_CRITICAL_UNIT("Missing trailing dot in length prefix of commandString: ", UnitLog::shapeOf(m_text),
+                StringUtil::cutForLog(m_text));
         m_failed = true;
         return Error;
     }
@@ -57,8 +60,9 @@ ArgsStringReader::Result ArgsStringReader::readLengthPrefixedItem(QString* item)
     // A negative length would send the reader backwards over text it has already read.
     if (!Scalars::fromString(lengthText, &length, 10) || length < 0) {
         if (m_errorLogging == LogErrors)
-            qCritical().noquote() << "Cannot parse string as int32:" << StringUtil::cutForLog(lengthText) + "; commandString:"
-                                  << StringUtil::cutForLog(m_text);
+            LOG_CRITICAL_UNIT("Cannot parse string as int32: ",
+                UnitLog::shapeOf(lengthText) + QStringLiteral("; commandString: ") + UnitLog::shapeOf(m_text),
+                StringUtil::cutForLog(lengthText) + QStringLiteral("; commandString: ") + StringUtil::cutForLog(m_text));
         m_failed = true;
         return Error;
     }

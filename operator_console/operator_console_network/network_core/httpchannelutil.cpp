@@ -115,7 +115,7 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         start = comma + 1;
     }
     if (first.isNull()) {
-        qCritical() << "Cannot extract js command args jsCommand=" << StringUtil::cutForLog(jsCommand);
+        LOG_CRITICAL_UNIT("Cannot extract js command args jsCommand=", UnitLog::shapeOf(jsCommand), StringUtil::cutForLog(jsCommand));
         return false;
     }
     while (!first.isEmpty() && first.front() == u'"')
@@ -124,8 +124,9 @@ bool HttpChannelUtil::extractNetworkUnitString(const QString& jsCommand, QString
         first.chop(1);
     QString decoded;
     if (!NetworkUnitStringEncoder::decode(first, &decoded)) {
-        qCritical() << "Error happen while NetworkUnitStringEncoder::Decode(" << StringUtil::cutForLog(first.toString())
-                    << ", &networkUnitString)";
+        const QString text = first.toString();
+        LOG_CRITICAL_UNIT("Error happen while NetworkUnitStringEncoder::Decode(", UnitLog::shapeOf(text) + QStringLiteral(", &networkUnitString)"),
+            StringUtil::cutForLog(text) + QStringLiteral(", &networkUnitString)"));
         return false;
     }
     if (!isChecksumOk(decoded)) {
@@ -140,8 +141,9 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
 {
     const qsizetype blank = networkUnitString.lastIndexOf(u' ');
     if (blank < 0) {
-        qCritical() << "Cannot extract checksum from networkUnitString" << StringUtil::cutForLog(networkUnitString)
-                    << "; Space character expected.";
+        const QString expected = QStringLiteral("; Space character expected.");
+        LOG_CRITICAL_UNIT("Cannot extract checksum from networkUnitString ", UnitLog::shapeOf(networkUnitString) + expected,
+            StringUtil::cutForLog(networkUnitString) + expected);
         return false;
     }
     // The toolkit's number conversion, on views (as Scalars::fromString does on copies).
@@ -149,7 +151,9 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     bool isNumber = false;
     const qint32 checksum = checksumText.toInt(&isNumber, 10);
     if (!isNumber) {
-        qCritical() << "Cannot parse checksumStr=" << StringUtil::cutForLog(checksumText.toString()) << ". int32 expected.";
+        const QString text = checksumText.toString();
+        LOG_CRITICAL_UNIT("Cannot parse checksumStr=", UnitLog::shapeOf(text) + QStringLiteral(". int32 expected."),
+            StringUtil::cutForLog(text) + QStringLiteral(". int32 expected."));
         return false;
     }
     const qint32 expected = StringUtil::hashCode(QStringView(networkUnitString).first(blank));

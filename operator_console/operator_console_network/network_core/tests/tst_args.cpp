@@ -134,18 +134,22 @@ void tst_Args::readFailureKeepsItems_data()
 {
     QTest::addColumn<QString>("argsString");
     QTest::addColumn<QString>("criticalLine");
+    QTest::addColumn<QString>("debugLine");
 
-    QTest::newRow("missing trailing dot") << ".3abc"
+    // The critical line names the text by its length only (it may carry a
+    // visitor's address); the debug line beside it holds the whole.
+    QTest::newRow("missing trailing dot") << ".3abc" << "Missing trailing dot in length prefix of commandString: <5 chars>"
                                           << "Missing trailing dot in length prefix of commandString: .3abc";
-    QTest::newRow("missing trailing dot after items") << "a b .5"
+    QTest::newRow("missing trailing dot after items") << "a b .5" << "Missing trailing dot in length prefix of commandString: <6 chars>"
                                                       << "Missing trailing dot in length prefix of commandString: a b .5";
-    QTest::newRow("length not a number") << ".x.abc"
+    QTest::newRow("length not a number") << ".x.abc" << "Cannot parse string as int32: <1 chars>; commandString: <6 chars>"
                                          << "Cannot parse string as int32: x; commandString: .x.abc";
-    QTest::newRow("empty length") << "..abc"
+    QTest::newRow("empty length") << "..abc" << "Cannot parse string as int32: <0 chars>; commandString: <5 chars>"
                                   << "Cannot parse string as int32: ; commandString: ..abc";
-    QTest::newRow("negative length") << "a .-3.abc"
+    QTest::newRow("negative length") << "a .-3.abc" << "Cannot parse string as int32: <2 chars>; commandString: <9 chars>"
                                      << "Cannot parse string as int32: -3; commandString: a .-3.abc";
     QTest::newRow("length beyond 32 bits") << ".2147483648.ab"
+                                           << "Cannot parse string as int32: <10 chars>; commandString: <14 chars>"
                                            << "Cannot parse string as int32: 2147483648; commandString: .2147483648.ab";
 }
 
@@ -153,6 +157,7 @@ void tst_Args::readFailureKeepsItems()
 {
     QFETCH(QString, argsString);
     QFETCH(QString, criticalLine);
+    QFETCH(QString, debugLine);
 
     Args args;
     args.add(QStringLiteral("kept"));
@@ -160,9 +165,10 @@ void tst_Args::readFailureKeepsItems()
     LogCapture log;
     QVERIFY(!args.loadFromArgsString(argsString));
     QCOMPARE(itemsOf(args), (QStringList { "kept", "as well" }));
-    // One line: the reader stops at the first bad prefix instead of retrying it.
+    // One failure: the reader stops at the first bad prefix instead of retrying it.
     QCOMPARE(log.texts(QtCriticalMsg), QStringList { criticalLine });
-    QCOMPARE(log.all().size(), 1);
+    QCOMPARE(log.texts(QtDebugMsg), QStringList { debugLine });
+    QCOMPARE(log.all().size(), 2);
 }
 
 void tst_Args::getBool_data()

@@ -149,6 +149,8 @@ void tst_HttpChannelUtil::extractNetworkUnitString()
     QCOMPARE(log.texts(QtCriticalMsg).isEmpty(), critical.isEmpty());
     if (!critical.isEmpty())
         QVERIFY2(log.anyLineContains(critical), qPrintable(log.texts(QtCriticalMsg).join(" | ")));
+    // The unit's content (a visitor's data in real units) stays below the critical level.
+    QVERIFY2(!log.texts(QtCriticalMsg).join(" | ").contains(QStringLiteral("Hello")), qPrintable(log.texts(QtCriticalMsg).join(" | ")));
 }
 
 void tst_HttpChannelUtil::commandServletResponse_data()
