@@ -9,6 +9,8 @@
 
 #include <QLayout>
 
+#include <algorithm>
+
 using namespace text_message_pane_impl;
 using namespace transcript_test;
 
@@ -21,6 +23,8 @@ class tst_UndeliveredTextMessagesWidget : public QObject
 private Q_SLOTS:
     void rowsFollowTheRoom();
     void sendAgainAndDiscard();
+    void textGetsTheRowsWidth_data();
+    void textGetsTheRowsWidth();
 };
 
 namespace {
@@ -90,6 +94,43 @@ void tst_UndeliveredTextMessagesWidget::sendAgainAndDiscard()
     QString text;
     QVERIFY(f.network->commands.first().args().getString(2, &text));
     QCOMPARE(text, QStringLiteral("anyone?"));
+}
+
+void tst_UndeliveredTextMessagesWidget::textGetsTheRowsWidth_data()
+{
+    QTest::addColumn<int>("paneWidth");
+    QTest::addColumn<QString>("text");
+    const QString longText = QStringLiteral("Our store in Toronto has it in stock, shall I reserve one for you?");
+    QTest::newRow("short, narrow") << 340 << QStringLiteral("Thanks!");
+    QTest::newRow("long, narrow") << 340 << longText;
+    QTest::newRow("long, wide") << 900 << longText;
+}
+
+void tst_UndeliveredTextMessagesWidget::textGetsTheRowsWidth()
+{
+    // The operator reads which line failed before sending it again or
+    // discarding it: the line shows whole, or over the row's whole width,
+    // and the buttons keep their size and cover none of it.
+    QFETCH(int, paneWidth);
+    QFETCH(QString, text);
+    TranscriptFixture f(QStringLiteral("undelivered-width"));
+    f.model->roomPool->findRoomByRoomId(RoomId)->setUndeliveredTextMessages({ { 1, text } });
+    f.openPane(QSize(paneWidth, 500));
+    auto* strip = f.pane->findChild<UndeliveredTextMessagesWidget*>(QStringLiteral("undeliveredTextMessages"));
+    QWidget* row = rows(strip).first();
+    const auto* line = row->findChild<MLabel*>(QStringLiteral("text"));
+    QCOMPARE(line->text(), text);
+    QVERIFY2(line->width() >= std::min(line->sizeHint().width(), row->width()),
+        qPrintable(QStringLiteral("%1 of %2 in a row of %3").arg(line->width()).arg(line->sizeHint().width()).arg(row->width())));
+    const QRect lineRect(line->mapTo(row, QPoint(0, 0)), line->size());
+    for (const QString& name : { QStringLiteral("sendAgainButton"), QStringLiteral("discardButton") }) {
+        const MButton* button = row->findChild<MButton*>(name);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->width(), button->sizeHint().width());
+        const QRect buttonRect(button->mapTo(row, QPoint(0, 0)), button->size());
+        QVERIFY2(!buttonRect.intersects(lineRect), qPrintable(name));
+        QVERIFY(row->rect().contains(buttonRect));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_UndeliveredTextMessagesWidget)

@@ -14,8 +14,11 @@
 #include "text_message_pane/src/impl/msg.h"
 #include "view_context/viewcontext.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace text_message_pane_impl {
 
@@ -56,40 +59,80 @@ void UndeliveredTextMessagesWidget::rebuild()
 QWidget* UndeliveredTextMessagesWidget::createRow(qint64 undeliveredId, const QString& text)
 {
     const MPalette* palette = MPalette::instance(this);
-    auto* row = new QWidget(this);
+    auto* row = new UndeliveredTextMessageRow(this);
     row->setObjectName(QStringLiteral("undeliveredTextMessage"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(DpiInfo(this).dipToLogicalX(8));
-
-    // The mark above the operator's own words, so that a narrow pane keeps
-    // room for the words; these as plain text on one line.
-    auto* texts = new QVBoxLayout;
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(0);
     auto* marker = new MLabel(Msg::not_delivered(), row);
     marker->setObjectName(QStringLiteral("marker"));
     marker->setTextColor(ColorUtil::withContrast(palette->red, palette->qpalette().color(QPalette::Window), 4.5));
-    texts->addWidget(marker);
+    // The operator's own words as plain text on one line.
     auto* line = new MLabel(row);
     line->setObjectName(QStringLiteral("text"));
     line->setTextElidingEnabled(true);
     line->setText(QString(text).replace(u'\n', u' '));
     line->setToolTip(text.toHtmlEscaped());
-    texts->addWidget(line);
-    layout->addLayout(texts, 1);
 
-    auto* sendAgain = new MButton(Msg::send_again(), row);
+    auto* buttons = new QWidget(row);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    auto* buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    buttonsLayout->setSpacing(DpiInfo(this).dipToLogicalX(8));
+    auto* sendAgain = new MButton(Msg::send_again(), buttons);
     sendAgain->setObjectName(QStringLiteral("sendAgainButton"));
     connect(sendAgain, &MButton::clicked, this,
         [this, undeliveredId] { m_viewContext->controller->sendUndeliveredTextMessageAgain(m_roomId, undeliveredId); });
-    layout->addWidget(sendAgain);
-    auto* discard = new MButton(Msg::discard(), row);
+    buttonsLayout->addWidget(sendAgain);
+    auto* discard = new MButton(Msg::discard(), buttons);
     discard->setObjectName(QStringLiteral("discardButton"));
     connect(discard, &MButton::clicked, this,
         [this, undeliveredId] { m_viewContext->controller->discardUndeliveredTextMessage(m_roomId, undeliveredId); });
-    layout->addWidget(discard);
+    buttonsLayout->addWidget(discard);
+
+    row->setParts(marker, line, buttons);
     return row;
+}
+
+UndeliveredTextMessageRow::UndeliveredTextMessageRow(QWidget* parent)
+    : QWidget(parent)
+    , m_grid(new QGridLayout(this))
+{
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(DpiInfo(this).dipToLogicalX(8));
+    m_grid->setVerticalSpacing(0);
+    m_grid->setColumnStretch(0, 1);
+}
+
+void UndeliveredTextMessageRow::setParts(MLabel* marker, MLabel* text, QWidget* buttons)
+{
+    m_marker = marker;
+    m_text = text;
+    m_buttons = buttons;
+    arrange(true);
+}
+
+void UndeliveredTextMessageRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_marker == nullptr)
+        return;
+    const int wordsWidth = std::max(m_marker->sizeHint().width(), m_text->sizeHint().width());
+    const bool buttonsBesideText = wordsWidth + m_grid->horizontalSpacing() + m_buttons->sizeHint().width() <= width();
+    if (buttonsBesideText != m_buttonsBesideText)
+        arrange(buttonsBesideText);
+}
+
+void UndeliveredTextMessageRow::arrange(bool buttonsBesideText)
+{
+    m_buttonsBesideText = buttonsBesideText;
+    for (QWidget* widget : { static_cast<QWidget*>(m_marker), static_cast<QWidget*>(m_text), m_buttons })
+        m_grid->removeWidget(widget);
+    m_grid->addWidget(m_marker, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    if (buttonsBesideText) {
+        m_grid->addWidget(m_text, 1, 0);
+        m_grid->addWidget(m_buttons, 0, 1, 2, 1, Qt::AlignVCenter);
+    } else {
+        m_grid->addWidget(m_buttons, 0, 1, Qt::AlignVCenter);
+        m_grid->addWidget(m_text, 1, 0, 1, 2);
+    }
 }
 
 } // namespace text_message_pane_impl

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class MLabel;
+class QGridLayout;
 class QVBoxLayout;
 class ViewContext;
 
@@ -25,6 +27,31 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     QVBoxLayout* m_layout; // Owned (this widget's layout).
+};
+
+/// One undelivered line: the "Not delivered" mark over the operator's words,
+/// with the buttons beside both while the words fit there whole. In a row too
+/// narrow for that the buttons stand beside the mark and the words take the
+/// row's whole width under them.
+class UndeliveredTextMessageRow : public QWidget
+{
+public:
+    explicit UndeliveredTextMessageRow(QWidget* parent);
+
+    /// The row's children that it arranges; set once.
+    void setParts(MLabel* marker, MLabel* text, QWidget* buttons);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(bool buttonsBesideText);
+
+    MLabel* m_marker = nullptr; // Owned (a child).
+    MLabel* m_text = nullptr; // Owned (a child).
+    QWidget* m_buttons = nullptr; // Owned (a child).
+    QGridLayout* m_grid; // Owned (this widget's layout).
+    bool m_buttonsBesideText = true;
 };
 
 } // namespace text_message_pane_impl
