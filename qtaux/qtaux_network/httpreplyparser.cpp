@@ -1,5 +1,7 @@
 #include "qtaux_network/httpreplyparser.h"
 
+#include "qtaux_core_base/stringutil.h"
+
 #include <utility>
 
 namespace {
@@ -7,17 +9,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isTokenChar(char c)
@@ -367,13 +358,13 @@ bool HttpReplyParser::readChunkSize(const QByteArray& line)
     qsizetype i = 0;
     qint64 size = 0;
     int significant = 0;
-    for (; i < line.size() && hexValue(line.at(i)) >= 0; ++i) {
+    for (; i < line.size() && StringUtil::hexDigitValue(line.at(i)) >= 0; ++i) {
         // Counted before the digit is taken in, so the size never overflows.
-        if ((size > 0 || hexValue(line.at(i)) > 0) && ++significant > 15) {
+        if ((size > 0 || StringUtil::hexDigitValue(line.at(i)) > 0) && ++significant > 15) {
             fail(Failure::Malformed, "invalid chunk size");
             return false;
         }
-        size = size * 16 + hexValue(line.at(i));
+        size = size * 16 + StringUtil::hexDigitValue(line.at(i));
     }
     const qsizetype digits = i;
     while (i < line.size() && isBlank(line.at(i)))

@@ -1,5 +1,6 @@
 #include "referrerhttpheaderparserimpl.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/screendpiinfo.h"
 
 #include "referrerinfo.h"
@@ -118,17 +119,6 @@ QString hostOf(const QString& referrer)
     return QUrl(referrer, QUrl::TolerantMode).host(QUrl::FullyDecoded);
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& referrer)
@@ -217,8 +207,8 @@ QString ReferrerHttpHeaderParserImpl::decodeQueryValue(QStringView value)
         const char c = *in++;
         if (c == '+') {
             *out++ = ' ';
-        } else if (c == '%' && end - in >= 2 && hexDigitValue(in[0]) >= 0 && hexDigitValue(in[1]) >= 0) {
-            *out++ = char(hexDigitValue(in[0]) << 4 | hexDigitValue(in[1]));
+        } else if (c == '%' && end - in >= 2 && StringUtil::hexDigitValue(in[0]) >= 0 && StringUtil::hexDigitValue(in[1]) >= 0) {
+            *out++ = char(StringUtil::hexDigitValue(in[0]) << 4 | StringUtil::hexDigitValue(in[1]));
             in += 2;
         } else {
             *out++ = c;

@@ -13,6 +13,17 @@ public:
     static QString trimmed(const QString& text, const QString& chars);
     static QString trimmedRight(const QString& text, const QString& chars);
     static QString reversed(const QString& text);
+    /// The value of an ASCII hexadecimal digit, -1 for any other character.
+    static constexpr int hexDigitValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 
     /// h = 31 * h + unit, wrapping; the chat server checksums units with it.
     static qint32 hashCode(const QString& text) { return hashCode(QStringView(text)); }
