@@ -62,6 +62,9 @@ public:
         m_recording = true;
     }
     void stopRecording() { m_recording = false; }
+    /// Of the events recorded last: the longest delivery and the largest CPU time of one.
+    qint64 longestBlock() const { return m_longest; }
+    qint64 longestBlockCpu() const { return m_cpuBlocks.empty() ? 0 : *std::max_element(m_cpuBlocks.begin(), m_cpuBlocks.end()); }
 
     void report(const char* phase)
     {
@@ -86,4 +89,3 @@ private:
     qint64 m_longest = 0;
     QString m_longestWhat;
 };
-

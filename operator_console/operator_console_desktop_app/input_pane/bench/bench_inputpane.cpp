@@ -10,6 +10,13 @@
 //    edit of an own message over it (snapshot and restore).
 //  - opening the emoticon picker, the first time (every emoticon rendered)
 //    and again (rendered images cached).
+//  - putting a draft of 20 000 characters into the editor, as a room switch
+//    or a restore does, and the turns after it until the editor has settled
+//    (layout, spelling marks, painting): the longest block of the event loop
+//    (objective: none over 16 ms).
+//  - the context menu on a misspelt word, from the right click until its
+//    suggestions show: the longest block of the event loop (objective: none
+//    over 16 ms) and the time until the suggestions are in the menu.
 // Times are wall-clock and, for the keys, this thread's processor time too,
 // which other programs on a shared machine do not inflate.
 // Run under the offscreen platform unless another is asked for.
@@ -27,15 +34,19 @@
 #include "model_core/textmessagepool.h"
 #include "model_entities/operator.h"
 #include "network_core/networkneeds.h"
+#include "qtaux_widgets_middle/mmenu/contextmenubase.h"
 #include "spell_checker/src/spellchecker.h"
 #include "test_support/benchapplication.h"
 #include "test_support/fakenetwork.h"
 #include "view_context/viewcontext.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +62,10 @@ constexpr int DraftLength = 20000;
 constexpr int SignEvery = 40;
 constexpr int TimedKeys = 1000;
 constexpr int Repeats = 20;
+constexpr int DraftRepeats = 5;
+// Long enough for every slice and the painting after the last one.
+constexpr int SettleMs = 600;
+constexpr int SuggestionsTimeoutMs = 5000;
 
 double ms(qint64 nanoseconds)
 {
@@ -82,6 +97,32 @@ void describe(const char* what, QList<qint64> times)
         "%s: median %.2f ms, 95th %.2f ms, worst %.2f ms\n", what, ms(times.at(n / 2)), ms(times.at(n * 95 / 100)), ms(times.last()));
 }
 
+/// Runs the event loop for a while.
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// The longest block of the recorded turns, wall and this thread's CPU time.
+struct LongestBlock
+{
+    QList<qint64> wall;
+    QList<qint64> cpu;
+};
+
+void describeBlocks(const char* what, LongestBlock blocks)
+{
+    std::sort(blocks.wall.begin(), blocks.wall.end());
+    std::sort(blocks.cpu.begin(), blocks.cpu.end());
+    const qsizetype n = blocks.wall.size();
+    std::printf("%s, %lld times: longest block min %.2f / median %.2f / max %.2f ms; its CPU time min %.2f / median %.2f / max %.2f ms "
+                "(objective: none over 16 ms) %s\n",
+        what, qlonglong(n), ms(blocks.wall.first()), ms(blocks.wall.at(n / 2)), ms(blocks.wall.last()), ms(blocks.cpu.first()),
+        ms(blocks.cpu.at(n / 2)), ms(blocks.cpu.last()), blocks.cpu.last() <= BlockObjectiveNs ? "MET" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,7 +133,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     qputenv("HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
@@ -196,6 +237,69 @@ int main(int argc, char** argv)
     std::printf("Opening the emoticon picker: first %.2f ms", ms(opens.first()));
     opens.removeFirst();
     describe(", again", opens);
+
+    // A draft of 20 000 characters put in on a turn of its own, as a room
+    // switch or a restore does, then the turns until the editor has settled.
+    LongestBlock draftBlocks;
+    const QString longDraft = draft(DraftLength);
+    for (int i = 0; i < DraftRepeats; ++i) {
+        pane->editor()->clear();
+        settle(50);
+        app.startRecording();
+        QTimer::singleShot(0, pane, [&] { pane->editor()->setText(longDraft); });
+        settle(SettleMs);
+        app.stopRecording();
+        draftBlocks.wall.append(app.longestBlock());
+        draftBlocks.cpu.append(app.longestBlockCpu());
+        if (i == 0)
+            app.report("  first draft put in, turns");
+    }
+    describeBlocks("Putting in a draft of 20 000 characters", draftBlocks);
+
+    // The context menu on misspelt words, each asked for the first time.
+    const QStringList misspelt { QStringLiteral("recieve"), QStringLiteral("adress"), QStringLiteral("occured"), QStringLiteral("seperate"),
+        QStringLiteral("definately"), QStringLiteral("untill") };
+    pane->editor()->setText(misspelt.join(QLatin1Char(' ')));
+    settle(100);
+    auto* textEdit = qobject_cast<QTextEdit*>(edit);
+    LongestBlock menuBlocks;
+    QList<qint64> untilShown;
+    for (const QString& word : misspelt) {
+        QTextCursor cursor(textEdit->document());
+        cursor.setPosition(int(pane->editor()->text().indexOf(word)) + 2);
+        const QPoint at = textEdit->cursorRect(cursor).center();
+        app.startRecording();
+        clock.start();
+        QCoreApplication::postEvent(
+            textEdit->viewport(), new QContextMenuEvent(QContextMenuEvent::Mouse, at, textEdit->viewport()->mapToGlobal(at)));
+        // The six edit actions, two separators, one more and "Add word to
+        // user dictionary", then the suggestions.
+        ContextMenuBase* menu = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                menu = textEdit->findChild<ContextMenuBase*>();
+                if (menu == nullptr || !menu->isVisible())
+                    return false;
+                // Without the row that stands in for suggestions on their way.
+                const QList<QAction*> actions = menu->actions();
+                return actions.size() > 10 && std::none_of(actions.begin(), actions.end(), [](QAction* action) {
+                    return !action->isEnabled() && action->text() == QString(QChar(0x2026));
+                });
+            },
+            SuggestionsTimeoutMs);
+        untilShown.append(clock.nsecsElapsed());
+        app.stopRecording();
+        menuBlocks.wall.append(app.longestBlock());
+        menuBlocks.cpu.append(app.longestBlockCpu());
+        if (!shown)
+            std::printf("  no suggestions shown for %s\n", qPrintable(word));
+        if (menu != nullptr) {
+            menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    describeBlocks("Context menu with suggestions", menuBlocks);
+    describe("  from the click until the suggestions show", untilShown);
 
     delete pane;
     delete context;
