@@ -110,7 +110,12 @@ void MCheckBox::setBuddyAlignment(Qt::Alignment alignment)
 
 void MCheckBox::setMarginsInDip(const QMargins& margins)
 {
-    m_margins = DpiInfo(this).dipToLogical(margins);
+    setMargins(DpiInfo(this).dipToLogical(margins));
+}
+
+void MCheckBox::setMargins(const QMargins& margins)
+{
+    m_margins = margins;
     layOut();
 }
 

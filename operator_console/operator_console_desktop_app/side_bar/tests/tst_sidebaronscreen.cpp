@@ -3,19 +3,28 @@
 #include "side_bar/src/impl/cannedresponseswidget.h"
 #include "side_bar/src/impl/headerswitch.h"
 #include "side_bar/src/impl/roomautotranslationswidget.h"
+#include "side_bar/src/impl/roomdetails.h"
+#include "side_bar/src/impl/roomdetailstextlabel.h"
+#include "side_bar/src/impl/sidebarindentations.h"
 
+#include "canned_responses_view/cannedresponsesview.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "qtaux_widgets_middle/misc/splitterboundarybasewidget.h"
 #include "qtaux_widgets_middle/misc/splitterwidget.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
+#include "visitor_navigations_view/visitornavigationsview.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextFrame>
 
 #include <algorithm>
 
@@ -56,6 +65,8 @@ private Q_SLOTS:
     void shortBottomPaneScrollsToItsLowerSection();
     void headerChevronsAreLevelWithTheirTitles_data();
     void headerChevronsAreLevelWithTheirTitles();
+    void everySectionStartsAtOneLeftEdge_data();
+    void everySectionStartsAtOneLeftEdge();
 };
 
 void tst_SideBarOnScreen::freshProfileStartsWithTheDefaultHeight()
@@ -206,6 +217,59 @@ void tst_SideBarOnScreen::headerChevronsAreLevelWithTheirTitles()
         const int title = header->buddy()->geometry().center().y();
         QVERIFY2(qAbs(chevron - title) <= 2, qPrintable(QStringLiteral("%1: %2 against %3").arg(header->text()).arg(chevron).arg(title)));
     }
+}
+
+void tst_SideBarOnScreen::everySectionStartsAtOneLeftEdge_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 320;
+    // Captions and titles wrap.
+    QTest::newRow("narrow") << 200;
+}
+
+void tst_SideBarOnScreen::everySectionStartsAtOneLeftEdge()
+{
+    QFETCH(int, width);
+    SideBarFixture f(QStringLiteral("side-bar-left-edge"));
+    f.addVisitorRoom(1, 101);
+    f.context->setCurrentRoom(1);
+    SideBarImpl* sideBar = f.make(QSize(width, 900));
+    QVERIFY(QTest::qWaitForWindowExposed(sideBar));
+    QCoreApplication::processEvents();
+    // Past the hairline on the side bar's left edge, the rows' margin.
+    const int edge = 1 + SideBarIndentations(DpiInfo(sideBar)).margins.left();
+    const auto left = [sideBar](const QWidget* widget) { return widget->mapTo(sideBar, QPoint(0, 0)).x(); };
+    // Where the text of a rich-text label starts.
+    const auto textLeft = [&left](const QTextEdit* label) {
+        const QTextFrameFormat format = label->document()->rootFrame()->frameFormat();
+        return left(label->viewport()) + qRound(format.leftMargin() + format.border() + format.padding());
+    };
+
+    QList<QPair<QString, int>> starts;
+    RoomDetails* details = f.top()->roomDetails();
+    auto* page = details->findChild<RoomDetailsTextLabel*>(QStringLiteral("currentPage"));
+    QVERIFY(page && page->isVisible());
+    starts.append({ QStringLiteral("current page"), textLeft(page) });
+    for (const QLabel* icon : details->findChildren<QLabel*>(QStringLiteral("icon"))) {
+        if (icon->isVisible())
+            starts.append({ QStringLiteral("icon"), left(icon) });
+    }
+    for (HeaderSwitch* header : sideBar->bottomWidget()->findChildren<HeaderSwitch*>())
+        starts.append({ header->text(), left(header->buddy()) });
+    for (const QLabel* caption : sideBar->bottomWidget()->roomAutoTranslationsWidget()->configurationWidget()->findChildren<QLabel*>())
+        starts.append({ caption->text(), left(caption) });
+    auto* search = sideBar->bottomWidget()->cannedResponsesView()->findChild<QLineEdit*>();
+    QVERIFY(search);
+    starts.append({ QStringLiteral("search"), left(search) });
+    // The other tab's list of pages.
+    f.tabBar()->navigationsButton()->click();
+    QCoreApplication::processEvents();
+    auto* pages = f.top()->navigationsView()->findChild<QTextBrowser*>();
+    QVERIFY(pages && pages->isVisible());
+    starts.append({ QStringLiteral("pages"), textLeft(pages) });
+
+    for (const auto& [what, x] : std::as_const(starts))
+        QVERIFY2(x == edge, qPrintable(QStringLiteral("%1 starts at %2, not %3").arg(what).arg(x).arg(edge)));
 }
 
 TALVORA_TEST_CLASS(tst_SideBarOnScreen)

@@ -2,6 +2,7 @@
 
 #include "side_bar/src/impl/headerswitch.h"
 #include "side_bar/src/impl/msg.h"
+#include "side_bar/src/impl/sidebarindentations.h"
 #include "side_bar/src/impl/sidebarsection.h"
 
 #include "application_config_core/profile.h"
@@ -56,10 +57,9 @@ RoomAutoTranslationsConfigurationWidget::RoomAutoTranslationsConfigurationWidget
 
     const DpiInfo dpi(this);
     auto* layout = new QGridLayout(this);
-    QMargins margins = layout->contentsMargins();
-    margins.setTop(dpi.dipToLogicalY(12));
-    margins.setBottom(dpi.dipToLogicalY(12));
-    layout->setContentsMargins(margins);
+    // The captions start at the side bar's one left edge.
+    const SideBarIndentations indentations(dpi);
+    layout->setContentsMargins(indentations.margins.left(), dpi.dipToLogicalY(12), indentations.margins.right(), dpi.dipToLogicalY(12));
     // In a narrow side bar a caption wraps at its words instead of losing its
     // end. The grid is not aligned: an aligned layout keeps the height of its
     // one-line hint, which would cut a wrapped caption; the language box

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextFrame>
 
 #include <memory>
 
@@ -31,7 +32,7 @@ RoomDetailsTextLabel::RoomDetailsTextLabel(QWidget* parent)
 
     auto* copy = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, &QTextEdit::copy);
-    connect(document(), &QTextDocument::contentsChanged, this, &QWidget::updateGeometry);
+    connect(document(), &QTextDocument::contentsChanged, this, &RoomDetailsTextLabel::onContentsChanged);
     connect(MPalette::instance(this), &MPalette::changed, this, &RoomDetailsTextLabel::updateAppearance);
     updateAppearance();
 }
@@ -87,6 +88,21 @@ void RoomDetailsTextLabel::contextMenuEvent(QContextMenuEvent* event)
     }
     translateStandardMenu(menu.get());
     menu->exec(event->globalPos());
+}
+
+void RoomDetailsTextLabel::onContentsChanged()
+{
+    // The document's margin spaces the rows; at the sides it would set the
+    // text off the edge that the icons, fields and trees of the side bar
+    // start at. Every new text brings a new root frame with the margin.
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    if (format.leftMargin() != 0 || format.rightMargin() != 0) {
+        format.setLeftMargin(0);
+        format.setRightMargin(0);
+        root->setFrameFormat(format);
+    }
+    updateGeometry();
 }
 
 bool RoomDetailsTextLabel::viewportEvent(QEvent* event)

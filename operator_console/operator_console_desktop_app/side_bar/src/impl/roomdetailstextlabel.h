@@ -30,6 +30,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void onContentsChanged();
     void updateAppearance();
 };
 

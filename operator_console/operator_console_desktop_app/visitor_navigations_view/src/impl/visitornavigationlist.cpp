@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace visitor_navigations_view_impl {
 
 VisitorNavigationListViewImpl::VisitorNavigationListViewImpl(Model* model, QWidget* parent)
@@ -40,7 +42,10 @@ VisitorNavigationListViewImpl::VisitorNavigationListViewImpl(Model* model, QWidg
 
     const DpiInfo dpi(this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(dpi.dipToLogicalX(6), dpi.dipToLogicalY(4), dpi.dipToLogicalX(6), dpi.dipToLogicalY(4));
+    // The text starts 15 dip in, where the rows of the side bar that shows
+    // the list start; the document keeps its own margin inside the browser.
+    const int left = std::max(0, dpi.dipToLogicalX(15) - qRound(m_browser->document()->documentMargin()));
+    layout->setContentsMargins(left, dpi.dipToLogicalY(4), dpi.dipToLogicalX(6), dpi.dipToLogicalY(4));
     layout->addWidget(m_browser);
 
     // Only the shown visitor's changes matter.
