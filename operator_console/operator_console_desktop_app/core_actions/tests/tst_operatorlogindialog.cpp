@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void showPasswordRevealsAndMasks();
     void changesElsewhereShowInTheDialog();
     void linksLeadToTheWebSite();
+    void buttonsStayInViewInAShortWindow();
 
 private:
     static OperatorLoginDialog* open(CoreActionsFixture& f)
@@ -83,13 +86,16 @@ void tst_OperatorLoginDialog::namesAreCheckedAsTyped_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("loginEnabled");
 
-    QTest::newRow("allowed") << "acme_1-x" << "" << true;
-    QTest::newRow("blank inside") << "ab c" << "Use only Latin letters and numbers, '_' or '-'." << false;
+    QTest::newRow("allowed") << "acme_1-x"
+                             << "" << true;
+    QTest::newRow("blank inside") << "ab c"
+                                  << "Use only Latin letters and numbers, '_' or '-'." << false;
     // The button follows the login section's limit of 32, not the field's 20.
     QTest::newRow("25 characters") << QString(25, QLatin1Char('a')) << "Must be max 20 characters long" << true;
     QTest::newRow("33 characters") << QString(33, QLatin1Char('a')) << "Must be max 20 characters long" << false;
     // Blanks around a name are trimmed when the section is filled.
-    QTest::newRow("blanks around") << " acme " << "Use only Latin letters and numbers, '_' or '-'." << true;
+    QTest::newRow("blanks around") << " acme "
+                                   << "Use only Latin letters and numbers, '_' or '-'." << true;
 }
 
 void tst_OperatorLoginDialog::namesAreCheckedAsTyped()
@@ -207,6 +213,29 @@ void tst_OperatorLoginDialog::linksLeadToTheWebSite()
     Q_EMIT recovery->linkActivated(QStringLiteral("https://console.talvora.com/password-recovery"));
     Q_EMIT recovery->linkActivated(QStringLiteral("javascript:alert(1)"));
     QCOMPARE(opened.m_urls, QList<QUrl> { QUrl(QStringLiteral("https://console.talvora.com/password-recovery")) });
+}
+
+void tst_OperatorLoginDialog::buttonsStayInViewInAShortWindow()
+{
+    CoreActionsFixture f(QStringLiteral("dialog-short"));
+    // Both names rejected: each field shows its reason, and the form is taller than the window.
+    f.setLogins(QStringLiteral("ab c"), QStringLiteral("olivia_from_the_night_desk"), QString());
+    f.window->resize(720, 400);
+    OperatorLoginDialog* dialog = open(f);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("loginFormArea"));
+    QVERIFY(area);
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    for (const char* name : { "loginButton", "cancelButton" }) {
+        auto* button = dialog->findChild<MButton*>(QLatin1String(name));
+        QVERIFY(button);
+        QCOMPARE(button->visibleRegion(), QRegion(button->rect()));
+    }
+    // The last of the form is reached by scrolling the form alone.
+    auto* recovery = dialog->findChild<QLabel*>(QStringLiteral("passwordRecoveryLabel"));
+    QVERIFY(recovery);
+    area->ensureWidgetVisible(recovery, 0, 0);
+    QCOMPARE(recovery->visibleRegion(), QRegion(recovery->rect()));
 }
 
 TALVORA_TEST_CLASS(tst_OperatorLoginDialog)

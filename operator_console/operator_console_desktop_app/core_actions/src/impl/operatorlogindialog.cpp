@@ -12,6 +12,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "qtaux_widgets_base/mscrollbar.h"
 #include "qtaux_widgets_base/mtextfield.h"
 #include "service_urls/serviceurls.h"
 #include "view_commons/msg.h"
@@ -28,6 +29,26 @@
 namespace core_actions_impl {
 
 namespace {
+
+/// The form's scroll area: as tall as the form wants at its width while there
+/// is room, and shorter, scrolling, where there is not. It does not pass the
+/// form's height for width on, which would make the dialog as tall as the form.
+class FormArea : public MScrollArea
+{
+public:
+    using MScrollArea::MScrollArea;
+
+    QSize sizeHint() const override
+    {
+        QSize size = MScrollArea::sizeHint();
+        const QWidget* form = widget();
+        if (form != nullptr && form->hasHeightForWidth())
+            size.setHeight(form->heightForWidth(width() > 0 && isVisible() ? width() : size.width()));
+        return size;
+    }
+
+    bool hasHeightForWidth() const override { return false; }
+};
 
 QString linkHtml(const MPalette* palette, const QUrl& url, const QString& text)
 {
@@ -114,26 +135,42 @@ QSize OperatorLoginDialog::sizeHint() const
 void OperatorLoginDialog::layoutControls()
 {
     const int a = DpiInfo(this).dipToLogicalX(8);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2 * a, 2 * a, 2 * a, a);
-    layout->setSpacing(a);
-    layout->addWidget(m_companyLoginField);
-    layout->addWidget(m_operatorLoginField);
-    layout->addWidget(m_operatorPasswordField);
-    layout->addWidget(m_showPasswordCheckBox);
-    layout->addSpacing(a);
-    layout->addWidget(m_rememberPasswordCheckBox);
-    layout->addSpacing(a);
-    layout->addWidget(m_newAccountLabel);
-    layout->addWidget(m_passwordRecoveryLabel);
-    layout->addSpacing(2 * a);
-    layout->addStretch(1);
+    // The form scrolls when the window is too short for it; Login and Cancel
+    // stay in view below it.
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("loginForm"));
+    auto* fields = new QVBoxLayout(form);
+    fields->setContentsMargins(2 * a, 2 * a, 2 * a, 0);
+    fields->setSpacing(a);
+    fields->addWidget(m_companyLoginField);
+    fields->addWidget(m_operatorLoginField);
+    fields->addWidget(m_operatorPasswordField);
+    fields->addWidget(m_showPasswordCheckBox);
+    fields->addSpacing(a);
+    fields->addWidget(m_rememberPasswordCheckBox);
+    fields->addSpacing(a);
+    fields->addWidget(m_newAccountLabel);
+    fields->addWidget(m_passwordRecoveryLabel);
+    fields->addSpacing(2 * a);
+    fields->addStretch(1);
+    m_formArea = new FormArea(form, this);
+    m_formArea->setObjectName(QStringLiteral("loginFormArea"));
+    m_formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Any shorter than the first field and the dialog would only show its buttons.
+    m_formArea->setMinimumHeight(m_companyLoginField->sizeHint().height() + 2 * a);
+
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(2 * a, 0, 2 * a, 0);
     buttons->setSpacing(a);
     buttons->addStretch(1);
     buttons->addWidget(m_loginButton);
     buttons->addWidget(m_cancelButton);
     buttons->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, a);
+    layout->setSpacing(a);
+    layout->addWidget(m_formArea, 1);
     layout->addLayout(buttons);
 }
 

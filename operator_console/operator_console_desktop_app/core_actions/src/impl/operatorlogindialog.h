@@ -5,6 +5,7 @@
 class LoginConfig;
 class MButton;
 class MCheckBox;
+class MScrollArea;
 class MTextField;
 class ProfileUpdatedEvent;
 class QLabel;
@@ -42,6 +43,7 @@ private:
     QLabel* m_passwordRecoveryLabel;
     MButton* m_loginButton;
     MButton* m_cancelButton;
+    MScrollArea* m_formArea = nullptr; // The form above the buttons.
 };
 
 } // namespace core_actions_impl
