@@ -28,6 +28,11 @@ QList<QString> SpellChecker::suggestionList(const QString& word) const
     return m_impl->suggestionList(word);
 }
 
+void SpellChecker::requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const
+{
+    m_impl->requestSuggestionList(word, receiver, std::move(done));
+}
+
 void SpellChecker::addWordToUserDictionary(const QString& word)
 {
     m_impl->addWordToUserDictionary(word);

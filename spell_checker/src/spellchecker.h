@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class OptionsPage;
 class OptionsWidget;
 class Profile;
@@ -30,6 +32,11 @@ public:
     /// Every word while checking is off, and the empty word.
     bool isWordCorrect(const QString& word) const;
     QList<QString> suggestionList(const QString& word) const;
+    /// The same list, worked out off the GUI thread: handed to `done` on a
+    /// later turn of the event loop while the receiver lives, or at once when
+    /// there is nothing to work out (a correct word, checking off, no
+    /// dictionary loaded yet).
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const;
     void addWordToUserDictionary(const QString& word);
     /// Until the settings change.
     void ignoreWord(const QString& word);

@@ -2,6 +2,7 @@
 
 #include "spellcheckertesthelpers.h"
 #include "test_support/testrunner.h"
+#include "test_support/testtime.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -217,6 +218,13 @@ void tst_SpellCheckerSession::suggestionsMergeEveryDictionary()
     config.m_maxSuggestCount = maxCount;
     const auto session = loadedSession(config);
     QCOMPARE(session->suggestionList(word), suggestions);
+
+    // The same list worked out off the GUI thread.
+    QObject receiver;
+    QList<QList<QString>> answers;
+    session->requestSuggestionList(word, &receiver, [&](const QList<QString>& list) { answers.append(list); });
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, test_time::scaled(5000));
+    QCOMPARE(answers.first(), suggestions);
 }
 
 void tst_SpellCheckerSession::onlySelectedDictionariesOnDiskAreAsked()

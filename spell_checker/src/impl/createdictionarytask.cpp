@@ -21,20 +21,20 @@ void CreateDictionaryTask::run()
 
 void CreateDictionaryTask::runMonitored()
 {
-    Dictionary* dictionary = nullptr;
-    switch (m_key.info().type()) {
+    Q_EMIT done(createDictionary(m_key));
+}
+
+Dictionary* CreateDictionaryTask::createDictionary(const DictionaryKey& key)
+{
+    switch (key.info().type()) {
     case DictionaryInfo::Ssce:
-        dictionary = new SsceDictionary(m_key);
-        break;
+        return new SsceDictionary(key);
     case DictionaryInfo::Hunspell:
-        dictionary = new HunspellDictionary(m_key);
-        break;
+        return new HunspellDictionary(key);
     default:
-        qCritical() << "Unhandled case:" << int(m_key.info().type());
-        dictionary = new DummyDictionary(m_key);
-        break;
+        qCritical() << "Unhandled case:" << int(key.info().type());
+        return new DummyDictionary(key);
     }
-    Q_EMIT done(dictionary);
 }
 
 } // namespace spell_checker_impl

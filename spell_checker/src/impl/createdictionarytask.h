@@ -18,6 +18,9 @@ public:
 
     void run() override;
 
+    /// A new dictionary of the key's kind, owned by the caller.
+    static Dictionary* createDictionary(const DictionaryKey& key);
+
 Q_SIGNALS:
     /// Hands the new dictionary, owned, to the receiver on the loading thread
     /// (connect directly: a queued event can be dropped); not emitted when

@@ -8,7 +8,8 @@
 namespace spell_checker_impl {
 
 /// One loaded spelling engine. Built on a thread of the global thread pool,
-/// then used on the GUI thread only.
+/// then used on the GUI thread only; the suggestion worker's thread builds and
+/// uses copies of its own.
 class Dictionary
 {
 public:

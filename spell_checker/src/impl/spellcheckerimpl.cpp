@@ -30,6 +30,15 @@ QList<QString> SpellCheckerImpl::suggestionList(const QString& word) const
     return m_session->suggestionList(word);
 }
 
+void SpellCheckerImpl::requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const
+{
+    if (m_session == nullptr || word.isEmpty()) {
+        done({});
+        return;
+    }
+    m_session->requestSuggestionList(word, receiver, std::move(done));
+}
+
 void SpellCheckerImpl::addWordToUserDictionary(const QString& word)
 {
     if (m_session != nullptr && !word.isEmpty())

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Profile;
 class ProfileUpdatedEvent;
 
@@ -25,6 +27,7 @@ public:
     bool isEnabled() const { return m_session != nullptr; }
     bool isWordCorrect(const QString& word) const;
     QList<QString> suggestionList(const QString& word) const;
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const;
     void addWordToUserDictionary(const QString& word);
     void ignoreWord(const QString& word);
 

@@ -4,6 +4,7 @@
 #include "spell_checker/src/impl/dictionary.h"
 #include "spell_checker/src/impl/dictionarypool.h"
 #include "spell_checker/src/impl/spellcheckerutil.h"
+#include "spell_checker/src/impl/suggestionworker.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ SpellCheckerSession::SpellCheckerSession(const SpellCheckerConfig& config, QObje
 SpellCheckerSession::~SpellCheckerSession()
 {
     DictionaryPool::global().clear();
+    SuggestionWorker::global().clear();
 }
 
 bool SpellCheckerSession::isWordCorrect(const QString& word) const
@@ -158,6 +160,43 @@ QList<QString> SpellCheckerSession::suggestionList(const QString& word) const
 {
     if (isWordCorrect(word))
         return {};
+    const QString searchWord = searchWordFor(word);
+    QList<QList<QString>> lists;
+    DictionaryPool& pool = DictionaryPool::global();
+    for (const DictionaryKey& key : m_dictionaryKeys) {
+        if (const Dictionary* dictionary = pool.find(key))
+            lists.append(dictionary->createSuggestionList(searchWord));
+    }
+    return merged(word, lists, m_config.m_maxSuggestCount);
+}
+
+void SpellCheckerSession::requestSuggestionList(
+    const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const
+{
+    if (isWordCorrect(word)) {
+        done({});
+        return;
+    }
+    // Every key is visited, so that each selected dictionary starts loading;
+    // one still loading suggests nothing, as its placeholder would.
+    QList<DictionaryKey> loaded;
+    DictionaryPool& pool = DictionaryPool::global();
+    for (const DictionaryKey& key : m_dictionaryKeys) {
+        const Dictionary* dictionary = pool.find(key);
+        if (dictionary != nullptr && dynamic_cast<const DummyDictionary*>(dictionary) == nullptr)
+            loaded.append(key);
+    }
+    if (loaded.isEmpty()) {
+        done({});
+        return;
+    }
+    const int maxCount = m_config.m_maxSuggestCount;
+    SuggestionWorker::global().request(loaded, searchWordFor(word), receiver,
+        [word, maxCount, done = std::move(done)](const QList<QList<QString>>& lists) { done(merged(word, lists, maxCount)); });
+}
+
+QString SpellCheckerSession::searchWordFor(const QString& word) const
+{
     QString searchWord = word;
     if (m_config.m_bStripPossessives) {
         if (searchWord.endsWith(Apostrophe))
@@ -165,15 +204,14 @@ QList<QString> SpellCheckerSession::suggestionList(const QString& word) const
         if (searchWord.endsWith(QStringLiteral("'s")))
             searchWord.chop(2);
     }
-    QList<QList<QString>> lists;
-    DictionaryPool& pool = DictionaryPool::global();
-    for (const DictionaryKey& key : m_dictionaryKeys) {
-        if (const Dictionary* dictionary = pool.find(key))
-            lists.append(dictionary->createSuggestionList(searchWord));
-    }
-    QList<QString> merged = SpellCheckerUtil::mergeSuggestionLists(word, lists, m_config.m_maxSuggestCount, MaxSuggestionDistance);
-    merged.removeDuplicates();
-    return merged;
+    return searchWord;
+}
+
+QList<QString> SpellCheckerSession::merged(const QString& word, const QList<QList<QString>>& lists, int maxCount)
+{
+    QList<QString> suggestions = SpellCheckerUtil::mergeSuggestionLists(word, lists, maxCount, MaxSuggestionDistance);
+    suggestions.removeDuplicates();
+    return suggestions;
 }
 
 void SpellCheckerSession::addWordToUserDictionary(const QString& word)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace spell_checker_impl {
 
 /// One configuration of a profile's spell checker: a frozen copy of its
@@ -30,6 +32,10 @@ public:
     /// The suggestions of every selected dictionary, nearest first; empty for
     /// a correct word.
     QList<QString> suggestionList(const QString& word) const;
+    /// The same list worked out off the GUI thread, handed to `done` on a
+    /// later turn of the event loop while the receiver lives; at once when
+    /// no dictionary is there to ask (a correct word, none loaded yet).
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const;
     void addWordToUserDictionary(const QString& word);
     /// For the life of the session; exact match.
     void ignoreWord(const QString& word);
@@ -45,6 +51,10 @@ Q_SIGNALS:
 private:
     /// The word rules, in order.
     bool judge(const QString& word) const;
+    /// The word that the dictionaries are asked for.
+    QString searchWordFor(const QString& word) const;
+    /// Merged, nearest first, at most `maxCount`, without duplicates.
+    static QList<QString> merged(const QString& word, const QList<QList<QString>>& lists, int maxCount);
     /// Some part of a word of several parts joined by "-" is not correct.
     bool hasIncorrectHyphenatedPart(const QString& word) const;
 

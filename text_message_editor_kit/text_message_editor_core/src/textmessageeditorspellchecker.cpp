@@ -14,3 +14,10 @@ TextToken TextMessageEditorSpellChecker::tokenAtPosition(const QString& text, in
     }
     return TextToken();
 }
+
+void TextMessageEditorSpellChecker::requestSuggestionList(
+    const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const
+{
+    if (receiver != nullptr)
+        done(suggestionList(word));
+}

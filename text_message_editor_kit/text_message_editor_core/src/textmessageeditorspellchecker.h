@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 /// The spell checker as the message editor uses it: the highlighter marks the
 /// words it rejects and the context menu offers its suggestions. The host
 /// emits `configured()` when the dictionaries or the user dictionary change.
@@ -30,6 +32,11 @@ public:
     virtual void showSpellCheckerOptions() const = 0;
     virtual void setWordIgnored(const QString& word) = 0;
     virtual bool isSeparator(unsigned short character) const = 0;
+    /// The suggestions for a word, handed to `done` while the receiver lives:
+    /// here at once, from `suggestionList`. A checker whose suggestions take
+    /// long works them out off the GUI thread and hands them over on a later
+    /// turn of the event loop.
+    virtual void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const;
 
 Q_SIGNALS:
     void configured();

@@ -43,8 +43,10 @@ public:
 class GallerySpellChecker : public TextMessageEditorSpellChecker
 {
 public:
-    explicit GallerySpellChecker(QObject* parent)
+    /// Without `answers`, suggestions stay on their way.
+    explicit GallerySpellChecker(QObject* parent, bool answers = true)
         : TextMessageEditorSpellChecker(parent)
+        , m_answers(answers)
     { }
 
     bool isEnabled() const override { return true; }
@@ -68,6 +70,11 @@ public:
     void showSpellCheckerOptions() const override { }
     void setWordIgnored(const QString&) override { }
     bool isSeparator(unsigned short character) const override { return !QChar(character).isLetter(); }
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const override
+    {
+        if (m_answers)
+            TextMessageEditorSpellChecker::requestSuggestionList(word, receiver, std::move(done));
+    }
 
     static const QHash<QString, QList<QString>>& suggestions()
     {
@@ -77,6 +84,9 @@ public:
         };
         return misspelt;
     }
+
+private:
+    bool m_answers;
 };
 
 /// An editor as the input pane holds it, on the host's background.
@@ -121,9 +131,12 @@ TextMessageEditor* addEditor(QWidget* host, const QString& text)
 
 // The plain menu is a pop-up window of its own; here it is drawn inside the
 // host, where it would open, so that one picture shows it over the word.
-[[maybe_unused]] const bool menuOverMisspeltWord = gallery::registerState(Component, "menu_over_misspelt_word", [](QWidget* host) {
+QWidget* menuOverMisspeltWord(QWidget* host, bool suggestionsIn)
+{
     const QString text = QStringLiteral("Did you recieve the order confirmation? :)");
     TextMessageEditor* editor = addEditor(host, text);
+    if (!suggestionsIn)
+        editor->setSpellChecker(new GallerySpellChecker(host, false));
     static_cast<QVBoxLayout*>(host->layout())->addStretch(1);
     host->setMinimumHeight(420);
     auto* textEditor = editor->findChild<text_message_editor_gui_impl::TextEditor*>();
@@ -149,7 +162,13 @@ TextMessageEditor* addEditor(QWidget* host, const QString& text)
         panel->raise();
     });
     return host;
-});
+}
+
+[[maybe_unused]] const bool menuOverMisspeltWordState
+    = gallery::registerState(Component, "menu_over_misspelt_word", [](QWidget* host) { return menuOverMisspeltWord(host, true); });
+// Right after the click: the suggestions are still being worked out.
+[[maybe_unused]] const bool menuSuggestionsOnTheirWay
+    = gallery::registerState(Component, "menu_suggestions_on_their_way", [](QWidget* host) { return menuOverMisspeltWord(host, false); });
 
 QWidget* enterKeyBehavior(QWidget* host, int value)
 {

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QMimeData>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -15,7 +16,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace text_message_editor_tests {
 
@@ -97,14 +100,43 @@ public:
     void setWordIgnored(const QString&) override { }
     bool isSeparator(unsigned short character) const override { return !QChar(character).isLetter(); }
 
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const override
+    {
+        if (!m_suggestionsLater) {
+            TextMessageEditorSpellChecker::requestSuggestionList(word, receiver, std::move(done));
+            return;
+        }
+        m_requests.append({ word, receiver, std::move(done) });
+    }
+
     /// Announces a new configuration, as a checker does after its settings changed.
     void announce() { Q_EMIT configured(); }
+    /// Hands the suggestions asked for since to those still there to take them.
+    void answerRequests()
+    {
+        const QList<Request> requests = std::exchange(m_requests, {});
+        for (const Request& request : requests) {
+            if (request.receiver)
+                request.done(m_suggestions.value(request.word));
+        }
+    }
 
     bool m_enabled = true;
     QSet<QString> m_rejected;
     QHash<QString, QList<QString>> m_suggestions;
     QStringList m_added;
     mutable int m_checks = 0;
+    /// Suggestions wait for answerRequests(), as if worked out off the GUI thread.
+    bool m_suggestionsLater = false;
+
+private:
+    struct Request
+    {
+        QString word;
+        QPointer<QObject> receiver;
+        std::function<void(const QList<QString>&)> done;
+    };
+    mutable QList<Request> m_requests;
 };
 
 /// A shown window holding one editor of the fake configuration.

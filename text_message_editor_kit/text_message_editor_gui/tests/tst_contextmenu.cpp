@@ -29,6 +29,8 @@ private Q_SLOTS:
     void addingTheWordClearsItsMarks();
     void standardEntriesFollowTheEditor();
     void popupMenuWhenConfigured();
+    void suggestionsArriveInTheOpenMenu_data();
+    void suggestionsArriveInTheOpenMenu();
 };
 
 namespace {
@@ -227,6 +229,54 @@ void tst_ContextMenu::popupMenuWhenConfigured()
     entry(menu, QStringLiteral("hello"))->trigger();
     QCOMPARE(fixture.editor->text(), QStringLiteral("hello"));
     closeMenus(fixture);
+}
+
+void tst_ContextMenu::suggestionsArriveInTheOpenMenu_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("spelling");
+
+    QTest::newRow("arrive") << QString() << QStringList { Msg::addWordToUserDictionary(), "hello", "help" };
+    QTest::newRow("word changed") << "edit" << QStringList { Msg::addWordToUserDictionary() };
+    QTest::newRow("text gone") << "clear" << QStringList { Msg::addWordToUserDictionary() };
+    QTest::newRow("menu closed") << "close" << QStringList();
+}
+
+void tst_ContextMenu::suggestionsArriveInTheOpenMenu()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, spelling);
+
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_suggestionsLater = true;
+    checker.m_rejected = { QStringLiteral("helo") };
+    checker.m_suggestions.insert(QStringLiteral("helo"), { QStringLiteral("hello"), QStringLiteral("help") });
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("say helo there"));
+    QPointer<QWidget> menu = rightClickAt(fixture, 5);
+    QVERIFY(menu);
+    // Open at once, a disabled row standing in for the suggestions.
+    const QStringList opened = standardEntries() + QStringList { Separator, Msg::addWordToUserDictionary(), QString(QChar(0x2026)) };
+    QCOMPARE(entriesOf(menu), opened);
+    QVERIFY(!menu->actions().last()->isEnabled());
+
+    if (meanwhile == QLatin1String("edit")) {
+        QTextCursor cursor(fixture.textEditor->document());
+        cursor.setPosition(6);
+        cursor.insertText(QStringLiteral("l"));
+    } else if (meanwhile == QLatin1String("clear")) {
+        fixture.editor->clear();
+    } else if (meanwhile == QLatin1String("close")) {
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!menu);
+    }
+    checker.answerRequests();
+    if (menu) {
+        QCOMPARE(entriesOf(menu), standardEntries() + QStringList { Separator } + spelling);
+        closeMenus(fixture);
+    }
 }
 
 TALVORA_TEST_CLASS(tst_ContextMenu)

@@ -13,6 +13,7 @@
 
 #include <QSignalMapper>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace text_message_editor_gui_impl {
 
@@ -62,7 +63,30 @@ ContextMenu::ContextMenu(const TextToken& token, TextEditor* editor, QWidget* me
         return;
     addSeparator();
     addAction(Msg::addWordToUserDictionary(), this, &ContextMenu::onAddWordToDictionaryActionTriggered)->setSvgIcon(Glyphs::plus());
-    for (const QString& suggestion : checker->suggestionList(token.text())) {
+    // An engine takes up to a tenth of a second for a misspelt word: the menu
+    // opens at once, with a row that stands in for the suggestions until
+    // they arrive.
+    m_pendingSuggestions = new MAction(QString(QChar(0x2026)), m_menu);
+    m_pendingSuggestions->setEnabled(false);
+    addAction(m_pendingSuggestions);
+    checker->requestSuggestionList(token.text(), this, [this](const QList<QString>& suggestions) { showSuggestions(suggestions); });
+}
+
+void ContextMenu::showSuggestions(const QList<QString>& suggestions)
+{
+    delete m_pendingSuggestions;
+    m_pendingSuggestions = nullptr;
+    // A suggestion replaces the token's stretch of the text: only while it
+    // still holds the word the suggestions are for.
+    QTextDocument* document = m_textEditor->document();
+    if (m_token.endPos() >= document->characterCount())
+        return;
+    QTextCursor word(document);
+    word.setPosition(m_token.startPos());
+    word.setPosition(m_token.endPos(), QTextCursor::KeepAnchor);
+    if (word.selectedText() != m_token.text())
+        return;
+    for (const QString& suggestion : suggestions) {
         QAction* action = addAction(suggestion, m_suggestionMapper, qOverload<>(&QSignalMapper::map));
         m_suggestionMapper->setMapping(action, suggestion);
     }

@@ -2,7 +2,9 @@
 
 #include "text_message_editor_core/src/texttoken.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
 class MAction;
 class QAction;
@@ -32,6 +34,9 @@ private:
     /// A new action with the text, triggering the receiver's member.
     template <typename Receiver, typename Member> MAction* addAction(const QString& text, Receiver* receiver, Member member);
     void addSeparator();
+    /// In place of the row that stood in for them, unless the word has
+    /// changed meanwhile.
+    void showSuggestions(const QList<QString>& suggestions);
     void onSpellCheckerSuggestionActionTriggered(const QString& suggestion);
     void onAddWordToDictionaryActionTriggered();
 
@@ -39,6 +44,7 @@ private:
     QWidget* m_menu; // Not owned: the parent.
     TextToken m_token;
     QSignalMapper* m_suggestionMapper; // Owned (child).
+    QAction* m_pendingSuggestions = nullptr; // Owned by the menu; null once the suggestions are in.
 };
 
 } // namespace text_message_editor_gui_impl

@@ -58,6 +58,12 @@ QList<QString> TextMessageEditorSpellCheckerImpl::suggestionList(const QString& 
     return m_spellChecker->suggestionList(word);
 }
 
+void TextMessageEditorSpellCheckerImpl::requestSuggestionList(
+    const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const
+{
+    m_spellChecker->requestSuggestionList(word, receiver, std::move(done));
+}
+
 void TextMessageEditorSpellCheckerImpl::addWordToUserDictionary(const QString& word)
 {
     m_spellChecker->addWordToUserDictionary(word);

@@ -25,6 +25,7 @@ public:
     void showSpellCheckerOptions() const override;
     void setWordIgnored(const QString& word) override;
     bool isSeparator(unsigned short character) const override;
+    void requestSuggestionList(const QString& word, QObject* receiver, std::function<void(const QList<QString>&)> done) const override;
 
 private:
     Profile* m_profile; // Not owned.
