@@ -248,7 +248,7 @@ void ScrollBarDrawer::drawControl(
     // The toolkit's bar brings its thumb colour in its option; other bars get the same from their palette.
     const QColor color = qobject_cast<const MScrollBar*>(widget) != nullptr
         ? option->palette.color(QPalette::Current, QPalette::Button)
-        : MScrollBar::thumbColor(paletteOf(widget), option->state.testFlag(QStyle::State_MouseOver));
+        : MScrollBar::thumbColor(MScrollBar::surfaceOf(widget), option->state.testFlag(QStyle::State_MouseOver));
     painter->setBrush(color);
     const QRect& r = option->rect;
     const bool vertical = slider->orientation == Qt::Vertical;

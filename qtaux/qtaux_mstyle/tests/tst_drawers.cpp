@@ -373,7 +373,7 @@ void tst_Drawers::scrollBarThumb()
     }
     // A translucent thumb in the palette's text colour, never a solid bar; the
     // toolkit's bar brings the colour of its own hover in its option.
-    const QColor thumbColour = plain ? MScrollBar::thumbColor(MPalette::instance(bar), hovered) : option.palette.color(QPalette::Button);
+    const QColor thumbColour = plain ? MScrollBar::thumbColor(MScrollBar::surfaceOf(bar), hovered) : option.palette.color(QPalette::Button);
     QCOMPARE(image.pixelColor(image.width() / 2, row), thumbColour);
     const int expected = std::min(DpiInfo(bar).dipToLogicalX(thicknessInDip), bar->width());
     QVERIFY2(std::abs(inked - expected) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(inked).arg(expected)));

@@ -1,19 +1,23 @@
 #include "qtaux_widgets_base/mscrollbar.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/rounding.h"
 #include "qtaux_widgets_base/mouseclickwatcher.h"
 
 #include <QDebug>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyleOptionSlider>
 #include <QTableView>
 
 namespace {
 
-constexpr double BaseThumbOpacity = 0.125;
+// A resting thumb is a control's outline; a hovered one is held like text.
+constexpr double RestingThumbContrast = 3.0;
+constexpr double HoveredThumbContrast = 4.5;
 
 } // namespace
 
@@ -62,15 +66,44 @@ void MScrollBar::initStyleOption(QStyleOptionSlider* option) const
     QScrollBar::initStyleOption(option);
     const bool hovered = isHovered();
     option->state.setFlag(QStyle::State_MouseOver, hovered);
-    option->palette.setBrush(QPalette::All, QPalette::Button, QBrush(thumbColor(MPalette::instance(this), hovered)));
+    option->palette.setBrush(QPalette::All, QPalette::Button, QBrush(thumbColor(surfaceOf(this), hovered)));
 }
 
-QColor MScrollBar::thumbColor(const MPalette* palette, bool hovered)
+QColor MScrollBar::thumbColor(const QColor& surface, bool hovered)
 {
-    const double opacity = BaseThumbOpacity + (hovered ? BaseThumbOpacity : 0.0);
-    QColor color = palette->isDark() ? QColor(Qt::white) : QColor(Qt::black);
-    color.setAlpha(qtaux_gui_impl::roundHalfAwayFromZero(opacity * 255));
-    return color;
+    const QColor ground = QColor(surface.rgb());
+    // The ink that can stand out more; either reaches 4.5:1 on any surface.
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor ink = ColorUtil::contrastRatio(black, ground) >= ColorUtil::contrastRatio(white, ground) ? black : white;
+    const double ratio = hovered ? HoveredThumbContrast : RestingThumbContrast;
+    // Bars are painted often and over few surfaces.
+    static QHash<QPair<QRgb, bool>, QColor> known;
+    const auto key = qMakePair(ground.rgb(), hovered);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    QColor thumb = ink;
+    for (int alpha = 0; alpha <= 255; ++alpha) {
+        QColor candidate = ink;
+        candidate.setAlpha(alpha);
+        // Measured as drawn: composed and rounded to 8 bits per channel.
+        if (ColorUtil::contrastRatio(QColor(ColorUtil::combineColors(ground, candidate).rgb()), ground) >= ratio) {
+            thumb = candidate;
+            break;
+        }
+    }
+    known.insert(key, thumb);
+    return thumb;
+}
+
+QColor MScrollBar::surfaceOf(const QWidget* bar)
+{
+    for (const QWidget* widget = bar; widget != nullptr; widget = widget->parentWidget()) {
+        const QColor window = widget->palette().color(QPalette::Window);
+        if (window.alpha() == 255)
+            return window;
+    }
+    return QGuiApplication::palette().color(QPalette::Window);
 }
 
 // Keeps the area's viewport as large as the area itself, so the bars lie over

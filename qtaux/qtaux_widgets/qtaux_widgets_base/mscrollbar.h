@@ -3,7 +3,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-class MPalette;
 class MouseClickWatcher;
 
 /// The toolkit's scroll bar: a bar of fixed thickness that lies over the
@@ -20,15 +19,21 @@ public:
     MScrollBar(Qt::Orientation orientation, QWidget* parent);
     explicit MScrollBar(QWidget* parent = nullptr);
 
-    /// The thumb of every scroll bar: black (white on a dark palette) at alpha 32, 64 while hovered.
-    static QColor thumbColor(const MPalette* palette, bool hovered);
+    /// The thumb of every scroll bar, drawn over the surface the bar lies on:
+    /// black over a bright surface, white over a dark one, just opaque
+    /// enough to stand out from it at 3:1, at 4.5:1 while hovered.
+    static QColor thumbColor(const QColor& surface, bool hovered);
+    /// What a bar lies on: the window colour of the bar or of its nearest
+    /// ancestor whose window colour is opaque (a pane drawn over its
+    /// parent's surface keeps a transparent one).
+    static QColor surfaceOf(const QWidget* bar);
 
     /// The pointer is over the bar or the left button is held on it.
     bool isHovered() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// QScrollBar's option with the thumb look: black (white on a dark
-    /// palette) at alpha 32 as the Button brush, 64 and State_MouseOver while hovered.
+    /// QScrollBar's option with the thumb look: the thumb colour over the
+    /// bar's surface as the Button brush, State_MouseOver while hovered.
     void initStyleOption(QStyleOptionSlider* option) const override;
 
 private:

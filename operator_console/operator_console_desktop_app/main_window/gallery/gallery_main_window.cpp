@@ -18,6 +18,7 @@
 #include "model_core/model.h"
 #include "model_core/tests/modelfixtures.h"
 #include "model_core/visitorpool.h"
+#include "model_entities/billingmessagelist.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
 #include "network_core/networkneeds.h"
@@ -134,6 +135,17 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
 
 [[maybe_unused]] const bool smallestSplitModeState = gallery::registerState(Component, "window-smallest-split-mode", [](QWidget* host) {
     MainWindow* window = busyWindow(host, QStringLiteral("GallerySmallestSplit"), true);
+    window->resize(720, 520);
+    return window;
+});
+
+// The smallest window of an account with a billing notice: the rail's extra
+// button makes it scroll, its bar over the dark strip.
+[[maybe_unused]] const bool smallestBillingState = gallery::registerState(Component, "window-smallest-billing", [](QWidget* host) {
+    MainWindow* window = busyWindow(host, QStringLiteral("GallerySmallestBilling"), false);
+    BillingMessageList notices;
+    notices.append(BillingMessage(BillingMessageType::Default, QStringLiteral("Your trial ends in 3 days")));
+    window->viewContext()->model->setBillingMessages(notices);
     window->resize(720, 520);
     return window;
 });

@@ -1,7 +1,7 @@
 #include "qtaux_widgets_base/mscrollbar.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_gui/mpalette.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -41,6 +41,8 @@ class tst_MScrollBar : public QObject
 
 private Q_SLOTS:
     void thicknessAndLook();
+    void thumbStandsOutFromItsSurface_data();
+    void thumbStandsOutFromItsSurface();
     void thumbDarkensWhileHoveredOrHeld();
     void barsLieOverTheContent();
     void tableViewportLeavesRoomForTheHeader();
@@ -62,12 +64,49 @@ void tst_MScrollBar::thicknessAndLook()
     QCOMPARE(horizontal.maximumHeight(), thickness);
     QCOMPARE(vertical.contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!vertical.autoFillBackground());
-    QCOMPARE(thumbColour(&vertical), QColor(0, 0, 0, 32));
+}
 
-    MPalette dark;
-    dark.setDarkColors(QColor(0x80, 0x80, 0x80));
-    dark.setInstanceOn(&window);
-    QCOMPARE(thumbColour(&vertical), QColor(255, 255, 255, 32));
+// Every row is a surface a bar lies on, given as the window colour of the
+// bar's parent, behind a pane whose own window colour is transparent (as the
+// navigation rail's dark strip lies behind its scroll area).
+void tst_MScrollBar::thumbStandsOutFromItsSurface_data()
+{
+    QTest::addColumn<QColor>("surface");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("light grey") << QColor(0xF1, 0xF1, 0xF1) << QColor(Qt::black);
+    QTest::newRow("dark window") << QColor(0x23, 0x23, 0x23) << QColor(Qt::white);
+    QTest::newRow("dark strip of a light window") << QColor(0x24, 0x26, 0x28) << QColor(Qt::white);
+    QTest::newRow("middle grey") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black);
+}
+
+void tst_MScrollBar::thumbStandsOutFromItsSurface()
+{
+    QFETCH(QColor, surface);
+    QFETCH(QColor, ink);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, surface);
+    window.setPalette(palette);
+    auto* pane = new QWidget(&window);
+    QPalette clear = pane->palette();
+    clear.setBrush(QPalette::Window, Qt::transparent);
+    pane->setPalette(clear);
+    MScrollBar bar(Qt::Vertical, pane);
+    QCOMPARE(MScrollBar::surfaceOf(&bar), surface);
+
+    for (const auto& [hovered, ratio] : { std::pair(false, 3.0), std::pair(true, 4.5) }) {
+        const QColor thumb = MScrollBar::thumbColor(MScrollBar::surfaceOf(&bar), hovered);
+        QCOMPARE(thumb.rgb(), ink.rgb());
+        // As drawn: composed over the surface in 8 bits per channel.
+        const auto drawn = [&surface](QColor colour, int alpha) {
+            colour.setAlpha(alpha);
+            return QColor(ColorUtil::combineColors(surface, colour).rgb());
+        };
+        QVERIFY2(ColorUtil::contrastRatio(drawn(thumb, thumb.alpha()), surface) >= ratio, qPrintable(thumb.name(QColor::HexArgb)));
+        // No heavier than it needs to be.
+        QVERIFY(ColorUtil::contrastRatio(drawn(thumb, thumb.alpha() - 1), surface) < ratio);
+    }
 }
 
 void tst_MScrollBar::thumbDarkensWhileHoveredOrHeld()
@@ -82,21 +121,26 @@ void tst_MScrollBar::thumbDarkensWhileHoveredOrHeld()
     const QPoint inside(bar->width() / 2, 20);
     const QPoint outside(-40, 20);
 
+    const QColor surface = MScrollBar::surfaceOf(bar);
+    const int resting = MScrollBar::thumbColor(surface, false).alpha();
+    const int hovered = MScrollBar::thumbColor(surface, true).alpha();
+    QVERIFY(hovered > resting);
+
     sendMouse(bar, QEvent::MouseMove, inside, Qt::NoButton);
-    QCOMPARE(thumbColour(bar).alpha(), 64);
+    QCOMPARE(thumbColour(bar).alpha(), hovered);
     QStyleOptionSlider option;
     bar->initStyleOption(&option);
     QVERIFY(option.state.testFlag(QStyle::State_MouseOver));
     sendMouse(bar, QEvent::MouseMove, outside, Qt::NoButton);
-    QCOMPARE(thumbColour(bar).alpha(), 32);
+    QCOMPARE(thumbColour(bar).alpha(), resting);
 
     // Held and dragged off the bar: still dark until the release.
     sendMouse(bar, QEvent::MouseMove, inside, Qt::NoButton);
     sendMouse(bar, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     sendMouse(bar, QEvent::MouseMove, outside, Qt::LeftButton);
-    QCOMPARE(thumbColour(bar).alpha(), 64);
+    QCOMPARE(thumbColour(bar).alpha(), hovered);
     sendMouse(bar, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    QCOMPARE(thumbColour(bar).alpha(), 32);
+    QCOMPARE(thumbColour(bar).alpha(), resting);
 }
 
 void tst_MScrollBar::barsLieOverTheContent()

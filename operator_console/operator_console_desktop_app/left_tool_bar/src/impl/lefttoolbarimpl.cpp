@@ -56,6 +56,8 @@ LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_scrollArea = new LeftToolBarScrollArea(viewContext, this);
     setMinimumWidth(sizeHint().width());
+    updateSurface();
+    connect(MPalette::instance(this), &MPalette::changed, this, &LeftToolBarImpl::updateSurface);
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T"), QKeySequence::NativeText), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &LeftToolBarImpl::goToNextTab);
@@ -84,10 +86,20 @@ QColor stripColor(const QWidget* widget)
     return HslFilter(0, 0, -70).apply(MPalette::instance(widget)->tone());
 }
 
+void LeftToolBarImpl::updateSurface()
+{
+    // The strip's colour is its window colour, so that what lies on it (the
+    // scroll bar of a short window) takes its colours from the strip.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, stripColor(this));
+    setPalette(palette);
+    update();
+}
+
 void LeftToolBarImpl::paintEvent(QPaintEvent*)
 {
     // The room kept for the scroll bar looks like the rest of the strip.
-    QPainter(this).fillRect(rect(), stripColor(this));
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void LeftToolBarImpl::resizeEvent(QResizeEvent* event)

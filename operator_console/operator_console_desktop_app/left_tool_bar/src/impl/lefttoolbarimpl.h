@@ -40,6 +40,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateSurface();
+
     ViewContext* m_viewContext; // Not owned.
     LeftToolBarScrollArea* m_scrollArea; // Owned (child).
 };
