@@ -4,6 +4,7 @@ import argparse
 import asyncio
 import json
 import logging
+import os
 import signal
 import sys
 import threading
@@ -73,8 +74,15 @@ async def run(args):
         loop.add_signal_handler(sig, stop.set)
     if args.exit_with_stdin:
 
+        # Reads the descriptor itself: a thread blocked in sys.stdin's buffered
+        # reader holds its lock, and the interpreter's shutdown after a signal
+        # then waits a second for that lock and aborts.
         def watch_stdin():
-            while sys.stdin.buffer.read(4096):
+            fd = sys.stdin.fileno()
+            try:
+                while os.read(fd, 4096):
+                    pass
+            except OSError:
                 pass
             loop.call_soon_threadsafe(stop.set)
 

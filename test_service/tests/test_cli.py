@@ -62,6 +62,15 @@ class CommandLineTest(unittest.TestCase):
         proc.stdin.close()
         self.assertEqual(proc.wait(10), 0)
 
+    def test_sigterm_with_stdin_still_open_stops_cleanly(self):
+        # The thread that watches standard input is blocked reading it then.
+        proc, info = self.start("--exit-with-stdin")
+        self.status(info)
+        proc.send_signal(signal.SIGTERM)
+        self.assertEqual(proc.wait(10), 0)
+        self.assertNotIn(b"Fatal Python error", proc.stderr.read())
+        self.assertFalse(os.path.exists(os.path.dirname(info["ca_file"])))
+
     def test_rejects_a_bad_port_base(self):
         result = subprocess.run([sys.executable, "-m", "test_service", "--port-base", "80"],
                                 cwd=REPO_DIR, capture_output=True, timeout=20)
