@@ -115,6 +115,55 @@ if(TALVORA_XVFB AND TALVORA_XAUTH)
     set(TALVORA_WITH_XVFB bash "${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh")
 endif()
 
+# The files a resource bundle packs, by glob patterns relative to the current
+# source folder, in sorted order (RECURSE: the patterns match in sub-folders
+# too, as file(GLOB_RECURSE)):
+#
+#   talvora_resource_files(flags "resources/flags/*.png")
+#
+# CMake configures again when a file is added to, removed from or renamed in a
+# folder the patterns reach, as that changes the folder's time. Unlike a
+# CONFIGURE_DEPENDS glob, this costs a build that has nothing to do one look at
+# each folder's time instead of a glob of every folder.
+function(talvora_resource_files out)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "RECURSE" "" "")
+    set(glob GLOB)
+    if(ARG_RECURSE)
+        set(glob GLOB_RECURSE)
+    endif()
+    set(files "")
+    set(folders "")
+    foreach(pattern IN LISTS ARG_UNPARSED_ARGUMENTS)
+        file(${glob} found LIST_DIRECTORIES false RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+            "${CMAKE_CURRENT_SOURCE_DIR}/${pattern}")
+        list(APPEND files ${found})
+        # The folder before the first wildcard, where a new folder that the
+        # pattern would match appears, and every folder the pattern matches.
+        string(REGEX REPLACE "(^|/)[^/]*[*?[].*$" "" fixed "${pattern}")
+        list(APPEND folders "${CMAKE_CURRENT_SOURCE_DIR}/${fixed}")
+        get_filename_component(folder_pattern "${pattern}" DIRECTORY)
+        file(GLOB matched LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${folder_pattern}")
+        foreach(folder IN LISTS matched)
+            if(IS_DIRECTORY "${folder}")
+                list(APPEND folders "${folder}")
+                if(ARG_RECURSE)
+                    file(GLOB_RECURSE below LIST_DIRECTORIES true "${folder}/*")
+                    foreach(entry IN LISTS below)
+                        if(IS_DIRECTORY "${entry}")
+                            list(APPEND folders "${entry}")
+                        endif()
+                    endforeach()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    list(SORT files)
+    list(REMOVE_DUPLICATES folders)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # Adds each listed sub-folder that holds a CMakeLists.txt, in order.
 function(talvora_subdirectories)
     foreach(dir ${ARGN})
