@@ -48,17 +48,27 @@ mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # The service prints one JSON line (its addresses and the demo account), then runs
-# until its standard input ends.
+# until its standard input ends. It starts while the X server, the session bus
+# and the keyring start; the session reads its line from descriptor 4.
 mkfifo "$work/service-in" "$work/service-out"
 (cd "$here" && exec "$python" -m test_service --demo --json --exit-with-stdin < "$work/service-in" > "$work/service-out" 2> "$work/service.log") &
 service=$!
 exec 3> "$work/service-in"
 exec 4< "$work/service-out"
+
+# Inside a private session bus: a keyring of its own, the profile, then the console.
+cat > "$work/session.sh" <<'INNER'
+set -euo pipefail
+exec 3>&- # the service's input stays with the script that ends it
+printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$WORK/keyring.log" 2>&1 4<&- &
+keyring=$!
+trap 'kill "$keyring" 2>/dev/null || true' EXIT
 if ! IFS= read -r -t 60 info <&4; then
     echo "The test service did not start:" >&2
-    cat "$work/service.log" >&2
+    cat "$WORK/service.log" >&2
     exit 1
 fi
+exec 4<&-
 # One interpreter reads the line: the service's variables (NAME=value), then
 # the demo account's company, operator login and password, one a line.
 {
@@ -68,7 +78,7 @@ fi
     IFS= read -r company
     IFS= read -r login
     IFS= read -r password
-} < <("$python" -c '
+} < <("$PYTHON" -c '
 import json, sys
 d = json.loads(sys.argv[1])
 for name, value in d["env"].items():
@@ -78,21 +88,15 @@ print(d["demo"]["company"])
 print(d["demo"]["operator_login"])
 print(d["demo"]["password"])
 ' "$info")
+unset info
 echo "Demo account: $company, operator $login (password kept in a private Secret Service)"
-
-# Inside a private session bus: a keyring of its own, the profile, then the console.
-cat > "$work/session.sh" <<'INNER'
-set -euo pipefail
-printf '\n' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$WORK/keyring.log" 2>&1 &
-keyring=$!
-trap 'kill "$keyring" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
+for _ in $(seq 1 500); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
         string:org.freedesktop.secrets 2>/dev/null | grep -q "true" && break
-    sleep 0.1
+    sleep 0.02
 done
-printf '%s\n' "$DEMO_PASSWORD" | "$BUILD/bin/talvora_seed_profile" "$LOG_OPTION" demo "$DEMO_COMPANY" "$DEMO_LOGIN"
-unset DEMO_PASSWORD
+printf '%s\n' "$password" | "$BUILD/bin/talvora_seed_profile" "$LOG_OPTION" demo "$company" "$login"
+unset password
 if [ "$CHECK" = 1 ]; then
     "$BUILD/bin/TalvoraConsole" > "$WORK/console.log" 2>&1 &
     console=$!
@@ -113,9 +117,11 @@ if [ "$CHECK" = 1 ]; then
 fi
 exec "$BUILD/bin/TalvoraConsole"
 INNER
-export WORK="$work" BUILD="$build" CHECK="$check" LOG_OPTION="$log_option" DEMO_COMPANY="$company" DEMO_LOGIN="$login"
+export WORK="$work" BUILD="$build" CHECK="$check" LOG_OPTION="$log_option" PYTHON="$python"
 run=(dbus-run-session -- bash "$work/session.sh")
-[ "$check" = 1 ] && run=("$here/scripts/with-xvfb.sh" -s "-screen 0 1280x1024x24" "${run[@]}")
+# The console draws nothing with OpenGL: without the server's GLX neither the
+# server nor the console loads the software renderer at start (half a second).
+[ "$check" = 1 ] && run=("$here/scripts/with-xvfb.sh" -s "-screen 0 1280x1024x24 -extension GLX" "${run[@]}")
 status=0
-DEMO_PASSWORD="$password" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-xcb}" "${run[@]}" || status=$?
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-xcb}" "${run[@]}" || status=$?
 exit "$status"
