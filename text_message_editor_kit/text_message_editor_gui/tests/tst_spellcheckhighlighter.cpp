@@ -5,6 +5,7 @@
 #include "emoticonutils.h"
 #include "test_support/testrunner.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void marksLookLikeTheTextsOwnUnderline();
     void marksFollowTheScrolledText();
     void marksMoveWithAComposition();
+    void aLongTextIsCheckedOnTheTurnsThatFollow_data();
+    void aLongTextIsCheckedOnTheTurnsThatFollow();
 };
 
 namespace {
@@ -61,6 +64,17 @@ QList<QPoint> redPoints(QTextEdit* edit)
         }
     }
     return points;
+}
+
+/// The "helo" words of the document's text, marked as a whole check would.
+QStringList heloWords(const QTextDocument* document)
+{
+    QStringList result;
+    static const QRegularExpression helo(QStringLiteral("(?<![[:alpha:]])helo(?![[:alpha:]])"));
+    const QString text = document->toPlainText();
+    for (auto it = helo.globalMatch(text); it.hasNext();)
+        result.append(QStringLiteral("helo@") + QString::number(it.next().capturedStart()));
+    return result;
 }
 
 } // namespace
@@ -293,6 +307,53 @@ void tst_SpellCheckHighlighter::marksMoveWithAComposition()
     const QList<QPoint> drawn = redPoints(composing.textEditor);
     QVERIFY(!drawn.isEmpty());
     QCOMPARE(drawn, redPoints(committed.textEditor));
+}
+
+void tst_SpellCheckHighlighter::aLongTextIsCheckedOnTheTurnsThatFollow_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("left alone") << QString() << true;
+    QTest::newRow("typed at the start") << "move:0|type:helo " << true;
+    QTest::newRow("typed near the end") << "move:12990|type: helo x" << true;
+    QTest::newRow("a word deleted in the middle") << "select:6500-6513|key:Delete" << true;
+    QTest::newRow("a line break in the middle") << "move:6500|newline" << true;
+    QTest::newRow("set again") << "set:one helo two" << true;
+    QTest::newRow("checked again") << "rehighlight" << true;
+    QTest::newRow("spelling switched off") << "off" << false;
+}
+
+void tst_SpellCheckHighlighter::aLongTextIsCheckedOnTheTurnsThatFollow()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, marked);
+
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("helo") };
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("one helo two ").repeated(1000));
+    // No word checked while the text goes in.
+    QCOMPARE(checker.m_checks, 0);
+
+    if (meanwhile == QLatin1String("rehighlight")) {
+        QTRY_COMPARE(marks(fixture.textEditor->document()).size(), 1000);
+        fixture.textEditor->rehighlight();
+        // The marks stay until their slice is checked again.
+        QCOMPARE(marks(fixture.textEditor->document()).size(), 1000);
+    } else if (meanwhile == QLatin1String("off")) {
+        checker.m_enabled = false;
+        checker.announce();
+    } else {
+        play(fixture, meanwhile);
+    }
+    const QTextDocument* document = fixture.textEditor->document();
+    const QStringList expected = marked ? heloWords(document) : QStringList();
+    QTRY_COMPARE(marks(document), expected);
+    // Settled: the turns after it change nothing.
+    QTest::qWait(20);
+    QCOMPARE(marks(document), expected);
 }
 
 TALVORA_TEST_CLASS(tst_SpellCheckHighlighter)

@@ -79,19 +79,33 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findSymbolicEmoticons(const QText
     const QRegularExpression& regExp = symbolicEmoticonsRegExp();
     if (qAbs(selection.position() - selection.anchor()) < m_minSymbolicEmoticonLength)
         return results;
-    const QTextDocument* document = selection.document();
+    const int selectionStart = selection.selectionStart();
     const int selectionEnd = selection.selectionEnd();
-    QTextCursor search(selection.document());
-    search.setPosition(selection.selectionStart());
-    for (;;) {
-        // A found cursor carries its match as selection, so the next search starts after it.
-        const QTextCursor match = document->find(regExp, search, QTextDocument::FindCaseSensitively);
-        if (match.isNull() || match.selectionEnd() > selectionEnd)
-            break;
-        search = match;
-        if (!isConsistentPlainText(match))
-            continue;
-        results.append(makeSearchResultFromText(match, true));
+    QTextCursor match(selection.document());
+    // Block by block, each block's text taken once, as the document's own
+    // search reads it (no-break spaces as spaces) but without copying the
+    // whole block again for every sign of a long paragraph. A sign lies
+    // within one block; the search ends at the first one that goes past the
+    // selection.
+    for (QTextBlock block = selection.document()->findBlock(selectionStart); block.isValid() && block.position() < selectionEnd;
+         block = block.next()) {
+        QString text = block.text();
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+        QRegularExpressionMatch found;
+        for (qsizetype offset = qMax(0, selectionStart - block.position());;) {
+            const qsizetype at = text.indexOf(regExp, offset, &found);
+            if (at < 0)
+                break;
+            const int start = block.position() + int(at);
+            const int end = start + int(found.capturedLength());
+            if (end > selectionEnd)
+                return results;
+            offset = at + qMax<qsizetype>(found.capturedLength(), 1);
+            match.setPosition(start);
+            match.setPosition(end, QTextCursor::KeepAnchor);
+            if (isConsistentPlainText(match))
+                results.append(makeSearchResultFromText(match, true));
+        }
     }
     return results;
 }

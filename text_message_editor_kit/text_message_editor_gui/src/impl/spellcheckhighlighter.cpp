@@ -2,6 +2,7 @@
 
 #include "text_message_editor_core/src/textmessageeditorspellchecker.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlockUserData>
@@ -15,14 +16,84 @@ namespace text_message_editor_gui_impl {
 
 namespace {
 
-/// What the last pass found in a block: its text then and the stretches it
-/// marked, so that a change is checked only where it touched the text.
+/// Stretches up to this long are checked at once; a longer one, in slices.
+constexpr int MaxCheckedAtOnce = 4000;
+/// A slice ends at the first white space from here on.
+constexpr int SliceLength = 400;
+/// Slices are checked on one turn of the event loop until this is spent.
+constexpr qint64 SliceBudgetNs = 4000000;
+
+/// What the last pass found in a block: its text then, the stretches it
+/// marked and the stretch it has still to check, so that a change is checked
+/// only where it touched the text.
 class CheckedText : public QTextBlockUserData
 {
 public:
     QString text;
     QList<SpellCheckHighlighter::Stretch> misspelt;
+    int uncheckedFrom = 0;
+    int uncheckedTo = 0;
+
+    bool isChecked() const { return uncheckedFrom >= uncheckedTo; }
 };
+
+/// The stretch of the text that a change touched, widened to the white space
+/// around it, and how the text after it moved.
+struct Change
+{
+    int from = 0;
+    int to = 0; // In the new text.
+    int shift = 0;
+
+    /// Where a position of the text before the change lies now; one inside
+    /// the change goes to its nearer end.
+    int map(int position, bool end) const
+    {
+        if (position <= from)
+            return position;
+        if (position >= to - shift)
+            return position + shift;
+        return end ? to : from;
+    }
+};
+
+Change changeBetween(const QString& before, const QString& text)
+{
+    // The changed stretch: what lies between the common start and the common end.
+    const qsizetype shorter = std::min(before.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == text.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail))
+        ++tail;
+    // Widened to the white space around it: the words that touch the change.
+    qsizetype from = head;
+    while (from > 0 && !text.at(from - 1).isSpace())
+        --from;
+    qsizetype to = text.size() - tail;
+    while (to < text.size() && !text.at(to).isSpace())
+        ++to;
+    return { int(from), int(to), int(text.size() - before.size()) };
+}
+
+/// The marks with those of the stretch from `from` to `to` replaced by `found`.
+QList<SpellCheckHighlighter::Stretch> withStretchChecked(
+    const QList<SpellCheckHighlighter::Stretch>& marks, int from, int to, const QList<SpellCheckHighlighter::Stretch>& found)
+{
+    QList<SpellCheckHighlighter::Stretch> result;
+    result.reserve(marks.size() + found.size());
+    for (const SpellCheckHighlighter::Stretch& stretch : marks) {
+        if (stretch.start + stretch.length <= from)
+            result.append(stretch);
+    }
+    result += found;
+    for (const SpellCheckHighlighter::Stretch& stretch : marks) {
+        if (stretch.start >= to)
+            result.append(stretch);
+    }
+    return result;
+}
 
 /// Links are the widest tokens and end at white space, so the tokens of a
 /// text cut at white space are the tokens of the whole. An HTML link in the
@@ -48,7 +119,12 @@ int layoutPosition(const QTextLayout* layout, int position)
 
 SpellCheckHighlighter::SpellCheckHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
-{ }
+    , m_slices(new QTimer(this))
+{
+    m_slices->setSingleShot(true);
+    m_slices->setInterval(0);
+    connect(m_slices, &QTimer::timeout, this, &SpellCheckHighlighter::checkSlices);
+}
 
 void SpellCheckHighlighter::setSpellChecker(TextMessageEditorSpellChecker* spellChecker)
 {
@@ -127,19 +203,79 @@ void SpellCheckHighlighter::highlightBlock(const QString& text)
         }
         return;
     }
-    // The same text again is a request to check it all again (a new
-    // configuration, a word added to the dictionary).
-    const bool known = checked && checked->text != text && cutsAtWhiteSpace(checked->text) && cutsAtWhiteSpace(text);
-    QList<Stretch> misspelt = known ? recheckChange(checked->text, checked->misspelt, text) : check(text, 0, int(text.size()));
+    const bool cuts = cutsAtWhiteSpace(text);
+    QList<Stretch> misspelt;
+    int from = 0;
+    int to = int(text.size());
+    if (checked && checked->text != text && cuts && cutsAtWhiteSpace(checked->text)) {
+        // Only the words that touch the change, and what was left to check.
+        const Change change = changeBetween(checked->text, text);
+        misspelt = withStretchChecked(checked->misspelt, change.from, change.to - change.shift, {});
+        for (Stretch& stretch : misspelt) {
+            if (stretch.start >= change.from)
+                stretch.start += change.shift;
+        }
+        from = change.from;
+        to = change.to;
+        if (!checked->isChecked()) {
+            from = std::min(from, change.map(checked->uncheckedFrom, false));
+            to = std::max(to, change.map(checked->uncheckedTo, true));
+        }
+    } else if (checked && checked->text == text) {
+        // The same text again is a request to check it all again (a new
+        // configuration, a word added to the dictionary); its marks stay
+        // until their slice is checked.
+        misspelt = checked->misspelt;
+    }
+    if (!cuts || to - from <= MaxCheckedAtOnce) {
+        misspelt = withStretchChecked(misspelt, from, to, check(text, from, to));
+        from = to = 0;
+    } else {
+        m_slices->start();
+    }
     if (!checked) {
         checked = new CheckedText;
         setCurrentBlockUserData(checked);
     }
     checked->text = text;
+    checked->uncheckedFrom = from;
+    checked->uncheckedTo = to;
     if (misspelt == checked->misspelt)
         return;
     checked->misspelt = std::move(misspelt);
     Q_EMIT marksChanged(currentBlock());
+}
+
+void SpellCheckHighlighter::checkSlices()
+{
+    if (!m_spellChecker || !m_spellChecker->isEnabled())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        auto* checked = static_cast<CheckedText*>(block.userData());
+        // A block whose text differs is checked again when it is highlighted.
+        if (!checked || checked->isChecked() || checked->text != block.text())
+            continue;
+        const QString& text = checked->text;
+        QList<Stretch> misspelt = checked->misspelt;
+        while (!checked->isChecked() && clock.nsecsElapsed() < SliceBudgetNs) {
+            const int from = checked->uncheckedFrom;
+            int to = std::min(from + SliceLength, checked->uncheckedTo);
+            while (to < checked->uncheckedTo && !text.at(to).isSpace())
+                ++to;
+            misspelt = withStretchChecked(misspelt, from, to, check(text, from, to));
+            checked->uncheckedFrom = to;
+        }
+        if (misspelt != checked->misspelt) {
+            checked->misspelt = std::move(misspelt);
+            Q_EMIT marksChanged(block);
+        }
+        if (!checked->isChecked()) {
+            m_slices->start();
+            return;
+        }
+    }
 }
 
 QList<SpellCheckHighlighter::Stretch> SpellCheckHighlighter::check(const QString& text, int from, int to) const
@@ -149,38 +285,6 @@ QList<SpellCheckHighlighter::Stretch> SpellCheckHighlighter::check(const QString
     for (const TextToken& token : tokens) {
         if (token.type() == TextToken::Word && !m_spellChecker->isWordCorrect(token.text()))
             misspelt.append({ from + token.startPos(), int(token.text().size()) });
-    }
-    return misspelt;
-}
-
-QList<SpellCheckHighlighter::Stretch> SpellCheckHighlighter::recheckChange(
-    const QString& before, const QList<Stretch>& misspeltBefore, const QString& text) const
-{
-    // The changed stretch: what lies between the common start and the common end.
-    const qsizetype shorter = std::min(before.size(), text.size());
-    qsizetype head = 0;
-    while (head < shorter && before.at(head) == text.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && before.at(before.size() - 1 - tail) == text.at(text.size() - 1 - tail))
-        ++tail;
-    // Widened to the white space around it: the words that touch the change.
-    qsizetype from = head;
-    while (from > 0 && !text.at(from - 1).isSpace())
-        --from;
-    qsizetype to = text.size() - tail;
-    while (to < text.size() && !text.at(to).isSpace())
-        ++to;
-    const qsizetype shift = text.size() - before.size();
-    QList<Stretch> misspelt;
-    for (const Stretch& stretch : misspeltBefore) {
-        if (stretch.start + stretch.length <= from)
-            misspelt.append(stretch);
-    }
-    misspelt += check(text, int(from), int(to));
-    for (const Stretch& stretch : misspeltBefore) {
-        if (stretch.start >= to - shift)
-            misspelt.append({ int(stretch.start + shift), stretch.length });
     }
     return misspelt;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTimer>
 
 class QPainter;
 
@@ -15,6 +16,11 @@ namespace text_message_editor_gui_impl {
 /// configuration. Links and separators are never checked. After a change of a
 /// block's text only the words that touch the change are checked again; the
 /// marks of the others move with their words.
+///
+/// A long stretch to check (a draft put in, the whole text again) is checked
+/// in slices on the turns of the event loop that follow, so that no turn
+/// waits for the words of a whole long message; until its slice comes, a
+/// stretch keeps the marks it had.
 ///
 /// The marks are drawn over the text, not set as formats of the block's
 /// layout: formats would cut a long paragraph into many more pieces, each
@@ -57,10 +63,11 @@ protected:
 private:
     /// The rejected words of text's stretch from `from` to `to`, placed in text.
     QList<Stretch> check(const QString& text, int from, int to) const;
-    /// The marks of `text` from those of the text `before` it changed.
-    QList<Stretch> recheckChange(const QString& before, const QList<Stretch>& misspeltBefore, const QString& text) const;
+    /// Checks the next slices of the stretches left to check, for a while.
+    void checkSlices();
 
     QPointer<TextMessageEditorSpellChecker> m_spellChecker;
+    QTimer* m_slices; // Owned (child).
 };
 
 } // namespace text_message_editor_gui_impl

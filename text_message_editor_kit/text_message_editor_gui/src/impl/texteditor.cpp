@@ -197,7 +197,15 @@ void TextEditor::setMessageText(const QString& text)
         m_undoStack->reset();
     }
     if (!text.isEmpty()) {
+        // The history substitutes the text's emoticon signs while the text
+        // goes in, an edit of its own: the document would lay out a long
+        // paragraph twice, once with the signs and once with the pictures.
+        // Without a page it lays out nothing; given its page back, it lays
+        // out the text once.
+        const QSizeF pageSize = document()->pageSize();
+        document()->setPageSize(QSizeF(0, 0));
         document()->setPlainText(text);
+        document()->setPageSize(pageSize);
         ensureCursorLineVisible();
         m_undoStack->clearStack();
     }
