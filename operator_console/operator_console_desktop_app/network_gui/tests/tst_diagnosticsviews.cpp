@@ -1,6 +1,7 @@
 #include "network_gui/src/impl/diagnosticsviews.h"
 
 #include "fakenetworkdiagnostics.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/richtextanchors.h"
@@ -79,17 +80,21 @@ void tst_DiagnosticsViews::chatWebIds()
 
     const QList<Run> runs = runsOf(view.label()->text());
     QCOMPARE(runs.size(), 4);
-    const QColor green = QColor(QStringLiteral("green"));
     QCOMPARE(runs[0].text, QStringLiteral("web1"));
     QVERIFY(!runs[0].bold);
-    QCOMPARE(runs[0].colour, green);
     QCOMPARE(runs[1].text, QStringLiteral("web2"));
     QVERIFY(runs[1].bold);
-    QCOMPARE(runs[1].colour, QColor(0x00, 0x60, 0x00));
     QCOMPARE(runs[2].text, QStringLiteral("web3"));
     QVERIFY(!runs[2].bold);
     QCOMPARE(runs[3].text, QStringLiteral("web9"));
-    QCOMPARE(runs[3].colour, QColor(QStringLiteral("red")));
+    // Good ids green, the selected one a darker green, bad ones red: each readable on the window.
+    const QColor window = MPalette::instance(&view)->qpalette().color(QPalette::Window);
+    for (const Run& run : runs) {
+        QVERIFY2(ColorUtil::contrastRatio(run.colour, window) >= 4.5, qPrintable(run.text + QLatin1Char(' ') + run.colour.name()));
+        QCOMPARE(run.colour.hslHue(), run.text == QLatin1String("web9") ? 0 : 120);
+    }
+    QCOMPARE(runs[2].colour, runs[0].colour);
+    QVERIFY(runs[1].colour.lightness() < runs[0].colour.lightness());
 
     // Every change of the connection is shown: no chat web selector any more.
     diagnostics.good.clear();

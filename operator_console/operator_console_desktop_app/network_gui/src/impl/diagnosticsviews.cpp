@@ -1,6 +1,7 @@
 #include "network_gui/src/impl/diagnosticsviews.h"
 
 #include "network_core/networkdiagnostics.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/outsiderichtext.h"
 
@@ -37,16 +38,19 @@ ChatWebIdsView::ChatWebIdsView(NetworkDiagnostics* diagnostics, QWidget* parent)
 
 void ChatWebIdsView::updateControls()
 {
+    const MPalette* palette = MPalette::instance(this);
     m_label->setText(html(m_diagnostics->selectedChatWebId(), m_diagnostics->goodChatWebIds(), m_diagnostics->badChatWebIds(),
-        MPalette::instance(this)->isDark()));
+        palette->isDark(), palette->qpalette().color(QPalette::Window)));
 }
 
 QString ChatWebIdsView::html(
-    const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark)
+    const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark, const QColor& window)
 {
-    const QColor goodColor = dark ? QColor(0x5C, 0xC8, 0x5C) : QColor(QStringLiteral("green"));
-    const QColor selectedColor = dark ? QColor(0x9C, 0xF0, 0x9C) : QColor(0x00, 0x60, 0x00);
-    const QColor badColor = dark ? QColor(0xFF, 0x6E, 0x6E) : QColor(QStringLiteral("red"));
+    // Each as dark or light as it must be to read on the window.
+    const auto readable = [&window](const QColor& color) { return ColorUtil::withContrast(color, window, 4.5); };
+    const QColor goodColor = readable(dark ? QColor(0x5C, 0xC8, 0x5C) : QColor(QStringLiteral("green")));
+    const QColor selectedColor = readable(dark ? QColor(0x9C, 0xF0, 0x9C) : QColor(0x00, 0x60, 0x00));
+    const QColor badColor = readable(dark ? QColor(0xFF, 0x6E, 0x6E) : QColor(QStringLiteral("red")));
     QStringList good;
     for (const QString& id : goodChatWebIds) {
         const QString escaped = id.toHtmlEscaped();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QGroupBox>
 #include <QString>
 
@@ -20,7 +21,8 @@ public:
 
     /// The label's rich text; the ids come from the dispatch and are escaped.
     /// On a dark palette the colours are lightened to stay readable.
-    static QString html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark);
+    static QString html(const QString& selectedChatWebId, const QStringList& goodChatWebIds, const QStringList& badChatWebIds, bool dark,
+        const QColor& window);
 
 private:
     NetworkDiagnostics* m_diagnostics; // Not owned.
