@@ -236,6 +236,10 @@ int MStyleImpl::styleHint(StyleHint hint, const QStyleOption* option, const QWid
         return Qt::MiddleButton;
     case SH_Slider_AbsoluteSetButtons:
         return Qt::LeftButton;
+    case SH_LineEdit_PasswordCharacter:
+        // A text-sized bullet: the toolkit's large black circle fills the
+        // field's line from edge to edge.
+        return 0x2022;
     case SH_DialogButtonBox_ButtonsHaveIcons:
         // Buttons of message and button boxes are words, as the toolkit's own are.
         return 0;
