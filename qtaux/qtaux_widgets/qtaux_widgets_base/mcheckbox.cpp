@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
 #include <QVariantAnimation>
+
+#include <cmath>
 
 namespace {
 
@@ -77,10 +80,28 @@ void MCheckBox::setText(const QString& text)
         layOut();
         return;
     }
-    if (ObjectUtil::setDeclaredProperty(m_buddy, "text", text))
-        return;
-    if (m_buddy->metaObject()->indexOfMethod("setText(QString)") >= 0)
+    if (!ObjectUtil::setDeclaredProperty(m_buddy, "text", text) && m_buddy->metaObject()->indexOfMethod("setText(QString)") >= 0)
         QMetaObject::invokeMethod(m_buddy, "setText", Q_ARG(QString, text));
+    alignFigureWithFirstLine();
+}
+
+void MCheckBox::alignFigureWithFirstLine()
+{
+    // A figure at the top stands beside the buddy's first line. That line is
+    // as tall as the tallest font it takes glyphs from (Chinese, emoji), which
+    // can be taller than the figure: the figure then gets the line's height and
+    // paints itself in its middle.
+    int lineHeight = 0;
+    const QString first = text().section(QLatin1Char('\n'), 0, 0);
+    if (m_buddy != nullptr && m_figureAlignment.testFlag(Qt::AlignTop) && !first.isEmpty()) {
+        QTextLayout layout(first, m_buddy->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(m_buddy->width() > 0 ? m_buddy->width() : QWIDGETSIZE_MAX);
+        layout.endLayout();
+        lineHeight = int(std::ceil(line.height()));
+    }
+    m_figure->setMinimumHeight(lineHeight);
 }
 
 void MCheckBox::setBuddy(QWidget* buddy)
@@ -221,6 +242,7 @@ void MCheckBox::recreateFigure()
 
 void MCheckBox::layOut()
 {
+    alignFigureWithFirstLine();
     delete layout();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(m_margins + QMargins(1, 1, 1, 1));

@@ -78,6 +78,7 @@ private:
 
     void recreateFigure();
     void layOut();
+    void alignFigureWithFirstLine();
     /// Sets the figure's state and announces it.
     void changeState(bool isChecked, bool animated);
     void checkExclusively(bool isChecked, bool animated);

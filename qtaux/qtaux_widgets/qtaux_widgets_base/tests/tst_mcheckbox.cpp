@@ -53,6 +53,8 @@ private Q_SLOTS:
     void figureSizes();
     void textGoesToTheBuddy();
     void marginsAndLayout();
+    void figureStandsBesideTheFirstLine_data();
+    void figureStandsBesideTheFirstLine();
 
 private:
     QWidget* m_window = nullptr;
@@ -251,6 +253,30 @@ void tst_MCheckBox::marginsAndLayout()
     QCOMPARE(box.layout()->itemAt(1)->widget(), box.figure());
     box.setMode(MCheckBox::RotarySwitch);
     QCOMPARE(box.layout()->itemAt(0)->widget(), box.figure());
+}
+
+void tst_MCheckBox::figureStandsBesideTheFirstLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latin") << QStringLiteral("Deutsch - German");
+    // Taller fonts than the box's own make the line taller than the figure.
+    QTest::newRow("chinese") << QStringLiteral("中文 - Chinese");
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600 Smile");
+}
+
+void tst_MCheckBox::figureStandsBesideTheFirstLine()
+{
+    QFETCH(QString, text);
+    for (const MCheckBox::Mode mode : { MCheckBox::RadioButton, MCheckBox::CheckBox }) {
+        MCheckBox box(mode, text, m_window);
+        box.resize(box.sizeHint());
+        box.layout()->activate();
+        // One line: the line's middle is the buddy's.
+        const auto middle = [](const QWidget* widget) { return widget->y() + widget->height() / 2.0; };
+        const double line = middle(box.buddy());
+        const double figure = middle(box.figure());
+        QVERIFY2(qAbs(figure - line) <= 0.5, qPrintable(QStringLiteral("%1 against %2").arg(figure).arg(line)));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_MCheckBox)
