@@ -1,6 +1,7 @@
 #include "qtaux_mstyle/mstyleimpl.h"
 
 #include "qtaux_core_base/trcommon.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
@@ -246,7 +247,12 @@ int MStyleImpl::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     case SH_Table_GridLineColor:
         if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
             const QWidget* owner = item->widget != nullptr ? item->widget : widget;
-            return int(MPalette::instance(owner)->gridLine.rgba());
+            // The palette's translucent line as it shows over the table's base,
+            // where the grid lies between the cells: the same pixels, drawn
+            // opaque. A translucent line as tall as the table is blended by the
+            // raster engine in its thread pool, which a live table wakes for
+            // every column of every paint.
+            return int(ColorUtil::combineColors(item->palette.color(QPalette::Base), MPalette::instance(owner)->gridLine).rgba());
         }
         break;
     default:

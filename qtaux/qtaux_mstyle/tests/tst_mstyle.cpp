@@ -2,6 +2,7 @@
 
 #include "qtaux_core_base/tr.h"
 #include "qtaux_core_base/trcommon.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_mstyle/mstyleimpl.h"
@@ -341,12 +342,19 @@ void tst_MStyle::gridLineColourFollowsThePalette()
     MPalette darkPalette;
     darkPalette.setDarkColors(QColor(0x80, 0x80, 0x80));
     darkPalette.setInstanceOn(&dark);
+    // The translucent line as it shows over the table's base, drawn opaque.
+    const auto overBase = [](const MPalette* palette) {
+        return ColorUtil::combineColors(palette->qpalette().color(QPalette::Base), palette->gridLine).rgba();
+    };
     QStyleOptionViewItem option;
+    option.palette = MPalette::instance(&light)->qpalette();
     QStyle* style = installedStyle();
-    QCOMPARE(
-        QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light))), MPalette::instance(&light)->gridLine);
+    QCOMPARE(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light)), overBase(MPalette::instance(&light)));
+    QCOMPARE(qAlpha(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light))), 255);
     option.widget = &dark;
-    QCOMPARE(QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light))), darkPalette.gridLine);
+    option.palette = darkPalette.qpalette();
+    QCOMPARE(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light)), overBase(&darkPalette));
+    QVERIFY(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, &light)) != overBase(MPalette::instance(&light)));
     QCOMPARE(style->styleHint(QStyle::SH_Slider_AbsoluteSetButtons), int(Qt::LeftButton));
     QCOMPARE(style->styleHint(QStyle::SH_Slider_PageSetButtons), int(Qt::MiddleButton));
 }
