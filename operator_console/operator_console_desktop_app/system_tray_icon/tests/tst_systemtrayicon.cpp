@@ -57,12 +57,14 @@ struct TrayFixture : ViewContextFixture
         QCoreApplication::processEvents();
     }
 
-    /// Visitors on the site while monitoring is on.
+    /// Visitors on the site while monitoring is on, and the end of the turn
+    /// that brought them, where the count is drawn.
     void addVisitors(QList<qint64> ids)
     {
         model->visitorPool->setVisitorMonitoringOn();
         for (qint64 id : ids)
             model->visitorPool->addOrUpdateVisitor(model_fixtures::snapshot(id));
+        QCoreApplication::processEvents();
     }
 
     std::unique_ptr<QMainWindow> mainWindow;
@@ -275,6 +277,7 @@ void tst_SystemTrayIcon::visitorCountRedrawsOnlyOnAChange()
     qint64 key = f.tray->icon().cacheKey();
     // The same visitor again: the number stays, nothing is drawn.
     f.model->visitorPool->addOrUpdateVisitor(model_fixtures::snapshot(2, 2));
+    QCoreApplication::processEvents();
     QCOMPARE(f.tray->icon().cacheKey(), key);
     f.addVisitors({ 3 });
     QVERIFY(f.tray->icon().cacheKey() != key);

@@ -32,12 +32,16 @@ public Q_SLOTS:
 
 private:
     void setTwinkTimerConnected(bool connected);
+    /// Redraws once at the end of this turn of the event loop, however many
+    /// changes of the visitor count the turn brings.
+    void refreshAtEndOfTurn();
 
     ViewContext* m_viewContext; // Not owned.
     ContextMenu* m_contextMenu; // Owned.
     bool m_isFullDiagnosticsEnabled;
     int m_onSiteVisitorCount = 0;
     bool m_isTwinkTimerConnected = false;
+    bool m_isRefreshQueued = false;
 };
 
 } // namespace system_tray_icon_impl
