@@ -35,6 +35,9 @@ public:
             --m_depth;
             return result;
         }
+        // Taken before the delivery: a deferred delete ends the receiver.
+        const QMetaObject* receiverClass = receiver->metaObject();
+        const QEvent::Type type = event->type();
         QElapsedTimer timer;
         timer.start();
         const qint64 cpuStart = threadCpuNs();
@@ -43,12 +46,17 @@ public:
         const qint64 cpuNs = threadCpuNs() - cpuStart;
         --m_depth;
         if (m_recording) {
+            if (m_logAboveNs > 0 && cpuNs > m_logAboveNs)
+                logBlock(receiverClass, type, ns, cpuNs);
             m_blocks.push_back(ns);
             m_cpuBlocks.push_back(cpuNs);
             if (ns > m_longest) {
                 m_longest = ns;
-                m_longestWhat = QString::fromLatin1(receiver->metaObject()->className()) + QStringLiteral(" / event ")
-                    + QString::number(event->type());
+                m_longestWhat = describe(receiverClass, type);
+            }
+            if (cpuNs > m_longestCpu) {
+                m_longestCpu = cpuNs;
+                m_longestCpuWhat = describe(receiverClass, type);
             }
         }
         return result;
@@ -59,6 +67,7 @@ public:
         m_blocks.clear();
         m_cpuBlocks.clear();
         m_longest = 0;
+        m_longestCpu = 0;
         m_recording = true;
     }
     void stopRecording() { m_recording = false; }
@@ -77,15 +86,36 @@ public:
         std::vector<qint64> cpu = m_cpuBlocks;
         std::sort(cpu.begin(), cpu.end());
         const auto cpuOver = std::count_if(cpu.begin(), cpu.end(), [](qint64 ns) { return ns > BlockObjectiveNs; });
-        std::printf("%-34s GUI-thread CPU time of a block: longest %7.2f ms  p99 %6.3f ms  over 16 ms: %lld\n", "",
-            cpu.empty() ? 0 : cpu.back() / 1e6, cpu.empty() ? 0 : cpu[cpu.size() * 99 / 100] / 1e6, static_cast<long long>(cpuOver));
+        std::printf("%-34s GUI-thread CPU time of a block: longest %7.2f ms (%s)  p99 %6.3f ms  over 16 ms: %lld\n", "",
+            cpu.empty() ? 0 : cpu.back() / 1e6, qPrintable(m_longestCpuWhat), cpu.empty() ? 0 : cpu[cpu.size() * 99 / 100] / 1e6,
+            static_cast<long long>(cpuOver));
     }
 
 private:
+    // For a profile of the long blocks alone: TALVORA_BENCH_LOG_BLOCKS_MS=10
+    // prints each block over 10 ms of CPU time with its start and end on the
+    // monotonic clock (perf record -k CLOCK_MONOTONIC stamps its samples so).
+    void logBlock(const QMetaObject* receiverClass, QEvent::Type type, qint64 ns, qint64 cpuNs) const
+    {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double end = double(now.tv_sec) + now.tv_nsec / 1e9;
+        std::fprintf(stderr, "long block %.6f..%.6f wall %.2f ms cpu %.2f ms: %s\n", end - ns / 1e9, end, ns / 1e6, cpuNs / 1e6,
+            qPrintable(describe(receiverClass, type)));
+    }
+
+    static QString describe(const QMetaObject* receiverClass, QEvent::Type type)
+    {
+        return QString::fromLatin1(receiverClass->className()) + QStringLiteral(" / event ") + QString::number(type);
+    }
+
     int m_depth = 0;
     bool m_recording = false;
+    const qint64 m_logAboveNs = qEnvironmentVariableIntValue("TALVORA_BENCH_LOG_BLOCKS_MS") * qint64(1000000);
     std::vector<qint64> m_blocks;
     std::vector<qint64> m_cpuBlocks;
     qint64 m_longest = 0;
     QString m_longestWhat;
+    qint64 m_longestCpu = 0;
+    QString m_longestCpuWhat;
 };

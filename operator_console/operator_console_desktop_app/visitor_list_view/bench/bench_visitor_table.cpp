@@ -20,6 +20,7 @@
 #include "main_window/mainwindow.h"
 #include "model_core/visitortoroomrelations.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_mstyle/mstyle.h"
 #include "view_context/currentviewindex.h"
 #include "view_context/tests/viewcontextfixture.h"
 
@@ -150,6 +151,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     BenchApplication app(argc, argv);
+    // As the console runs: its proxy style draws the thin scroll bars.
+    QApplication::setStyle(MStyle::createInstance(QApplication::style()));
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
     const QStringList args = app.arguments();
