@@ -128,6 +128,8 @@ void tst_RoomTab::lastMessageLabels()
     f.makePane();
     for (int i = 0; i < types.size(); ++i)
         f.addMessage(RoomA, i + 1, TextMessageType::Value(types.at(i)), QStringLiteral("m%1").arg(i + 1));
+    // The labels show the last message at the end of the turn that brought them.
+    QCoreApplication::processEvents();
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"), text);
     QCOMPARE(!labelText(f.tab(RoomA), "LastMessageTimeLabel").isEmpty(), hasTime);
 }
@@ -138,6 +140,7 @@ void tst_RoomTab::lastMessageShowsOnOneLine()
     f.addRoom(RoomA);
     f.makePane();
     f.addMessage(RoomA, 1, TextMessageType::VisitorMessage, QStringLiteral("Hi\r\nthere\u0007"));
+    QCoreApplication::processEvents();
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"),
         QStringLiteral("Hi") + QChar(OutsideText::LineBreakMark) + QStringLiteral("there<U+0007>"));
 }
@@ -152,8 +155,10 @@ void tst_RoomTab::deletedOrEditedLastMessageIsNotShown()
     TextMessage edited = pool->findTextMessageByTextMessageId(1);
     edited.m_text = QStringLiteral("edited");
     pool->updateTextMessage(edited);
+    QCoreApplication::processEvents();
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"), QStringLiteral("edited"));
     pool->removeTextMessageByTextMessageId(1);
+    QCoreApplication::processEvents();
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"), QString());
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTimeLabel"), QString());
 }
@@ -247,6 +252,7 @@ void tst_RoomTab::outsideTextShowsLiterally()
     room->setName(payload);
     f.makePane();
     visitorWrites(f, RoomA, 1, payload);
+    QCoreApplication::processEvents();
     RoomTab* tab = f.tab(RoomA);
     QCOMPARE(labelText(tab, "RoomNameLabel"), payload);
     QCOMPARE(labelText(tab, "LastMessageTextLabel"), payload);

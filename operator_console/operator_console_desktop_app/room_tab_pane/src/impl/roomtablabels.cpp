@@ -22,14 +22,20 @@ constexpr ModelEventDispatcher::Kinds MessageKinds = { ModelEventType::TextMessa
 
 } // namespace
 
-AbstractRoomTabLabel::AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent)
+AbstractRoomTabLabel::AbstractRoomTabLabel(
+    qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent, Refresh refresh)
     : MLabel(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {
     setTextElidingEnabled(true);
-    viewContext->model->modelEventDispatcher->subscribe(
-        this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateText(); });
+    if (refresh == Refresh::AtOnce) {
+        viewContext->model->modelEventDispatcher->subscribe(
+            this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateText(); });
+    } else {
+        viewContext->model->modelEventDispatcher->subscribe(
+            this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateTextAtEndOfTurn(); });
+    }
     connect(viewContext, &ViewContext::currentRoomChanged, this, &AbstractRoomTabLabel::onCurrentRoomChanged);
     adjustTextColor();
 }
@@ -43,6 +49,22 @@ void AbstractRoomTabLabel::setOutsideText(const QString& text)
 {
     setText(OutsideText::singleLine(text));
     setToolTip(RoomUtil::plainToolTip(text));
+}
+
+void AbstractRoomTabLabel::updateTextAtEndOfTurn()
+{
+    // A reply of the service can bring a room dozens of messages: the label
+    // shows the last of them, laid out once.
+    if (m_isUpdateQueued)
+        return;
+    m_isUpdateQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_isUpdateQueued = false;
+            updateText();
+        },
+        Qt::QueuedConnection);
 }
 
 void AbstractRoomTabLabel::onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId)
@@ -69,7 +91,7 @@ void RoomNameLabel::updateText()
 }
 
 LastMessageTimeLabel::LastMessageTimeLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent)
+    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent, Refresh::AtEndOfTurn)
 {
     setObjectName(QStringLiteral("LastMessageTimeLabel"));
     // A caption beside the name: fainter than the text, and still read.
@@ -97,7 +119,7 @@ void LastMessageTimeLabel::updateText()
 }
 
 LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)
-    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent)
+    : AbstractRoomTabLabel(roomId, viewContext, MessageKinds, parent, Refresh::AtEndOfTurn)
 {
     setObjectName(QStringLiteral("LastMessageTextLabel"));
     setTextContrastLevel(1);

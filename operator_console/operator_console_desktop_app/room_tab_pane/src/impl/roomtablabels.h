@@ -12,8 +12,17 @@ namespace room_tab_pane_impl {
 class AbstractRoomTabLabel : public MLabel
 {
 public:
+    /// How the text follows the room's events: at once, or once at the end
+    /// of the turn of the event loop that brought them.
+    enum class Refresh
+    {
+        AtOnce,
+        AtEndOfTurn,
+    };
+
     /// The label's text follows the room's events of the kinds.
-    AbstractRoomTabLabel(qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent);
+    AbstractRoomTabLabel(
+        qint64 roomId, ViewContext* viewContext, ModelEventDispatcher::Kinds kinds, QWidget* parent, Refresh refresh = Refresh::AtOnce);
 
 protected:
     virtual void adjustTextColor();
@@ -26,6 +35,9 @@ protected:
 
 private:
     void onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId);
+    void updateTextAtEndOfTurn();
+
+    bool m_isUpdateQueued = false;
 };
 
 /// The room's display name, bold and a step larger.
