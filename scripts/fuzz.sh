@@ -5,19 +5,20 @@
 #   scripts/fuzz.sh <target> [seconds]    (default 60)
 #
 #   hreftokenizer     the link detector (HrefTokenizer)
-#   httpreplyparser   the reader of HTTP replies (HttpReplyParser)
+#   httpreply         the reading of HTTP replies (LimitedHttpReply), served
+#                     by a loopback peer
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreplyparser> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
 case "$target" in
     hreftokenizer)   seeds="$here/qtaux/qtaux_core/qtaux_core_middle/fuzz/corpus"; max_len=4096 ;;
-    httpreplyparser) seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
+    httpreply)       seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 

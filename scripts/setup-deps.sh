@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     clang-16 lld-16 libclang-rt-16-dev llvm-16 cmake ninja-build ccache python3 openssl git
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev
-    libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev
+    libgl-dev libhunspell-dev libsecret-1-dev libavutil-dev libswresample-dev libxss-dev libarchive-dev libcurl4-openssl-dev
     xvfb xauth clang-format-14
     libpulse-dev pulseaudio
     fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk dbus-daemon

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 struct Identity
@@ -79,6 +81,9 @@ bool RawHttpPeer::start()
 {
     if (m_transport == Transport::Tls && identity().key.isNull())
         return false;
+    // A client may close while an answer is still being written: the write
+    // fails, and must not end the test process.
+    ::signal(SIGPIPE, SIG_IGN);
     return listen(QHostAddress::LocalHost);
 }
 

@@ -1,9 +1,14 @@
 #include "qtaux_network/limitedhttpreply.h"
 
 #include <QHash>
-#include <QSslSocket>
-#include <QTcpSocket>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
+
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
 
 namespace {
 
@@ -12,34 +17,52 @@ bool isHttpProxy(const QNetworkProxy& proxy)
     return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
 }
 
-QNetworkReply::NetworkError errorOfSocket(QAbstractSocket::SocketError error)
+/// The CA set as a store the TLS library verifies against, made once for
+/// every connection of the thread that carries the same set: read anew for
+/// each connection, a set of the system's size costs milliseconds of the event
+/// loop every time. A new reference; nullptr for an empty set.
+X509_STORE* caStoreOf(const QList<QSslCertificate>& certificates)
 {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return QNetworkReply::ConnectionRefusedError;
-    case QAbstractSocket::RemoteHostClosedError:
-        return QNetworkReply::RemoteHostClosedError;
-    case QAbstractSocket::HostNotFoundError:
-        return QNetworkReply::HostNotFoundError;
-    case QAbstractSocket::SocketTimeoutError:
-        return QNetworkReply::TimeoutError;
-    case QAbstractSocket::SslHandshakeFailedError:
-    case QAbstractSocket::SslInternalError:
-    case QAbstractSocket::SslInvalidUserDataError:
-        return QNetworkReply::SslHandshakeFailedError;
-    case QAbstractSocket::ProxyConnectionRefusedError:
-        return QNetworkReply::ProxyConnectionRefusedError;
-    case QAbstractSocket::ProxyConnectionClosedError:
-        return QNetworkReply::ProxyConnectionClosedError;
-    case QAbstractSocket::ProxyNotFoundError:
-        return QNetworkReply::ProxyNotFoundError;
-    case QAbstractSocket::ProxyConnectionTimeoutError:
-        return QNetworkReply::ProxyTimeoutError;
-    case QAbstractSocket::ProxyAuthenticationRequiredError:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
-    default:
-        return QNetworkReply::UnknownNetworkError;
+    struct Cache
+    {
+        ~Cache() { X509_STORE_free(store); }
+        QList<QSslCertificate> certificates;
+        X509_STORE* store = nullptr;
+    };
+    thread_local Cache cache;
+    if (certificates.isEmpty())
+        return nullptr;
+    if (!cache.store || cache.certificates != certificates) {
+        X509_STORE_free(cache.store);
+        cache.certificates = certificates;
+        cache.store = X509_STORE_new();
+        // As curl sets up its own: a certificate of the set is trusted where it
+        // stands in a chain, and it is looked for before the chain's own.
+        X509_STORE_set_flags(cache.store, X509_V_FLAG_PARTIAL_CHAIN | X509_V_FLAG_TRUSTED_FIRST);
+        for (const QSslCertificate& certificate : certificates) {
+            const QByteArray der = certificate.toDer();
+            const auto* at = reinterpret_cast<const unsigned char*>(der.constData());
+            X509* x509 = d2i_X509(nullptr, &at, long(der.size()));
+            if (!x509)
+                continue;
+            X509_STORE_add_cert(cache.store, x509);
+            X509_free(x509);
+        }
     }
+    X509_STORE_up_ref(cache.store);
+    return cache.store;
+}
+
+CURLcode useCaStore(CURL*, void* context, void* store)
+{
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(context), static_cast<X509_STORE*>(store));
+    return CURLE_OK;
+}
+
+/// A header line as curl takes it: "Name;" sends a field with an empty value.
+QByteArray fieldLine(const QByteArray& name, const QByteArray& value)
+{
+    return value.isEmpty() ? name + ';' : name + ": " + value;
 }
 
 } // namespace
@@ -49,7 +72,7 @@ LimitedHttpReply::LimitedHttpReply(QNetworkAccessManager::Operation operation, c
     : QNetworkReply(parent)
     , m_body(body)
     , m_maxHeaderBytes(maxHeaderBytes)
-    , m_parser(maxHeaderBytes, operation == QNetworkAccessManager::HeadOperation)
+    , m_head(maxHeaderBytes)
 {
     setOperation(operation);
     setRequest(request);
@@ -58,193 +81,220 @@ LimitedHttpReply::LimitedHttpReply(QNetworkAccessManager::Operation operation, c
     start(proxy);
 }
 
-LimitedHttpReply::~LimitedHttpReply() = default;
+LimitedHttpReply::~LimitedHttpReply()
+{
+    release();
+}
 
 void LimitedHttpReply::start(const QNetworkProxy& proxy)
 {
     const QUrl target = request().url();
-    const bool secure = target.scheme() == QLatin1String("https");
-    if (!secure && target.scheme() != QLatin1String("http")) {
+    m_secure = target.scheme() == QLatin1String("https");
+    if (!m_secure && target.scheme() != QLatin1String("http")) {
         // As Qt does, after the caller has connected to the reply.
         QTimer::singleShot(
             0, this, [this] { fail(ProtocolUnknownError, QStringLiteral("Protocol \"%1\" is unknown").arg(this->url().scheme())); });
         return;
     }
-    const quint16 port = quint16(target.port(secure ? 443 : 80));
-    if (secure) {
-        auto* socket = new QSslSocket(this);
-        socket->setReadBufferSize(SocketBufferBytes);
-        socket->setSslConfiguration(request().sslConfiguration());
-        socket->setPeerVerifyName(target.host());
-        connect(socket, &QSslSocket::encrypted, this, [this] {
-            writeRequest();
-            Q_EMIT encrypted();
-        });
-        connect(socket, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) { Q_EMIT sslErrors(errors); });
-        m_socket = socket;
-        connect(m_socket, &QAbstractSocket::readyRead, this, &LimitedHttpReply::onReadyRead);
-        connect(m_socket, &QAbstractSocket::disconnected, this, &LimitedHttpReply::onDisconnected);
-        connect(m_socket, &QAbstractSocket::errorOccurred, this, &LimitedHttpReply::onSocketError);
-        if (proxy.type() == QNetworkProxy::HttpProxy) {
-            // The tunnel is opened here rather than by the socket, which would
-            // read the proxy's answer whole, however long.
-            m_httpProxy = proxy;
-            socket->setProxy(QNetworkProxy::NoProxy);
-            connect(socket, &QAbstractSocket::connected, this, &LimitedHttpReply::writeConnect);
-            socket->connectToHost(proxy.hostName(), proxy.port());
-            return;
-        }
-        socket->setProxy(proxy);
-        socket->connectToHostEncrypted(target.host(), port);
+    m_easy = curl_easy_init();
+    m_multi = CurlMulti::forCurrentThread();
+    if (m_easy)
+        setUpRequest();
+    if (m_easy)
+        setUpProxy(proxy);
+    if (m_tunnels)
+        m_head = HttpReplyHead(m_maxHeaderBytes, true);
+    if (!m_easy) {
+        QTimer::singleShot(0, this, [this] { fail(UnknownNetworkError, QStringLiteral("The HTTP library cannot start the request")); });
         return;
     }
-    m_socket = new QTcpSocket(this);
-    m_socket->setReadBufferSize(SocketBufferBytes);
-    connect(m_socket, &QAbstractSocket::connected, this, &LimitedHttpReply::writeRequest);
-    connect(m_socket, &QAbstractSocket::readyRead, this, &LimitedHttpReply::onReadyRead);
-    connect(m_socket, &QAbstractSocket::disconnected, this, &LimitedHttpReply::onDisconnected);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, &LimitedHttpReply::onSocketError);
-    if (isHttpProxy(proxy)) {
-        // A plain request goes to an HTTP proxy whole, in absolute form.
-        m_absoluteForm = true;
-        m_httpProxy = proxy;
-        m_socket->setProxy(QNetworkProxy::NoProxy);
-        m_socket->connectToHost(proxy.hostName(), proxy.port());
-        return;
-    }
-    m_socket->setProxy(proxy);
-    m_socket->connectToHost(target.host(), port);
+    const QByteArray origin
+        = target.scheme().toLatin1() + "://" + QUrl::toAce(target.host()) + ':' + QByteArray::number(target.port(m_secure ? 443 : 80));
+    m_multi->add(m_easy, this, this, origin);
 }
 
-QByteArray LimitedHttpReply::proxyAuthorization() const
-{
-    if (m_httpProxy.user().isEmpty())
-        return QByteArray();
-    return "Proxy-Authorization: Basic " + (m_httpProxy.user() + u':' + m_httpProxy.password()).toUtf8().toBase64() + "\r\n";
-}
-
-void LimitedHttpReply::writeConnect()
-{
-    const QUrl url = request().url();
-    const QByteArray authority = QUrl::toAce(url.host()) + ':' + QByteArray::number(url.port(443));
-    m_phase = Phase::Tunnel;
-    m_parser = HttpReplyParser(m_maxHeaderBytes, true);
-    m_socket->write("CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n" + proxyAuthorization() + "\r\n");
-}
-
-void LimitedHttpReply::writeRequest()
+void LimitedHttpReply::setUpRequest()
 {
     const QNetworkRequest& req = request();
     const QUrl url = req.url();
+    curl_easy_setopt(m_easy, CURLOPT_URL, url.toEncoded(QUrl::RemoveFragment | QUrl::RemoveUserInfo).constData());
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // The body as the server sent it, as the callers have always read it.
+    curl_easy_setopt(m_easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    // One connection per request, closed after it.
+    curl_easy_setopt(m_easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &LimitedHttpReply::onHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_PREREQFUNCTION, &LimitedHttpReply::onSent);
+    curl_easy_setopt(m_easy, CURLOPT_PREREQDATA, this);
+
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &LimitedHttpReply::onBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    // The proxy's answer to CONNECT comes through the header callback, where
+    // it is counted against the limit too.
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 0L);
+
     const bool post = operation() == QNetworkAccessManager::PostOperation;
-    QByteArray target
-        = m_absoluteForm ? url.toEncoded(QUrl::RemoveFragment | QUrl::RemoveUserInfo) : url.path(QUrl::FullyEncoded).toLatin1();
-    if (!m_absoluteForm) {
-        if (target.isEmpty())
-            target = "/";
-        if (url.hasQuery())
-            target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    if (post) {
+        curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_body.size()));
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_body.constData());
     }
-    QByteArray head = (post ? QByteArray("POST ") : QByteArray("GET ")) + target + " HTTP/1.1\r\n";
-    const bool defaultPort = url.port() == -1 || url.port() == (url.scheme() == QLatin1String("https") ? 443 : 80);
-    QByteArray host = req.rawHeader("Host");
-    if (host.isEmpty())
-        host = QUrl::toAce(url.host()) + (defaultPort ? QByteArray() : ':' + QByteArray::number(url.port()));
-    head += "Host: " + host + "\r\n";
+
+    // The request's own fields, and none that curl would add on its own.
+    QList<QByteArray> lines;
     bool hasConnection = false;
     for (const QByteArray& name : req.rawHeaderList()) {
-        if (name.compare("Host", Qt::CaseInsensitive) == 0 || name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
             continue;
         hasConnection = hasConnection || name.compare("Connection", Qt::CaseInsensitive) == 0;
-        head += name + ": " + req.rawHeader(name) + "\r\n";
+        lines.append(fieldLine(name, req.rawHeader(name)));
     }
     if (!hasConnection)
-        head += "Connection: close\r\n";
+        lines.append("Connection: close");
     if (!req.hasRawHeader("User-Agent"))
-        head += "User-Agent: Mozilla/5.0\r\n";
-    if (m_absoluteForm)
-        head += proxyAuthorization();
-    if (post)
-        head += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
-    m_phase = Phase::Head;
-    m_socket->write(head + "\r\n" + m_body);
-    if (post)
-        Q_EMIT uploadProgress(m_body.size(), m_body.size());
-}
+        lines.append("User-Agent: Mozilla/5.0");
+    if (!req.hasRawHeader("Accept"))
+        lines.append("Accept:");
+    if (post && !req.hasRawHeader("Content-Type"))
+        lines.append("Content-Type:");
+    lines.append("Expect:");
+    for (const QByteArray& line : std::as_const(lines))
+        m_headers = curl_slist_append(m_headers, line.constData());
+    curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
 
-void LimitedHttpReply::onReadyRead()
-{
-    m_isReadScheduled = false;
-    if (m_phase == Phase::Done)
-        return;
-    // A piece a turn: a server that sends without pause gets no more of the
-    // event loop than one that pauses.
-    QPointer<LimitedHttpReply> self(this);
-    read(m_socket->read(ReadPieceBytes));
-    if (self && m_phase != Phase::Done && m_socket->bytesAvailable() > 0 && !m_isReadScheduled) {
-        m_isReadScheduled = true;
-        QTimer::singleShot(0, this, &LimitedHttpReply::onReadyRead);
+    if (m_secure) {
+        // The console's CA set, and only that, as Qt's sockets take it; a
+        // configuration without one stands, as there, for the system's roots.
+        m_caStore = caStoreOf(req.sslConfiguration().caCertificates());
+        if (m_caStore) {
+            curl_easy_setopt(m_easy, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(m_easy, CURLOPT_CAPATH, nullptr);
+            // curl would otherwise put the store of an earlier connection, of
+            // whatever set, in place of this request's.
+            curl_easy_setopt(m_easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_DATA, m_caStore);
+            // Only a curl built on OpenSSL takes the store; any other would
+            // verify against a set not the console's.
+            if (curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_FUNCTION, &useCaStore) != CURLE_OK) {
+                curl_easy_cleanup(m_easy);
+                m_easy = nullptr;
+            }
+        }
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     }
 }
 
-void LimitedHttpReply::read(const QByteArray& piece)
+void LimitedHttpReply::setUpProxy(const QNetworkProxy& proxy)
 {
-    m_parser.feed(piece);
+    // An empty proxy also keeps curl from taking one from the environment.
+    QByteArray address;
+    long type = CURLPROXY_HTTP;
+    if (isHttpProxy(proxy)) {
+        address = "http://";
+        m_tunnels = m_secure;
+    } else if (proxy.type() == QNetworkProxy::Socks5Proxy) {
+        // As Qt's: the proxy resolves the host name unless it cannot.
+        const bool remote = proxy.capabilities().testFlag(QNetworkProxy::HostNameLookupCapability);
+        address = remote ? "socks5h://" : "socks5://";
+        type = remote ? CURLPROXY_SOCKS5_HOSTNAME : CURLPROXY_SOCKS5;
+    }
+    m_viaProxy = !address.isEmpty();
+    if (m_viaProxy) {
+        const QByteArray host = QUrl::toAce(proxy.hostName());
+        address += (host.contains(':') ? '[' + host + ']' : host) + ':' + QByteArray::number(proxy.port());
+    }
+    curl_easy_setopt(m_easy, CURLOPT_PROXY, address.constData());
+    if (!m_viaProxy)
+        return;
+    curl_easy_setopt(m_easy, CURLOPT_PROXYTYPE, type);
+    if (!proxy.user().isEmpty()) {
+        curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
+        curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+        // Sent with the first request rather than after the proxy asks.
+        curl_easy_setopt(m_easy, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+    }
+}
+
+int LimitedHttpReply::onSent(void* self, char*, char*, int, int)
+{
+    auto* reply = static_cast<LimitedHttpReply*>(self);
+    if (reply->m_multi)
+        reply->m_multi->sent(reply->m_easy);
+    return CURL_PREREQFUNC_OK;
+}
+
+size_t LimitedHttpReply::onHeader(char* data, size_t size, size_t count, void* self)
+{
+    const size_t bytes = size * count;
+    auto* reply = static_cast<LimitedHttpReply*>(self);
+    return reply->readHeaderLine(QByteArrayView(data, qsizetype(bytes))) ? bytes : 0;
+}
+
+size_t LimitedHttpReply::onBody(char* data, size_t size, size_t count, void* self)
+{
+    const size_t bytes = size * count;
+    auto* reply = static_cast<LimitedHttpReply*>(self);
+    if (reply->m_refusal != NoError || reply->m_phase != Phase::Body)
+        return 0;
+    if (reply->m_turnBytes >= DeliveryPieceBytes) {
+        // Kept by curl until resumed; the connection meanwhile waits.
+        reply->m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    reply->m_turnBytes += qint64(bytes);
+    reply->m_readable.append(data, qsizetype(bytes));
+    reply->m_received += qint64(bytes);
+    reply->m_readablePending = true;
+    return bytes;
+}
+
+bool LimitedHttpReply::readHeaderLine(QByteArrayView line)
+{
+    if (m_refusal != NoError || m_phase == Phase::Done)
+        return false;
+    if (m_phase == Phase::Connecting)
+        m_phase = m_tunnels ? Phase::Tunnel : Phase::Head;
+    const HttpReplyHead::State state = m_head.readLine(line);
+    if (state == HttpReplyHead::State::Failed) {
+        if (m_head.failure() == HttpReplyHead::Failure::TooLong)
+            refuse(ProtocolFailure, QStringLiteral("The reply's header is longer than %1 bytes").arg(m_maxHeaderBytes));
+        else
+            refuse(ProtocolFailure, invalidReplyText(m_head.failureText()));
+        return false;
+    }
+    if (state != HttpReplyHead::State::Complete)
+        return true;
     if (m_phase == Phase::Tunnel) {
-        readTunnel();
-        return;
+        const int status = m_head.status();
+        if (status == 407) {
+            refuse(ProxyAuthenticationRequiredError, QStringLiteral("Proxy requires authentication"));
+            return false;
+        }
+        if (status < 200 || status > 299) {
+            refuse(ProxyConnectionRefusedError,
+                QStringLiteral("The proxy refused the connection to %1: %2 %3")
+                    .arg(url().host())
+                    .arg(status)
+                    .arg(QString::fromLatin1(m_head.reason())));
+            return false;
+        }
+        // The tunnel is open; the server's own head comes through it.
+        m_tunnels = false;
+        m_head = HttpReplyHead(m_maxHeaderBytes);
+        m_phase = Phase::Connecting;
+        return true;
     }
-    takeParsed();
-}
-
-void LimitedHttpReply::takeParsed()
-{
-    QPointer<LimitedHttpReply> self(this);
-    if (m_phase == Phase::Head && m_parser.hasHead() && !takeHead())
-        return;
-    if (!self || m_phase == Phase::Done)
-        return;
-    const QByteArray piece = m_parser.takeBody();
-    if (!piece.isEmpty()) {
-        pass(piece);
-        if (!self || m_phase == Phase::Done)
-            return;
-    }
-    if (m_parser.state() == HttpReplyParser::State::Failed)
-        failParsing();
-    else if (m_parser.state() == HttpReplyParser::State::Done)
-        finish();
-}
-
-void LimitedHttpReply::readTunnel()
-{
-    if (m_parser.state() == HttpReplyParser::State::Failed) {
-        failParsing();
-        return;
-    }
-    if (m_parser.state() != HttpReplyParser::State::Done)
-        return;
-    const int status = m_parser.status();
-    if (status == 407) {
-        fail(ProxyAuthenticationRequiredError, QStringLiteral("Proxy requires authentication"));
-        return;
-    }
-    if (status < 200 || status > 299) {
-        fail(ProxyConnectionRefusedError,
-            QStringLiteral("The proxy refused the connection to %1: %2 %3")
-                .arg(url().host())
-                .arg(status)
-                .arg(QString::fromLatin1(m_parser.reason())));
-        return;
-    }
-    if (!m_parser.trailingBytes().isEmpty()) {
-        // Nothing may come through the tunnel before the client's greeting.
-        fail(ProtocolFailure, QStringLiteral("Invalid reply from the proxy"));
-        return;
-    }
-    m_parser = HttpReplyParser(m_maxHeaderBytes, operation() == QNetworkAccessManager::HeadOperation);
-    m_phase = Phase::Connecting;
-    static_cast<QSslSocket*>(m_socket)->startClientEncryption();
+    if (m_phase == Phase::Head)
+        return takeHead();
+    // A chunked body's trailer, read and checked only.
+    return true;
 }
 
 bool LimitedHttpReply::takeHead()
@@ -252,7 +302,7 @@ bool LimitedHttpReply::takeHead()
     // Repeated fields join into one value, as Qt joins them.
     QList<QByteArray> names;
     QHash<QByteArray, QByteArray> values;
-    for (const HttpReplyParser::Field& field : m_parser.fields()) {
+    for (const HttpReplyHead::Field& field : m_head.fields()) {
         const QByteArray key = field.first.toLower();
         auto it = values.find(key);
         if (it == values.end()) {
@@ -264,17 +314,16 @@ bool LimitedHttpReply::takeHead()
     }
     for (const QByteArray& name : std::as_const(names))
         setRawHeader(name, values.value(name.toLower()));
-    const int code = m_parser.status();
-    const QString reason = QString::fromLatin1(m_parser.reason());
+    const int code = m_head.status();
+    const QString reason = QString::fromLatin1(m_head.reason());
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, code);
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, reason);
-    m_phase = Phase::Body;
     if (code >= 300 && code < 400 && code != 304) {
         // Not followed, and its body is no answer to the request.
         const QUrl location = url().resolved(QUrl::fromEncoded(rawHeader("Location")));
         if (hasRawHeader("Location"))
             setAttribute(QNetworkRequest::RedirectionTargetAttribute, location);
-        fail(InsecureRedirectError,
+        refuse(InsecureRedirectError,
             QStringLiteral("Redirect from %1 to %2 not followed")
                 .arg(
                     url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), location.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
@@ -286,75 +335,184 @@ bool LimitedHttpReply::takeHead()
             QStringLiteral("Error transferring %1 - server replied: %2")
                 .arg(url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), reason));
     }
-    QPointer<LimitedHttpReply> self(this);
-    Q_EMIT metaDataChanged();
-    return self && m_phase == Phase::Body;
+    m_phase = Phase::Body;
+    m_headPending = true;
+    return true;
 }
 
-void LimitedHttpReply::failParsing()
+void LimitedHttpReply::refuse(NetworkError error, const QString& text)
 {
-    switch (m_parser.failure()) {
-    case HttpReplyParser::Failure::HeaderTooLong:
-        fail(ProtocolFailure, QStringLiteral("The reply's header is longer than %1 bytes").arg(m_maxHeaderBytes));
+    if (m_refusal != NoError)
         return;
-    case HttpReplyParser::Failure::Closed:
-        fail(m_phase == Phase::Tunnel ? ProxyConnectionClosedError : RemoteHostClosedError, QStringLiteral("Connection closed"));
+    m_refusal = error;
+    m_refusalText = text;
+}
+
+QString LimitedHttpReply::invalidReplyText(const QByteArray& what) const
+{
+    return QStringLiteral("Invalid reply from %1: %2").arg(url().host(), QString::fromLatin1(what));
+}
+
+void LimitedHttpReply::deliver()
+{
+    QPointer<LimitedHttpReply> self(this);
+    if (m_phase == Phase::Done || m_refusal != NoError)
         return;
-    case HttpReplyParser::Failure::Malformed:
-    case HttpReplyParser::Failure::None:
-        fail(ProtocolFailure, QStringLiteral("Invalid reply from %1: %2").arg(url().host(), QString::fromLatin1(m_parser.failureText())));
-        return;
+    m_turnBytes = 0;
+    if (m_paused && !m_isResumeScheduled) {
+        // A piece a turn: a server that sends without pause gets no more of
+        // the event loop than one that pauses.
+        m_isResumeScheduled = true;
+        QTimer::singleShot(0, this, &LimitedHttpReply::resume);
+    }
+    if (m_headPending) {
+        m_headPending = false;
+        if (m_secure) {
+            Q_EMIT encrypted();
+            if (!self || m_phase == Phase::Done)
+                return;
+        }
+        if (operation() == QNetworkAccessManager::PostOperation) {
+            Q_EMIT uploadProgress(m_body.size(), m_body.size());
+            if (!self || m_phase == Phase::Done)
+                return;
+        }
+        Q_EMIT metaDataChanged();
+        if (!self || m_phase == Phase::Done)
+            return;
+    }
+    if (m_readablePending) {
+        m_readablePending = false;
+        Q_EMIT readyRead();
+        if (!self || m_phase == Phase::Done)
+            return;
+        Q_EMIT downloadProgress(m_received, m_head.contentLength());
     }
 }
 
-void LimitedHttpReply::pass(const QByteArray& piece)
+void LimitedHttpReply::resume()
 {
-    m_readable += piece;
-    m_received += piece.size();
-    QPointer<LimitedHttpReply> self(this);
-    Q_EMIT readyRead();
-    if (self)
-        Q_EMIT downloadProgress(m_received, m_parser.contentLength());
+    m_isResumeScheduled = false;
+    if (!m_paused || !m_easy || m_phase == Phase::Done)
+        return;
+    m_paused = false;
+    // curl hands on what it kept from within this call.
+    curl_easy_pause(m_easy, CURLPAUSE_CONT);
+    deliver();
 }
 
-void LimitedHttpReply::onDisconnected()
+void LimitedHttpReply::complete(CURLcode result)
 {
     if (m_phase == Phase::Done)
         return;
-    // What the connection still holds belongs to the reply: read it all
-    // before telling a whole reply from a cut one.
-    QPointer<LimitedHttpReply> self(this);
-    while (self && m_phase != Phase::Done && m_socket->bytesAvailable() > 0)
-        read(m_socket->read(ReadPieceBytes));
-    if (!self || m_phase == Phase::Done)
-        return;
-    switch (m_phase) {
-    case Phase::Connecting:
-        fail(RemoteHostClosedError, QStringLiteral("Connection closed"));
-        return;
-    case Phase::Tunnel:
-        fail(ProxyConnectionClosedError, QStringLiteral("Connection closed"));
-        return;
-    case Phase::Head:
-    case Phase::Body:
-        m_parser.close();
-        takeParsed();
-        return;
-    case Phase::Done:
+    if (m_refusal != NoError) {
+        fail(m_refusal, m_refusalText);
         return;
     }
+    if (result == CURLE_OK) {
+        if (m_phase != Phase::Body) {
+            // curl takes a close within the header for the header's end.
+            fail(m_tunnels ? ProxyConnectionClosedError : RemoteHostClosedError, QStringLiteral("Connection closed"));
+            return;
+        }
+        finish();
+        return;
+    }
+    QString text;
+    const NetworkError error = errorOfResult(result, &text);
+    if (result == CURLE_PEER_FAILED_VERIFICATION) {
+        long verifyResult = X509_V_OK;
+        curl_easy_getinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+        QPointer<LimitedHttpReply> self(this);
+        Q_EMIT sslErrors({ QSslError(sslErrorOfVerifyResult(verifyResult)) });
+        if (!self)
+            return;
+    }
+    fail(error, text);
 }
 
-void LimitedHttpReply::onSocketError()
+QNetworkReply::NetworkError LimitedHttpReply::errorOfResult(CURLcode result, QString* text) const
 {
-    if (m_phase == Phase::Done)
-        return;
-    const QAbstractSocket::SocketError error = m_socket->error();
-    if (error == QAbstractSocket::RemoteHostClosedError) {
-        onDisconnected();
-        return;
+    const QString curlText = QString::fromLatin1(m_errorText[0] ? m_errorText : curl_easy_strerror(result));
+    *text = curlText;
+    long connectCode = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+    if (connectCode == 407) {
+        *text = QStringLiteral("Proxy requires authentication");
+        return ProxyAuthenticationRequiredError;
     }
-    fail(errorOfSocket(error), m_socket->errorString());
+    if (connectCode >= 300) {
+        *text = QStringLiteral("The proxy refused the connection to %1: %2").arg(url().host()).arg(connectCode);
+        return ProxyConnectionRefusedError;
+    }
+    long osError = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osError);
+    const bool inTunnel = m_tunnels;
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        *text = QStringLiteral("Host %1 not found").arg(url().host());
+        return HostNotFoundError;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return ProxyNotFoundError;
+    case CURLE_COULDNT_CONNECT:
+        *text = QStringLiteral("Connection refused");
+        return m_viaProxy ? ProxyConnectionRefusedError : ConnectionRefusedError;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TimeoutError;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+        return SslHandshakeFailedError;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+        *text = QStringLiteral("Connection closed");
+        return inTunnel ? ProxyConnectionClosedError : RemoteHostClosedError;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        // A connection that broke, or bytes curl could not read as a reply.
+        if (osError != 0 || inTunnel) {
+            *text = QStringLiteral("Connection closed");
+            return inTunnel ? ProxyConnectionClosedError : RemoteHostClosedError;
+        }
+        *text = invalidReplyText(m_errorText);
+        return ProtocolFailure;
+    case CURLE_PROXY: {
+        long proxyError = CURLPX_OK;
+        curl_easy_getinfo(m_easy, CURLINFO_PROXY_ERROR, &proxyError);
+        switch (proxyError) {
+        case CURLPX_NO_AUTH:
+        case CURLPX_USER_REJECTED:
+        case CURLPX_SEND_AUTH:
+        case CURLPX_RECV_AUTH:
+            return ProxyAuthenticationRequiredError;
+        case CURLPX_CLOSED:
+            return ProxyConnectionClosedError;
+        default:
+            return ProxyConnectionRefusedError;
+        }
+    }
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    // What curl 7.88 gives for a chunked body whose trailer it cannot read,
+    // such as the data of a chunk whose size line it took for the last one.
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_HTTP3:
+    case CURLE_OUT_OF_MEMORY:
+        *text = invalidReplyText(m_errorText);
+        return ProtocolFailure;
+    default:
+        return UnknownNetworkError;
+    }
 }
 
 void LimitedHttpReply::abort()
@@ -362,14 +520,27 @@ void LimitedHttpReply::abort()
     fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
+void LimitedHttpReply::release()
+{
+    if (m_easy) {
+        if (m_multi)
+            m_multi->remove(m_easy);
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    curl_slist_free_all(m_headers);
+    m_headers = nullptr;
+    X509_STORE_free(m_caStore);
+    m_caStore = nullptr;
+}
+
 void LimitedHttpReply::fail(NetworkError error, const QString& text)
 {
     if (m_phase == Phase::Done)
         return;
     m_phase = Phase::Done;
+    release();
     setError(error, text);
-    if (m_socket)
-        m_socket->abort();
     QPointer<LimitedHttpReply> self(this);
     Q_EMIT errorOccurred(error);
     if (!self)
@@ -383,8 +554,7 @@ void LimitedHttpReply::finish()
     if (m_phase == Phase::Done)
         return;
     m_phase = Phase::Done;
-    if (m_socket)
-        m_socket->abort();
+    release();
     QPointer<LimitedHttpReply> self(this);
     if (this->error() != NoError) {
         Q_EMIT errorOccurred(this->error());
@@ -407,14 +577,71 @@ qint64 LimitedHttpReply::readData(char* data, qint64 maxSize)
 
 void LimitedHttpReply::sslConfigurationImplementation(QSslConfiguration& configuration) const
 {
-    if (auto* socket = qobject_cast<QSslSocket*>(m_socket))
-        configuration = socket->sslConfiguration();
+    configuration = request().sslConfiguration();
 }
 
-void LimitedHttpReply::ignoreSslErrorsImplementation(const QList<QSslError>& errors)
+void LimitedHttpReply::ignoreSslErrorsImplementation(const QList<QSslError>&)
 {
-    if (auto* socket = qobject_cast<QSslSocket*>(m_socket))
-        socket->ignoreSslErrors(errors);
+    // Nothing here is ever let through: a server that fails verification is refused.
+}
+
+QSslError::SslError LimitedHttpReply::sslErrorOfVerifyResult(long verifyResult)
+{
+    // The mapping of Qt's own TLS sockets.
+    switch (verifyResult) {
+    case X509_V_OK:
+    case X509_V_ERR_UNSPECIFIED:
+        // The chain verified, but not for the name asked for: curl checks the
+        // name itself and leaves the result at one of these.
+        return QSslError::HostNameMismatch;
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+        return QSslError::UnableToGetIssuerCertificate;
+    case X509_V_ERR_UNABLE_TO_DECRYPT_CERT_SIGNATURE:
+        return QSslError::UnableToDecryptCertificateSignature;
+    case X509_V_ERR_UNABLE_TO_DECODE_ISSUER_PUBLIC_KEY:
+        return QSslError::UnableToDecodeIssuerPublicKey;
+    case X509_V_ERR_CERT_SIGNATURE_FAILURE:
+        return QSslError::CertificateSignatureFailed;
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return QSslError::CertificateNotYetValid;
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return QSslError::CertificateExpired;
+    case X509_V_ERR_ERROR_IN_CERT_NOT_BEFORE_FIELD:
+        return QSslError::InvalidNotBeforeField;
+    case X509_V_ERR_ERROR_IN_CERT_NOT_AFTER_FIELD:
+        return QSslError::InvalidNotAfterField;
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+        return QSslError::SelfSignedCertificate;
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        return QSslError::SelfSignedCertificateInChain;
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+        return QSslError::UnableToGetLocalIssuerCertificate;
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+        return QSslError::UnableToVerifyFirstCertificate;
+    case X509_V_ERR_CERT_REVOKED:
+        return QSslError::CertificateRevoked;
+    case X509_V_ERR_INVALID_CA:
+        return QSslError::InvalidCaCertificate;
+    case X509_V_ERR_PATH_LENGTH_EXCEEDED:
+        return QSslError::PathLengthExceeded;
+    case X509_V_ERR_INVALID_PURPOSE:
+        return QSslError::InvalidPurpose;
+    case X509_V_ERR_CERT_UNTRUSTED:
+        return QSslError::CertificateUntrusted;
+    case X509_V_ERR_CERT_REJECTED:
+        return QSslError::CertificateRejected;
+    case X509_V_ERR_SUBJECT_ISSUER_MISMATCH:
+        return QSslError::SubjectIssuerMismatch;
+    case X509_V_ERR_AKID_SKID_MISMATCH:
+        return QSslError::AuthorityIssuerSerialNumberMismatch;
+    case X509_V_ERR_AKID_ISSUER_SERIAL_MISMATCH:
+        return QSslError::AuthorityIssuerSerialNumberMismatch;
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+        return QSslError::HostNameMismatch;
+    default:
+        return QSslError::UnspecifiedError;
+    }
 }
 
 QNetworkReply::NetworkError LimitedHttpReply::errorOfStatus(int status)

@@ -1,36 +1,35 @@
 #pragma once
 
-#include "qtaux_network/httpreplyparser.h"
+#include "qtaux_network/curlmulti.h"
+#include "qtaux_network/httpreplyhead.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslError>
 
-class QAbstractSocket;
+struct x509_store_st;
 
-/// A reply of an HTTP/1.1 exchange that the console runs itself, so that the
-/// server's header is read against a limit: Qt 6.4 reads any header whole
-/// into memory, hundreds of megabytes of it if a server sends them. Used for
-/// the requests that ask for it (NetworkUtil::limitReplyHeader): the chat
-/// server's and the dispatch service's, which need nothing of HTTP beyond a
-/// GET or a POST of a small body over one connection, through the
-/// application's proxy (an HTTPS request through an HTTP proxy opens its
-/// tunnel itself, so the proxy's answer is limited too). It follows no
-/// redirect: a redirect is an error whose body is not passed on; any other
-/// HTTP error status sets the error Qt would set. The body is passed on as it
-/// arrives, and the reply ends either with every byte the server sent or with
-/// an error, never with a success cut short.
-class LimitedHttpReply : public QNetworkReply
+/// A reply of an HTTP/1.1 exchange run by libcurl on the thread's event loop,
+/// so that the server's header is read against a limit: Qt 6.4 reads any
+/// header whole into memory, hundreds of megabytes of it if a server sends
+/// them. Used for the requests that ask for it (NetworkUtil::limitReplyHeader):
+/// the chat server's, the dispatch service's, the web resources' and the
+/// account web API's, through the application's proxy (the proxy's answer to
+/// a CONNECT is limited too). It follows no redirect: a redirect is an error
+/// whose body is not passed on; any other HTTP error status sets the error Qt
+/// would set. The body is passed on as it arrives, and the reply ends either
+/// with every byte the server sent or with an error, never with a success cut
+/// short.
+class LimitedHttpReply : public QNetworkReply, private CurlTransfer
 {
     Q_OBJECT
 
 public:
-    /// Read from the connection in one turn of the event loop at most.
-    static constexpr qint64 ReadPieceBytes = 64 * 1024;
-    /// What the connection holds unread before the peer has to wait.
-    static constexpr qint64 SocketBufferBytes = 4 * ReadPieceBytes;
+    /// What the body passes on in one turn of the event loop at most.
+    static constexpr qint64 DeliveryPieceBytes = 64 * 1024;
 
     LimitedHttpReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, const QByteArray& body,
         const QNetworkProxy& proxy, qint64 maxHeaderBytes, QObject* parent);
@@ -42,6 +41,8 @@ public:
 
     /// The error Qt gives a reply with this HTTP status, NoError below 400.
     static NetworkError errorOfStatus(int status);
+    /// The certificate error Qt gives for the TLS library's verification result.
+    static QSslError::SslError sslErrorOfVerifyResult(long verifyResult);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -52,7 +53,7 @@ private:
     enum class Phase
     {
         Connecting,
-        /// Waiting for the HTTP proxy's answer to CONNECT.
+        /// Reading the HTTP proxy's answer to CONNECT.
         Tunnel,
         Head,
         Body,
@@ -60,35 +61,50 @@ private:
     };
 
     void start(const QNetworkProxy& proxy);
-    void writeConnect();
-    void writeRequest();
-    void onReadyRead();
-    void onDisconnected();
-    void onSocketError();
-    /// Hands a piece of the connection's bytes to the parser and acts on
-    /// what it found.
-    void read(const QByteArray& piece);
-    /// Acts on what the parser found: the head, body, end or failure.
-    void takeParsed();
-    void readTunnel();
-    QByteArray proxyAuthorization() const;
-    /// False when the reply ended on its head.
+    void setUpRequest();
+    void setUpProxy(const QNetworkProxy& proxy);
+    static int onSent(void* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    /// False stops the transfer.
+    bool readHeaderLine(QByteArrayView line);
+    /// False when the reply ends on its head.
     bool takeHead();
-    void failParsing();
-    void pass(const QByteArray& piece);
+    /// Stops the transfer: it ends with that error.
+    void refuse(NetworkError error, const QString& text);
+    NetworkError errorOfResult(CURLcode result, QString* text) const;
+    QString invalidReplyText(const QByteArray& what) const;
+
+    void deliver() override;
+    void resume();
+    void complete(CURLcode result) override;
     void fail(NetworkError error, const QString& text);
     void finish();
+    /// Takes the transfer out of curl's hands.
+    void release();
 
     QByteArray m_body;
     qint64 m_maxHeaderBytes;
-    /// The request goes in absolute form to a plain HTTP proxy.
-    bool m_absoluteForm = false;
-    /// The HTTP proxy of a plain request or of a tunnel.
-    QNetworkProxy m_httpProxy;
-    QAbstractSocket* m_socket = nullptr; // Owned (child).
+    bool m_secure = false;
+    bool m_viaProxy = false;
+    /// A tunnel through the HTTP proxy is still to be opened.
+    bool m_tunnels = false;
+    QPointer<CurlMulti> m_multi;
+    CURL* m_easy = nullptr;
+    curl_slist* m_headers = nullptr;
+    x509_store_st* m_caStore = nullptr; // A reference of its own.
+    char m_errorText[CURL_ERROR_SIZE] = {};
     Phase m_phase = Phase::Connecting;
-    HttpReplyParser m_parser;
-    bool m_isReadScheduled = false;
+    HttpReplyHead m_head;
+    bool m_headPending = false;
+    /// A fault found in a callback; the transfer ends with it.
+    NetworkError m_refusal = NoError;
+    QString m_refusalText;
     QByteArray m_readable;
+    bool m_readablePending = false;
+    /// Passed on since the last delivery.
+    qint64 m_turnBytes = 0;
+    bool m_paused = false;
+    bool m_isResumeScheduled = false;
     qint64 m_received = 0;
 };

@@ -1,3 +1,4 @@
+#include "qtaux_network/cacertificateloader.h"
 #include "qtaux_network/limitedhttpreply.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networkutil.h"
@@ -16,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -131,6 +133,10 @@ private Q_SLOTS:
     void proxyTunnel();
     void postCarriesItsBodyAndHeaders();
     void refusedConnection();
+    void unverifiedServer_data();
+    void unverifiedServer();
+    void requestsKeepTheirOrder_data();
+    void requestsKeepTheirOrder();
 };
 
 void tst_LimitedHttpReply::answers_data()
@@ -209,6 +215,22 @@ void tst_LimitedHttpReply::answers_data()
     QTest::newRow("no status") << QByteArray("HTTP/1.1 OK\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
     QTest::newRow("header line without a name")
         << QByteArray("HTTP/1.1 200 OK\r\n: x\r\nContent-Length: 2\r\n\r\nok") << invalid << 0 << QByteArray();
+    QTest::newRow("bytes after the length are not the body")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokEXTRA") << noError << 200 << QByteArray("ok");
+    QTest::newRow("HTTP/1.0 until the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\nall of it") << noError << 200
+                                              << QByteArray("all of it");
+    QTest::newRow("chunk extensions and leading zeros")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n000003 ;a=\"b\";c\r\nhel\r\n2\t;d\r\nlo\r\n0\r\n\r\n")
+        << noError << 200 << QByteArray("hello");
+    QTest::newRow("empty chunked body") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n") << noError << 200
+                                        << QByteArray();
+    QTest::newRow("carriage return alone after chunk data")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\rX0\r\n\r\n") << invalid << 200
+        << QByteArray("hello");
+    QTest::newRow("blank before the colon") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length : 2\r\n\r\nok") << invalid << 0
+                                            << QByteArray();
+    QTest::newRow("endless header line") << QByteArray("HTTP/1.1 200 OK\r\nX: " + QByteArray(200 * 1024, 'x')) << invalid << 0
+                                         << QByteArray();
     QByteArray manyFields = "HTTP/1.1 200 OK\r\n";
     for (int i = 0; i < 5555; ++i)
         manyFields += "X-" + QByteArray::number(i) + ": 1\r\n";
@@ -412,6 +434,89 @@ void tst_LimitedHttpReply::refusedConnection()
     QVERIFY(finished.wait(test_time::scaled(5000)));
     QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(manager.lastErrors().size(), 2);
+}
+
+void tst_LimitedHttpReply::unverifiedServer_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("sslError");
+
+    QTest::newRow("certificate of no trusted issuer") << false << QStringLiteral("127.0.0.1") << int(QSslError::SelfSignedCertificate);
+    QTest::newRow("certificate of another host") << true << QStringLiteral("localhost") << int(QSslError::HostNameMismatch);
+}
+
+void tst_LimitedHttpReply::unverifiedServer()
+{
+    QFETCH(bool, trusted);
+    QFETCH(QString, host);
+    QFETCH(int, sslError);
+
+    // Refused before the request is sent, with the certificate error Qt's own
+    // TLS sockets give, which the manager logs and keeps for the diagnostics.
+    LogCapture quiet;
+    RawHttpPeer peer(RawHttpPeer::Transport::Tls);
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    // A verified connection first: nothing of it may carry over.
+    QCOMPARE(fetch(limitedRequest(peer.url(QStringLiteral("/warm")))).error, int(QNetworkReply::NoError));
+    QUrl url = peer.url(QStringLiteral("/poll"));
+    url.setHost(host);
+    QNetworkRequest request = limitedRequest(url);
+    if (!trusted) {
+        QSslConfiguration others = RawHttpPeer::clientConfiguration();
+        others.setCaCertificates(CaCertificateLoader::createCaCertificatesFromAppResources());
+        request.setSslConfiguration(others);
+    }
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QSignalSpy sslErrors(&manager, &QNetworkAccessManager::sslErrors);
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(test_time::scaled(5000)));
+    QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
+    QCOMPARE(reply->readAll(), QByteArray());
+    QCOMPARE(sslErrors.size(), 1);
+    const auto errors = sslErrors.first().at(1).value<QList<QSslError>>();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(int(errors.first().error()), sslError);
+    const NetworkAccessErrorList kept = manager.lastErrors();
+    QVERIFY(std::any_of(
+        kept.cbegin(), kept.cend(), [&](const NetworkAccessError& e) { return e.errorString() == errors.first().errorString(); }));
+    QCOMPARE(peer.requestHeads().size(), 1);
+}
+
+void tst_LimitedHttpReply::requestsKeepTheirOrder_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+
+    QTest::newRow("plain") << RawHttpPeer::Transport::Plain;
+    QTest::newRow("TLS") << RawHttpPeer::Transport::Tls;
+}
+
+void tst_LimitedHttpReply::requestsKeepTheirOrder()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+
+    // Requests made in one go, each on a connection of its own, reach the
+    // server in the order they were made, as commands must.
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    std::vector<std::unique_ptr<QNetworkReply>> replies;
+    QList<QByteArray> expected;
+    for (int i = 0; i < 20; ++i) {
+        replies.emplace_back(manager.get(limitedRequest(peer.url(QStringLiteral("/command/%1").arg(i)))));
+        expected.append("GET /command/" + QByteArray::number(i) + " HTTP/1.1");
+    }
+    for (const auto& reply : replies)
+        QTRY_VERIFY(reply->isFinished());
+    QList<QByteArray> arrived;
+    for (const QByteArray& head : peer.requestHeads())
+        arrived.append(head.left(head.indexOf('\r')));
+    QCOMPARE(arrived, expected);
 }
 
 TALVORA_TEST_CLASS(tst_LimitedHttpReply)

@@ -1,3 +1,0 @@
-#!/usr/bin/env bash
-# Fuzzes the reader of HTTP replies; see scripts/fuzz.sh.
-exec "$(dirname "${BASH_SOURCE[0]}")/fuzz.sh" httpreplyparser "$@"
