@@ -1,5 +1,6 @@
 #include "qtaux_widgets_middle/colorpickerbutton.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 
@@ -8,6 +9,11 @@
 namespace {
 
 constexpr int SideInDip = 20;
+
+QColor ringColor(const QColor& color, const QColor& surface)
+{
+    return ColorUtil::withContrast(color.darker(140), surface, 3.0);
+}
 
 } // namespace
 
@@ -48,7 +54,9 @@ void ColorPickerButton::paintEvent(QPaintEvent*)
     const QColor color = shownColor();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color.darker(140), 2));
+    // The rim tells the swatch from the page at 3:1, whatever the swatch: a
+    // dark mode's dark tint on a dark page too.
+    painter.setPen(QPen(ringColor(color, palette().color(QPalette::Window)), 2));
     painter.setBrush(color);
     painter.drawEllipse(rect().adjusted(1, 1, -1, -1));
     if (isChecked()) {

@@ -3,6 +3,7 @@
 #include "qtaux_widgets_middle/mgroupbox.h"
 #include "qtaux_widgets_middle/selectdisplaylanguagewidget.h"
 
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
@@ -139,6 +140,8 @@ class tst_ColorPickerButton : public QObject
 private Q_SLOTS:
     void swatchesAreExclusive();
     void checkedSwatchShowsAWhiteDot();
+    void rimStandsOutFromThePage_data();
+    void rimStandsOutFromThePage();
     void shownColour_data();
     void shownColour();
 };
@@ -175,6 +178,34 @@ void tst_ColorPickerButton::checkedSwatchShowsAWhiteDot()
     // The dot is half the swatch across: a quarter in from each side.
     const int quarter = swatch.width() / 4;
     QCOMPARE(checked.pixelColor(quarter - 2, centre.y()), teal);
+}
+
+void tst_ColorPickerButton::rimStandsOutFromThePage_data()
+{
+    QTest::addColumn<QColor>("swatch");
+    QTest::addColumn<QColor>("page");
+    QTest::newRow("light tint, light page") << QColor(0xE6, 0xC9, 0x7A) << QColor(0xF1, 0xF1, 0xF1);
+    QTest::newRow("blue, light page") << QColor(0x5B, 0x8F, 0xD9) << QColor(0xF1, 0xF1, 0xF1);
+    // A dark mode's tint is as dark as the page it is offered on.
+    QTest::newRow("dark tint, dark page") << QColor(0x4B, 0x56, 0x67) << QColor(0x2C, 0x2C, 0x2C);
+    QTest::newRow("darkest tint, dark page") << QColor(0x2E, 0x2A, 0x2C) << QColor(0x2C, 0x2C, 0x2C);
+}
+
+void tst_ColorPickerButton::rimStandsOutFromThePage()
+{
+    QFETCH(QColor, swatch);
+    QFETCH(QColor, page);
+    QWidget row;
+    QPalette palette = row.palette();
+    palette.setColor(QPalette::Window, page);
+    row.setPalette(palette);
+    row.setAutoFillBackground(true);
+    auto* button = new ColorPickerButton(swatch, &row);
+    row.resize(button->size());
+    const QImage image = row.grab().toImage();
+    // The rim's middle, on the swatch's left edge.
+    const QColor rim = image.pixelColor(1, button->height() / 2);
+    QVERIFY2(ColorUtil::contrastRatio(rim, page) >= 3.0, qPrintable(rim.name()));
 }
 
 void tst_ColorPickerButton::shownColour_data()
