@@ -159,6 +159,8 @@ int main(int argc, char** argv)
     QApplication::setStyle(gallery::consoleStyle());
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraGallery"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
+    // Window titles end in the name the console gives itself, not its settings name.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Talvora Live Chat Operator Console"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
