@@ -42,6 +42,8 @@ constexpr long long ShownForAMinute = 60'000;
         QStringLiteral("A long explanation beside a switch wraps onto a second line instead of pushing the switch out of the window"),
         host);
     wrapped->setChecked(true);
+    // Narrower than its text, as in a narrow pane: the text wraps.
+    wrapped->setMaximumWidth(400);
     grid->addWidget(wrapped, int(modes.size()), 0, 1, 3);
     static_cast<QVBoxLayout*>(host->layout())->addLayout(grid);
     host->setMinimumWidth(640);
