@@ -54,6 +54,7 @@ private Q_SLOTS:
     void fillsColumnsToFitTheWidth_data();
     void fillsColumnsToFitTheWidth();
     void togglesAreAnnouncedAndRead();
+    void romanianShowsInRomanian();
     void emptyListPlacesNothing();
 };
 
@@ -104,6 +105,17 @@ void tst_LanguagesListWidget::togglesAreAnnouncedAndRead()
     list.checkBoxes().at(0)->toggle();
     QCOMPARE(changed.count(), 2);
     const QMap<QString, bool> expected { { QStringLiteral("English (USA)"), false }, { QStringLiteral("deutsch"), true } };
+    QCOMPARE(list.languages(), expected);
+}
+
+void tst_LanguagesListWidget::romanianShowsInRomanian()
+{
+    // The folder keeps the English name that its letter mending looks for;
+    // among the other dictionaries' own names it shows in its own language.
+    LanguagesListWidget list({ { QStringLiteral("Deutsch"), false }, { QStringLiteral("Romanian"), false } }, nullptr);
+    QCOMPARE(list.checkBoxes().at(1)->text(), QStringLiteral("Română"));
+    list.checkBoxes().at(1)->toggle();
+    const QMap<QString, bool> expected { { QStringLiteral("Deutsch"), false }, { QStringLiteral("Romanian"), true } };
     QCOMPARE(list.languages(), expected);
 }
 

@@ -32,8 +32,6 @@ constexpr EncodingRow Encodings[] = {
     { "TIS620-2533", "TIS-620" },
 };
 
-const QString RomanianDictionaryName = QStringLiteral("Romanian");
-
 // A null path reaches the library as an empty one.
 QByteArray localPath(const QString& path)
 {
@@ -42,6 +40,12 @@ QByteArray localPath(const QString& path)
 }
 
 } // namespace
+
+const QString& HunspellDictionary::romanianName()
+{
+    static const QString name = QStringLiteral("Romanian");
+    return name;
+}
 
 HunspellDictionary::HunspellDictionary(const DictionaryKey& key)
     : Dictionary(key)
@@ -80,7 +84,7 @@ bool HunspellDictionary::isWordValid(const QString& word) const
     if (!m_engine || m_codec == nullptr)
         return false;
     QString checked = m_caseSensitive ? word : word.toUpper();
-    if (key().info().name() == RomanianDictionaryName)
+    if (key().info().name() == romanianName())
         checked.replace(QChar(0x0163), QChar(0x021B)).replace(QChar(0x015F), QChar(0x0219));
     return m_engine->spell(m_codec->fromUnicode(checked).toStdString());
 }

@@ -23,6 +23,9 @@ public:
     /// For the word as typed.
     QList<QString> createSuggestionList(const QString& word) const override;
 
+    /// The folder name of the dictionary whose cedilla letters are mended.
+    static const QString& romanianName();
+
 private:
     /// Of the encoding the affix file declares; null (logged) for one outside
     /// the supported table.

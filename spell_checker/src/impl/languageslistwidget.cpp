@@ -3,6 +3,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/layoutfitter.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "spell_checker/src/impl/hunspelldictionary.h"
 #include "spell_checker/src/impl/spellcheckermsg.h"
 
 #include <QGridLayout>
@@ -22,7 +23,8 @@ LanguagesListWidget::LanguagesListWidget(const QMap<QString, bool>& languages, Q
     setWindowTitle(Msg::choose_languages());
     const int minimumWidth = DpiInfo(this).dipToLogicalX(CheckBoxMinimumWidthInDip);
     for (auto it = languages.cbegin(); it != languages.cend(); ++it) {
-        auto* box = new MCheckBox(it.key(), this);
+        auto* box = new MCheckBox(displayName(it.key()), this);
+        // The dictionary's name, which the settings store.
         box->setObjectName(it.key());
         box->setMinimumWidth(minimumWidth);
         box->setChecked(it.value());
@@ -36,8 +38,13 @@ QMap<QString, bool> LanguagesListWidget::languages() const
 {
     QMap<QString, bool> result;
     for (const MCheckBox* box : m_checkBoxes)
-        result.insert(box->text(), box->isChecked());
+        result.insert(box->objectName(), box->isChecked());
     return result;
+}
+
+QString LanguagesListWidget::displayName(const QString& dictionaryName)
+{
+    return dictionaryName == HunspellDictionary::romanianName() ? QStringLiteral("Română") : dictionaryName;
 }
 
 QSize LanguagesListWidget::sizeHint() const

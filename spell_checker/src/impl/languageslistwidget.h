@@ -21,8 +21,12 @@ public:
     /// One check box per name, in the map's order.
     LanguagesListWidget(const QMap<QString, bool>& languages, QWidget* parent);
 
-    /// Each check box's name and state.
+    /// Each check box's dictionary name and state.
     QMap<QString, bool> languages() const;
+    /// What a dictionary is shown as: its folder's name, in which dictionaries
+    /// name their language in that language, except the Romanian one, whose
+    /// folder keeps the English name its letter mending looks for.
+    static QString displayName(const QString& dictionaryName);
     const QList<MCheckBox*>& checkBoxes() const { return m_checkBoxes; }
 
     /// The three-column arrangement's size.

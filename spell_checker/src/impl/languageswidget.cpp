@@ -78,7 +78,9 @@ LanguagesListWidget* LanguagesWidget::createLanguagesListWidget()
 
 void LanguagesWidget::updateLabelText()
 {
-    const QList<QString> selected = selectedLanguages();
+    QStringList selected;
+    for (const QString& name : selectedLanguages())
+        selected.append(LanguagesListWidget::displayName(name));
     m_label->setText(selected.isEmpty() ? Msg::choose_languages() : selected.join(QStringLiteral(", ")));
 }
 
