@@ -22,6 +22,11 @@ void EmoticonUtils::substituteAll(QTextDocument* document)
     emoticons_impl::EmoticonUtilsImpl::substituteAll(cursor);
 }
 
+bool EmoticonUtils::hasUnicodeEmoticons(QStringView text)
+{
+    return emoticons_impl::EmoticonSearchDictionary::unicodeEmoticonsDictionary().matchesIn(text);
+}
+
 QString EmoticonUtils::extractRecoveredEmoticonsPlainText(const QTextCursor& selection)
 {
     return emoticons_impl::EmoticonUtilsImpl::extractRecoveredEmoticonsPlainText(selection);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 class QPaintDevice;
 class QTextCursor;
@@ -19,6 +20,8 @@ public:
     static void prepareDocument(QTextDocument* document, QPaintDevice* device);
     /// Replaces every Unicode emoticon of the document by an object, in one undo step.
     static void substituteAll(QTextDocument* document);
+    /// Whether `substituteAll` would find an emoticon in a document of that text.
+    static bool hasUnicodeEmoticons(QStringView text);
 
     /// The selected text with each emoticon object written as its Unicode text;
     /// paragraph breaks become line feeds, other objects are dropped. Null

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void paragraphsRunInTheirOwnDirection_data();
     void paragraphsRunInTheirOwnDirection();
     void imagePlaceholderIsAFaintPicture();
+    void plainLineIsDrawnAsItsDocumentDraws_data();
+    void plainLineIsDrawnAsItsDocumentDraws();
 
 private:
     QList<QUrl> m_opened;
@@ -292,6 +294,53 @@ void tst_TextMessageContentWidget::imagePlaceholderIsAFaintPicture()
     QVERIFY(drawn > 100);
     // One path at 8 % opacity.
     QVERIFY(strongest > 0 && strongest <= 0.08 * 255 + 2);
+}
+
+void tst_TextMessageContentWidget::plainLineIsDrawnAsItsDocumentDraws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("paneWidth");
+    QTest::addColumn<bool>("rightToLeftRoom");
+    const QString sentence = QStringLiteral("Could you tell me when the order ships and which carrier brings it? ");
+    const QString arabic = QStringLiteral("كم تكلفة الشحن إلى مدينتي؟ ");
+    QTest::newRow("one word") << "Hello" << 600 << false;
+    QTest::newRow("wrapped sentence") << sentence.repeated(4) << 600 << false;
+    QTest::newRow("wrapped in a narrow pane") << sentence.repeated(4) << 260 << false;
+    QTest::newRow("a word wider than the bubble") << QString(300, QLatin1Char('x')) << 400 << false;
+    QTest::newRow("paragraphs and an empty one") << "first line\nsecond, a longer line\n\nafter an empty one" << 600 << false;
+    QTest::newRow("right to left") << arabic << 600 << false;
+    QTest::newRow("right to left, wrapped") << arabic.repeated(8) << 400 << true;
+    QTest::newRow("both directions") << arabic + "\nHow much is the shipping?" << 600 << false;
+    QTest::newRow("both directions, wrapped") << arabic.repeated(6) + "\n" + sentence.repeated(3) << 500 << true;
+    QTest::newRow("tab, line separator, trailing blanks") << QString("a\tb\u2028c and more   ") << 600 << false;
+    QTest::newRow("no strong letter first") << "123 - 456 \u05E9\u05DC\u05D5\u05DD" << 600 << false;
+    QTest::newRow("Japanese") << QString("日本語のテキストです。").repeated(6) << 300 << false;
+}
+
+void tst_TextMessageContentWidget::plainLineIsDrawnAsItsDocumentDraws()
+{
+    QFETCH(QString, text);
+    QFETCH(int, paneWidth);
+    QFETCH(bool, rightToLeftRoom);
+    TranscriptFixture f(QStringLiteral("light-line"));
+    f.useRightToLeft(rightToLeftRoom);
+    f.post(TranscriptFixture::message(1, Author::Visitor, text));
+    f.openPane(QSize(paneWidth, 400));
+    TextMessageWidget* bubble = f.widgets().constFirst();
+    TextMessageContentWidget* content = bubble->contentWidget();
+    QVERIFY(!content->usesDocument());
+    const QSize size = content->sizeHint();
+    const QImage drawn = content->grab().toImage();
+    QCOMPARE(content->plainText(), text);
+
+    // The document made on demand lays the text out in the same lines.
+    QVERIFY(content->document() != nullptr);
+    QVERIFY(content->usesDocument());
+    QCOMPARE(content->sizeHint(), size);
+    f.settle();
+    QCOMPARE(content->size(), size);
+    QCOMPARE(content->grab().toImage(), drawn);
+    QCOMPARE(content->plainText(), text);
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageContentWidget)

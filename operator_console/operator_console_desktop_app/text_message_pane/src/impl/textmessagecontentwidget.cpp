@@ -14,12 +14,17 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace text_message_pane_impl {
@@ -46,6 +51,39 @@ const HrefTokenizer& hrefTokenizer()
     return tokenizer;
 }
 
+/// The direction a document gives a paragraph of its own: that of its first
+/// strong letter, left to right without one.
+Qt::LayoutDirection paragraphDirection(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            code = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(i + 1).unicode());
+            ++i;
+        }
+        switch (QChar::direction(code)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LeftToRight;
+}
+
+/// The width of a line without a width (the toolkit's largest).
+constexpr double UnboundedLineWidth = std::numeric_limits<int>::max() / 256.0;
+
+/// The text option a new document gives its paragraphs.
+const QTextOption& documentTextOption()
+{
+    static const QTextOption option = QTextDocument().defaultTextOption();
+    return option;
+}
+
 } // namespace
 
 TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* viewContext, const TextMessageItem& item, QWidget* parent)
@@ -53,17 +91,13 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_item(item)
-    , m_document(new OutsideTextDocument(this))
     , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
+    if (!isLightContent(item))
+        createDocument();
     // Only HTML brings pictures: a person's plain text never loads any.
     if (item.contentFormat == int(TextMessageItem::ContentFormat::Html))
         new TextMessageContentWidgetResourcesWatcher(this);
-    DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
-    QTextOption option = m_document->defaultTextOption();
-    // A word wider than the bubble breaks inside it.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_document->setDefaultTextOption(option);
     updateDocumentContent();
     MPalette* palette = MPalette::instance(this);
     connect(palette, &MPalette::changed, this, [this] {
@@ -78,6 +112,102 @@ TextMessageContentWidget::~TextMessageContentWidget()
     // The engine goes first: QWidget's destructor still sends the widget
     // under the mouse a leave, when this is no longer a content widget.
     delete m_mouseEngine;
+}
+
+bool TextMessageContentWidget::isLightContent(const TextMessageItem& item)
+{
+    if (item.contentFormat != int(TextMessageItem::ContentFormat::PlainText) || !item.translatedContent.isEmpty())
+        return false;
+    // Paragraphs end only at line feeds; an object character is a document's own.
+    for (const QChar c : item.content) {
+        const char16_t code = c.unicode();
+        if (code == u'\r' || code == QChar::ParagraphSeparator || code == QChar::ObjectReplacementCharacter || code == 0xFDD0
+            || code == 0xFDD1)
+            return false;
+    }
+    if (EmoticonUtils::hasUnicodeEmoticons(item.content))
+        return false;
+    const QList<HrefToken> tokens = hrefTokenizer().tokenize(item.content);
+    return std::none_of(tokens.cbegin(), tokens.cend(),
+        [](const HrefToken& token) { return token.type() != HrefTokenType::TextNormal && LinkOpener::isOpenable(token.toUrl()); });
+}
+
+void TextMessageContentWidget::createDocument()
+{
+    m_document = new OutsideTextDocument(this);
+    DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
+    QTextOption option = m_document->defaultTextOption();
+    // A word wider than the bubble breaks inside it.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_document->setDefaultTextOption(option);
+}
+
+QTextDocument* TextMessageContentWidget::document() const
+{
+    if (m_document != nullptr)
+        return m_document;
+    // The same lines as drawn so far: filled, then laid out at the width the
+    // bubble asked for last.
+    auto* self = const_cast<TextMessageContentWidget*>(this);
+    const double requested = m_requestedTextWidth;
+    const bool hadWidth = !fuzzyEqual(m_textWidth, -1);
+    self->createDocument();
+    self->m_paragraphs.clear();
+    self->updateDocumentContent();
+    if (hadWidth)
+        self->setTextWidth(requested);
+    return m_document;
+}
+
+bool TextMessageContentWidget::isEmpty() const
+{
+    return m_document != nullptr ? m_document->isEmpty() : m_item.content.isEmpty();
+}
+
+void TextMessageContentWidget::fillLightText()
+{
+    m_paragraphs.clear();
+    if (m_item.content.isEmpty())
+        return;
+    const QFont font = this->font();
+    for (const QStringView paragraph : QStringView(m_item.content).split(u'\n')) {
+        auto layout = std::make_unique<QTextLayout>(paragraph.toString(), font, this);
+        QTextOption option = documentTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const Qt::LayoutDirection direction = paragraphDirection(paragraph);
+        option.setTextDirection(direction);
+        option.setAlignment(QStyle::visualAlignment(direction, option.alignment()));
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        m_paragraphs.push_back(std::move(layout));
+    }
+}
+
+void TextMessageContentWidget::layOutLightText(double width)
+{
+    // As the document lays its paragraphs out: one under the other, each line
+    // as high as its font with the leading, unwrapped without a width.
+    double top = 0;
+    double widest = 0;
+    for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs) {
+        QTextOption option = layout->textOption();
+        option.setWrapMode(width < 0 ? QTextOption::ManualWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->setPosition(QPointF(0, top));
+        layout->beginLayout();
+        double y = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width < 0 ? UnboundedLineWidth : width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout->endLayout();
+        top += y;
+    }
+    m_lightIdealWidth = widest;
+    m_lightSize = QSizeF(width < 0 ? widest : width, top);
 }
 
 void TextMessageContentWidget::setTextWidth(double width)
@@ -114,11 +244,17 @@ void TextMessageContentWidget::layOutDocument(bool force)
     // Setting a width lays the whole document out even when it stays.
     if (force || !fuzzyEqual(m_laidOutWidth, width)) {
         m_laidOutWidth = width;
-        m_document->setTextWidth(width);
-        if (!fitsUnwrapped) {
-            const double ideal = m_document->idealWidth();
-            if (!fuzzyEqual(m_textWidth, ideal))
-                m_document->setTextWidth(ideal);
+        if (m_document == nullptr) {
+            layOutLightText(width);
+            if (!fitsUnwrapped && !fuzzyEqual(m_textWidth, m_lightIdealWidth))
+                layOutLightText(m_lightIdealWidth);
+        } else {
+            m_document->setTextWidth(width);
+            if (!fitsUnwrapped) {
+                const double ideal = m_document->idealWidth();
+                if (!fuzzyEqual(m_textWidth, ideal))
+                    m_document->setTextWidth(ideal);
+            }
         }
     }
     updateGeometry();
@@ -129,6 +265,21 @@ void TextMessageContentWidget::updateDocumentContent()
     m_textWidth = -1;
     m_naturalWidth = 0;
     m_requestedTextWidth = -1;
+    if (m_document == nullptr) {
+        fillLightText();
+        m_hasBothDirections = false;
+        std::optional<Qt::LayoutDirection> seen;
+        for (size_t i = 0; i < m_paragraphs.size() && !m_hasBothDirections; ++i) {
+            if (m_paragraphs[i]->text().isEmpty())
+                continue;
+            const Qt::LayoutDirection direction = m_paragraphs[i]->textOption().textDirection();
+            m_hasBothDirections = seen.has_value() && *seen != direction;
+            seen = direction;
+        }
+        updateDocument();
+        m_naturalWidth = m_lightSize.width() + 1;
+        return;
+    }
     // Filled without a layout, which would otherwise lay the text out again
     // after every link and emoticon; laid out once when it is complete. Its
     // page stays empty until then, so that the layout made for the painting
@@ -163,7 +314,7 @@ void TextMessageContentWidget::updateDocumentContent()
 
 void TextMessageContentWidget::updateDocumentContentTranslation()
 {
-    if (m_item.translatedContent.isEmpty())
+    if (m_document == nullptr || m_item.translatedContent.isEmpty())
         return;
     // The translation is outside text: escaped, one paragraph per line.
     QStringList lines = m_item.translatedContent.split(QLatin1Char('\n'));
@@ -176,7 +327,7 @@ void TextMessageContentWidget::updateDocumentContentTranslation()
 
 void TextMessageContentWidget::updateDocumentAnchors()
 {
-    if (m_document->isEmpty())
+    if (m_document == nullptr || m_document->isEmpty())
         return;
     const QColor color = MPalette::instance(this)->link;
     QTextCursor cursor(m_document);
@@ -229,7 +380,7 @@ void TextMessageContentWidget::updateDocumentSelections()
 
 int TextMessageContentWidget::documentImagesMaximumWidth() const
 {
-    if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
+    if (m_document == nullptr || m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
         return 0;
     int widest = 0;
     for (const QTextFragment& fragment : TextMessageContentWidgetResourcesWatcher::imageTextFragments(m_document))
@@ -248,7 +399,7 @@ QSize TextMessageContentWidget::fittedImageSize(
 
 void TextMessageContentWidget::updateDocumentImages()
 {
-    if (m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
+    if (m_document == nullptr || m_document->isEmpty() || m_item.contentFormat != int(TextMessageItem::ContentFormat::Html))
         return;
     const QList<QTextFragment> fragments = TextMessageContentWidgetResourcesWatcher::imageTextFragments(m_document);
     if (fragments.isEmpty())
@@ -282,9 +433,9 @@ void TextMessageContentWidget::updateDocumentImages()
 
 QSize TextMessageContentWidget::sizeHint() const
 {
-    if (m_document->isEmpty())
+    if (isEmpty())
         return QWidget::sizeHint();
-    const QSizeF size = m_document->size();
+    const QSizeF size = m_document != nullptr ? m_document->size() : m_lightSize;
     return QSize(int(std::round(size.width())), int(std::round(size.height())));
 }
 
@@ -295,21 +446,39 @@ QSize TextMessageContentWidget::minimumSizeHint() const
 
 void TextMessageContentWidget::paintEvent(QPaintEvent*)
 {
-    if (!m_document->isEmpty())
+    if (isEmpty())
+        return;
+    if (m_document != nullptr) {
         DocumentUtil::draw(this, m_document, m_selections);
+        return;
+    }
+    // As the document draws its paragraphs.
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(MPalette::instance(this)->qpalette().color(QPalette::Text));
+    for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs)
+        layout->draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageContentWidget::changeEvent(QEvent* event)
 {
-    if (DocumentUtil::followChange(event, m_document, this, DocumentUtil::ParagraphDirection::FromText))
+    if (m_document != nullptr) {
+        if (DocumentUtil::followChange(event, m_document, this, DocumentUtil::ParagraphDirection::FromText))
+            updateDocumentContent();
+    } else if (event->type() == QEvent::FontChange) {
+        // Each paragraph takes its direction from its text, whatever the widget's.
         updateDocumentContent();
+    }
     QWidget::changeEvent(event);
 }
 
 QString TextMessageContentWidget::plainText() const
 {
-    if (m_document->isEmpty())
+    if (isEmpty())
         return QString();
+    // Without a document the text is its paragraphs, nothing in it replaced.
+    if (m_document == nullptr)
+        return m_item.content;
     QTextCursor cursor(m_document);
     cursor.select(QTextCursor::Document);
     return EmoticonUtils::extractRecoveredEmoticonsPlainText(cursor);
@@ -335,9 +504,9 @@ void TextMessageContentWidget::setSelection(const QTextCursor& cursor)
 void TextMessageContentWidget::select(const QRect& rect)
 {
     m_selections.clear();
-    if (m_document->isEmpty())
+    if (isEmpty())
         return;
-    QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
     const int first = layout->hitTest(rect.topLeft(), Qt::FuzzyHit);
     const int last = layout->hitTest(rect.bottomRight(), Qt::FuzzyHit);
     if (first == -1 || last == -1) {
@@ -353,9 +522,9 @@ void TextMessageContentWidget::select(const QRect& rect)
 void TextMessageContentWidget::select(const QPoint& point, QTextCursor::SelectionType type)
 {
     m_selections.clear();
-    if (m_document->isEmpty())
+    if (isEmpty())
         return;
-    const int position = m_document->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    const int position = document()->documentLayout()->hitTest(point, Qt::FuzzyHit);
     if (position == -1) {
         update();
         return;
@@ -374,14 +543,15 @@ void TextMessageContentWidget::deselect()
 
 QString TextMessageContentWidget::anchorAt(const QPoint& point) const
 {
-    if (m_document->isEmpty())
+    // A line drawn without a document has no link.
+    if (m_document == nullptr || m_document->isEmpty())
         return QString();
     return m_document->documentLayout()->anchorAt(point);
 }
 
 QString TextMessageContentWidget::imageNameAt(const QPoint& point) const
 {
-    if (m_document->isEmpty())
+    if (m_document == nullptr || m_document->isEmpty())
         return QString();
     return m_document->documentLayout()->imageAt(point);
 }
@@ -404,7 +574,7 @@ TextMessageContentWidgetMouseEngine::TextMessageContentWidgetMouseEngine(TextMes
 
 bool TextMessageContentWidgetMouseEngine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_contentWidget || m_contentWidget->document()->isEmpty())
+    if (watched != m_contentWidget || m_contentWidget->isEmpty())
         return false;
     switch (event->type()) {
     case QEvent::MouseMove: {

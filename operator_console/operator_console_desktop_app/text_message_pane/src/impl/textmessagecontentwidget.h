@@ -8,14 +8,21 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QTextDocument;
+class QTextLayout;
 class ViewContext;
 
 namespace text_message_pane_impl {
 
 /// The body of one message in its bubble: the text (plain for people, HTML for
 /// system and file lines), the translation under a rule, emoticons as
-/// pictures, links, fitted images and the selected ranges.
+/// pictures, links, fitted images and the selected ranges. A person's plain
+/// line without links, emoticons or translation, most of a busy room, is laid
+/// out and drawn without a text document, in the document's own lines; the
+/// document is made when something needs it (a selection).
 class TextMessageContentWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +35,7 @@ public:
     void setTextWidth(double width);
 
     QString plainText() const;
+    bool isEmpty() const;
     QString selection() const;
     bool hasSelection() const { return !m_selections.isEmpty(); }
     void select(const QRect& rect);
@@ -51,7 +59,11 @@ public:
     qint64 roomId() const { return m_roomId; }
     ViewContext* viewContext() const { return m_viewContext; }
     const TextMessageItem& item() const { return m_item; }
-    QTextDocument* document() const { return m_document; }
+    /// The text document of the content, made and laid out at the current
+    /// width when first asked for by a line drawn without one.
+    QTextDocument* document() const;
+    /// Whether the content is drawn from its document.
+    bool usesDocument() const { return m_document != nullptr; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -64,6 +76,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Whether a document would draw nothing more than the lines of the text.
+    static bool isLightContent(const TextMessageItem& item);
+    void createDocument();
+    /// The paragraphs of a line drawn without a document, shaped in the widget's font.
+    void fillLightText();
+    /// Lays the paragraphs out as the document does at that width (-1: unwrapped).
+    void layOutLightText(double width);
     /// At the width the bubble allows; unless forced, only when that width changed.
     void layOutDocument(bool force);
     void setSelection(const QTextCursor& cursor);
@@ -72,7 +91,11 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
-    QTextDocument* m_document; // Owned (child).
+    QTextDocument* m_document = nullptr; // Owned (child); null while drawn without one.
+    /// One layout per paragraph while there is no document.
+    std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
+    QSizeF m_lightSize;
+    double m_lightIdealWidth = 0;
     QObject* m_mouseEngine; // Owned (child).
     double m_textWidth = -1;
     /// The width the bubble last allowed, and the widest the content was then.
