@@ -7,18 +7,20 @@
 #   hreftokenizer     the link detector (HrefTokenizer)
 #   httpreply         the reading of HTTP replies (LimitedHttpReply), served
 #                     by a loopback peer
+#   httpreplyhead     the checks of a reply's head alone (HttpReplyHead), fast
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
 case "$target" in
     hreftokenizer)   seeds="$here/qtaux/qtaux_core/qtaux_core_middle/fuzz/corpus"; max_len=4096 ;;
     httpreply)       seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
+    httpreplyhead)   seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 

@@ -2,10 +2,12 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <memory>
 
@@ -110,6 +112,84 @@ QNetworkProxy RawHttpPeer::proxy() const
     return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), serverPort());
 }
 
+void RawHttpPeer::setServesAsSocks5(bool servesAsSocks5, const QString& user, const QString& password)
+{
+    m_servesAsSocks5 = servesAsSocks5;
+    m_socksUser = user.toUtf8();
+    m_socksPassword = password.toUtf8();
+}
+
+QNetworkProxy RawHttpPeer::socks5Proxy() const
+{
+    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), serverPort(), QString::fromUtf8(m_socksUser),
+        QString::fromUtf8(m_socksPassword));
+}
+
+bool RawHttpPeer::readSocks(QSslSocket* socket, QByteArray* in)
+{
+    // 0: the greeting, 1: the credentials, 2: the request, 3: the tunnel.
+    const int stage = socket->property("socks").toInt();
+    const auto byteAt = [&](qsizetype i) { return quint8(in->at(i)); };
+    switch (stage) {
+    case 0: {
+        if (in->size() < 2 || in->size() < 2 + byteAt(1))
+            return false;
+        const QByteArray methods = in->mid(2, byteAt(1));
+        in->remove(0, 2 + byteAt(1));
+        const char wanted = m_socksUser.isEmpty() ? '\x00' : '\x02';
+        if (!methods.contains(wanted)) {
+            socket->write("\x05\xff");
+            socket->disconnectFromHost();
+            return false;
+        }
+        socket->write(QByteArray("\x05") + wanted);
+        socket->setProperty("socks", m_socksUser.isEmpty() ? 2 : 1);
+        return readSocks(socket, in);
+    }
+    case 1: {
+        if (in->size() < 2 || in->size() < 3 + byteAt(1) || in->size() < 3 + byteAt(1) + byteAt(2 + byteAt(1)))
+            return false;
+        const QByteArray user = in->mid(2, byteAt(1));
+        const QByteArray password = in->mid(3 + byteAt(1), byteAt(2 + byteAt(1)));
+        in->remove(0, 3 + user.size() + password.size());
+        socket->setProperty("socksCredentials", user + ':' + password);
+        if (user != m_socksUser || password != m_socksPassword) {
+            socket->write("\x01\x01");
+            socket->disconnectFromHost();
+            return false;
+        }
+        socket->write(QByteArray("\x01\x00", 2));
+        socket->setProperty("socks", 2);
+        return readSocks(socket, in);
+    }
+    case 2: {
+        if (in->size() < 5)
+            return false;
+        const quint8 type = byteAt(3);
+        const qsizetype addressBytes = type == 1 ? 4 : type == 4 ? 16 : 1 + byteAt(4);
+        if (in->size() < 4 + addressBytes + 2)
+            return false;
+        QByteArray host;
+        if (type == 1)
+            host = QHostAddress(qFromBigEndian<quint32>(in->constData() + 4)).toString().toLatin1();
+        else if (type == 3)
+            host = in->mid(5, byteAt(4));
+        else
+            host = "[ipv6]";
+        const quint16 port = qFromBigEndian<quint16>(in->constData() + 4 + addressBytes);
+        in->remove(0, 4 + addressBytes + 2);
+        m_socksRequests.append(socket->property("socksCredentials").toByteArray() + ' ' + host + ':' + QByteArray::number(port));
+        socket->write(QByteArray("\x05\x00\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+        socket->setProperty("socks", 3);
+        if (m_transport == Transport::Tls)
+            socket->startServerEncryption();
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 QSslConfiguration RawHttpPeer::clientConfiguration()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -129,13 +209,20 @@ void RawHttpPeer::incomingConnection(qintptr descriptor)
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    if (m_transport == Transport::Tls && !m_servesAsProxy)
+    if (m_transport == Transport::Tls && !m_servesAsProxy && !m_servesAsSocks5)
         socket->startServerEncryption();
 }
 
 void RawHttpPeer::onReadyRead(QSslSocket* socket)
 {
     QByteArray in = socket->property("in").toByteArray() + socket->readAll();
+    if (m_servesAsSocks5 && socket->property("socks").toInt() < 3) {
+        const bool tunnelled = readSocks(socket, &in);
+        socket->setProperty("in", in);
+        // Over TLS, what follows comes once the handshake is through.
+        if (!tunnelled || m_transport == Transport::Tls)
+            return;
+    }
     for (;;) {
         if (socket->property("answered").toBool())
             return;

@@ -46,6 +46,14 @@ public:
     void setServesAsProxy(bool servesAsProxy) { m_servesAsProxy = servesAsProxy; }
     /// This peer as an HTTP proxy.
     QNetworkProxy proxy() const;
+    /// Connections begin with a SOCKS5 greeting instead; with a user name,
+    /// the proxy asks for user name and password.
+    void setServesAsSocks5(bool servesAsSocks5, const QString& user = QString(), const QString& password = QString());
+    /// This peer as a SOCKS5 proxy, with the credentials it asks for.
+    QNetworkProxy socks5Proxy() const;
+    /// What each SOCKS5 client asked for: "user:password host:port", the host
+    /// as the client named it.
+    const QList<QByteArray>& socksRequests() const { return m_socksRequests; }
     /// A client configuration that trusts this peer's certificate.
     static QSslConfiguration clientConfiguration();
 
@@ -59,11 +67,18 @@ protected:
 
 private:
     void onReadyRead(QSslSocket* socket);
+    /// Reads the SOCKS5 exchange at the start of `in`; false while it is
+    /// not over (or the connection was refused).
+    bool readSocks(QSslSocket* socket, QByteArray* in);
     void answer(QSslSocket* socket, const QByteArray& bytes, bool endless);
     static void pumpHeaderLines(QSslSocket* socket);
 
     Transport m_transport;
     bool m_servesAsProxy = false;
+    bool m_servesAsSocks5 = false;
+    QByteArray m_socksUser;
+    QByteArray m_socksPassword;
+    QList<QByteArray> m_socksRequests;
     QByteArray m_answer;
     bool m_answerEndless = false;
     QByteArray m_connectAnswer = "HTTP/1.1 200 Connection established\r\n\r\n";

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void refusedConnection();
     void unverifiedServer_data();
     void unverifiedServer();
+    void socks5Proxy_data();
+    void socks5Proxy();
     void requestsKeepTheirOrder_data();
     void requestsKeepTheirOrder();
 };
@@ -484,6 +486,47 @@ void tst_LimitedHttpReply::unverifiedServer()
     QVERIFY(std::any_of(
         kept.cbegin(), kept.cend(), [&](const NetworkAccessError& e) { return e.errorString() == errors.first().errorString(); }));
     QCOMPARE(peer.requestHeads().size(), 1);
+}
+
+void tst_LimitedHttpReply::socks5Proxy_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("error");
+
+    const int noError = int(QNetworkReply::NoError);
+    QTest::newRow("plain") << RawHttpPeer::Transport::Plain << QStringLiteral("127.0.0.1") << QStringLiteral("pa:ss") << noError;
+    QTest::newRow("TLS") << RawHttpPeer::Transport::Tls << QStringLiteral("127.0.0.1") << QStringLiteral("pa:ss") << noError;
+    // The proxy, not the console, looks the name up.
+    QTest::newRow("a host name") << RawHttpPeer::Transport::Plain << QStringLiteral("localhost") << QStringLiteral("pa:ss") << noError;
+    QTest::newRow("credentials refused") << RawHttpPeer::Transport::Plain << QStringLiteral("127.0.0.1") << QStringLiteral("wrong")
+                                         << int(QNetworkReply::ProxyAuthenticationRequiredError);
+}
+
+void tst_LimitedHttpReply::socks5Proxy()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+    QFETCH(QString, host);
+    QFETCH(QString, password);
+    QFETCH(int, error);
+
+    LogCapture quiet;
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setServesAsSocks5(true, QStringLiteral("op"), QStringLiteral("pa:ss"));
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    QNetworkProxy proxy = peer.socks5Proxy();
+    proxy.setPassword(password);
+    QUrl url = peer.url(QStringLiteral("/poll"));
+    url.setHost(host);
+    const Outcome outcome = fetch(limitedRequest(url), proxy);
+    QCOMPARE(outcome.error, error);
+    QCOMPARE(outcome.body, error == int(QNetworkReply::NoError) ? QByteArray("ok") : QByteArray());
+    if (error == int(QNetworkReply::NoError)) {
+        QCOMPARE(peer.socksRequests(), QList<QByteArray> { "op:pa:ss " + host.toLatin1() + ':' + QByteArray::number(peer.serverPort()) });
+        QVERIFY(peer.requestHeads().value(0).startsWith("GET /poll HTTP/1.1\r\n"));
+    }
 }
 
 void tst_LimitedHttpReply::requestsKeepTheirOrder_data()
