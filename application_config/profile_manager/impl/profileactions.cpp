@@ -57,6 +57,8 @@ DeleteProfileAction::DeleteProfileAction(const QString& profileName, QObject* pa
     : MAction(Glyphs::trashCan(), Msg::delete_profile(), parent)
     , m_profileName(profileName)
 {
+    // Marked as what it leads to; the confirmation that follows asks first.
+    setDestructive(true);
     connect(this, &QAction::triggered, this, &DeleteProfileAction::onTriggered);
 }
 
