@@ -2,7 +2,6 @@
 
 #include "qtaux_gui/emojiutil.h"
 #include "qtaux_gui/fontutil.h"
-#include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/typography.h"
 #include "qtaux_widgets_base/mouseclickwatcher.h"
@@ -357,10 +356,10 @@ QColor MLabel::adjustedTextColor() const
     if (m_clickWatcher != nullptr)
         color = palette->highlightClickable(
             color, isEnabled(), m_clickWatcher->isMouseOverTarget(), m_clickWatcher->isLeftMouseButtonPressed());
-    if (!isEnabled()) {
-        color = HslFilter(0, -100, 0).apply(color);
-        color.setAlpha(96);
-    }
+    // Disabled, a label reads as every disabled text does: the palette's
+    // disabled grey, which keeps 3:1 on the window.
+    if (!isEnabled())
+        color = palette->qpalette().color(QPalette::Disabled, QPalette::WindowText);
     return color;
 }
 

@@ -1,6 +1,7 @@
 #include "qtaux_widgets_base/mlabel.h"
 
 #include "qtaux_gui/emojiutil.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "test_support/testrunner.h"
 
@@ -260,10 +261,11 @@ void tst_MLabel::colours()
     QCOMPARE(inkOf().alpha(), palette.text(2).alpha());
     label->setTextColor(QColor(200, 0, 0));
     QCOMPARE(inkOf().red(), 200);
+    // Disabled, any label takes the disabled grey, readable at 3:1.
     label->setEnabled(false);
     const QColor disabled = inkOf();
-    QCOMPARE(disabled.alpha(), 96);
-    QCOMPARE(disabled.red(), disabled.green());
+    QCOMPARE(disabled, palette.qpalette().color(QPalette::Disabled, QPalette::WindowText));
+    QVERIFY(ColorUtil::contrastRatio(disabled, palette.qpalette().color(QPalette::Window)) >= 3.0);
 }
 
 void tst_MLabel::clickable()
