@@ -5,6 +5,10 @@
 //    from the press to the end of its handling (substitution, export and
 //    highlighting), and again with the event loop's turn after it (layout,
 //    painting). Objective: the 95th percentile with the turn under 16 ms.
+//  - the paragraph put in on a turn of its own, as a draft is, and the turns
+//    after it until the editor has settled (spelling marks, painting): the
+//    longest block of the event loop, wall and CPU (objective: none over
+//    16 ms).
 //  - the undo history's memory after 10 000 keys, typed in runs of 20 with
 //    the cursor moved between them so that runs are steps of their own, into
 //    a message of 2 000 characters (the history does not depend on the
@@ -21,6 +25,7 @@
 #include "spell_checker/src/impl/spellcheckerconfig.h"
 #include "spell_checker/src/impl/spellcheckerimpl.h"
 #include "spell_checker/src/spellchecker.h"
+#include "test_support/benchapplication.h"
 #include "text_message_editor_core/src/textmessageeditorspellchecker.h"
 #include "text_message_editor_core/src/textmessageeditorviewconfig.h"
 
@@ -49,6 +54,9 @@ constexpr int TimedKeys = 1000;
 constexpr int HistoryKeys = 10000;
 constexpr int KeysPerRun = 20;
 constexpr int HistoryMessageLength = 2000;
+constexpr int DraftRepeats = 3;
+// Long enough for every slice of the spelling check and the painting after it.
+constexpr int SettleMs = 600;
 
 /// The console's spell checker seen through the editor's interface.
 class BenchSpellChecker : public TextMessageEditorSpellChecker
@@ -197,7 +205,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     qputenv("HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
@@ -246,6 +254,27 @@ int main(int argc, char** argv)
     editor->setText(paragraph(random, ParagraphLength));
     QCoreApplication::processEvents();
     std::printf("setText of %d characters with a sign every %d: %.1f ms\n", ParagraphLength, SignEvery, ms(clock.nsecsElapsed()));
+
+    // The paragraph put in again on a turn of its own, as a draft is.
+    QList<qint64> draftWall;
+    QList<qint64> draftCpu;
+    for (int i = 0; i < DraftRepeats; ++i) {
+        const QString draft = paragraph(random, ParagraphLength);
+        editor->clear();
+        QTest::qWait(50);
+        app.startRecording();
+        QTimer::singleShot(0, &window, [&] { editor->setText(draft); });
+        QTest::qWait(SettleMs);
+        app.stopRecording();
+        draftWall.append(app.longestBlock());
+        draftCpu.append(app.longestBlockCpu());
+    }
+    std::sort(draftWall.begin(), draftWall.end());
+    std::sort(draftCpu.begin(), draftCpu.end());
+    std::printf("Putting the paragraph in, %d times: longest block min %.2f / median %.2f / max %.2f ms; its CPU time min %.2f / "
+                "median %.2f / max %.2f ms (objective: none over 16 ms)\n",
+        DraftRepeats, ms(draftWall.first()), ms(draftWall.at(DraftRepeats / 2)), ms(draftWall.last()), ms(draftCpu.first()),
+        ms(draftCpu.at(DraftRepeats / 2)), ms(draftCpu.last()));
 
     // Typing words with a sign now and then, so that substitutions happen too.
     QString keys;

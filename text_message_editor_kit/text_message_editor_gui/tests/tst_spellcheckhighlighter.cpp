@@ -321,6 +321,7 @@ void tst_SpellCheckHighlighter::aLongTextIsCheckedOnTheTurnsThatFollow_data()
     QTest::newRow("a line break in the middle") << "move:6500|newline" << true;
     QTest::newRow("set again") << "set:one helo two" << true;
     QTest::newRow("checked again") << "rehighlight" << true;
+    QTest::newRow("word added to the dictionary") << "add" << false;
     QTest::newRow("spelling switched off") << "off" << false;
 }
 
@@ -342,6 +343,12 @@ void tst_SpellCheckHighlighter::aLongTextIsCheckedOnTheTurnsThatFollow()
         fixture.textEditor->rehighlight();
         // The marks stay until their slice is checked again.
         QCOMPARE(marks(fixture.textEditor->document()).size(), 1000);
+    } else if (meanwhile == QLatin1String("add")) {
+        QTRY_COMPARE(marks(fixture.textEditor->document()).size(), 1000);
+        checker.addWordToUserDictionary(QStringLiteral("helo"));
+        fixture.textEditor->rehighlight();
+        // Its marks go at once, the whole text's.
+        QCOMPARE(marks(fixture.textEditor->document()), QStringList());
     } else if (meanwhile == QLatin1String("off")) {
         checker.m_enabled = false;
         checker.announce();

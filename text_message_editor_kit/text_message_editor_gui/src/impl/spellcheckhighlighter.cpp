@@ -223,9 +223,13 @@ void SpellCheckHighlighter::highlightBlock(const QString& text)
         }
     } else if (checked && checked->text == text) {
         // The same text again is a request to check it all again (a new
-        // configuration, a word added to the dictionary); its marks stay
-        // until their slice is checked.
-        misspelt = checked->misspelt;
+        // configuration, a word added to the dictionary). A mark whose word
+        // is taken now goes at once; the others stay until their slice is
+        // checked.
+        for (const Stretch& stretch : std::as_const(checked->misspelt)) {
+            if (!m_spellChecker->isWordCorrect(text.mid(stretch.start, stretch.length)))
+                misspelt.append(stretch);
+        }
     }
     if (!cuts || to - from <= MaxCheckedAtOnce) {
         misspelt = withStretchChecked(misspelt, from, to, check(text, from, to));
