@@ -13,7 +13,7 @@ QNetworkReply* LimitedNetworkAccessManager::createRequest(Operation operation, c
 {
     const qint64 maxHeaderBytes = NetworkUtil::replyHeaderLimit(request);
     if (maxHeaderBytes > 0 && (operation == GetOperation || operation == PostOperation)) {
-        // Qt 6.4 would read any header whole: these requests run on an exchange of our own.
+        // Qt 6.4 would read any header whole: these requests run on libcurl.
         return new LimitedHttpReply(
             operation, request, outgoingData ? outgoingData->readAll() : QByteArray(), proxyFor(request.url()), maxHeaderBytes, this);
     }

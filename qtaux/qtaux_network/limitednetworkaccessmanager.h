@@ -4,9 +4,9 @@
 #include <QNetworkProxy>
 
 /// A network access manager whose GET and POST requests that limit their
-/// reply's header (NetworkUtil::limitReplyHeader) run on the console's own
-/// exchange, LimitedHttpReply, through the proxy Qt would choose; every other
-/// request runs on Qt's. It logs nothing: a failure is its caller's to tell.
+/// reply's header (NetworkUtil::limitReplyHeader) run on libcurl, as a
+/// LimitedHttpReply, through the proxy Qt would choose; every other request
+/// runs on Qt's. It logs nothing: a failure is its caller's to tell.
 class LimitedNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void unverifiedServer();
     void socks5Proxy_data();
     void socks5Proxy();
+    void streamInBursts_data();
+    void streamInBursts();
     void requestsKeepTheirOrder_data();
     void requestsKeepTheirOrder();
 };
@@ -527,6 +530,50 @@ void tst_LimitedHttpReply::socks5Proxy()
         QCOMPARE(peer.socksRequests(), QList<QByteArray> { "op:pa:ss " + host.toLatin1() + ':' + QByteArray::number(peer.serverPort()) });
         QVERIFY(peer.requestHeads().value(0).startsWith("GET /poll HTTP/1.1\r\n"));
     }
+}
+
+void tst_LimitedHttpReply::streamInBursts_data()
+{
+    QTest::addColumn<int>("burstBytes");
+    QTest::addColumn<int>("bursts");
+
+    QTest::newRow("small bursts") << 3000 << 200;
+    QTest::newRow("bursts around the piece a turn") << 70 * 1024 << 40;
+    QTest::newRow("bursts of several pieces") << 300 * 1024 << 20;
+}
+
+void tst_LimitedHttpReply::streamInBursts()
+{
+    QFETCH(int, burstBytes);
+    QFETCH(int, bursts);
+
+    // A long answer that comes in bursts, as the chat server's event stream
+    // does: every byte is passed on, however the bursts fall on the turns.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QByteArray body = patterned(qsizetype(burstBytes) * bursts);
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n");
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [=, &body] {
+            if (*sent == bursts) {
+                socket->write("0\r\n\r\n");
+                socket->disconnectFromHost();
+                timer->stop();
+                return;
+            }
+            const QByteArray piece = body.mid(qsizetype(*sent) * burstBytes, burstBytes);
+            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            ++*sent;
+        });
+        timer->start(5);
+    });
+    const Outcome outcome = fetch(limitedRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/stream").arg(server.serverPort()))));
+    QCOMPARE(outcome.error, int(QNetworkReply::NoError));
+    QCOMPARE(outcome.body.size(), body.size());
+    QVERIFY(outcome.body == body);
 }
 
 void tst_LimitedHttpReply::requestsKeepTheirOrder_data()
