@@ -302,6 +302,10 @@ void TextMessageWidgets::buildSlice()
     const qint64 budgetNs = qint64(s_sliceBudgetMs) * 1000000 / (isVisible() ? 1 : 2);
     QElapsedTimer elapsed;
     elapsed.start();
+    // The bubbles a shown column gets above all others go into a hidden block
+    // shown once at the end of the slice: each bubble shown on its own would
+    // ask the window system where the pointer is.
+    m_isStaging = isVisible();
     while (!m_pendingIds.isEmpty()) {
         const qint64 before = elapsed.nsecsElapsed();
         createWidget(m_pendingIds.takeLast());
@@ -313,8 +317,36 @@ void TextMessageWidgets::buildSlice()
         if (now + std::min(m_slowestBubbleNs, budgetNs / 2) >= budgetNs)
             break;
     }
+    showStagedBlock();
+    m_isStaging = false;
     if (!m_pendingIds.isEmpty() && isVisible())
         m_sliceTimer->start();
+}
+
+QWidget* TextMessageWidgets::stagedBlock()
+{
+    if (m_stagedBlock != nullptr && blockLayout(m_stagedBlock)->count() >= BlockCapacity)
+        showStagedBlock();
+    if (m_stagedBlock == nullptr) {
+        m_stagedBlock = new TextMessageBlock(this);
+        auto* layout = new TextMessageColumnLayout(m_stagedBlock);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(m_layout->spacing());
+        // Hidden until the slice ends: its bubbles then show with it.
+        m_stagedBlock->hide();
+        m_layout->insertWidget(0, m_stagedBlock);
+    }
+    return m_stagedBlock;
+}
+
+void TextMessageWidgets::showStagedBlock()
+{
+    QWidget* block = std::exchange(m_stagedBlock, nullptr);
+    if (block == nullptr)
+        return;
+    const QMargins margins = m_layout->contentsMargins();
+    block->setGeometry(margins.left(), margins.top(), width() - margins.left() - margins.right(), blockLayout(block)->sizeHint().height());
+    block->show();
 }
 
 int TextMessageWidgets::heightInViewAtBottom() const
@@ -443,6 +475,8 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
         if (block == nullptr || blockLayout(block)->count() >= BlockCapacity)
             block = createBlock(m_layout->count());
         index = blockLayout(block)->count();
+    } else if (position == 0 && m_isStaging) {
+        block = stagedBlock();
     } else if (position == 0) {
         block = m_widgets.constFirst()->parentWidget();
         if (blockLayout(block)->count() >= BlockCapacity)
@@ -468,6 +502,12 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
     blockLayout(block)->insertWidget(index, widget);
     m_widgets.insert(position, widget);
     updateNicknameVisibility(position, position + 1);
+    // Laid out now at the width it will have, so that the slice's budget
+    // covers it and showing its block lays nothing out twice.
+    if (block == m_stagedBlock) {
+        const QMargins margins = m_layout->contentsMargins();
+        widget->layOutForWidth(width() - margins.left() - margins.right());
+    }
     // At once rather than on the next turn, which would lay the column out
     // for each bubble.
     widget->show();

@@ -153,6 +153,11 @@ private:
     void updateNicknameVisibility(qsizetype from, qsizetype to);
     QWidget* createBlock(int columnIndex);
     TextMessageColumnLayout* blockLayout(QWidget* block) const;
+    /// The hidden block at the column's top into which a slice builds the
+    /// bubbles older than all shown, made when first needed.
+    QWidget* stagedBlock();
+    /// Shows the slice's block with its bubbles, placed where the column will put it.
+    void showStagedBlock();
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
@@ -168,6 +173,9 @@ private:
     QList<qint64> m_arrivalIds;
     /// The longest a bubble took to build in this column.
     qint64 m_slowestBubbleNs = 0;
+    /// Set while a slice of a shown column builds.
+    bool m_isStaging = false;
+    QWidget* m_stagedBlock = nullptr; // Owned (child); null outside a slice.
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
     /// Runs out at the end of the turn in which a message was appended at once.
