@@ -115,8 +115,12 @@ QImage MCheckBoxIconDrawer::drawRadioButton() const
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
     canvas.painter.setBrush(checked ? colours.state(colours.on) : colours.paperState());
-    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.middleGrey), 1.0, Qt::SquareCap, Qt::BevelJoin));
-    canvas.painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    // The empty ring in the check box's border grey and a little thicker: a
+    // round line loses more to smoothing than a square one, and must still
+    // read at 3:1 on the window.
+    const double ring = checked ? 1.0 : 1.5;
+    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.borderGrey), ring, Qt::SquareCap, Qt::BevelJoin));
+    canvas.painter.drawEllipse(QRectF(ring / 2, ring / 2, 16 - ring, 16 - ring));
     if (checked) {
         canvas.painter.setPen(Qt::NoPen);
         canvas.painter.setBrush(colours.state(QColor(255, 255, 255)));

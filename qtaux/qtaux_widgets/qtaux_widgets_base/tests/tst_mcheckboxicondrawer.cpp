@@ -21,6 +21,8 @@ private Q_SLOTS:
     void disabledSwitchStillTellsOnFromOff();
     void partsStandOutInBothModes_data();
     void partsStandOutInBothModes();
+    void emptyOutlinesReadOnTheWindow_data();
+    void emptyOutlinesReadOnTheWindow();
     void chevronIsCentred();
 };
 
@@ -184,6 +186,41 @@ void tst_MCheckBoxIconDrawer::partsStandOutInBothModes()
     QVERIFY2(partColour != QColor(0, 0, 0), qPrintable(partColour.name()));
     QVERIFY2(ColorUtil::contrastRatio(partColour, aroundColour) >= 3.0,
         qPrintable(QStringLiteral("%1 on %2").arg(partColour.name(), aroundColour.name())));
+}
+
+// An empty box's or disc's outline reads at 3:1 on the window around it.
+void tst_MCheckBoxIconDrawer::emptyOutlinesReadOnTheWindow_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("figure");
+    for (bool dark : { false, true }) {
+        QTest::addRow("%s check box", dark ? "dark" : "light") << dark << 0;
+        QTest::addRow("%s radio button", dark ? "dark" : "light") << dark << 1;
+    }
+}
+
+void tst_MCheckBoxIconDrawer::emptyOutlinesReadOnTheWindow()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, figure);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    const QColor window = palette.qpalette().color(QPalette::Window);
+    // At the sizes the usual fonts give a figure.
+    for (int side = 15; side <= 20; ++side) {
+        MCheckBoxIconDrawer drawer;
+        drawer.palette = &palette;
+        drawer.size = QSize(side, side);
+        const QImage image = figure == 0 ? drawer.drawCheckBox() : drawer.drawRadioButton();
+        // The strongest pixel of the outline's left side, across the middle row.
+        double best = 1.0;
+        for (int x = 0; x < 3; ++x) {
+            const QColor drawn(ColorUtil::combineColors(window, image.pixelColor(x, side / 2)).rgb());
+            best = std::max(best, ColorUtil::contrastRatio(drawn, window));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(side).arg(best)));
+    }
 }
 
 void tst_MCheckBoxIconDrawer::chevronIsCentred()
