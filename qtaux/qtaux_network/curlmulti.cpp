@@ -110,6 +110,7 @@ void CurlMulti::startWaiting()
     for (const QList<CURL*>& line : std::as_const(m_lines))
         firsts.append(line.first());
     QList<CURL*> failed;
+    bool started = false;
     for (CURL* easy : std::as_const(firsts)) {
         auto it = m_transfers.find(easy);
         if (it == m_transfers.end())
@@ -129,8 +130,12 @@ void CurlMulti::startWaiting()
         // due at one time in no set order.
         int running = 0;
         curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        // What that start brought (a refused connection, a request sent) is
+        // taken up at the next turn.
+        started = true;
     }
-    scheduleSettle();
+    if (started)
+        scheduleSettle();
     for (CURL* easy : std::as_const(failed)) {
         const Entry entry = m_transfers.value(easy);
         remove(easy);

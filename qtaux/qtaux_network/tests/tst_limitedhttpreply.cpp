@@ -10,6 +10,7 @@
 #include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 
+#include <QAbstractEventDispatcher>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QSignalSpy>
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void socks5Proxy();
     void streamInBursts_data();
     void streamInBursts();
+    void idleOnceAnswered();
     void requestsKeepTheirOrder_data();
     void requestsKeepTheirOrder();
 };
@@ -574,6 +576,22 @@ void tst_LimitedHttpReply::streamInBursts()
     QCOMPARE(outcome.error, int(QNetworkReply::NoError));
     QCOMPARE(outcome.body.size(), body.size());
     QVERIFY(outcome.body == body);
+}
+
+void tst_LimitedHttpReply::idleOnceAnswered()
+{
+    // Once the replies have ended, the exchange leaves the event loop asleep.
+    RawHttpPeer peer;
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    QCOMPARE(fetch(limitedRequest(peer.url(QStringLiteral("/poll")))).error, int(QNetworkReply::NoError));
+    QTest::qWait(50);
+    int wakeUps = 0;
+    const QMetaObject::Connection counting
+        = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [&] { ++wakeUps; });
+    QTest::qWait(300);
+    disconnect(counting);
+    QVERIFY2(wakeUps < 30, qPrintable(QString::number(wakeUps)));
 }
 
 void tst_LimitedHttpReply::requestsKeepTheirOrder_data()
