@@ -7,23 +7,23 @@ namespace audio_kit_impl {
 
 namespace {
 
-std::atomic<double> scale { 1.0 };
+std::atomic<double> currentTimeScale { 1.0 };
 
 } // namespace
 
 int SoundIntervals::toTimerMillis(qint64 scheduleMillis)
 {
-    return int(qMax<qint64>(1, std::llround(double(scheduleMillis) * scale.load())));
+    return int(qMax<qint64>(1, std::llround(double(scheduleMillis) * currentTimeScale.load())));
 }
 
 void SoundIntervals::setTimeScale(double timeScale)
 {
-    scale.store(timeScale);
+    currentTimeScale.store(timeScale);
 }
 
 double SoundIntervals::timeScale()
 {
-    return scale.load();
+    return currentTimeScale.load();
 }
 
 } // namespace audio_kit_impl

@@ -6,6 +6,16 @@
 
 set(TALVORA_WARNINGS -Wall -Wextra)
 
+# Every target compiles its sources in batches, each batch as one source that
+# includes them all: the headers the precompiled ones leave out are parsed and
+# their templates instantiated once per batch instead of once per source. A
+# name a source keeps to itself (a file-static function, a name in an unnamed
+# namespace, a macro) must therefore be unique within its target. OFF compiles
+# each source alone, for a debugger or to find such a clash.
+option(TALVORA_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${TALVORA_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoraPrecompiledHeaders.cmake)
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL talvora_apply_precompiled_headers)
 

@@ -3,6 +3,8 @@
 #include "qtaux_mstyle/mstyle.h"
 
 #include <QStyleFactory>
+#include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 
@@ -23,6 +25,11 @@ bool gallery::registerStateOf(const char* gallery, const char* component, const 
 const std::vector<gallery::State>& gallery::states()
 {
     return registry();
+}
+
+QVBoxLayout* gallery::layoutOf(QWidget* host)
+{
+    return static_cast<QVBoxLayout*>(host->layout());
 }
 
 QStyle* gallery::consoleStyle()

@@ -22,6 +22,7 @@ class QWidget;
 /// the host's widgets before the host: a fixture freed on the host's
 /// destroyed() outlives every widget that uses it.
 class QStyle;
+class QVBoxLayout;
 class QWidget;
 
 namespace gallery {
@@ -57,6 +58,9 @@ inline bool registerState(const char* component, const char* state, Factory fact
 } // namespace
 
 const std::vector<State>& states();
+
+/// The vertical layout of a state's host.
+QVBoxLayout* layoutOf(QWidget* host);
 
 /// The console's style (the toolkit's style over Fusion), which the gallery
 /// installs for the whole application, as the console does: every state is

@@ -17,12 +17,11 @@ using application_config_core_impl::ProfileNameCheck;
 namespace {
 
 const QString CommonConfigsGroup = QStringLiteral("common_configs");
-const QString ProfilesGroup = QStringLiteral("profile");
 const QString DefaultProfileName = QStringLiteral("default");
 
 QString profileGroupPath(const QString& profileName)
 {
-    return ProfilesGroup + QLatin1Char('/') + profileName;
+    return ProfileNameCheck::ProfilesGroup + QLatin1Char('/') + profileName;
 }
 
 } // namespace
@@ -77,7 +76,7 @@ void ApplicationConfig::registerProfileConfigSection(const ConfigSection& config
 
 void ApplicationConfig::loadProfilesFromPermanentStorage()
 {
-    QList<QString> names = OptsUtil::enumKeys(ProfilesGroup);
+    QList<QString> names = OptsUtil::enumKeys(ProfileNameCheck::ProfilesGroup);
     QList<Profile*> gone;
     // A copy: a reload announces at once, and a listener may change the list.
     const QList<Profile*> profiles = m_profiles;

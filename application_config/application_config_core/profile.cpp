@@ -16,7 +16,6 @@ using application_config_core_impl::ProfileUpdatedSignalEmitter;
 
 namespace {
 
-const QString ProfilesGroup = QStringLiteral("profile");
 const QString IsActiveKey = QStringLiteral("isActive");
 
 } // namespace
@@ -70,7 +69,7 @@ void Profile::setConfigSections(const ConfigSections& configSections)
 
 void Profile::rename(const QString& newName)
 {
-    const QList<QString> groups = OptsUtil::enumKeys(ProfilesGroup);
+    const QList<QString> groups = OptsUtil::enumKeys(ProfileNameCheck::ProfilesGroup);
     if (groups.contains(newName))
         return;
     QList<QString> otherGroups = groups;
@@ -114,5 +113,5 @@ QJsonObject Profile::toJson() const
 
 QString Profile::groupPath() const
 {
-    return ProfilesGroup + QLatin1Char('/') + m_profileName;
+    return ProfileNameCheck::ProfilesGroup + QLatin1Char('/') + m_profileName;
 }

@@ -11,6 +11,9 @@ namespace application_config_core_impl {
 class ProfileNameCheck
 {
 public:
+    /// The settings-store group that holds every profile's group.
+    static inline const QString ProfilesGroup = QStringLiteral("profile");
+
     /// Empty when `name` can name a profile's group; otherwise the reason.
     static QString problemOf(const QString& name);
     /// As problemOf, and a name that differs from one of `takenNames` only in

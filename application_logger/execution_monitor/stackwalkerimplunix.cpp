@@ -18,7 +18,7 @@ namespace {
 constexpr int MaxAddresses = 4096;
 // The handler's array lives on the faulting thread's stack.
 constexpr int MaxAddressesInHandler = 512;
-constexpr quintptr FourGiB = quintptr(1) << 32;
+constexpr quintptr FourGiBAddress = quintptr(1) << 32;
 
 void* programCounter(void* context)
 {
@@ -157,7 +157,7 @@ bool StackWalkerImplUnix::writeFrame(CrashTextWriter& out, void* address) noexce
     } else {
         const quintptr value = reinterpret_cast<quintptr>(address);
         out.append("0x", 2);
-        out.appendHex(value, value < FourGiB ? 8 : 16);
+        out.appendHex(value, value < FourGiBAddress ? 8 : 16);
         out.append("()", 2);
     }
     return true;

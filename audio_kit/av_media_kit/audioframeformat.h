@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDebug>
+#include <QMetaType>
 #include <QtGlobal>
 
 namespace av_media_kit {
@@ -60,3 +61,5 @@ private:
 QDebug operator<<(QDebug debug, const AudioFrameFormat& format);
 
 } // namespace av_media_kit
+
+Q_DECLARE_METATYPE(av_media_kit::AudioFrameFormat)

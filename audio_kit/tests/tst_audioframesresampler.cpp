@@ -14,8 +14,6 @@ using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 using SampleFormat = AudioFrameFormat::SampleFormat;
 
-Q_DECLARE_METATYPE(AudioFrameFormat)
-
 namespace {
 
 const AudioFrameFormat cdStereo(SampleFormat::Int16, 44100, 2);

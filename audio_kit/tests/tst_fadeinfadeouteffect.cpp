@@ -9,8 +9,6 @@ using audio_kit_impl::FadeInFadeOutEffect;
 using av_media_kit::AudioFrameFormat;
 using SampleFormat = AudioFrameFormat::SampleFormat;
 
-Q_DECLARE_METATYPE(AudioFrameFormat)
-
 namespace {
 
 template <typename Sample> QByteArray bytesOf(const std::vector<Sample>& samples)

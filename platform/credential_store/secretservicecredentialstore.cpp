@@ -1,6 +1,10 @@
-// GLib's headers use "signals" as a member name, which Qt's keywords would
-// turn into something else: libsecret comes before any Qt header.
+// GLib's headers use "signals" as a member name, which Qt's keyword macro
+// would turn into something else; a Qt header may already have defined it
+// (another source compiled in the same batch, or a precompiled one).
+#pragma push_macro("signals")
+#undef signals
 #include <libsecret/secret.h>
+#pragma pop_macro("signals")
 
 #include "credential_store/secretservicecredentialstore.h"
 

@@ -5,13 +5,6 @@ using namespace Qt::StringLiterals;
 
 namespace user_agent_http_header_parser {
 
-namespace {
-
-QRegularExpression::PatternOptions const lazyCaseInsensitive
-    = QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
-
-} // namespace
-
 AndroidMatcher::AndroidMatcher()
     : OsMatcher(u"Android"_s, createPositivePattern(), uR"(\stv|gtv|ouya)"_s, QString())
 { }
@@ -184,7 +177,7 @@ QList<QString> const& MobileMatcher::devices()
 
 bool MobileMatcher::isMatch(QString const& userAgent) const
 {
-    static SharedExpression const excluded(u"symbian|symb|android"_s, lazyCaseInsensitive);
+    static SharedExpression const excluded(u"symbian|symb|android"_s, SharedExpression::LazyCaseInsensitive);
     return OsMatcher::isMatch(userAgent) && !excluded.match(userAgent).hasMatch();
 }
 

@@ -15,6 +15,10 @@ namespace user_agent_http_header_parser {
 class SharedExpression
 {
 public:
+    /// Case-insensitive, with lazy quantifiers.
+    static constexpr QRegularExpression::PatternOptions LazyCaseInsensitive
+        = QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
+
     SharedExpression()
         : SharedExpression(QString(), QRegularExpression::NoPatternOption)
     { }

@@ -8,9 +8,6 @@ namespace user_agent_http_header_parser {
 
 namespace {
 
-QRegularExpression::PatternOptions const lazyCaseInsensitive
-    = QRegularExpression::CaseInsensitiveOption | QRegularExpression::InvertedGreedinessOption;
-
 bool contains(SharedExpression const& expression, QString const& text)
 {
     return expression.occursIn(text);
@@ -130,8 +127,8 @@ MobileChromeMatcher::MobileChromeMatcher()
 
 bool MobileChromeMatcher::isMatch(QString const& userAgent) const
 {
-    static SharedExpression const mobile(uR"(android|iOS|iPod|iPad|iPhone|like\s+Mac\s+OS\s+X)"_s, lazyCaseInsensitive);
-    static SharedExpression const androidStock(uR"(Version/\s{0,3}\d{1,2}\.\d{1,2})"_s, lazyCaseInsensitive);
+    static SharedExpression const mobile(uR"(android|iOS|iPod|iPad|iPhone|like\s+Mac\s+OS\s+X)"_s, SharedExpression::LazyCaseInsensitive);
+    static SharedExpression const androidStock(uR"(Version/\s{0,3}\d{1,2}\.\d{1,2})"_s, SharedExpression::LazyCaseInsensitive);
     if (!BrowserMatcher::isMatch(userAgent) || !contains(mobile, userAgent))
         return false;
     return !userAgent.contains(u"android"_s, Qt::CaseInsensitive) || !contains(androidStock, userAgent);
@@ -150,7 +147,8 @@ MobileMSIEMatcher::MobileMSIEMatcher()
 
 bool MobileMSIEMatcher::isMatch(QString const& userAgent) const
 {
-    static SharedExpression const mobile(uR"(Win\w*\s*Phone|ARM|Win\w*\s*Mobile|MSIEMobile|IEMobile)"_s, lazyCaseInsensitive);
+    static SharedExpression const mobile(
+        uR"(Win\w*\s*Phone|ARM|Win\w*\s*Mobile|MSIEMobile|IEMobile)"_s, SharedExpression::LazyCaseInsensitive);
     return BrowserMatcher::isMatch(userAgent) && contains(mobile, userAgent);
 }
 
@@ -183,7 +181,7 @@ MobileSafariMatcher::MobileSafariMatcher()
 
 bool MobileSafariMatcher::isMatch(QString const& userAgent) const
 {
-    static SharedExpression const appleMobile(u"iOS|iPod|iPad|iPhone"_s, lazyCaseInsensitive);
+    static SharedExpression const appleMobile(u"iOS|iPod|iPad|iPhone"_s, SharedExpression::LazyCaseInsensitive);
     return BrowserMatcher::isMatch(userAgent) && contains(appleMobile, userAgent);
 }
 

@@ -5,11 +5,18 @@
 #include "application_logger_core/globalmutex.h"
 #include "application_logger_core/singlelogfile.h"
 
+#include <QFile>
 #include <QMutexLocker>
 
 #include <unistd.h>
 
 using namespace application_logger_impl;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 ApplicationLoggerConfig quietConfig(const QString& logsFolder)
 {

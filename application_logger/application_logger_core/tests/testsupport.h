@@ -10,6 +10,11 @@
 
 #include <cstdio>
 
+constexpr qint64 MiB = 1024 * 1024;
+
+/// The whole content of a file; empty where it cannot be opened.
+QByteArray readAll(const QString& path);
+
 /// Console and file output off, every severity, no filter.
 ApplicationLoggerConfig quietConfig(const QString& logsFolder = QString());
 

@@ -40,8 +40,6 @@ public:
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
-
 Q_LOGGING_CATEGORY(crashCategory, "crash")
 Q_LOGGING_CATEGORY(otherCategory, "other")
 
@@ -49,12 +47,6 @@ ApplicationLoggerConfig config(
     bool console, bool file, LogSeverity severity, const QString& folder, bool filterEnabled = false, const QString& filter = QString())
 {
     return ApplicationLoggerConfig(console, file, severity, MiB, 10, filterEnabled, filter, folder);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray readLogFiles(const QString& folder)

@@ -10,12 +10,6 @@
 
 using namespace application_logger_impl;
 
-namespace {
-
-constexpr qint64 MiB = 1024 * 1024;
-
-} // namespace
-
 class tst_ApplicationLoggerConfig : public QObject
 {
     Q_OBJECT

@@ -15,16 +15,6 @@
 
 using namespace application_logger_impl;
 
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class tst_CrashReportUtil : public QObject
 {
     Q_OBJECT

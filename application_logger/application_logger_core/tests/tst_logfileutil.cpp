@@ -18,8 +18,6 @@ using namespace application_logger_impl;
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
-
 ApplicationLoggerConfig fileConfig(const QString& folder, int maxFileCount)
 {
     return ApplicationLoggerConfig(false, true, LogSeverity::Debug, MiB, maxFileCount, false, QString(), folder);

@@ -7,8 +7,6 @@ using av_media_kit::AudioFrame;
 using av_media_kit::AudioFrameFormat;
 using SampleFormat = AudioFrameFormat::SampleFormat;
 
-Q_DECLARE_METATYPE(AudioFrameFormat)
-
 class tst_AudioFrameFormat : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "impl/emoticoncategoryimpl.h"
 #include "impl/emoticondraft.h"
 
+#include "codepoint.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -18,11 +19,6 @@ using emoticons_impl::EmoticonCategoryImpl;
 using emoticons_impl::EmoticonDraft;
 
 namespace {
-
-QString codePoint(char32_t cp)
-{
-    return QString::fromUcs4(&cp, 1);
-}
 
 // "" stands for "no emoticon".
 QString nameOf(const Emoticon* emoticon)

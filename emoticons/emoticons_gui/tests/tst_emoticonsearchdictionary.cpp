@@ -2,6 +2,7 @@
 #include "emoticonlist.h"
 #include "impl/emoticonsearchdictionary.h"
 
+#include "codepoint.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -9,11 +10,6 @@
 using emoticons_impl::EmoticonSearchDictionary;
 
 namespace {
-
-QString codePoint(char32_t cp)
-{
-    return QString::fromUcs4(&cp, 1);
-}
 
 const Emoticon* fake(const QString& name)
 {

@@ -3,6 +3,7 @@
 #include "emoticonutils.h"
 #include "impl/emoticonutilsimpl.h"
 
+#include "codepoint.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -16,11 +17,6 @@
 using emoticons_impl::EmoticonUtilsImpl;
 
 namespace {
-
-QString codePoint(char32_t cp)
-{
-    return QString::fromUcs4(&cp, 1);
-}
 
 // One "position text name" entry per result, so a whole result list compares at once.
 QStringList describe(const QList<EmoticonSearchResult>& results)

@@ -13,7 +13,7 @@ namespace error_report_impl {
 
 namespace {
 
-const QSize SizeDip(550, 640);
+const QSize CrashReportSizeDip(550, 640);
 
 } // namespace
 
@@ -34,7 +34,7 @@ CrashReportDialogImpl::CrashReportDialogImpl(const QString& text, QWidget* paren
 
 QSize CrashReportDialogImpl::sizeHint() const
 {
-    return DpiInfo(this).dipToLogical(SizeDip);
+    return DpiInfo(this).dipToLogical(CrashReportSizeDip);
 }
 
 QSize CrashReportDialogImpl::minimumSizeHint() const

@@ -1,5 +1,7 @@
 #include "live_update/src/impl/liveupdateinfo.h"
 
+#include "live_update/src/impl/util.h"
+
 #include "qtaux_core_base/scalars.h"
 #include "qtaux_core_base/stringtostringorderedmap.h"
 
@@ -17,11 +19,6 @@ bool trimmedValue(const StringToStringOrderedMap& params, const QString& key, QS
         return false;
     *value = text.trimmed();
     return true;
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 } // namespace
@@ -125,8 +122,8 @@ QString LiveUpdateInfo::toString() const
 {
     QString text = QStringLiteral("LiveUpdateInfo[m_version=") + m_version.toMajorMinorPatchString() + QStringLiteral(", m_filename=")
         + m_filename + QStringLiteral(", m_downloadLink=") + m_downloadLink + QStringLiteral(", m_size=") + QString::number(m_size)
-        + QStringLiteral(", m_checksum=") + QString::number(m_checksum) + QStringLiteral(", m_isCritical=") + boolText(m_isCritical)
-        + QStringLiteral(", m_isNotify=") + boolText(m_isNotify);
+        + QStringLiteral(", m_checksum=") + QString::number(m_checksum) + QStringLiteral(", m_isCritical=") + Util::boolText(m_isCritical)
+        + QStringLiteral(", m_isNotify=") + Util::boolText(m_isNotify);
     if (!m_sha256.isEmpty())
         text += QStringLiteral(", m_sha256=") + m_sha256;
     return text + QLatin1Char(']');

@@ -17,11 +17,6 @@ namespace {
 
 int g_nextRequestSerialId = 1;
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 QString preformatted(const QString& text)
 {
     return QStringLiteral("[pre]") + text + QStringLiteral("[/pre]");
@@ -53,7 +48,7 @@ void LiveUpdateInfoGetter::startGetUpdateInfoRequest()
     QNetworkRequest request = Util::requestPattern(m_liveUpdateConfig, QStringLiteral("get-update-info"));
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("version"), m_liveUpdateConfig.m_currentVersion.toMajorMinorPatchString(), &url);
-    Util::addQueryItem(QStringLiteral("is-manual-check"), boolText(m_isManualCheck), &url);
+    Util::addQueryItem(QStringLiteral("is-manual-check"), Util::boolText(m_isManualCheck), &url);
     for (auto it = m_liveUpdateConfig.m_extraRequestParams.cbegin(); it != m_liveUpdateConfig.m_extraRequestParams.cend(); ++it)
         Util::addQueryItem(it.key(), it.value(), &url);
     Util::addQueryItem(QStringLiteral("request-serial-id"), QString::number(nextRequestSerialId()), &url);

@@ -74,6 +74,11 @@ void Util::addQueryItem(const QString& key, const QString& value, QUrl* url)
     url->setQuery(query);
 }
 
+QString Util::boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 qint64 Util::requestInactivityTimeoutMillis()
 {
     return g_requestInactivityTimeoutMillis;

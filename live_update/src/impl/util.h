@@ -23,6 +23,8 @@ public:
     static QNetworkRequest requestPattern(const LiveUpdateConfig& config, const QString& command);
     /// Appends one query item; items keep the order in which they are added.
     static void addQueryItem(const QString& key, const QString& value, QUrl* url);
+    /// "true" or "false", as query items and descriptions write a flag.
+    static QString boolText(bool value);
 
     /// An update information or checksum request that shows no progress for
     /// this long is aborted, so that it ends through its failure path instead

@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString ZoomPercentKey = QStringLiteral("m_zoomPercent");
-const QString FontFamilyKey = QStringLiteral("m_fontFamily");
+const QString PaneZoomPercentKey = QStringLiteral("m_zoomPercent");
+const QString PaneFontFamilyKey = QStringLiteral("m_fontFamily");
 const QString LeftAlignedChatLayoutKey = QStringLiteral("m_useLeftAlignedChatLayout");
 const QString ShowImagePreviewsKey = QStringLiteral("m_showImagePreviewsByDefault");
 
@@ -25,8 +25,8 @@ TextMessagePaneConfig::TextMessagePaneConfig()
 Opts TextMessagePaneConfig::toOpts() const
 {
     Opts opts;
-    opts.putInt32(ZoomPercentKey, m_zoomPercent);
-    opts.putString(FontFamilyKey, m_fontFamily);
+    opts.putInt32(PaneZoomPercentKey, m_zoomPercent);
+    opts.putString(PaneFontFamilyKey, m_fontFamily);
     opts.putBool(LeftAlignedChatLayoutKey, m_useLeftAlignedChatLayout);
     opts.putBool(ShowImagePreviewsKey, m_showImagePreviewsByDefault);
     return opts;
@@ -34,8 +34,8 @@ Opts TextMessagePaneConfig::toOpts() const
 
 void TextMessagePaneConfig::fromOpts(const Opts& opts)
 {
-    m_zoomPercent = opts.getInt32(ZoomPercentKey, 100);
-    m_fontFamily = opts.getString(FontFamilyKey, QGuiApplication::font().family());
+    m_zoomPercent = opts.getInt32(PaneZoomPercentKey, 100);
+    m_fontFamily = opts.getString(PaneFontFamilyKey, QGuiApplication::font().family());
     m_useLeftAlignedChatLayout = opts.getBool(LeftAlignedChatLayoutKey, true);
     m_showImagePreviewsByDefault = opts.getBool(ShowImagePreviewsKey, true);
 }

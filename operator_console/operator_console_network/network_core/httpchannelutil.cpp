@@ -166,6 +166,11 @@ bool HttpChannelUtil::isChecksumOk(const QString& networkUnitString)
     return true;
 }
 
+bool HttpChannelUtil::isPingCommand(const QString& jsCommand)
+{
+    return jsCommand.startsWith(PingPrefix);
+}
+
 bool HttpChannelUtil::isNetworkUnitCommand(const QString& jsCommand)
 {
     return jsCommand.startsWith(FramePrefix) || jsCommand.startsWith(ConfirmationPrefix);

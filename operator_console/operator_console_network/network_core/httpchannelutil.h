@@ -19,6 +19,8 @@ public:
     /// The decoded unit text, checksum field included.
     static bool extractNetworkUnitString(const QString& jsCommand, QString* networkUnitString);
     static bool isChecksumOk(const QString& networkUnitString);
+    /// True for "top.ping(", the server's keep-alive.
+    static bool isPingCommand(const QString& jsCommand);
     /// True for "top.frame(" and "top.conf(", the commands that carry a unit.
     static bool isNetworkUnitCommand(const QString& jsCommand);
     /// The commands of one read for the log: a unit command shows only its

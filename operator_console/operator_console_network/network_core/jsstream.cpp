@@ -15,12 +15,6 @@
 
 namespace network_core_impl {
 
-namespace {
-
-const QString PingPrefix = QStringLiteral("top.ping(");
-
-} // namespace
-
 JsStream::JsStream(NetworkImpl* network, QObject* parent)
     : QObject(parent)
     , m_network(network)
@@ -107,7 +101,7 @@ void JsStream::onJsCommands(const QStringList& commands)
         qDebug().noquote() << "Received: jsCommands=" + HttpChannelUtil::commandsForLog(commands);
     QStringList kept;
     for (const QString& command : commands) {
-        if (!command.startsWith(PingPrefix)) {
+        if (!HttpChannelUtil::isPingCommand(command)) {
             kept.append(command);
             continue;
         }

@@ -12,10 +12,10 @@ namespace network_core_impl {
 namespace {
 
 constexpr QByteArrayView LineBreak("<br>");
-constexpr QByteArrayView ScriptStart("<script>");
-constexpr QByteArrayView ScriptEnd("</script>");
+constexpr QByteArrayView ScriptStartTag("<script>");
+constexpr QByteArrayView ScriptEndTag("</script>");
 // Enough bytes to hold the start of either tag that a piece cut short.
-constexpr qsizetype TagTailBytes = ScriptEnd.size() - 1;
+constexpr qsizetype TagTailBytes = ScriptEndTag.size() - 1;
 // Up to this size the buffer grows as usual; a block that outgrows it gets the
 // room for the largest block at once (taken from the system only as it is
 // used), instead of being copied over and over while it grows.
@@ -140,11 +140,11 @@ void ScriptBlockReader::cutBlocks(QStringList* commands)
     for (;;) {
         const qsizetype from = start + m_scanFrom;
         if (m_state == State::Outside) {
-            const qsizetype open = find(ScriptStart, &nextStart, from);
-            const qsizetype close = find(ScriptEnd, &nextEnd, from);
+            const qsizetype open = find(ScriptStartTag, &nextStart, from);
+            const qsizetype close = find(ScriptEndTag, &nextEnd, from);
             if (close >= 0 && (open < 0 || close < open)) {
                 // An end tag without a block is text, like all outside blocks.
-                start = close + ScriptEnd.size();
+                start = close + ScriptEndTag.size();
                 m_scanFrom = 0;
                 continue;
             }
@@ -155,11 +155,11 @@ void ScriptBlockReader::cutBlocks(QStringList* commands)
             }
             start = open;
             m_state = State::Inside;
-            m_scanFrom = ScriptStart.size();
+            m_scanFrom = ScriptStartTag.size();
             continue;
         }
 
-        const qsizetype close = find(ScriptEnd, &nextEnd, from);
+        const qsizetype close = find(ScriptEndTag, &nextEnd, from);
         if (close < 0) {
             const qsizetype rest = buffer.size() - start;
             if (m_state == State::Inside && rest > m_maxBlockBytes) {
@@ -174,11 +174,11 @@ void ScriptBlockReader::cutBlocks(QStringList* commands)
                 start += dropped;
                 m_scanFrom = 0;
             } else {
-                m_scanFrom = qMax(rest - TagTailBytes, ScriptStart.size());
+                m_scanFrom = qMax(rest - TagTailBytes, ScriptStartTag.size());
             }
             break;
         }
-        const qsizetype blockBytes = close + ScriptEnd.size() - start;
+        const qsizetype blockBytes = close + ScriptEndTag.size() - start;
         if (m_state == State::Skipping) {
             qInfo().noquote() << QStringLiteral("The dropped script block ended after %1 bytes.").arg(m_skippedBytes + blockBytes);
             m_skippedBytes = 0;

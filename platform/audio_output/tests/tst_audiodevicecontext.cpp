@@ -16,8 +16,6 @@ using FakeDevice = FakeAudioBackend::FakeDevice;
 using SampleType = NativeStreamFormat::SampleType;
 
 Q_DECLARE_METATYPE(NativeStreamFormat)
-Q_DECLARE_METATYPE(AudioFrameFormat)
-
 namespace {
 
 // What the callbacks saw, written on the render and error threads.

@@ -19,7 +19,7 @@ using av_media_kit::AudioFrameFormat;
 
 namespace {
 
-struct Calls
+struct BackendCalls
 {
     std::atomic<int> pcm { 0 };
     std::atomic<qint64> frames { 0 };
@@ -30,9 +30,9 @@ struct Calls
 
 QThread* mainThread = nullptr;
 
-void onPcm(void* userData, unsigned int frames, void*)
+void countPcm(void* userData, unsigned int frames, void*)
 {
-    auto* calls = static_cast<Calls*>(userData);
+    auto* calls = static_cast<BackendCalls*>(userData);
     ++calls->pcm;
     calls->frames += frames;
     if (frames > calls->largest)
@@ -41,20 +41,20 @@ void onPcm(void* userData, unsigned int frames, void*)
         calls->offMainThread = false;
 }
 
-void onError(void* userData)
+void countError(void* userData)
 {
-    ++static_cast<Calls*>(userData)->errors;
+    ++static_cast<BackendCalls*>(userData)->errors;
 }
 
 const QString nullSink = QString::fromLatin1(PulseAudioServer::NullSinkName);
 
 // Qt learns of a new device a moment after the server announced it; until
 // then a context on it cannot open.
-std::unique_ptr<AudioDeviceContext> openedContext(const MediaDeviceInfo& device, bool isInput, Calls* calls)
+std::unique_ptr<AudioDeviceContext> openedContext(const MediaDeviceInfo& device, bool isInput, BackendCalls* calls)
 {
     QDeadlineTimer deadline(10000);
     for (;;) {
-        auto context = std::make_unique<AudioDeviceContext>(Mode::Regular, device, isInput, calls, onPcm, onError);
+        auto context = std::make_unique<AudioDeviceContext>(Mode::Regular, device, isInput, calls, countPcm, countError);
         if (context->isValid() || deadline.hasExpired())
             return context;
         QTest::qWait(50);
@@ -112,8 +112,9 @@ void tst_LinuxAudioBackend::listsTheNullSink()
 
 void tst_LinuxAudioBackend::playsInWholeFramesOnTheRenderThread()
 {
-    Calls calls;
-    AudioDeviceContext context(Mode::Regular, MediaDeviceInfo(nullSink, QStringLiteral("TalvoraNull")), false, &calls, onPcm, onError);
+    BackendCalls calls;
+    AudioDeviceContext context(
+        Mode::Regular, MediaDeviceInfo(nullSink, QStringLiteral("TalvoraNull")), false, &calls, countPcm, countError);
     QVERIFY(context.isValid());
     // The null sink's own format: 16-bit stereo at 44100 Hz.
     QCOMPARE(context.nativeAudioFrameFormat(), AudioFrameFormat(AudioFrameFormat::SampleFormat::Int16, 44100, 2));
@@ -145,7 +146,7 @@ void tst_LinuxAudioBackend::capturesFromASource()
     for (const MediaDeviceInfo& input : AudioDeviceContext::availableAudioDevices(true))
         QVERIFY2(!input.id().endsWith(QLatin1String(".monitor")), qPrintable(input.id()));
 
-    Calls calls;
+    BackendCalls calls;
     {
         const auto context = openedContext(microphone, true, &calls);
         QVERIFY(context->isValid());
@@ -183,7 +184,7 @@ void tst_LinuxAudioBackend::failsStreamsOfAVanishedDevice()
     const MediaDeviceInfo device(QStringLiteral("talvora_unplugged"), QStringLiteral("talvora_unplugged"));
     QTRY_VERIFY_WITH_TIMEOUT(AudioDeviceContext::availableAudioDevices(false).contains(device), 10000);
 
-    Calls calls;
+    BackendCalls calls;
     const auto context = openedContext(device, false, &calls);
     QVERIFY(context->isValid());
     QVERIFY(context->start());
@@ -197,7 +198,7 @@ void tst_LinuxAudioBackend::followsARestartedServer()
     AudioDevicesMonitor monitor;
     QSignalSpy listChanged(&monitor, &AudioDevicesMonitor::availableAudioDevicesChanged);
     QSignalSpy defaultChanged(&monitor, &AudioDevicesMonitor::systemDefaultAudioDeviceChanged);
-    Calls calls;
+    BackendCalls calls;
     const auto context = openedContext(MediaDeviceInfo(), false, &calls);
     QVERIFY(context->isValid());
     QVERIFY(context->start());

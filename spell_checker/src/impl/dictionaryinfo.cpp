@@ -20,8 +20,8 @@ bool DictionaryInfo::operator==(const DictionaryInfo& other) const
 
 size_t DictionaryInfo::hashCode(size_t seed) const
 {
-    return qHash(m_isNull, seed) + qHash(m_name, seed) + qHash(m_mainFilePathName, seed) + qHash(m_auxFilePathName, seed)
-        + qHash(int(m_type), seed);
+    return ::qHash(m_isNull, seed) + ::qHash(m_name, seed) + ::qHash(m_mainFilePathName, seed) + ::qHash(m_auxFilePathName, seed)
+        + ::qHash(int(m_type), seed);
 }
 
 } // namespace spell_checker_impl

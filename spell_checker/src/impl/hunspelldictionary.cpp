@@ -1,5 +1,6 @@
 #include "spell_checker/src/impl/hunspelldictionary.h"
 
+#include "spell_checker/src/impl/spellcheckerutil.h"
 #include "ssce_engine/hunspellinstance.h"
 
 #include <QByteArray>
@@ -32,13 +33,6 @@ constexpr EncodingRow Encodings[] = {
     { "TIS620-2533", "TIS-620" },
 };
 
-// A null path reaches the library as an empty one.
-QByteArray localPath(const QString& path)
-{
-    const QByteArray local = path.toLocal8Bit();
-    return local.isNull() ? QByteArray("") : local;
-}
-
 } // namespace
 
 const QString& HunspellDictionary::romanianName()
@@ -53,8 +47,8 @@ HunspellDictionary::HunspellDictionary(const DictionaryKey& key)
 {
     try {
         // Dictionaries load on the thread pool, several at once.
-        m_engine = makeHunspellInstance(
-            localPath(key.info().auxFilePathName()).constData(), localPath(key.info().mainFilePathName()).constData());
+        m_engine = makeHunspellInstance(SpellCheckerUtil::localPath(key.info().auxFilePathName()).constData(),
+            SpellCheckerUtil::localPath(key.info().mainFilePathName()).constData());
     } catch (...) {
         qCritical().noquote() << "Can't create Hunspell instance";
         return;

@@ -35,4 +35,10 @@ bool SpellCheckerUtil::isArabicChar(const QChar& ch)
         || (unit >= 0xFB50 && unit <= 0xFDFF) || (unit >= 0xFE70 && unit <= 0xFEFF);
 }
 
+QByteArray SpellCheckerUtil::localPath(const QString& path)
+{
+    const QByteArray local = path.toLocal8Bit();
+    return local.isNull() ? QByteArray("") : local;
+}
+
 } // namespace spell_checker_impl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -16,6 +17,9 @@ public:
     static QList<QString> mergeSuggestionLists(const QString& word, const QList<QList<QString>>& lists, int maxCount, int maxDistance);
     /// A code unit of the Arabic blocks and presentation forms.
     static bool isArabicChar(const QChar& ch);
+    /// The path in the local 8-bit encoding for the dictionary libraries; a
+    /// null path reaches them as an empty one.
+    static QByteArray localPath(const QString& path);
 };
 
 } // namespace spell_checker_impl

@@ -1,5 +1,6 @@
 #include "spell_checker/src/impl/sscedictionary.h"
 
+#include "spell_checker/src/impl/spellcheckerutil.h"
 #include "spell_checker/src/impl/ssceutil.h"
 #include "ssce_engine/ssce.h"
 
@@ -16,13 +17,6 @@ constexpr short ReplacementBufferSize = 81;
 constexpr short SuggestionDepth = 50;
 constexpr short ScoreCount = 20;
 
-// A null path reaches the engine as an empty one.
-QByteArray localPath(const QString& path)
-{
-    const QByteArray local = path.toLocal8Bit();
-    return local.isNull() ? QByteArray("") : local;
-}
-
 } // namespace
 
 SsceDictionary::SsceDictionary(const DictionaryKey& key)
@@ -35,11 +29,11 @@ SsceDictionary::SsceDictionary(const DictionaryKey& key)
         return;
     }
     const QString& textLexicon = key.info().auxFilePathName();
-    const short textResult = SSCE_OpenLex(m_session, localPath(textLexicon).constData(), 0);
+    const short textResult = SSCE_OpenLex(m_session, SpellCheckerUtil::localPath(textLexicon).constData(), 0);
     if (textResult < 0)
         qWarning() << "Can't load text lexicon file:" << textLexicon << "; error:" << SsceUtil::ssceErrorCodeToString(textResult);
     const QString& mainLexicon = key.info().mainFilePathName();
-    const short mainResult = SSCE_OpenLex(m_session, localPath(mainLexicon).constData(), 0);
+    const short mainResult = SSCE_OpenLex(m_session, SpellCheckerUtil::localPath(mainLexicon).constData(), 0);
     if (mainResult < 0) {
         qCritical() << "Can't load dict file:" << mainLexicon << "; error:" << SsceUtil::ssceErrorCodeToString(mainResult);
         SSCE_CloseSession(m_session);

@@ -18,8 +18,8 @@ using namespace files_transfer_dialog_impl;
 
 namespace {
 
-constexpr qint64 RoomA = 11;
-constexpr qint64 RoomB = 12;
+constexpr qint64 FirstRoom = 11;
+constexpr qint64 SecondRoom = 12;
 
 /// A file of that many bytes (sparse, so 100 MiB costs nothing).
 QString makeFile(const QTemporaryDir& dir, const QString& name, qint64 size)
@@ -35,12 +35,12 @@ struct Queue
 {
     Queue()
     {
-        model_fixtures::addRoom(&model, RoomA);
-        model_fixtures::addRoom(&model, RoomB);
+        model_fixtures::addRoom(&model, FirstRoom);
+        model_fixtures::addRoom(&model, SecondRoom);
     }
 
     /// The record of the path in that room, or null.
-    FileTransferInfo* find(const QString& path, qint64 roomId = RoomA) const
+    FileTransferInfo* find(const QString& path, qint64 roomId = FirstRoom) const
     {
         for (const QString& id : pool->fileTransferIds()) {
             FileTransferInfo* info = pool->fileTransferInfo(id);
@@ -119,7 +119,7 @@ void tst_FilesTransferInfoPool::filesAreCheckedWhenAdded()
     QVERIFY(!path.isEmpty());
     Queue queue;
     QSignalSpy updated(queue.pool.get(), &FilesTransferInfoPool::fileTransferInfoListUpdated);
-    queue.pool->appendFilesTransferList(RoomA, { path }, false);
+    queue.pool->appendFilesTransferList(FirstRoom, { path }, false);
 
     const FileTransferInfo* info = queue.find(path);
     QVERIFY(info);
@@ -138,11 +138,11 @@ void tst_FilesTransferInfoPool::aFileGoesOnceIntoARoom_data()
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<int>("records");
 
-    QTest::newRow("queued, same room") << int(FileTransferInfo::Queued) << RoomA << false << 1;
-    QTest::newRow("transferring, same room") << int(FileTransferInfo::Transferring) << RoomA << false << 1;
-    QTest::newRow("failed, same room") << int(FileTransferInfo::Failed) << RoomA << true << 1;
-    QTest::newRow("terminated, same room") << int(FileTransferInfo::Terminated) << RoomA << true << 1;
-    QTest::newRow("queued, other room") << int(FileTransferInfo::Queued) << RoomB << false << 2;
+    QTest::newRow("queued, same room") << int(FileTransferInfo::Queued) << FirstRoom << false << 1;
+    QTest::newRow("transferring, same room") << int(FileTransferInfo::Transferring) << FirstRoom << false << 1;
+    QTest::newRow("failed, same room") << int(FileTransferInfo::Failed) << FirstRoom << true << 1;
+    QTest::newRow("terminated, same room") << int(FileTransferInfo::Terminated) << FirstRoom << true << 1;
+    QTest::newRow("queued, other room") << int(FileTransferInfo::Queued) << SecondRoom << false << 2;
 }
 
 void tst_FilesTransferInfoPool::aFileGoesOnceIntoARoom()
@@ -154,7 +154,7 @@ void tst_FilesTransferInfoPool::aFileGoesOnceIntoARoom()
 
     const QString path = makeFile(m_dir, QStringLiteral("twice.txt"), 10);
     Queue queue;
-    queue.pool->appendFilesTransferList(RoomA, { path }, false);
+    queue.pool->appendFilesTransferList(FirstRoom, { path }, false);
     const QString firstId = queue.find(path)->fileTransferId;
     queue.pool->updateTransferStatus(firstId, FileTransferInfo::FileTransferStatus(firstStatus));
 
@@ -163,7 +163,7 @@ void tst_FilesTransferInfoPool::aFileGoesOnceIntoARoom()
     QCOMPARE(queue.pool->fileTransferInfo(firstId) == nullptr, replaced);
     const FileTransferInfo* second = queue.find(path, secondRoom);
     QVERIFY(second);
-    if (replaced || secondRoom != RoomA) {
+    if (replaced || secondRoom != FirstRoom) {
         QVERIFY(second->fileTransferId != firstId);
         QCOMPARE(second->fileTransferStatus(), FileTransferInfo::Queued);
     }
@@ -190,8 +190,8 @@ void tst_FilesTransferInfoPool::recordsKeepTheirArrivalOrder()
     connect(pool, &FilesTransferInfoPool::fileTransferInfoAboutToBeRemoved, this,
         [&](int row) { idAtAboutToRemove = pool->fileTransferIds().at(row); });
 
-    pool->appendFilesTransferList(RoomA, paths.mid(0, 3), false);
-    pool->appendFilesTransferList(RoomA, paths.mid(3), false);
+    pool->appendFilesTransferList(FirstRoom, paths.mid(0, 3), false);
+    pool->appendFilesTransferList(FirstRoom, paths.mid(3), false);
     QCOMPARE(queue.fileNames(), QStringList({ "e.txt", "a.txt", "d.txt", "b.txt", "c.txt" }));
     QCOMPARE(rowsOf(aboutToAdd), QList<int>({ 0, 1, 2, 3, 4 }));
     QCOMPARE(rowsOf(added), QList<int>({ 0, 1, 2, 3, 4 }));
@@ -212,7 +212,7 @@ void tst_FilesTransferInfoPool::recordsKeepTheirArrivalOrder()
     QCOMPARE(pool->rowOf(aId), -1);
 
     // The same file again comes last, not back into its old place.
-    pool->appendFilesTransferList(RoomA, { paths.at(1) }, false);
+    pool->appendFilesTransferList(FirstRoom, { paths.at(1) }, false);
     QCOMPARE(queue.fileNames(), QStringList({ "e.txt", "d.txt", "b.txt", "c.txt", "a.txt" }));
     QCOMPARE(rowsOf(added).last(), 4);
 }
@@ -235,7 +235,7 @@ void tst_FilesTransferInfoPool::statusTexts()
     QFETCH(int, status);
     QFETCH(QString, text);
 
-    FileTransferInfo info(RoomA, QStringLiteral("0123456789ab"), QStringLiteral("/tmp/x.txt"));
+    FileTransferInfo info(FirstRoom, QStringLiteral("0123456789ab"), QStringLiteral("/tmp/x.txt"));
     info.setBytesSent(1536);
     info.setBytesToSend(3 * 1024 * 1024);
     info.setErrorString(QStringLiteral("100% %1 <b>"));
@@ -252,7 +252,7 @@ void tst_FilesTransferInfoPool::progress()
     const QString three = makeFile(m_dir, QStringLiteral("three.txt"), 1);
     Queue queue;
     FilesTransferInfoPool* pool = queue.pool.get();
-    pool->appendFilesTransferList(RoomA, { one, two, three }, false);
+    pool->appendFilesTransferList(FirstRoom, { one, two, three }, false);
     FileTransferInfo* first = queue.find(one);
     FileTransferInfo* second = queue.find(two);
     QCOMPARE(pool->filesTransferProgress(), 0);
@@ -297,10 +297,10 @@ void tst_FilesTransferInfoPool::completedAndOrphanedRecordsLeave()
     const QString path = makeFile(m_dir, QStringLiteral("leaving.txt"), 1);
     Queue queue;
     FilesTransferInfoPool* pool = queue.pool.get();
-    pool->appendFilesTransferList(RoomA, { path }, false);
-    pool->appendFilesTransferList(RoomB, { path }, false);
-    const QString inA = queue.find(path, RoomA)->fileTransferId;
-    const QString inB = queue.find(path, RoomB)->fileTransferId;
+    pool->appendFilesTransferList(FirstRoom, { path }, false);
+    pool->appendFilesTransferList(SecondRoom, { path }, false);
+    const QString inA = queue.find(path, FirstRoom)->fileTransferId;
+    const QString inB = queue.find(path, SecondRoom)->fileTransferId;
 
     pool->updateTransferStatus(inA, FileTransferInfo::Transferring);
     pool->updateTransferStatus(inA, FileTransferInfo::Completed);
@@ -310,7 +310,7 @@ void tst_FilesTransferInfoPool::completedAndOrphanedRecordsLeave()
     pool->updateTransferStatus(inB, FileTransferInfo::Failed);
     QVERIFY(pool->fileTransferInfo(inB));
     pool->updateTransferStatus(inB, FileTransferInfo::Transferring);
-    queue.model.roomPool->deleteRoom(RoomB);
+    queue.model.roomPool->deleteRoom(SecondRoom);
     QVERIFY2(pool->fileTransferInfo(inB), "a running upload is the manager's to end");
     pool->updateTransferStatus(inB, FileTransferInfo::Failed);
     QCOMPARE(pool->fileTransferInfo(inB), nullptr);
@@ -324,8 +324,8 @@ void tst_FilesTransferInfoPool::roomDeletionDropsQueuedAndTerminated()
         paths.insert(status, makeFile(m_dir, QStringLiteral("status-%1.txt").arg(status), 1));
     Queue queue;
     FilesTransferInfoPool* pool = queue.pool.get();
-    pool->appendFilesTransferList(RoomA, paths.values(), false);
-    pool->appendFilesTransferList(RoomB, { paths.value(FileTransferInfo::Queued) }, false);
+    pool->appendFilesTransferList(FirstRoom, paths.values(), false);
+    pool->appendFilesTransferList(SecondRoom, { paths.value(FileTransferInfo::Queued) }, false);
     for (auto it = paths.cbegin(); it != paths.cend(); ++it)
         pool->updateTransferStatus(queue.find(it.value())->fileTransferId, FileTransferInfo::FileTransferStatus(it.key()));
 
@@ -340,8 +340,8 @@ void tst_FilesTransferInfoPool::temporaryFileGoesWithItsRecord()
     const QString failing = makeFile(m_dir, QStringLiteral("failing.png"), 3);
     Queue queue;
     FilesTransferInfoPool* pool = queue.pool.get();
-    pool->appendFilesTransferList(RoomA, { kept }, false);
-    pool->appendFilesTransferList(RoomA, { temporary, failing }, true);
+    pool->appendFilesTransferList(FirstRoom, { kept }, false);
+    pool->appendFilesTransferList(FirstRoom, { temporary, failing }, true);
     const QString temporaryId = queue.find(temporary)->fileTransferId;
     pool->updateTransferStatus(queue.find(failing)->fileTransferId, FileTransferInfo::Failed);
 
@@ -361,7 +361,7 @@ void tst_FilesTransferInfoPool::temporaryFilesGoWithTheQueue()
     const QString leaving = makeFile(m_dir, QStringLiteral("leaving.png"), 3);
     const QString staying = makeFile(m_dir, QStringLiteral("staying.png"), 3);
     Queue queue;
-    queue.pool->appendFilesTransferList(RoomA, { leaving, staying }, true);
+    queue.pool->appendFilesTransferList(FirstRoom, { leaving, staying }, true);
     queue.pool->removeFileTransferInfoById(queue.find(leaving)->fileTransferId);
     queue.pool.reset();
     QVERIFY(!QFile::exists(leaving));

@@ -17,9 +17,9 @@ using MapChatStatus = geo_location_map_view_model::VisitorChatStatus;
 
 namespace {
 
-struct Fixture : view_context_test::ViewContextFixture
+struct MapModelFixture : view_context_test::ViewContextFixture
 {
-    Fixture()
+    MapModelFixture()
         : ViewContextFixture(QStringLiteral("map-view-model"))
         , viewModel(context.get(), nullptr)
         , updates(&viewModel, &GeoLocationMapViewModelImpl::viewModelUpdatedEvent)
@@ -92,7 +92,7 @@ void tst_GeoLocationMapViewModelImpl::chatStatus()
     QFETCH(bool, current);
     QFETCH(bool, roomMissing);
     QFETCH(int, expected);
-    Fixture f;
+    MapModelFixture f;
     f.addVisitor(5);
     if (relation != 0) {
         if (!roomMissing)
@@ -110,7 +110,7 @@ void tst_GeoLocationMapViewModelImpl::chatStatus()
 
 void tst_GeoLocationMapViewModelImpl::statusFollowsTheCurrentRoomOnlyWithTheNextEvent()
 {
-    Fixture f;
+    MapModelFixture f;
     f.addVisitor(5);
     f.addRoom(50);
     f.addRoom(60);
@@ -127,7 +127,7 @@ void tst_GeoLocationMapViewModelImpl::statusFollowsTheCurrentRoomOnlyWithTheNext
 
 void tst_GeoLocationMapViewModelImpl::poolUpdates()
 {
-    Fixture f;
+    MapModelFixture f;
     f.addVisitor(1);
     f.addVisitor(2, 2);
     QCOMPARE(idsOf(f.updates.at(0).first().value<ViewModelUpdatedEvent>().insertedVisitors), QList<qint64> { 1 });
@@ -150,7 +150,7 @@ void tst_GeoLocationMapViewModelImpl::poolUpdates()
 
 void tst_GeoLocationMapViewModelImpl::emptyUpdateStillEmits()
 {
-    Fixture f;
+    MapModelFixture f;
     f.model->emitModelEvent(VisitorPoolUpdatedModelEvent({}, {}, {}));
     QCOMPARE(f.updates.count(), 1);
     const ViewModelUpdatedEvent event = f.lastUpdate();
@@ -159,7 +159,7 @@ void tst_GeoLocationMapViewModelImpl::emptyUpdateStillEmits()
 
 void tst_GeoLocationMapViewModelImpl::roomEventsResendTheVisitor()
 {
-    Fixture f;
+    MapModelFixture f;
     f.addVisitor(5);
     Room* room = f.addRoom(50);
     f.addRoom(70);
@@ -182,7 +182,7 @@ void tst_GeoLocationMapViewModelImpl::roomEventsResendTheVisitor()
 
 void tst_GeoLocationMapViewModelImpl::visitorsLeavesOutThoseNotOnSite()
 {
-    Fixture f;
+    MapModelFixture f;
     f.addVisitor(1);
     f.addVisitor(2, 2);
     f.addVisitor(3);

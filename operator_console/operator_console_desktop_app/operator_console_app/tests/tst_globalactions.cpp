@@ -17,7 +17,7 @@ namespace {
 
 using Getter = QAction* (GlobalActions::*)() const;
 
-void storeLanguage(Tr::LanguageId language)
+void storeDisplayLanguage(Tr::LanguageId language)
 {
     CommonConfig config = CommonConfig::getFrom(Config::global());
     config.m_displayLanguage = language;
@@ -41,7 +41,7 @@ struct Restore
 {
     ~Restore()
     {
-        storeLanguage(Tr::English);
+        storeDisplayLanguage(Tr::English);
         storeDiagnosticTools(false);
         Tr::setDisplayLanguage(Tr::English);
         QCoreApplication::processEvents();
@@ -93,7 +93,7 @@ void tst_GlobalActions::webPages()
     QFETCH(QString, url);
     Restore restore;
     // The stored language counts, not the one shown.
-    storeLanguage(Tr::LanguageId(stored));
+    storeDisplayLanguage(Tr::LanguageId(stored));
     GlobalActionsImpl actions(nullptr, false);
     OpenedLinks links;
     (actions.*getter)()->trigger();
@@ -132,7 +132,7 @@ void tst_GlobalActions::unrelatedChangeLeavesVisibility()
 {
     Restore restore;
     GlobalActionsImpl actions(nullptr, false);
-    storeLanguage(Tr::German);
+    storeDisplayLanguage(Tr::German);
     QTest::qWait(50);
     for (QAction* action : diagnosticActions(actions))
         QVERIFY(action->isVisible());

@@ -16,11 +16,11 @@ using namespace operator_list_test;
 
 namespace {
 
-const QString ProfileName = QStringLiteral("operator-view");
+const QString TableProfileName = QStringLiteral("operator-view");
 
 QByteArray storedLayout()
 {
-    return UiPrefs(ProfileName, QStringLiteral("OperatorTable")).getByteArray(QStringLiteral("Layout"), QByteArray());
+    return UiPrefs(TableProfileName, QStringLiteral("OperatorTable")).getByteArray(QStringLiteral("Layout"), QByteArray());
 }
 
 } // namespace
@@ -46,7 +46,7 @@ private Q_SLOTS:
 
 void tst_OperatorTableView::defaultLayoutIsStoredAtOnce()
 {
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     QVERIFY(storedLayout().isEmpty());
     OperatorTableView view(f.profile, f.model, &f.host);
     const DpiInfo dpiInfo(&view);
@@ -60,7 +60,7 @@ void tst_OperatorTableView::defaultLayoutIsStoredAtOnce()
 
 void tst_OperatorTableView::storedLayoutComesBack()
 {
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     f.reportOnly({ { 1, "a" }, { 2, "b" } });
     {
         OperatorTableView view(f.profile, f.model, &f.host);
@@ -87,7 +87,7 @@ void tst_OperatorTableView::hideTableColumnStoresTheFlag()
 {
     QFETCH(int, column);
     QFETCH(int, flag);
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     OperatorTableView view(f.profile, f.model, &f.host);
     view.hideTableColumn(column);
     QVERIFY(view.isColumnHidden(column));
@@ -99,7 +99,7 @@ void tst_OperatorTableView::hideTableColumnStoresTheFlag()
 
 void tst_OperatorTableView::columnsFollowTheSection()
 {
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     f.saveConfig([](OperatorListViewConfig& config) { config.m_showDepartmentsColumn = false; });
     OperatorTableView view(f.profile, f.model, &f.host);
     QVERIFY(view.isColumnHidden(3));
@@ -118,7 +118,7 @@ void tst_OperatorTableView::columnsFollowTheSection()
 
 void tst_OperatorTableView::selectionSurvivesRebuilds()
 {
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     f.report({ { 1, "Ann", OperatorPresenceStatus::Online }, { 2, "Bob", OperatorPresenceStatus::Away } });
     OperatorTableView view(f.profile, f.model, &f.host);
     QCOMPARE(view.selectedOperator(), nullptr);
@@ -145,7 +145,7 @@ void tst_OperatorTableView::aClickSelectsTheRowUnderThePress_data()
 void tst_OperatorTableView::aClickSelectsTheRowUnderThePress()
 {
     QFETCH(QPoint, shake);
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     f.report({ { 1, "Ann" }, { 2, "Ben" }, { 3, "Cid" } });
     OperatorTableView view(f.profile, f.model, &f.host);
     f.host.resize(700, 300);
@@ -169,7 +169,7 @@ void tst_OperatorTableView::aClickSelectsTheRowUnderThePress()
 
 void tst_OperatorTableView::contextMenuColumn()
 {
-    Fixture f(ProfileName);
+    Fixture f(TableProfileName);
     f.reportOnly({ { 1, "a" } });
     OperatorTableView view(f.profile, f.model, &f.host);
     view.setContextMenuPolicy(Qt::CustomContextMenu);

@@ -36,7 +36,7 @@ public:
     }
 };
 
-QLineEdit* createLineEdit(const char* objectName, QWidget* box)
+QLineEdit* createProxyLineEdit(const char* objectName, QWidget* box)
 {
     auto* edit = new QLineEdit(box);
     edit->setObjectName(QLatin1String(objectName));
@@ -60,10 +60,10 @@ void setFixedWidthInCharacters(QLineEdit* edit, int characters, const QString& w
 
 ProxyServerSettingsGroupBox::ProxyServerSettingsGroupBox(QWidget* parent)
     : MGroupBox(paddedTitle(Msg::custom_proxy_server_settings()), parent)
-    , m_addressLineEdit(createLineEdit("proxyAddress", this))
-    , m_portLineEdit(createLineEdit("proxyPort", this))
-    , m_userNameLineEdit(createLineEdit("proxyUserName", this))
-    , m_passwordLineEdit(createLineEdit("proxyPassword", this))
+    , m_addressLineEdit(createProxyLineEdit("proxyAddress", this))
+    , m_portLineEdit(createProxyLineEdit("proxyPort", this))
+    , m_userNameLineEdit(createProxyLineEdit("proxyUserName", this))
+    , m_passwordLineEdit(createProxyLineEdit("proxyPassword", this))
     , m_showPasswordCheckBox(createCheckBox("showProxyPassword", Msg::show_password(), this))
 {
     setObjectName(QStringLiteral("customProxyGroup"));

@@ -24,6 +24,12 @@ inline MemoryCredentialStore& useMemoryCredentialStore()
     return store;
 }
 
+/// The page's child of that type and object name.
+template <typename Child> Child* childOf(QWidget* page, const char* objectName)
+{
+    return page->findChild<Child*>(QString::fromLatin1(objectName));
+}
+
 /// A profile of that name with the default settings.
 inline Profile* freshProfile(const QString& name)
 {

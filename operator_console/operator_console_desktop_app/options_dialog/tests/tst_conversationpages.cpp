@@ -36,11 +36,6 @@ template <typename Section> void store(Profile* profile, const std::function<voi
     section.saveTo(profile);
 }
 
-template <typename Child> Child* childOf(QWidget* page, const char* objectName)
-{
-    return page->findChild<Child*>(QString::fromLatin1(objectName));
-}
-
 } // namespace
 
 class tst_ConversationPages : public QObject

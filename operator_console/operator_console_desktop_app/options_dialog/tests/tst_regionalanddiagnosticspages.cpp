@@ -25,11 +25,6 @@ namespace {
 const QString RegionalPage = QStringLiteral("options_dialog_impl::RegionalOptionsPage");
 const QString DiagnosticsPage = QStringLiteral("options_dialog_impl::DiagnosticsOptionsPage");
 
-template <typename Child> Child* childOf(QWidget* page, const char* objectName)
-{
-    return page->findChild<Child*>(QString::fromLatin1(objectName));
-}
-
 void storeCommon(Tr::LanguageId language, bool launch)
 {
     CommonConfig common = CommonConfig::getFrom(ApplicationConfig::global());

@@ -26,6 +26,10 @@ namespace room_actions_test {
 using view_context_test::MyOperatorNumber;
 using view_context_test::MySessionId;
 
+/// The rooms the suites open: one, or two side by side.
+constexpr qint64 RoomId = 5;
+constexpr qint64 RoomA = 5;
+constexpr qint64 RoomB = 6;
 constexpr qint64 VisitorNumber = 31;
 constexpr qint64 VisitorSessionId = 3100;
 

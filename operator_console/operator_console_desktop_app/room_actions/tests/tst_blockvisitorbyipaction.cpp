@@ -28,8 +28,6 @@ using room_actions_impl::BlockVisitorByIPProcessWidget;
 
 namespace {
 
-constexpr qint64 RoomA = 5;
-constexpr qint64 RoomB = 6;
 constexpr const char* Opener = "void room_actions_impl::BlockVisitorByIPAction";
 
 const QString AdminTip = QStringLiteral("This option is currently disabled for you and can be enabled by the account admin");

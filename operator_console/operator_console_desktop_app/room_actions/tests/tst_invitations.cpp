@@ -18,7 +18,6 @@ using model_fixtures::anOperator;
 
 namespace {
 
-constexpr qint64 RoomId = 5;
 constexpr qint64 Bob = 8;
 constexpr qint64 Eve = 9;
 

@@ -14,9 +14,6 @@ using room_actions_impl::LeaveRoomConfirmationMessageBox;
 
 namespace {
 
-constexpr qint64 RoomA = 5;
-constexpr qint64 RoomB = 6;
-
 /// The one open confirmation; fails the test when there is not exactly one.
 LeaveRoomConfirmationMessageBox* onlyConfirmation()
 {

@@ -17,8 +17,6 @@ using namespace room_actions_test;
 
 namespace {
 
-constexpr qint64 RoomId = 5;
-
 /// The menu's entries: each action's text, "-" for a separator.
 QStringList entries(const QMenu& menu)
 {

@@ -28,8 +28,6 @@ using namespace room_actions_test;
 
 namespace {
 
-constexpr qint64 RoomA = 5;
-constexpr qint64 RoomB = 6;
 constexpr qint64 Monitored = 7;
 
 QImage anImage()

@@ -22,8 +22,8 @@ using side_bar_impl::RoomDetails;
 
 namespace {
 
-constexpr qint64 VisitorId = 101;
-constexpr qint64 RoomId = 1;
+constexpr qint64 DetailsVisitorId = 101;
+constexpr qint64 DetailsRoomId = 1;
 constexpr qint64 VisitorSessionId = 5000;
 
 enum class Chat
@@ -46,9 +46,9 @@ struct VisitorValues
     VisitorCustomFields fields;
 };
 
-struct Scene
+struct DetailsScene
 {
-    Scene(QWidget* host, const QString& profileName, Chat chat)
+    DetailsScene(QWidget* host, const QString& profileName, Chat chat)
         : fixture(profileName)
     {
         fixture.signIn();
@@ -99,19 +99,19 @@ struct Scene
         }
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         VisitorHeaderAnalyser* analyser = VisitorHeaderAnalyser::defaultAnalyser();
-        fixture.model->visitorPool->addOrUpdateVisitor(VisitorSnapshot(VisitorId, 1, QStringLiteral("s101"), values.userAgent, values.ip,
-            values.host, values.referrer, { WebPage(0, values.page, now - 90000, now) }, values.fields,
+        fixture.model->visitorPool->addOrUpdateVisitor(VisitorSnapshot(DetailsVisitorId, 1, QStringLiteral("s101"), values.userAgent,
+            values.ip, values.host, values.referrer, { WebPage(0, values.page, now - 90000, now) }, values.fields,
             GeoLocationInfo(52.5, 13.4, QStringLiteral("DE"), values.city, values.city, QStringLiteral("10115"), 60, 0,
                 QStringLiteral("Example Telecom"), QStringLiteral("telecom.example")),
             now - 600000, analyser->analyseUserAgent(values.userAgent), analyser->analyseReferrer(values.referrer)));
 
-        Room* room = fixture.addRoom(RoomId);
+        Room* room = fixture.addRoom(DetailsRoomId);
         RoomTalkerList talkers { RoomTalker(view_context_test::MySessionId, QStringLiteral("Me"), RoomTalkerDetails(), true) };
         if (chat != Chat::MonitoringOnly)
             talkers.prepend(RoomTalker(VisitorSessionId, QStringLiteral("Anna"), details, true));
         room->setOnlineTalkers(talkers);
-        fixture.model->visitorToRoomRelations->update({ { VisitorId, RoomId } });
-        fixture.context->setCurrentRoom(RoomId);
+        fixture.model->visitorToRoomRelations->update({ { DetailsVisitorId, DetailsRoomId } });
+        fixture.context->setCurrentRoom(DetailsRoomId);
     }
 
     view_context_test::ViewContextFixture fixture;
@@ -121,11 +121,11 @@ struct Scene
 QWidget* makeScene(QWidget* host, const char* profileName, Chat chat)
 {
     view_context_test::useMemoryCredentialStore();
-    new Scene(host, QString::fromLatin1(profileName), chat);
+    new DetailsScene(host, QString::fromLatin1(profileName), chat);
     return host;
 }
 
-const bool noRoom = gallery::registerState(
+const bool noRoomDetails = gallery::registerState(
     "side_bar", "room-details-no-room", [](QWidget* host) { return makeScene(host, "gallery-room-details-none", Chat::None); });
 const bool survey = gallery::registerState(
     "side_bar", "room-details-demo-chat", [](QWidget* host) { return makeScene(host, "gallery-room-details-chat", Chat::Survey); });

@@ -20,12 +20,12 @@ using namespace side_bar_impl;
 
 namespace {
 
-constexpr qint64 RoomId = 31;
-constexpr qint64 OtherRoomId = 32;
+constexpr qint64 SectionsRoomId = 31;
+constexpr qint64 OtherSectionsRoomId = 32;
 
-struct Fixture : view_context_test::ViewContextFixture
+struct SectionsFixture : view_context_test::ViewContextFixture
 {
-    explicit Fixture(const QString& profileName)
+    explicit SectionsFixture(const QString& profileName)
         : ViewContextFixture(profileName)
     {
         signIn();
@@ -104,10 +104,10 @@ void tst_SideBarSections::translationShowsTheCurrentRoom()
     QFETCH(QString, shownLanguage);
     QFETCH(bool, switchEnabled);
 
-    Fixture f(QStringLiteral("side-bar-translation-shown"));
+    SectionsFixture f(QStringLiteral("side-bar-translation-shown"));
     if (hasRoom) {
-        f.roomWithTranslation(RoomId, available, enabled, code);
-        f.context->setCurrentRoom(RoomId);
+        f.roomWithTranslation(SectionsRoomId, available, enabled, code);
+        f.context->setCurrentRoom(SectionsRoomId);
     }
     RoomAutoTranslationsConfigurationWidget* content = f.makeTranslation();
     QCOMPARE(content->isEnabled(), contentEnabled);
@@ -123,7 +123,7 @@ void tst_SideBarSections::translationShowsTheCurrentRoom()
 
 void tst_SideBarSections::notDetectedCannotBeChosen()
 {
-    Fixture f(QStringLiteral("side-bar-translation-entries"));
+    SectionsFixture f(QStringLiteral("side-bar-translation-entries"));
     f.makeTranslation();
     const auto* items = qobject_cast<QStandardItemModel*>(f.box()->model());
     QVERIFY(items);
@@ -160,9 +160,9 @@ void tst_SideBarSections::operatorChangesSendOnlyWhatDiffers()
     QFETCH(int, flips);
     QFETCH(QStringList, expected);
 
-    Fixture f(QStringLiteral("side-bar-translation-send"));
-    f.roomWithTranslation(RoomId, true, roomEnabled, roomCode);
-    f.context->setCurrentRoom(RoomId);
+    SectionsFixture f(QStringLiteral("side-bar-translation-send"));
+    f.roomWithTranslation(SectionsRoomId, true, roomEnabled, roomCode);
+    f.context->setCurrentRoom(SectionsRoomId);
     f.makeTranslation();
     f.box()->setCurrentText(displayNameOf(chosenCode));
     for (int flip = 0; flip < flips; ++flip)
@@ -174,16 +174,17 @@ void tst_SideBarSections::operatorChangesSendOnlyWhatDiffers()
 
 void tst_SideBarSections::confirmationOfAnotherRoomIsIgnored()
 {
-    Fixture f(QStringLiteral("side-bar-translation-other"));
-    f.roomWithTranslation(RoomId, true, true, QStringLiteral("de"));
-    Room* other = f.roomWithTranslation(OtherRoomId, true, true, QStringLiteral("de"));
-    f.context->setCurrentRoom(RoomId);
+    SectionsFixture f(QStringLiteral("side-bar-translation-other"));
+    f.roomWithTranslation(SectionsRoomId, true, true, QStringLiteral("de"));
+    Room* other = f.roomWithTranslation(OtherSectionsRoomId, true, true, QStringLiteral("de"));
+    f.context->setCurrentRoom(SectionsRoomId);
     f.makeTranslation();
     f.box()->setCurrentText(displayNameOf(QStringLiteral("fr")));
     other->setRoomTranslationSettings(RoomTranslationSettings(true, false, QStringLiteral("it")));
     QCOMPARE(f.box()->currentText(), displayNameOf(QStringLiteral("fr")));
     // The server's confirmation for the current room shows its settings.
-    f.model->roomPool->findRoomByRoomId(RoomId)->setRoomTranslationSettings(RoomTranslationSettings(true, false, QStringLiteral("fr")));
+    f.model->roomPool->findRoomByRoomId(SectionsRoomId)
+        ->setRoomTranslationSettings(RoomTranslationSettings(true, false, QStringLiteral("fr")));
     QCOMPARE(f.box()->currentText(), displayNameOf(QStringLiteral("fr")));
     QVERIFY(!f.translationSwitch()->isChecked());
     QCOMPARE(f.network->sent().size(), 1);
@@ -191,16 +192,16 @@ void tst_SideBarSections::confirmationOfAnotherRoomIsIgnored()
 
 void tst_SideBarSections::roomChangeSendsNothing()
 {
-    Fixture f(QStringLiteral("side-bar-translation-switching"));
-    f.roomWithTranslation(RoomId, true, true, QStringLiteral("de"));
-    f.roomWithTranslation(OtherRoomId, true, false, QStringLiteral(""));
-    f.context->setCurrentRoom(RoomId);
+    SectionsFixture f(QStringLiteral("side-bar-translation-switching"));
+    f.roomWithTranslation(SectionsRoomId, true, true, QStringLiteral("de"));
+    f.roomWithTranslation(OtherSectionsRoomId, true, false, QStringLiteral(""));
+    f.context->setCurrentRoom(SectionsRoomId);
     f.makeTranslation();
-    f.context->setCurrentRoom(OtherRoomId);
+    f.context->setCurrentRoom(OtherSectionsRoomId);
     QCOMPARE(f.box()->currentText(), QStringLiteral("-- Not detected --"));
     QVERIFY(!f.translationSwitch()->isChecked());
     QVERIFY(!f.translationSwitch()->isEnabled());
-    f.context->setCurrentRoom(RoomId);
+    f.context->setCurrentRoom(SectionsRoomId);
     QCOMPARE(f.box()->currentText(), displayNameOf(QStringLiteral("de")));
     QVERIFY(f.translationSwitch()->isChecked());
     f.context->setCurrentRoom(-1);
@@ -223,7 +224,7 @@ void tst_SideBarSections::sectionsKeepTheirExpandedState()
     QFETCH(QString, section);
     QFETCH(QString, group);
 
-    Fixture f(QStringLiteral("side-bar-sections-kept"));
+    SectionsFixture f(QStringLiteral("side-bar-sections-kept"));
     const auto make = [&f, &section]() -> std::unique_ptr<QWidget> {
         if (section == QLatin1String("translation"))
             return std::make_unique<RoomAutoTranslationsWidget>(f.context.get(), nullptr);

@@ -6,7 +6,9 @@
 #include "text_message_pane/src/impl/textmessagewidget.h"
 #include "view_context/tests/viewcontextfixture.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QNetworkRequest>
 #include <QScrollBar>
 #include <QTest>
@@ -18,6 +20,11 @@
 namespace transcript_test {
 
 using view_context_test::MyOperatorNumber;
+
+inline QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
 using view_context_test::MySessionId;
 
 constexpr qint64 RoomId = 5;

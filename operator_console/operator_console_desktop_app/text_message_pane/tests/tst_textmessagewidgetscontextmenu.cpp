@@ -79,11 +79,6 @@ struct Room6 : MenuFixture
     QImage picture;
 };
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-}
-
 const QStringList MessageOnly { QStringLiteral("copyMessageText"), QStringLiteral("copyChatText") };
 
 } // namespace

@@ -90,11 +90,6 @@ void clickAt(QWidget* column, const QPoint& point)
     drag(column, point, point);
 }
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-}
-
 } // namespace
 
 void tst_TextMessageWidgetsSelectionEngine::init()

@@ -72,9 +72,9 @@ QMap<QString, QString> stored(const Profile* profile)
 
 /// An options widget of a fresh profile holding only the "Visitors" page,
 /// shown and loaded; the section is first set by `edit`.
-struct Fixture
+struct OptionsPageFixture
 {
-    explicit Fixture(const QString& name, const std::function<void(VisitorTableConfig&)>& edit = {})
+    explicit OptionsPageFixture(const QString& name, const std::function<void(VisitorTableConfig&)>& edit = {})
         : profile(view_context_test::freshProfile(name))
     {
         if (edit) {
@@ -91,13 +91,13 @@ struct Fixture
             qFatal("The options widget was not shown");
         QCoreApplication::processEvents();
     }
-    ~Fixture()
+    ~OptionsPageFixture()
     {
         delete widget.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    OptionsPageFixture(const OptionsPageFixture&) = delete;
+    OptionsPageFixture& operator=(const OptionsPageFixture&) = delete;
 
     MCheckBox* box(int number) const { return page->checkBoxes().at(number - 1); }
     QList<int> checkedModes() const
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
 void tst_VisitorListOptionsPage::createdByTheFacade()
 {
-    Fixture f(QStringLiteral("options-facade"));
+    OptionsPageFixture f(QStringLiteral("options-facade"));
     QCOMPARE(f.page->name(), QStringLiteral("visitor_list_view_impl::VisitorListOptionsPage"));
     QCOMPARE(f.page->title(), QStringLiteral("Visitors"));
     QVERIFY(!f.page->icon().isNull());
@@ -153,7 +153,7 @@ void tst_VisitorListOptionsPage::createdByTheFacade()
 
 void tst_VisitorListOptionsPage::columnListShowsTheColumnsPage()
 {
-    Fixture f(QStringLiteral("options-columns"));
+    OptionsPageFixture f(QStringLiteral("options-columns"));
     QListWidget* list = f.page->columnList();
     QCOMPARE(list->count(), 14);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Location"));
@@ -175,7 +175,7 @@ void tst_VisitorListOptionsPage::eachBoxSavesItsOwnKeyAtOnce_data()
 void tst_VisitorListOptionsPage::eachBoxSavesItsOwnKeyAtOnce()
 {
     QFETCH(int, number);
-    Fixture f(QStringLiteral("options-each"));
+    OptionsPageFixture f(QStringLiteral("options-each"));
     f.page->columnList()->setCurrentRow(0);
     // The box must be on the visible column page to be clicked.
     for (int row = 0; row < 14; ++row) {
@@ -196,7 +196,7 @@ void tst_VisitorListOptionsPage::eachBoxSavesItsOwnKeyAtOnce()
 
 void tst_VisitorListOptionsPage::disabledBoxesKeepAndSaveTheirState()
 {
-    Fixture f(QStringLiteral("options-dependent"), [](VisitorTableConfig& config) { config.m_showRegion = false; });
+    OptionsPageFixture f(QStringLiteral("options-dependent"), [](VisitorTableConfig& config) { config.m_showRegion = false; });
     f.box(4)->setChecked(false);
     for (int number = 5; number <= 9; ++number)
         QVERIFY2(!f.box(number)->isEnabled(), qPrintable(QString::number(number)));
@@ -231,7 +231,7 @@ void tst_VisitorListOptionsPage::oneUrlModeAfterEachLoad()
     QFETCH(int, checked);
     QFETCH(bool, logged);
     LogCapture log;
-    Fixture f(QStringLiteral("options-mode"),
+    OptionsPageFixture f(QStringLiteral("options-mode"),
         [mode](VisitorTableConfig& config) { config.m_currentPageUrlShowMode = VisitorTableConfig::CurrentPageUrlShowMode(mode); });
     QCOMPARE(f.checkedModes(), QList<int> { checked });
     QCOMPARE(log.anyLineContains(QStringLiteral("Unexpected VisitorTableConfig::CurrentPageUrlShowMode: %1").arg(mode)), logged);
@@ -244,7 +244,7 @@ void tst_VisitorListOptionsPage::oneUrlModeAfterEachLoad()
 
 void tst_VisitorListOptionsPage::urlModeBoxSavesItsMode()
 {
-    Fixture f(QStringLiteral("options-mode-click"));
+    OptionsPageFixture f(QStringLiteral("options-mode-click"));
     f.page->columnList()->setCurrentRow(8);
     widget_input::click(f.box(22));
     QCOMPARE(f.checkedModes(), QList<int> { 22 });
@@ -256,7 +256,7 @@ void tst_VisitorListOptionsPage::urlModeBoxSavesItsMode()
 
 void tst_VisitorListOptionsPage::restoringDefaultsSavesThem()
 {
-    Fixture f(QStringLiteral("options-defaults"), [](VisitorTableConfig& config) {
+    OptionsPageFixture f(QStringLiteral("options-defaults"), [](VisitorTableConfig& config) {
         config.m_showToolBar = false;
         config.m_showOsColumn = false;
         config.m_currentPageUrlShowMode = VisitorTableConfig::RemoveProtocol;

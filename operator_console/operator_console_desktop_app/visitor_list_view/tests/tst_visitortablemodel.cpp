@@ -15,8 +15,6 @@ using namespace visitor_table_test;
 using visitor_list_view_impl::VisitorTableColumn;
 using visitor_list_view_impl::VisitorTableModel;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 // The visitor table's rows: filled a turn after creation, kept in step with the
 // pool row by row, frozen on request, and the per-cell roles.
 class tst_VisitorTableModel : public QObject

@@ -16,13 +16,13 @@ namespace {
 constexpr qint64 Start = 1718971230000;
 
 // Each fixture has a profile of its own: the settings store outlives it.
-int profileCount = 0;
+int configuratorProfiles = 0;
 
-struct Fixture
+struct ConfiguratorFixture
 {
-    Fixture()
+    ConfiguratorFixture()
         : config(nullptr)
-        , profile(config.getOrCreateProfile(QStringLiteral("map%1").arg(++profileCount)))
+        , profile(config.getOrCreateProfile(QStringLiteral("map%1").arg(++configuratorProfiles)))
     {
         palette.setInstanceOn(&parent);
         page = new GeoLocationMapViewImpl(profile, &viewModel, &parent, [this] { return now; });
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 void tst_Configurator::settingsBecomeRenderingOptions()
 {
-    Fixture f;
+    ConfiguratorFixture f;
     QVERIFY(f.options().showGrid && f.options().showClocks && f.options().showDayNightShadow && f.options().colorizeTimeZones);
     f.save([](GeoLocationMapConfig* c) {
         c->m_showGrid = false;
@@ -79,7 +79,7 @@ void tst_Configurator::settingsBecomeRenderingOptions()
 
 void tst_Configurator::minuteTimerOnlyWhileShadowOrClocks()
 {
-    Fixture f;
+    ConfiguratorFixture f;
     Configurator* configurator = f.page->configurator();
     QVERIFY(configurator->minuteTimer());
     QVERIFY(configurator->minuteTimer()->isActive());
@@ -96,7 +96,7 @@ void tst_Configurator::minuteTimerOnlyWhileShadowOrClocks()
 
 void tst_Configurator::oneBackgroundPerMinute()
 {
-    Fixture f;
+    ConfiguratorFixture f;
     Configurator* configurator = f.page->configurator();
     QCOMPARE(f.options().timeMsecs, 0);
 
@@ -116,7 +116,7 @@ void tst_Configurator::oneBackgroundPerMinute()
 
 void tst_Configurator::intervalAloneReappliesEverything()
 {
-    Fixture f;
+    ConfiguratorFixture f;
     f.page->configurator()->updateGeoMapTime();
     QCOMPARE(f.options().timeMsecs, Start);
     f.save([](GeoLocationMapConfig* c) { c->m_showNewVisitorToolTipIntervalSec = 45; });
@@ -125,7 +125,7 @@ void tst_Configurator::intervalAloneReappliesEverything()
 
 void tst_Configurator::paletteChangeReapplies()
 {
-    Fixture f;
+    ConfiguratorFixture f;
     f.page->configurator()->updateGeoMapTime();
     const GeoMapColorScheme light = f.options().colorScheme;
     f.palette.setDarkColors(QColor(0x80, 0x80, 0x80));

@@ -18,7 +18,7 @@ using geo_location_map_view_impl::GeoLocationMapViewImpl;
 namespace {
 
 // Each test has a profile of its own: the settings store outlives it.
-int profileCount = 0;
+int menuProfiles = 0;
 
 /// The visible menu among the top-level windows, or null.
 ContextMenu* shownMenu()
@@ -55,7 +55,7 @@ private Q_SLOTS:
 void tst_ContextMenu::optionsOpenTheMapPage()
 {
     ApplicationConfig config(nullptr);
-    Profile* profile = config.getOrCreateProfile(QStringLiteral("menu%1").arg(++profileCount));
+    Profile* profile = config.getOrCreateProfile(QStringLiteral("menu%1").arg(++menuProfiles));
     FakeViewModel viewModel;
     GeoLocationMapViewImpl page(profile, &viewModel, nullptr);
     page.resize(600, 300);
@@ -85,7 +85,7 @@ void tst_ContextMenu::optionsOpenTheMapPage()
 void tst_ContextMenu::outlivesThePage()
 {
     ApplicationConfig config(nullptr);
-    Profile* profile = config.getOrCreateProfile(QStringLiteral("menu%1").arg(++profileCount));
+    Profile* profile = config.getOrCreateProfile(QStringLiteral("menu%1").arg(++menuProfiles));
     FakeViewModel viewModel;
     auto* page = new GeoLocationMapViewImpl(profile, &viewModel, nullptr);
     page->show();

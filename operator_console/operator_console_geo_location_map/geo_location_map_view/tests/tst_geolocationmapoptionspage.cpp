@@ -33,15 +33,15 @@ QMap<QString, QString> storedTexts(const Profile* profile)
 }
 
 // Each fixture has a profile of its own: the settings store outlives it.
-int profileCount = 0;
+int optionsPageProfiles = 0;
 
 /// A profile whose section is first set by `edit`, and an options widget of it
 /// holding only the map's page, shown and loaded.
-struct Fixture
+struct OptionsPageFixture
 {
-    explicit Fixture(const std::function<void(GeoLocationMapConfig&)>& edit = {})
+    explicit OptionsPageFixture(const std::function<void(GeoLocationMapConfig&)>& edit = {})
         : config(nullptr)
-        , profile(config.getOrCreateProfile(QStringLiteral("options%1").arg(++profileCount)))
+        , profile(config.getOrCreateProfile(QStringLiteral("options%1").arg(++optionsPageProfiles)))
     {
         widget = new OptionsWidget(profile);
         page = GeoLocationMapView::createOptionsPage(widget);
@@ -58,13 +58,13 @@ struct Fixture
             qFatal("The options widget was not shown");
         QCoreApplication::processEvents();
     }
-    ~Fixture()
+    ~OptionsPageFixture()
     {
         delete widget.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    OptionsPageFixture(const OptionsPageFixture&) = delete;
+    OptionsPageFixture& operator=(const OptionsPageFixture&) = delete;
 
     MCheckBox* checkBox(const QString& key) const { return page->findChild<MCheckBox*>(key); }
     QSpinBox* spinBox() const { return page->findChild<QSpinBox*>(QStringLiteral("m_showNewVisitorToolTipIntervalSec")); }
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
 void tst_GeoLocationMapOptionsPage::createdByTheFacade()
 {
-    Fixture f;
+    OptionsPageFixture f;
     QCOMPARE(f.page->name(), QStringLiteral("geo_location_map_view_impl::GeoLocationMapOptionsPage"));
     QCOMPARE(f.page->title(), QStringLiteral("Geo-Location"));
     QVERIFY(!f.page->icon().isNull());
@@ -119,7 +119,7 @@ void tst_GeoLocationMapOptionsPage::loadsStoredValuesAndDefaults()
         section.m_showNewVisitorToolTipIntervalSec = 7;
         section.m_colorizeTimeZones = false;
     };
-    Fixture f(edit);
+    OptionsPageFixture f(edit);
     GeoLocationMapConfig stored;
     edit(stored);
     QVERIFY(f.shows(stored));
@@ -149,7 +149,7 @@ void tst_GeoLocationMapOptionsPage::intervalStaysWithinItsRange()
     QFETCH(int, stored);
     QFETCH(int, shown);
 
-    Fixture f([&](GeoLocationMapConfig& section) { section.m_showNewVisitorToolTipIntervalSec = stored; });
+    OptionsPageFixture f([&](GeoLocationMapConfig& section) { section.m_showNewVisitorToolTipIntervalSec = stored; });
     QCOMPARE(f.spinBox()->value(), shown);
     // Shown is what the next save stores.
     f.page->save();
@@ -167,7 +167,7 @@ void tst_GeoLocationMapOptionsPage::eachControlSavesItsOwnKeyAtOnce()
 {
     QFETCH(QString, key);
 
-    Fixture f;
+    OptionsPageFixture f;
     const QMap<QString, QString> before = storedTexts(f.profile);
     if (key == QLatin1String("m_showNewVisitorToolTipIntervalSec"))
         f.spinBox()->stepUp();

@@ -17,7 +17,7 @@ namespace {
 // The scene applies commands every 50 ms on its own thread; allow for a loaded machine.
 constexpr int SceneWaitMillis = 10000;
 
-VisitorItem visitor(qint64 id, double latitude, double longitude, const QString& url = "https://a.test/")
+VisitorItem mapVisitor(qint64 id, double latitude, double longitude, const QString& url = "https://a.test/")
 {
     return VisitorItem(id, latitude, longitude, url, VisitorChatStatus::NoStatus, true);
 }
@@ -52,13 +52,13 @@ QList<int> pinFrameCounts(Scene* scene)
 }
 
 // Each fixture has a profile of its own: the settings store outlives it.
-int profileCount = 0;
+int mapViewProfiles = 0;
 
-struct Fixture
+struct MapViewFixture
 {
-    Fixture()
+    MapViewFixture()
         : config(nullptr)
-        , profile(config.getOrCreateProfile(QStringLiteral("map%1").arg(++profileCount)))
+        , profile(config.getOrCreateProfile(QStringLiteral("map%1").arg(++mapViewProfiles)))
     { }
 
     GeoLocationMapViewImpl* createPage()
@@ -122,8 +122,8 @@ void tst_GeoLocationMapView::mapAreaAndPicturePosition()
 
 void tst_GeoLocationMapView::initialVisitorsAreReadOnce()
 {
-    Fixture f;
-    f.viewModel.initialVisitors = { visitor(1, 0.0, 0.0), visitor(2, 10, 10) };
+    MapViewFixture f;
+    f.viewModel.initialVisitors = { mapVisitor(1, 0.0, 0.0), mapVisitor(2, 10, 10) };
     GeoLocationMapViewImpl* page = f.createPage();
     QCOMPARE(f.viewModel.visitorsCalls, 1);
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64>({ 1, 2 }), SceneWaitMillis);
@@ -133,33 +133,33 @@ void tst_GeoLocationMapView::initialVisitorsAreReadOnce()
 
 void tst_GeoLocationMapView::pinsFollowLoadingAndInterval()
 {
-    Fixture f;
+    MapViewFixture f;
     GeoLocationMapViewImpl* page = f.createPage();
     f.viewModel.loading = true;
-    f.viewModel.emitEvent({ visitor(1, 10, 10) });
+    f.viewModel.emitEvent({ mapVisitor(1, 10, 10) });
     QCOMPARE(f.viewModel.isLoadingCalls, 1);
     f.viewModel.loading = false;
-    f.viewModel.emitEvent({ visitor(2, 20, 20) });
+    f.viewModel.emitEvent({ mapVisitor(2, 20, 20) });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64>({ 1, 2 }), SceneWaitMillis);
     QCOMPARE(pinFrameCounts(page->scene()), QList<int> { 600 });
 
     GeoLocationMapConfig section = GeoLocationMapConfig::getFrom(f.profile);
     section.m_showNewVisitorToolTipIntervalSec = 2;
     section.saveTo(f.profile);
-    f.viewModel.emitEvent({ visitor(3, 30, 30) });
+    f.viewModel.emitEvent({ mapVisitor(3, 30, 30) });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64>({ 1, 2, 3 }), SceneWaitMillis);
     QVERIFY(pinFrameCounts(page->scene()).contains(40));
 }
 
 void tst_GeoLocationMapView::visitorOfUnknownLocationAppearsWhenPlaced()
 {
-    Fixture f;
+    MapViewFixture f;
     GeoLocationMapViewImpl* page = f.createPage();
-    f.viewModel.emitEvent({ visitor(7, 0.0, 0.0) });
-    f.viewModel.emitEvent({ visitor(8, -33.9, 18.4) });
+    f.viewModel.emitEvent({ mapVisitor(7, 0.0, 0.0) });
+    f.viewModel.emitEvent({ mapVisitor(8, -33.9, 18.4) });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64> { 8 }, SceneWaitMillis);
 
-    f.viewModel.emitEvent({}, { visitor(7, 52.52, 13.405) });
+    f.viewModel.emitEvent({}, { mapVisitor(7, 52.52, 13.405) });
     QTRY_COMPARE_WITH_TIMEOUT(visitorIds(page->scene()), QList<qint64>({ 8, 7 }), SceneWaitMillis);
     // Its dot is on the picture, in the visitors' red.
     QTRY_VERIFY_WITH_TIMEOUT(!page->scene()->image().isNull(), SceneWaitMillis);
@@ -177,11 +177,11 @@ void tst_GeoLocationMapView::visitorOfUnknownLocationAppearsWhenPlaced()
 
 void tst_GeoLocationMapView::createAndDestroyWithQueuedCommands()
 {
-    Fixture f;
+    MapViewFixture f;
     for (int i = 0; i < 100; ++i) {
         GeoLocationMapViewImpl* page = f.createPage();
         for (int j = 0; j < 5; ++j)
-            f.viewModel.emitEvent({ visitor(j, j, j) });
+            f.viewModel.emitEvent({ mapVisitor(j, j, j) });
         if (i % 10 == 0)
             QTest::qWait(60);
         delete page;

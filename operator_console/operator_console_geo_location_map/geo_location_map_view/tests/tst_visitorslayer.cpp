@@ -28,9 +28,9 @@ QRgb rgbOf(const char* name)
 }
 
 // A model with the marks and a background of the map's proportions.
-struct Fixture
+struct LayerFixture
 {
-    Fixture()
+    LayerFixture()
     {
         model.setTheme(ThemeBuilder().build());
         model.setGeoMapImage(GeoMapImage(QImage(MapSize, QImage::Format_ARGB32_Premultiplied)));
@@ -85,7 +85,7 @@ void tst_VisitorsLayer::marksByStatusAndPresence()
     QFETCH(bool, dot);
     QFETCH(QRgb, mark);
 
-    Fixture f;
+    LayerFixture f;
     const double latitude = 48.85;
     const double longitude = 2.35;
     f.model.setVisitorItems({ VisitorItem(1, latitude, longitude, "u", VisitorChatStatus(VisitorChatStatus::Value(status)), onSite) });
@@ -108,7 +108,7 @@ void tst_VisitorsLayer::marksByStatusAndPresence()
 
 void tst_VisitorsLayer::lastVisitorsMarkIsOnTop()
 {
-    Fixture f;
+    LayerFixture f;
     f.model.setVisitorItems({ VisitorItem(1, 10, 10, "u", VisitorChatStatus::ChattingInMyCurrentRoom, true),
         VisitorItem(2, 10, 10, "u", VisitorChatStatus::ChattingWithOtherOperator, true) });
     const QPoint point = f.model.geoMapImage().positionOnImage(10, 10);
@@ -117,7 +117,7 @@ void tst_VisitorsLayer::lastVisitorsMarkIsOnTop()
 
 void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
 {
-    Fixture f;
+    LayerFixture f;
     QVERIFY(f.layer.isChangedSinceLastDraw());
     QImage empty = f.layerImage();
     QVERIFY(!f.layer.isChangedSinceLastDraw());
@@ -153,7 +153,7 @@ void tst_VisitorsLayer::cacheFollowsVisitorsAndSize()
 
 void tst_VisitorsLayer::nullDestinationIsRefused()
 {
-    Fixture f;
+    LayerFixture f;
     const AnimationsLayer animations(&f.model, nullptr);
     QImage null;
     const LogCapture log;
@@ -192,7 +192,7 @@ void tst_AnimationsLayer::pinFadesOverItsLastFrames()
     QFETCH(int, frameIndex);
     QFETCH(double, opacity);
 
-    Fixture f;
+    LayerFixture f;
     QImage image(MapSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     NewMarkItem pin(10, 10, frameCount, &f.model);
@@ -205,7 +205,7 @@ void tst_AnimationsLayer::pinFadesOverItsLastFrames()
 
 void tst_AnimationsLayer::finishedItemsLeaveOneDrawLater()
 {
-    Fixture f;
+    LayerFixture f;
     f.model.insertVisitors({ VisitorItem(1, 10, 10, "a", VisitorChatStatus::NoStatus, true) }, 3);
     f.model.updateVisitors({ VisitorItem(1, 10, 10, "b", VisitorChatStatus::NoStatus, true) });
     const AnimationsLayer layer(&f.model, nullptr);
@@ -235,7 +235,7 @@ void tst_AnimationsLayer::finishedItemsLeaveOneDrawLater()
 
 void tst_AnimationsLayer::pinsAreDrawnAbovePulses()
 {
-    Fixture f;
+    LayerFixture f;
     f.model.insertVisitors({ VisitorItem(1, 10, 10, "a", VisitorChatStatus::NoStatus, true) }, 600);
     f.model.updateVisitors({ VisitorItem(1, 10, 10, "b", VisitorChatStatus::NoStatus, true) });
     const AnimationsLayer layer(&f.model, nullptr);

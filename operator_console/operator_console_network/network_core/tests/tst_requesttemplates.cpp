@@ -22,20 +22,20 @@ ChatWebConfig chatWeb(int httpsCmdPort = 443)
 
 enum Kind
 {
-    JsStream,
-    Command,
-    Poll,
-    FileTransfer,
+    StreamRequest,
+    CommandRequest,
+    PollRequest,
+    FileTransferRequest,
 };
 
 QNetworkRequest requestOf(const RequestTemplates& templates, int kind)
 {
     switch (kind) {
-    case JsStream:
+    case StreamRequest:
         return templates.jsStreamRequestTemplate();
-    case Command:
+    case CommandRequest:
         return templates.commandRequestTemplate();
-    case Poll:
+    case PollRequest:
         return templates.pollRequestTemplate();
     default:
         return templates.fileTransferRequestTemplate();
@@ -65,19 +65,20 @@ void tst_RequestTemplates::templates_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QByteArray>("hostHeader");
 
-    QTest::newRow("plain stream") << false << int(JsStream) << 443 << "http://js.example:8080/jsstream/acme/operator"
+    QTest::newRow("plain stream") << false << int(StreamRequest) << 443 << "http://js.example:8080/jsstream/acme/operator"
                                   << QByteArray("js-host.example");
-    QTest::newRow("plain command") << false << int(Command) << 443 << "http://cmd.example/n1/command/acme/operator" << QByteArray();
-    QTest::newRow("plain poll") << false << int(Poll) << 443 << "http://cmd.example/n1/poll/acme/operator" << QByteArray();
-    QTest::newRow("plain upload") << false << int(FileTransfer) << 443 << "http://cmd.example/n1/file-transfer/upload" << QByteArray();
-    QTest::newRow("TLS stream") << true << int(JsStream) << 443 << "https://sjs.example/jsstream/acme/operator" << QByteArray();
+    QTest::newRow("plain command") << false << int(CommandRequest) << 443 << "http://cmd.example/n1/command/acme/operator" << QByteArray();
+    QTest::newRow("plain poll") << false << int(PollRequest) << 443 << "http://cmd.example/n1/poll/acme/operator" << QByteArray();
+    QTest::newRow("plain upload") << false << int(FileTransferRequest) << 443 << "http://cmd.example/n1/file-transfer/upload"
+                                  << QByteArray();
+    QTest::newRow("TLS stream") << true << int(StreamRequest) << 443 << "https://sjs.example/jsstream/acme/operator" << QByteArray();
     QTest::newRow("TLS command, port 443 left out")
-        << true << int(Command) << 443 << "https://scmd.example/s1/command/acme/operator" << QByteArray("scmd-host.example");
+        << true << int(CommandRequest) << 443 << "https://scmd.example/s1/command/acme/operator" << QByteArray("scmd-host.example");
     QTest::newRow("TLS command, port 8443 kept")
-        << true << int(Command) << 8443 << "https://scmd.example:8443/s1/command/acme/operator" << QByteArray("scmd-host.example");
-    QTest::newRow("TLS poll") << true << int(Poll) << 8443 << "https://scmd.example:8443/s1/poll/acme/operator"
+        << true << int(CommandRequest) << 8443 << "https://scmd.example:8443/s1/command/acme/operator" << QByteArray("scmd-host.example");
+    QTest::newRow("TLS poll") << true << int(PollRequest) << 8443 << "https://scmd.example:8443/s1/poll/acme/operator"
                               << QByteArray("scmd-host.example");
-    QTest::newRow("TLS upload") << true << int(FileTransfer) << 443 << "https://scmd.example/s1/file-transfer/upload"
+    QTest::newRow("TLS upload") << true << int(FileTransferRequest) << 443 << "https://scmd.example/s1/file-transfer/upload"
                                 << QByteArray("scmd-host.example");
 }
 
@@ -108,10 +109,10 @@ void tst_RequestTemplates::nullChatWebGivesEmptyRequests_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("critical");
 
-    QTest::newRow("stream") << int(JsStream) << "m_chatWebConfig.isEmpty()";
-    QTest::newRow("command") << int(Command) << "m_chatWebConfig.isEmpty()";
-    QTest::newRow("poll") << int(Poll) << "chatWebConfig.isEmpty()";
-    QTest::newRow("upload") << int(FileTransfer) << "m_chatWebConfig.isEmpty()";
+    QTest::newRow("stream") << int(StreamRequest) << "m_chatWebConfig.isEmpty()";
+    QTest::newRow("command") << int(CommandRequest) << "m_chatWebConfig.isEmpty()";
+    QTest::newRow("poll") << int(PollRequest) << "chatWebConfig.isEmpty()";
+    QTest::newRow("upload") << int(FileTransferRequest) << "m_chatWebConfig.isEmpty()";
 }
 
 void tst_RequestTemplates::nullChatWebGivesEmptyRequests()

@@ -13,9 +13,7 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_base";
-
-[[maybe_unused]] const bool spinner = gallery::registerState(Component, "progress_spinner", [](QWidget* host) {
+[[maybe_unused]] const bool spinner = gallery::registerState(TALVORA_GALLERY, "progress_spinner", [](QWidget* host) {
     const DpiInfo dpi(host);
     auto* row = new QHBoxLayout;
     row->setSpacing(dpi.dipToLogicalX(12));
@@ -30,7 +28,7 @@ const char* const Component = "qtaux_widgets_base";
     return host;
 });
 
-[[maybe_unused]] const bool typing = gallery::registerState(Component, "typing_dots", [](QWidget* host) {
+[[maybe_unused]] const bool typing = gallery::registerState(TALVORA_GALLERY, "typing_dots", [](QWidget* host) {
     const DpiInfo dpi(host);
     auto* layout = static_cast<QVBoxLayout*>(host->layout());
     for (const QColor& color : { QColor(), QColor(0x2E, 0x9E, 0x5B) }) {

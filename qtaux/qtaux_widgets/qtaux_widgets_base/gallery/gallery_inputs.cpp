@@ -15,10 +15,9 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_base";
 constexpr long long ShownForAMinute = 60'000;
 
-[[maybe_unused]] const bool switches = gallery::registerState(Component, "switches", [](QWidget* host) {
+[[maybe_unused]] const bool switches = gallery::registerState(TALVORA_GALLERY, "switches", [](QWidget* host) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     const QList<QPair<MCheckBox::Mode, QString>> modes { { MCheckBox::CheckBox, QStringLiteral("Check box") },
@@ -50,7 +49,7 @@ constexpr long long ShownForAMinute = 60'000;
     return host;
 });
 
-[[maybe_unused]] const bool textFields = gallery::registerState(Component, "text_fields", [](QWidget* host) {
+[[maybe_unused]] const bool textFields = gallery::registerState(TALVORA_GALLERY, "text_fields", [](QWidget* host) {
     host->setMinimumWidth(520);
     auto* layout = static_cast<QVBoxLayout*>(host->layout());
     layout->setSpacing(14);
@@ -87,7 +86,7 @@ constexpr long long ShownForAMinute = 60'000;
     return host;
 });
 
-[[maybe_unused]] const bool toasts = gallery::registerState(Component, "toasts", [](QWidget* host) {
+[[maybe_unused]] const bool toasts = gallery::registerState(TALVORA_GALLERY, "toasts", [](QWidget* host) {
     host->setMinimumSize(520, 300);
     auto* label = new MLabel(QStringLiteral("Three notices, oldest on top"), host);
     label->setTextContrastLevel(1);

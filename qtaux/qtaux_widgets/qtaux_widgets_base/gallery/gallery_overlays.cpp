@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_base";
-
 /// Something for the layers to lie over: a few lines of a window.
 void fillWindow(QWidget* host)
 {
@@ -29,7 +27,7 @@ void fillWindow(QWidget* host)
     static_cast<QVBoxLayout*>(host->layout())->addStretch(1);
 }
 
-[[maybe_unused]] const bool overlay = gallery::registerState(Component, "overlay_close_button", [](QWidget* host) {
+[[maybe_unused]] const bool overlay = gallery::registerState(TALVORA_GALLERY, "overlay_close_button", [](QWidget* host) {
     fillWindow(host);
     // A confirmation as the views host them, its default button marked.
     auto* box = new MMessageBox;
@@ -41,7 +39,7 @@ void fillWindow(QWidget* host)
     return host;
 });
 
-[[maybe_unused]] const bool popupBox = gallery::registerState(Component, "popup_box_two_sections", [](QWidget* host) {
+[[maybe_unused]] const bool popupBox = gallery::registerState(TALVORA_GALLERY, "popup_box_two_sections", [](QWidget* host) {
     fillWindow(host);
     auto* box = new PopupBox(host);
     auto* layout = new QVBoxLayout(box);
@@ -60,7 +58,7 @@ void fillWindow(QWidget* host)
     return host;
 });
 
-[[maybe_unused]] const bool bubble = gallery::registerState(Component, "info_bubble", [](QWidget* host) {
+[[maybe_unused]] const bool bubble = gallery::registerState(TALVORA_GALLERY, "info_bubble", [](QWidget* host) {
     host->setMinimumSize(560, 300);
     auto* row = new QHBoxLayout;
     row->addStretch(1);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_base";
-
 /// A grid of colour swatches, each with its name.
 class Swatches : public QWidget
 {
@@ -80,12 +78,12 @@ private:
     }
 };
 
-[[maybe_unused]] const bool palettes = gallery::registerState(Component, "palette", [](QWidget* host) {
+[[maybe_unused]] const bool palettes = gallery::registerState(TALVORA_GALLERY, "palette", [](QWidget* host) {
     host->layout()->addWidget(new Swatches(host));
     return host;
 });
 
-[[maybe_unused]] const bool glyphs = gallery::registerState(Component, "glyphs", [](QWidget* host) {
+[[maybe_unused]] const bool glyphs = gallery::registerState(TALVORA_GALLERY, "glyphs", [](QWidget* host) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -105,7 +103,7 @@ private:
     return host;
 });
 
-[[maybe_unused]] const bool buttons = gallery::registerState(Component, "buttons", [](QWidget* host) {
+[[maybe_unused]] const bool buttons = gallery::registerState(TALVORA_GALLERY, "buttons", [](QWidget* host) {
     static MButtonStyleLightSmall small;
     const QList<QPair<QString, const MButtonStyleBase*>> styles { { QStringLiteral("Base"), MButtonStyleBase::global() },
         { QStringLiteral("Light"), MButtonStyleLight::global() }, { QStringLiteral("Light small"), &small },
@@ -155,7 +153,7 @@ private:
     return host;
 });
 
-[[maybe_unused]] const bool labels = gallery::registerState(Component, "labels", [](QWidget* host) {
+[[maybe_unused]] const bool labels = gallery::registerState(TALVORA_GALLERY, "labels", [](QWidget* host) {
     auto* layout = static_cast<QVBoxLayout*>(host->layout());
     layout->setSpacing(8);
     for (int level : { 0, 1, 2, 3, 5 }) {
@@ -186,7 +184,7 @@ private:
     return host;
 });
 
-[[maybe_unused]] const bool messageBox = gallery::registerState(Component, "message-box", [](QWidget* host) {
+[[maybe_unused]] const bool messageBox = gallery::registerState(TALVORA_GALLERY, "message-box", [](QWidget* host) {
     auto* box = new MMessageBox(host);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setHtml(QStringLiteral("<b>Cannot sign in.</b><br>The account is locked. See <a href=\"https://talvora.invalid/help\">the help "
@@ -196,7 +194,7 @@ private:
     return host;
 });
 
-[[maybe_unused]] const bool messageBoxButtons = gallery::registerState(Component, "message-box-buttons", [](QWidget* host) {
+[[maybe_unused]] const bool messageBoxButtons = gallery::registerState(TALVORA_GALLERY, "message-box-buttons", [](QWidget* host) {
     auto* box = new MMessageBox(host);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setHtml(QStringLiteral("Leave the room with <b>Visitor 42</b>?"));
@@ -252,7 +250,7 @@ private:
     static constexpr int Step = 36;
 };
 
-[[maybe_unused]] const bool figures = gallery::registerState(Component, "figures", [](QWidget* host) {
+[[maybe_unused]] const bool figures = gallery::registerState(TALVORA_GALLERY, "figures", [](QWidget* host) {
     host->layout()->addWidget(new Figures(host));
     return host;
 });

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray SquareSvg = QByteArrayLiteral(
+const QByteArray ActionSquareSvg = QByteArrayLiteral(
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\"><rect width=\"16\" height=\"16\" fill=\"#000000\"/></svg>");
 const QByteArray OtherSvg = QByteArrayLiteral(
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\"><rect width=\"8\" height=\"16\" fill=\"#000000\"/></svg>");
@@ -40,7 +40,7 @@ void tst_MAction::iconFollowsThePalette()
     QObject owner;
     MPalette palette;
     palette.setInstanceOn(&owner);
-    MAction action(SvgIcon::fromData(SquareSvg), QStringLiteral("a"), &owner);
+    MAction action(SvgIcon::fromData(ActionSquareSvg), QStringLiteral("a"), &owner);
     QCOMPARE(action.icon().pixmap(QSize(8, 8)).toImage().pixelColor(4, 4).red(), 0);
     QSignalSpy changed(&action, &QAction::changed);
     palette.setDarkColors(QColor(0x80, 0x80, 0x80));
@@ -50,10 +50,10 @@ void tst_MAction::iconFollowsThePalette()
 
 void tst_MAction::equalIconChangesNothing()
 {
-    MAction action(SvgIcon::fromData(SquareSvg), QStringLiteral("a"), nullptr);
+    MAction action(SvgIcon::fromData(ActionSquareSvg), QStringLiteral("a"), nullptr);
     const qint64 key = action.icon().cacheKey();
     QSignalSpy changed(&action, &QAction::changed);
-    action.setSvgIcon(SvgIcon::fromData(SquareSvg));
+    action.setSvgIcon(SvgIcon::fromData(ActionSquareSvg));
     QCOMPARE(changed.size(), 0);
     QCOMPARE(action.icon().cacheKey(), key);
     action.setSvgIcon(SvgIcon::fromData(OtherSvg));
@@ -102,7 +102,7 @@ void tst_MAction::iconWidgetColours()
     MPalette palette;
     QWidget window;
     palette.setInstanceOn(&window);
-    auto* widget = new SvgIconWidget(SvgIcon::fromData(SquareSvg), &window);
+    auto* widget = new SvgIconWidget(SvgIcon::fromData(ActionSquareSvg), &window);
     QCOMPARE(widget->sizeHint(), DpiInfo(widget).dipToLogicalSize(16));
     widget->resize(widget->sizeHint());
     window.show();

@@ -12,7 +12,7 @@
 
 namespace {
 
-void click(QWidget* target)
+void clickBox(QWidget* target)
 {
     const QPoint local(target->width() - 2, target->height() / 2);
     for (QEvent::Type type : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
@@ -102,9 +102,9 @@ void tst_MCheckBox::clickAnywhereFlips()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QSignalSpy toggled(box, &MCheckBox::toggled);
-    click(box);
+    clickBox(box);
     QVERIFY(box->isChecked());
-    click(box);
+    clickBox(box);
     QVERIFY(!box->isChecked());
     QCOMPARE(toggled.size(), 2);
 }
@@ -136,11 +136,11 @@ void tst_MCheckBox::radioButtonsAreExclusiveAmongSiblings()
     b->resize(100, 30);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    click(b);
+    clickBox(b);
     QVERIFY(b->isChecked());
     QVERIFY(log.entries.isEmpty());
     a->resize(100, 30);
-    click(a);
+    clickBox(a);
     QCOMPARE(log.entries, QStringList({ QStringLiteral("A+"), QStringLiteral("B-") }));
 }
 
@@ -167,7 +167,7 @@ void tst_MCheckBox::groupIsExclusive()
     b->resize(100, 30);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    click(b);
+    clickBox(b);
     QCOMPARE(clicked.size(), 1);
     QVERIFY(b->isChecked());
     QVERIFY(!c->isChecked());

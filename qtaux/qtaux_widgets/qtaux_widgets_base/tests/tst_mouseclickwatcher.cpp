@@ -2,7 +2,10 @@
 
 #include "test_support/testrunner.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -67,6 +70,9 @@ private:
 
 void tst_MouseClickWatcher::init()
 {
+    // The watcher reads the cursor's position when its target moves: the
+    // cursor starts away from the window, wherever an earlier test left it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     m_window = new QWidget;
     m_window->resize(200, 100);
     m_target = new Target(m_window);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class PaintCounter : public QWidget
+class PaletteRepaintCounter : public QWidget
 {
 public:
     using QWidget::QWidget;
@@ -57,7 +57,7 @@ void tst_MPaletteWatcher::appliesThePaletteToTheTree()
     MPalette palette;
     QWidget window;
     auto* inner = new QWidget(&window);
-    auto* counter = new PaintCounter(inner);
+    auto* counter = new PaletteRepaintCounter(inner);
     window.resize(100, 100);
     counter->resize(20, 20);
     new MPaletteWatcher(&palette, &window);

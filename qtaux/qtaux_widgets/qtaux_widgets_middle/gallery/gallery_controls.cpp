@@ -21,9 +21,7 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_middle";
-
-[[maybe_unused]] const bool spinBoxes = gallery::registerState(Component, "spin_boxes", [](QWidget* host) {
+[[maybe_unused]] const bool spinBoxes = gallery::registerState(TALVORA_GALLERY, "spin_boxes", [](QWidget* host) {
     auto* across = new MSpinBox(host);
     across->setRange(1, 60);
     across->setValue(15);
@@ -51,7 +49,7 @@ const char* const Component = "qtaux_widgets_middle";
     return host;
 });
 
-[[maybe_unused]] const bool comboOpen = gallery::registerState(Component, "combo_open", [](QWidget* host) {
+[[maybe_unused]] const bool comboOpen = gallery::registerState(TALVORA_GALLERY, "combo_open", [](QWidget* host) {
     auto* combo = new MComboBox(host);
     for (const char* level : { "Debug", "Info", "Warning", "Critical", "Fatal" })
         combo->addItem(QString::fromUtf8(level));
@@ -66,7 +64,7 @@ const char* const Component = "qtaux_widgets_middle";
     return combo->view()->window();
 });
 
-[[maybe_unused]] const bool groupBox = gallery::registerState(Component, "group_box", [](QWidget* host) {
+[[maybe_unused]] const bool groupBox = gallery::registerState(TALVORA_GALLERY, "group_box", [](QWidget* host) {
     auto* proxy = new MGroupBox(QStringLiteral("Proxy server"), host);
     auto* form = new QFormLayout(proxy);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -87,7 +85,7 @@ const char* const Component = "qtaux_widgets_middle";
     return host;
 });
 
-[[maybe_unused]] const bool swatches = gallery::registerState(Component, "color_swatches", [](QWidget* host) {
+[[maybe_unused]] const bool swatches = gallery::registerState(TALVORA_GALLERY, "color_swatches", [](QWidget* host) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     const QList<QColor> tints { QColor(0x3B, 0x7D, 0xD8), QColor(0x2E, 0x9E, 0x5B), QColor(0xE0, 0x8A, 0x1E), QColor(0xD9, 0x3F, 0x3F),
@@ -107,7 +105,7 @@ const char* const Component = "qtaux_widgets_middle";
     return host;
 });
 
-[[maybe_unused]] const bool languages = gallery::registerState(Component, "language_chooser", [](QWidget* host) {
+[[maybe_unused]] const bool languages = gallery::registerState(TALVORA_GALLERY, "language_chooser", [](QWidget* host) {
     const QList<Tr::LanguageId> all { Tr::English, Tr::German, Tr::Spanish, Tr::French, Tr::Hungarian, Tr::Romanian, Tr::Russian,
         Tr::Turkish, Tr::Ukrainian, Tr::Vietnamese, Tr::Chinese };
     host->layout()->addWidget(new SelectDisplayLanguageWidget(all, host));

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_middle";
-
 /// Something for the layers to lie over: a few lines of a window.
 void fillWindow(QWidget* host)
 {
@@ -77,7 +75,7 @@ private:
     QPalette::ColorRole m_surface;
 };
 
-[[maybe_unused]] const bool menu = gallery::registerState(Component, "menu", [](QWidget* host) {
+[[maybe_unused]] const bool menu = gallery::registerState(TALVORA_GALLERY, "menu", [](QWidget* host) {
     fillWindow(host);
     auto* menu = new MMenu(host);
     menu->addTitle(QStringLiteral("Chat with a visitor from Lisbon"));
@@ -100,13 +98,13 @@ private:
     return host;
 });
 
-[[maybe_unused]] const bool dockedPanel = gallery::registerState(Component, "tool_panel_docked", [](QWidget* host) {
+[[maybe_unused]] const bool dockedPanel = gallery::registerState(TALVORA_GALLERY, "tool_panel_docked", [](QWidget* host) {
     fillWindow(host);
     ToolWidget::popup(inviteForm, host, ToolWidgetKey(QStringLiteral("GalleryInvite"), QStringLiteral("Sales"), 1));
     return host;
 });
 
-[[maybe_unused]] const bool undockedPanel = gallery::registerState(Component, "tool_panel_undocked", [](QWidget* host) {
+[[maybe_unused]] const bool undockedPanel = gallery::registerState(TALVORA_GALLERY, "tool_panel_undocked", [](QWidget* host) {
     fillWindow(host);
     ToolWidgetOptions options;
     options.undocked = true;
@@ -118,7 +116,7 @@ private:
     return window;
 });
 
-[[maybe_unused]] const bool splitter = gallery::registerState(Component, "splitter", [](QWidget* host) {
+[[maybe_unused]] const bool splitter = gallery::registerState(TALVORA_GALLERY, "splitter", [](QWidget* host) {
     host->setMinimumSize(560, 300);
     auto* toolBar = new QHBoxLayout;
     toolBar->addWidget(new MButton(Glyphs::paperClip(), host));

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_top";
-
 QWidget* page(const QString& heading, const QStringList& options)
 {
     auto* page = new QWidget;
@@ -46,13 +44,13 @@ CarouselWidget* carouselIn(QWidget* host)
     return carousel;
 }
 
-[[maybe_unused]] const bool titleBar = gallery::registerState(Component, "carousel_title_bar", [](QWidget* host) {
+[[maybe_unused]] const bool titleBar = gallery::registerState(TALVORA_GALLERY, "carousel_title_bar", [](QWidget* host) {
     CarouselWidget* carousel = carouselIn(host);
     carousel->setCurrentWidget(carousel->widget(1));
     return host;
 });
 
-[[maybe_unused]] const bool midSlide = gallery::registerState(Component, "carousel_mid_slide", [](QWidget* host) {
+[[maybe_unused]] const bool midSlide = gallery::registerState(TALVORA_GALLERY, "carousel_mid_slide", [](QWidget* host) {
     CarouselWidget* carousel = carouselIn(host);
     host->adjustSize();
     host->show();

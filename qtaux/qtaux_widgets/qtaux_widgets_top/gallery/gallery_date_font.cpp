@@ -15,38 +15,31 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_top";
-
-QVBoxLayout* layoutOf(QWidget* host)
-{
-    return static_cast<QVBoxLayout*>(host->layout());
-}
-
-[[maybe_unused]] const bool dateDialog = gallery::registerState(Component, "date_dialog", [](QWidget* host) {
+[[maybe_unused]] const bool dateDialog = gallery::registerState(TALVORA_GALLERY, "date_dialog", [](QWidget* host) {
     host->setMinimumSize(560, 360);
     auto* edit = new MDateEdit(host);
     edit->setDate(QDate(2019, 2, 28));
-    layoutOf(host)->addWidget(new MLabel(QStringLiteral("Contract start"), host));
-    layoutOf(host)->addWidget(edit);
-    layoutOf(host)->addStretch(1);
+    gallery::layoutOf(host)->addWidget(new MLabel(QStringLiteral("Contract start"), host));
+    gallery::layoutOf(host)->addWidget(edit);
+    gallery::layoutOf(host)->addStretch(1);
     edit->popupDateInputDialog();
     return host;
 });
 
-[[maybe_unused]] const bool zoomAndFont = gallery::registerState(Component, "zoom_and_font", [](QWidget* host) {
+[[maybe_unused]] const bool zoomAndFont = gallery::registerState(TALVORA_GALLERY, "zoom_and_font", [](QWidget* host) {
     host->setMinimumWidth(420);
-    layoutOf(host)->addWidget(new MLabel(QStringLiteral("Message text size and font"), host));
+    gallery::layoutOf(host)->addWidget(new MLabel(QStringLiteral("Message text size and font"), host));
     auto* widget = new ZoomAndFontWidget(host);
     widget->setZoomPercent(125);
-    layoutOf(host)->addWidget(widget);
+    gallery::layoutOf(host)->addWidget(widget);
     return host;
 });
 
-[[maybe_unused]] const bool fontDialog = gallery::registerState(Component, "font_family_dialog", [](QWidget* host) {
+[[maybe_unused]] const bool fontDialog = gallery::registerState(TALVORA_GALLERY, "font_family_dialog", [](QWidget* host) {
     host->setMinimumSize(960, 560);
     auto* picker = new FontPickerWidget(host);
-    layoutOf(host)->addWidget(picker);
-    layoutOf(host)->addStretch(1);
+    gallery::layoutOf(host)->addWidget(picker);
+    gallery::layoutOf(host)->addStretch(1);
     picker->onClicked();
     // The previews are drawn on the pool: let them all arrive before the picture.
     QThreadPool::globalInstance()->waitForDone();

@@ -18,7 +18,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_top";
 constexpr int CardWidth = 300;
 
 /// A notification as the console's toasts are: a title and a line of text on a card.
@@ -74,7 +73,7 @@ protected:
     }
 };
 
-[[maybe_unused]] const bool stacked = gallery::registerState(Component, "three_stacked_notifications", [](QWidget* host) {
+[[maybe_unused]] const bool stacked = gallery::registerState(TALVORA_GALLERY, "three_stacked_notifications", [](QWidget* host) {
     auto* manager = new NotificationManager;
     QObject::connect(host, &QObject::destroyed, [manager] { delete manager; });
     MPalette* palette = MPalette::instance(host);

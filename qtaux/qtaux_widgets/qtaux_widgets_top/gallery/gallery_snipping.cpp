@@ -15,13 +15,6 @@
 
 namespace {
 
-const char* const Component = "qtaux_widgets_top";
-
-QVBoxLayout* layoutOf(QWidget* host)
-{
-    return static_cast<QVBoxLayout*>(host->layout());
-}
-
 /// A made-up desktop: a gradient with a window and some text on it.
 QPixmap fixedDesktop(const QSize& size)
 {
@@ -40,11 +33,11 @@ QPixmap fixedDesktop(const QSize& size)
     return pixmap;
 }
 
-[[maybe_unused]] const bool snipping = gallery::registerState(Component, "snipping_selection", [](QWidget* host) {
+[[maybe_unused]] const bool snipping = gallery::registerState(TALVORA_GALLERY, "snipping_selection", [](QWidget* host) {
     const QSize size(480, 300);
     auto* widget = new ScreenSnippingWidget(fixedDesktop(size), QRect(QPoint(0, 0), size), host);
     widget->setFixedSize(size);
-    layoutOf(host)->addWidget(widget);
+    gallery::layoutOf(host)->addWidget(widget);
     for (const auto& [type, position] :
         { std::pair { QEvent::MouseButtonPress, QPoint(40, 70) }, std::pair { QEvent::MouseMove, QPoint(300, 160) } }) {
         QMouseEvent event(type, position, widget->mapToGlobal(QPointF(position)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -53,10 +46,10 @@ QPixmap fixedDesktop(const QSize& size)
     return host;
 });
 
-[[maybe_unused]] const bool permissionBox = gallery::registerState(Component, "feature_disabled_box", [](QWidget* host) {
+[[maybe_unused]] const bool permissionBox = gallery::registerState(TALVORA_GALLERY, "feature_disabled_box", [](QWidget* host) {
     host->setMinimumSize(640, 300);
-    layoutOf(host)->addWidget(new MLabel(QStringLiteral("Chat with Ana Lima"), host));
-    layoutOf(host)->addStretch(1);
+    gallery::layoutOf(host)->addWidget(new MLabel(QStringLiteral("Chat with Ana Lima"), host));
+    gallery::layoutOf(host)->addStretch(1);
     ScreenSnippingDisabledMessageBox::popup(ScreenSnippingDisabledMessageBox::permissionNotGrantedHtml(), host);
     return host;
 });

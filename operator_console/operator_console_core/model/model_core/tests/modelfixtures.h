@@ -19,6 +19,9 @@
 // Small builders for the values the model's tests feed in.
 namespace model_fixtures {
 
+/// The session of the operator the tests sign in as.
+constexpr qint64 MySessionId = 700;
+
 inline Operator anOperator(qint64 number, const QString& nickName, OperatorPresenceStatus::Value status, qint64 sessionId = 0)
 {
     return Operator(number, sessionId == 0 ? number * 100 : sessionId, QString(), nickName, nickName + " Full",

@@ -33,7 +33,6 @@ private Q_SLOTS:
 
 namespace {
 
-constexpr qint64 MySessionId = 700;
 constexpr qint64 AnnSessionId = 100;
 constexpr qint64 BobVisitorSessionId = 5000;
 

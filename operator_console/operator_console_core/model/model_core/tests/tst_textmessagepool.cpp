@@ -28,12 +28,6 @@ private Q_SLOTS:
     void visitorAuthorshipFollowsEditsAndDeletions();
 };
 
-namespace {
-
-constexpr qint64 MySessionId = 700;
-
-} // namespace
-
 void tst_TextMessagePool::aDuplicateIdIsIgnored()
 {
     Model model(nullptr);

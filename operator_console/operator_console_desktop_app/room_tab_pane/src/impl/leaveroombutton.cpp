@@ -27,8 +27,6 @@ QColor LeaveRoomButtonStyle::textColor(const MButton* button) const
 
 LeaveRoomButton::LeaveRoomButton(qint64 roomId, ViewContext* viewContext, QWidget* parent)
     : MButton(parent)
-    , m_roomId(roomId)
-    , m_viewContext(viewContext)
 {
     setObjectName(QStringLiteral("LeaveRoomButton"));
     setStyle(new LeaveRoomButtonStyle(roomId, viewContext, this));

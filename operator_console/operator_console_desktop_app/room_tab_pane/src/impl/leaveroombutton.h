@@ -27,10 +27,6 @@ class LeaveRoomButton : public MButton
 {
 public:
     LeaveRoomButton(qint64 roomId, ViewContext* viewContext, QWidget* parent);
-
-private:
-    const qint64 m_roomId;
-    ViewContext* const m_viewContext; // Not owned.
 };
 
 } // namespace room_tab_pane_impl
