@@ -131,12 +131,7 @@ void MCheckBox::setBuddyAlignment(Qt::Alignment alignment)
 
 void MCheckBox::setMarginsInDip(const QMargins& margins)
 {
-    setMargins(DpiInfo(this).dipToLogical(margins));
-}
-
-void MCheckBox::setMargins(const QMargins& margins)
-{
-    m_margins = margins;
+    m_margins = DpiInfo(this).dipToLogical(margins);
     layOut();
 }
 

@@ -53,10 +53,6 @@ public:
     /// The figure's alignment in the row; the layout adds the side the mode puts it on.
     void setFigureAlignment(Qt::Alignment alignment);
     void setMarginsInDip(const QMargins& margins);
-    /// The same in logical pixels, for a box that lines its buddy up with
-    /// other widgets' edges. The row keeps one more pixel on every side.
-    void setMargins(const QMargins& margins);
-    QMargins margins() const { return m_margins; }
     void setWordWrapEnabled(bool enabled);
 
 public Q_SLOTS:

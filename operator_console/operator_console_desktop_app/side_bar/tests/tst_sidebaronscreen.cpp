@@ -254,8 +254,7 @@ void tst_SideBarOnScreen::everySectionStartsAtOneLeftEdge()
         if (icon->isVisible())
             starts.append({ QStringLiteral("icon"), left(icon) });
     }
-    for (HeaderSwitch* header : sideBar->bottomWidget()->findChildren<HeaderSwitch*>())
-        starts.append({ header->text(), left(header->buddy()) });
+    // The sections' titles stand centred in their headers.
     for (const QLabel* caption : sideBar->bottomWidget()->roomAutoTranslationsWidget()->configurationWidget()->findChildren<QLabel*>())
         starts.append({ caption->text(), left(caption) });
     auto* search = sideBar->bottomWidget()->cannedResponsesView()->findChild<QLineEdit*>();

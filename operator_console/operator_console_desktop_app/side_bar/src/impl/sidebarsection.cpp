@@ -1,9 +1,7 @@
 #include "side_bar/src/impl/sidebarsection.h"
 
 #include "side_bar/src/impl/headerswitch.h"
-#include "side_bar/src/impl/sidebarindentations.h"
 
-#include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/uiprefs.h"
 
 #include <QVBoxLayout>
@@ -19,14 +17,7 @@ const QString& isCheckedKey()
 void layOut(QWidget* section, HeaderSwitch* header, QWidget* target)
 {
     header->setChecked(true);
-    // The title starts where the rows of every section start, and a title
-    // that wraps keeps that edge: one left edge down the whole side bar.
-    const DpiInfo dpi(header);
-    const SideBarIndentations indentations(dpi);
-    const int vertical = dpi.dipToLogicalY(8);
-    // The box's row keeps one pixel more on each side.
-    header->setMargins(QMargins(indentations.margins.left() - 1, vertical, indentations.margins.right() - 1, vertical));
-    header->setBuddyAlignment(Qt::AlignVCenter);
+    header->setMarginsInDip(QMargins(8, 8, 8, 8));
     header->setTargetWidget(target);
 
     auto* layout = new QVBoxLayout(section);
