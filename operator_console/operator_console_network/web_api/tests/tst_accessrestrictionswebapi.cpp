@@ -7,6 +7,7 @@
 #include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
+#include "test_support/testtime.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -169,7 +170,8 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure_data()
     // A header is refused at its limit, long before it costs memory.
     QTest::addColumn<long>("maxPeakKib");
 
-    // A twentieth of the schedule: 750 ms without progress, 1.5 s in all.
+    // A twentieth of the schedule (times the test time factor): 750 ms without
+    // progress, 1.5 s in all.
     QTest::newRow("hangs") << QJsonObject { { "fail", "hang" } } << int(QNetworkReply::TimeoutError) << false << 64L * 1024;
     QTest::newRow("redirects to another host") << QJsonObject { { "fail", "redirect" }, { "to", "other_host" } }
                                                << int(QNetworkReply::InsecureRedirectError) << false << 64L * 1024;
@@ -190,7 +192,9 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     QFETCH(bool, carriedOut);
     QFETCH(long, maxPeakKib);
 
-    WebApiResponseJob::setTimeScale(0.05);
+    // The job's own time limits are the test's deadlines here: on a busy
+    // machine the hostile answers take longer to arrive, so they stretch too.
+    WebApiResponseJob::setTimeScale(0.05 * test_time::factor());
     const TestServiceControl control = TestService::shared()->control();
     QVERIFY(control.setFaults(QJsonObject { { "web_api", fault } }));
     const long idleKib = processStatusKib("VmRSS");
@@ -203,7 +207,7 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     QCOMPARE(int(job->networkError()), expectedError);
     QVERIFY(!job->errorString().isEmpty());
     // Generous bounds: the precise figures are the benchmark's.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < test_time::scaled(5000), qPrintable(QString::number(clock.elapsed())));
     const long peakKib = processStatusKib("VmHWM") - idleKib;
     // AddressSanitizer's quarantine keeps every freed buffer resident: only
     // the generous bound holds there.
