@@ -296,9 +296,9 @@ void TextMessageWidgets::updateWidgets()
 
 void TextMessageWidgets::buildSlice()
 {
-    // Each bubble is shown and laid out as it is built, so the budget covers
-    // its layout as well. A hidden column's bubbles are laid out when it
-    // shows, in that turn: its slice keeps half the budget for it.
+    // Each bubble is laid out as it is built and shown with its block at the
+    // end, so the budget covers both. A hidden column's bubbles are laid out
+    // when it shows, in that turn: its slice keeps half the budget for it.
     const qint64 budgetNs = qint64(s_sliceBudgetMs) * 1000000 / (isVisible() ? 1 : 2);
     QElapsedTimer elapsed;
     elapsed.start();
@@ -313,11 +313,20 @@ void TextMessageWidgets::buildSlice()
         m_slowestBubbleNs = std::max(m_slowestBubbleNs, now - before);
         // A long message costs many short ones: the slice ends before a bubble
         // as slow as the slowest so far would overrun it, but builds for half
-        // its budget at least.
-        if (now + std::min(m_slowestBubbleNs, budgetNs / 2) >= budgetNs)
+        // its budget at least. Showing the staged bubbles takes its share.
+        const qint64 showing = std::min(stagedCount() * m_showNsPerBubble, budgetNs / 2);
+        if (now + showing + std::min(m_slowestBubbleNs, budgetNs / 2) >= budgetNs)
             break;
     }
+    const int staged = stagedCount();
+    const qint64 beforeShow = elapsed.nsecsElapsed();
     showStagedBlock();
+    if (staged > 0) {
+        // A running mean: one show that waited for the processor does not
+        // shrink every slice after it.
+        const qint64 perBubble = (elapsed.nsecsElapsed() - beforeShow) / staged;
+        m_showNsPerBubble = m_showNsPerBubble == 0 ? perBubble : (3 * m_showNsPerBubble + perBubble) / 4;
+    }
     m_isStaging = false;
     if (!m_pendingIds.isEmpty() && isVisible())
         m_sliceTimer->start();
@@ -337,6 +346,11 @@ QWidget* TextMessageWidgets::stagedBlock()
         m_layout->insertWidget(0, m_stagedBlock);
     }
     return m_stagedBlock;
+}
+
+int TextMessageWidgets::stagedCount() const
+{
+    return m_stagedBlock != nullptr ? blockLayout(m_stagedBlock)->count() : 0;
 }
 
 void TextMessageWidgets::showStagedBlock()

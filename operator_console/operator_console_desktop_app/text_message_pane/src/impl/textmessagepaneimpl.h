@@ -158,6 +158,7 @@ private:
     QWidget* stagedBlock();
     /// Shows the slice's block with its bubbles, placed where the column will put it.
     void showStagedBlock();
+    int stagedCount() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
@@ -173,6 +174,8 @@ private:
     QList<qint64> m_arrivalIds;
     /// The longest a bubble took to build in this column.
     qint64 m_slowestBubbleNs = 0;
+    /// What showing a staged bubble takes, on average.
+    qint64 m_showNsPerBubble = 0;
     /// Set while a slice of a shown column builds.
     bool m_isStaging = false;
     QWidget* m_stagedBlock = nullptr; // Owned (child); null outside a slice.
