@@ -549,6 +549,7 @@ class ChatServer:
         await asyncio.sleep(self.faults.delay("command"))
         session = self.session(account_name, connection_id)
         errors = []
+        carries_units = False
         for line in commands.split("\n"):
             line = line.strip()
             if not line:
@@ -557,6 +558,7 @@ class ChatServer:
             if m:
                 self._ping_ack(session, int(m.group(1)), request, source)
                 continue
+            carries_units = True
             error = self._unit(session, line, request, source)
             if error:
                 errors.append(error)
@@ -564,7 +566,10 @@ class ChatServer:
             for e in errors:
                 log.warning("command post from %s refused: %s", connection_id, e)
             return Response.text("\n".join(errors) + "\n", status=400)
-        width = 2 if self.faults.take("command_reply_width2") else 1
+        # A wide reply goes to a post of units only: the acknowledgement of a ping
+        # belongs to its stream, which the console may close before the reply
+        # comes, and the reply would be lost with it.
+        width = 2 if carries_units and self.faults.take("command_reply_width2") else 1
         return Response.binary(wire.gif(width, 1), "image/gif")
 
     def _sent(self, session, request, source, **item):

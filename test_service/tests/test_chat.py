@@ -123,6 +123,8 @@ class CommandPostTest(ServiceTestCase):
 
     def test_width2_fault_asks_to_reopen_the_stream(self):
         self.control("POST", "/control/faults", {"command_reply_width2": 1})
+        # A post of ping acknowledgements alone leaves the fault to the next post of units.
+        self.assertEqual(wire.gif_size(self.post_commands(["ack(1)"], "c-w2")[1]), (1, 1))
         replies = [wire.gif_size(self.post_commands([self.command_unit("VISMON", [1])[1]], "c-w2")[1]) for _ in range(2)]
         self.assertEqual(replies, [(2, 1), (1, 1)])
 
