@@ -130,6 +130,11 @@ bool TextMessageDeliveryManager::discard(qint64 roomId, qint64 undeliveredId)
     return true;
 }
 
+bool TextMessageDeliveryManager::isSettling() const
+{
+    return m_pSettleTimer->isActive();
+}
+
 UndeliveredTextMessageList TextMessageDeliveryManager::undelivered(qint64 roomId) const
 {
     UndeliveredTextMessageList result;

@@ -73,6 +73,8 @@ public:
 
     /// Lines on their way, waiting or being reconciled.
     qsizetype pendingCount() const { return m_lines.size(); }
+    /// Whether the settling wait runs: the lines waiting are looked at when it ends.
+    bool isSettling() const;
     /// What the room shows as not delivered.
     UndeliveredTextMessageList undelivered(qint64 roomId) const;
 

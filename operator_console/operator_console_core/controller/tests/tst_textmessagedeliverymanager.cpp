@@ -61,11 +61,20 @@ struct DeliveryFixture : ControllerFixture
         signIn(myMessagesAtSignIn);
     }
 
+    /// Lets things settle: the settling wait is a timer, which a busy machine
+    /// may run long after its time.
+    void waitForSettling()
+    {
+        QTest::qWait(100);
+        if (!QTest::qWaitFor([this] { return !manager()->isSettling(); }, test_time::scaled(5000)))
+            qWarning() << "Still settling";
+    }
+
     /// The texts of the MESSAGE commands sent once things have settled; the
     /// last one's network string goes to `last`.
     QStringList settledMessages(QString* last = nullptr)
     {
-        QTest::qWait(100);
+        waitForSettling();
         QStringList texts;
         for (const NetworkCommand& command : std::exchange(network->commands, {})) {
             QString text;
@@ -261,7 +270,7 @@ void tst_TextMessageDeliveryManager::editsAndDeletionsGoAgainWhenStillNeeded()
     const QString deletion = NetworkCommandFactory::deleteMessageCommand(RoomId, 101).toNetworkString();
     const QString deletionDone = NetworkCommandFactory::deleteMessageCommand(RoomId, 99).toNetworkString();
     f.loseSession({ { edit, true }, { editDone, true }, { deletion, false }, { deletionDone, true } });
-    QTest::qWait(100);
+    f.waitForSettling();
     QStringList changes = f.network->sent();
     changes.removeIf([](const QString& sent) { return !sent.contains(QLatin1String("_MESSAGE ")); });
     QCOMPARE(changes, (QStringList { "EDIT_MESSAGE 10|101|welcome back", "DELETE_MESSAGE 10|101" }));
