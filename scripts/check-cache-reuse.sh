@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Shows that another clone of the tree, in another folder, compiles from the
 # compiler cache that a first one filled: clones the checkout's last commit
-# twice into a temporary folder, builds the given targets in the first (from
-# the cache where it already holds them), then in the second with ccache's
-# log of that build alone, and fails unless the second build compiled
-# something and every compile of the checkout's sources came from the cache.
+# twice into two temporary folders, each under the checkout's own folder name
+# (one source compiles that name in, as a clone of the tree keeps it), builds
+# the given targets in the first (from the cache where it already holds
+# them), then in the second with ccache's log of that build alone, and fails
+# unless the second build compiled something and every compile of the
+# checkout's sources came from the cache.
 #
 #   scripts/check-cache-reuse.sh [target...]
 #
@@ -18,13 +20,14 @@ targets=("$@")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+name="$(basename "$here")"
 for clone in first second; do
-    git clone -q --no-hardlinks "$here" "$work/$clone"
-    cmake -S "$work/$clone" -B "$work/$clone/build" "${talvora_configure_flags[@]}" -DTALVORA_BUILD_BENCHMARKS=OFF > /dev/null
+    git clone -q --no-hardlinks "$here" "$work/$clone/$name"
+    cmake -S "$work/$clone/$name" -B "$work/$clone/$name/build" "${talvora_configure_flags[@]}" -DTALVORA_BUILD_BENCHMARKS=OFF > /dev/null
 done
-cmake --build "$work/first/build" --parallel "$(nproc)" --target "${targets[@]}" > "$work/first.log" \
+cmake --build "$work/first/$name/build" --parallel "$(nproc)" --target "${targets[@]}" > "$work/first.log" \
     || { tail -30 "$work/first.log" >&2; exit 1; }
-CCACHE_STATSLOG="$work/second.stats" cmake --build "$work/second/build" --parallel "$(nproc)" --target "${targets[@]}" \
+CCACHE_STATSLOG="$work/second.stats" cmake --build "$work/second/$name/build" --parallel "$(nproc)" --target "${targets[@]}" \
     > "$work/second.log" || { tail -30 "$work/second.log" >&2; exit 1; }
 
 # The log holds a "# <source>" line for each call, then its counters. The
