@@ -367,10 +367,12 @@ void tst_AccessRestrictionsView::unblock()
     f.dialog->show();
     f.unblockButtonOf(ip)->click();
     f.confirmation()->findChild<MButton*>(QStringLiteral("UnblockButton"))->click();
-    QTRY_VERIFY(f.confirmation() == nullptr);
+    // The box stands over the window from the click on; a quick answer may
+    // take it away again before the confirmation has gone.
     QWidget* progress = f.progress();
     QVERIFY(progress != nullptr);
     QPointer<OverlayWidget> overlay = WindowFixture::overlayOf(progress);
+    QTRY_VERIFY(f.confirmation() == nullptr);
     if (error.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(overlay.isNull(), 10000);
         QVERIFY(!accountBlocks(ip));
