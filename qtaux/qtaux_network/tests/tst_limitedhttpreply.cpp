@@ -11,6 +11,7 @@
 #include "test_support/testrunner.h"
 
 #include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QSignalSpy>
@@ -589,7 +590,10 @@ void tst_LimitedHttpReply::idleOnceAnswered()
     int wakeUps = 0;
     const QMetaObject::Connection counting
         = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [&] { ++wakeUps; });
-    QTest::qWait(300);
+    // A loop that sleeps until its timer: QTest::qWait itself wakes every 10 ms.
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
     disconnect(counting);
     QVERIFY2(wakeUps < 30, qPrintable(QString::number(wakeUps)));
 }
