@@ -12,9 +12,13 @@
 
 namespace spell_checker_tests {
 
+/// Below the checkout that CTest names; the checkout's path is not compiled
+/// in, so a clone in another folder compiles the suite from the cache.
+/// Run by hand, the suite finds its data from the checkout's top folder.
 inline QString dataPath(const QString& relativePath)
 {
-    return QStringLiteral(SPELL_CHECKER_TEST_DATA_DIR "/") + relativePath;
+    const QString checkout = qEnvironmentVariable("TALVORA_SOURCE_DIR");
+    return (checkout.isEmpty() ? QString() : checkout + QLatin1Char('/')) + QStringLiteral("spell_checker/tests/data/") + relativePath;
 }
 
 inline void writeFile(const QString& path, const QByteArray& content)

@@ -547,7 +547,8 @@ void tst_OptionsWidget::pageErrorsStopTheProcess()
     QFETCH(QString, error);
     QFETCH(QString, message);
     QProcess probe;
-    probe.start(QStringLiteral(OPTIONS_PAGE_ERROR_PROBE), { error });
+    // Built beside the suite.
+    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/options_gui_kit_page_error_probe"), { error });
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
     QVERIFY2(probe.readAllStandardError().contains(message.toUtf8()), qPrintable(message));
