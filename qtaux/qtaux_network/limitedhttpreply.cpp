@@ -633,7 +633,6 @@ QSslError::SslError LimitedHttpReply::sslErrorOfVerifyResult(long verifyResult)
     case X509_V_ERR_SUBJECT_ISSUER_MISMATCH:
         return QSslError::SubjectIssuerMismatch;
     case X509_V_ERR_AKID_SKID_MISMATCH:
-        return QSslError::AuthorityIssuerSerialNumberMismatch;
     case X509_V_ERR_AKID_ISSUER_SERIAL_MISMATCH:
         return QSslError::AuthorityIssuerSerialNumberMismatch;
     case X509_V_ERR_HOSTNAME_MISMATCH:
