@@ -51,29 +51,6 @@ const HrefTokenizer& hrefTokenizer()
     return tokenizer;
 }
 
-/// The direction a document gives a paragraph of its own: that of its first
-/// strong letter, left to right without one.
-Qt::LayoutDirection paragraphDirection(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t code = text.at(i).unicode();
-        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            code = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(i + 1).unicode());
-            ++i;
-        }
-        switch (QChar::direction(code)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
-    }
-    return Qt::LeftToRight;
-}
-
 /// The width of a line without a width (the toolkit's largest).
 constexpr double UnboundedLineWidth = std::numeric_limits<int>::max() / 256.0;
 
@@ -174,7 +151,9 @@ void TextMessageContentWidget::fillLightText()
         auto layout = std::make_unique<QTextLayout>(paragraph.toString(), font, this);
         QTextOption option = documentTextOption();
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        const Qt::LayoutDirection direction = paragraphDirection(paragraph);
+        // The direction a document gives a paragraph of its own: that of its
+        // first strong letter.
+        const Qt::LayoutDirection direction = paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         option.setTextDirection(direction);
         option.setAlignment(QStyle::visualAlignment(direction, option.alignment()));
         layout->setTextOption(option);
