@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -22,35 +24,58 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* 
     }
 
     const QString id = uniqueApplicationId();
-
-    // A segment left by a first instance that crashed would make every later
-    // start a secondary with nobody to talk to. Attaching and detaching
-    // removes it when no process holds it any more.
-    {
-        QSharedMemory stale(id);
-        stale.attach(QSharedMemory::ReadWrite);
-    }
-
     m_sharedMemory = new QSharedMemory(id, this);
-    if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
-        QLocalServer::removeServer(id);
-        m_server = new QLocalServer(this);
-        // Only this user's processes may talk to the first instance.
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!m_server->listen(id)) {
-            qCritical().noquote() << "Failed to start QLocalServer:" << m_server->errorString();
-            quitSoon();
-        }
-        connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
-        return;
-    }
 
-    m_socket = new QLocalSocket(this);
-    m_socket->connectToServer(id, QIODevice::WriteOnly);
-    if (!m_socket->waitForConnected(ConnectTimeoutMs)) {
-        qCritical().noquote() << "Failed to connect to QLocalServer:" << m_socket->errorString();
+    // The segment may exist while nobody answers: the first instance has made
+    // it and is about to listen, or has just quit, or it was left by a first
+    // instance that died. Until the time allowed runs out, clear it again,
+    // try to become the first instance, or else try to connect again.
+    const QDeadlineTimer deadline(connectTimeoutMs);
+    for (;;) {
+        releaseAbandonedSegment(id);
+        if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
+            delete m_socket;
+            m_socket = nullptr;
+            listen(id);
+            return;
+        }
+
+        if (m_socket == nullptr)
+            m_socket = new QLocalSocket(this);
+        m_socket->connectToServer(id, QIODevice::WriteOnly);
+        if (m_socket->waitForConnected(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 1))))
+            return;
+        const QLocalSocket::LocalSocketError error = m_socket->error();
+        const bool nobodyListens = error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
+        if (!nobodyListens || deadline.hasExpired())
+            break;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(RetryPauseMs, deadline.remainingTime())));
+    }
+    qCritical().noquote() << "Failed to connect to QLocalServer:" << m_socket->errorString();
+    quitSoon();
+}
+
+void SingleApplicationInstanceGuardImpl::releaseAbandonedSegment(const QString& id)
+{
+    // Attaching and detaching removes the segment when no process holds it
+    // any more. Only once its key file exists can the segment be found at
+    // all: a fresh temporary folder has none, and the file that creating the
+    // segment then writes may name a segment a killed instance left behind.
+    QSharedMemory segment(id);
+    segment.attach(QSharedMemory::ReadWrite);
+}
+
+void SingleApplicationInstanceGuardImpl::listen(const QString& id)
+{
+    QLocalServer::removeServer(id);
+    m_server = new QLocalServer(this);
+    // Only this user's processes may talk to the first instance.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(id)) {
+        qCritical().noquote() << "Failed to start QLocalServer:" << m_server->errorString();
         quitSoon();
     }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
 }
 
 QString SingleApplicationInstanceGuardImpl::uniqueApplicationId()

@@ -15,9 +15,15 @@ class SingleApplicationInstanceGuardImpl : public QObject
     Q_OBJECT
 
 public:
-    /// How long a later instance waits to connect and for each write.
+    /// How long a later instance may take to reach the first one, and how
+    /// long it waits for each write.
     static constexpr int ConnectTimeoutMs = 30000;
     static constexpr int WriteTimeoutMs = 30000;
+    /// The pause before trying again while the segment exists and nobody
+    /// listens (the first instance is still starting, or has gone).
+    static constexpr int RetryPauseMs = 25;
+    /// The connect time in force: ConnectTimeoutMs, shortened by tests.
+    static inline int connectTimeoutMs = ConnectTimeoutMs;
 
     explicit SingleApplicationInstanceGuardImpl(QObject* parent = nullptr);
 
@@ -37,6 +43,8 @@ private Q_SLOTS:
     void onServerNewConnection();
 
 private:
+    static void releaseAbandonedSegment(const QString& id);
+    void listen(const QString& id);
     void onSocketReadyRead(QLocalSocket* socket);
     static void quitSoon();
 
