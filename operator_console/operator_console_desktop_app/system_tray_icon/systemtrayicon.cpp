@@ -32,6 +32,7 @@ SystemTrayIconImpl::SystemTrayIconImpl(ViewContext* viewContext, QObject* parent
     , m_viewContext(viewContext)
     , m_contextMenu(new ContextMenu(viewContext))
     , m_isFullDiagnosticsEnabled(isFullDiagnosticsEnabled)
+    , m_refreshAtEndOfTurn(this, [this] { refresh(); })
 {
     setContextMenu(m_contextMenu);
     connect(this, &QSystemTrayIcon::activated, this, &SystemTrayIconImpl::onActivated);
@@ -109,7 +110,7 @@ void SystemTrayIconImpl::onModelEvent(const ModelEvent& event)
             return;
         m_onSiteVisitorCount = count;
         if (GeneralConfig::getFrom(m_viewContext->profile).m_showNumberOfVisitorsInSystemTrayIcon)
-            refreshAtEndOfTurn();
+            m_refreshAtEndOfTurn.request();
         return;
     }
     default:
@@ -119,26 +120,9 @@ void SystemTrayIconImpl::onModelEvent(const ModelEvent& event)
 
 void SystemTrayIconImpl::refresh()
 {
-    m_isRefreshQueued = false;
+    m_refreshAtEndOfTurn.cancel();
     setIcon(IconDrawer(m_viewContext, m_isFullDiagnosticsEnabled).draw());
     setToolTip(createToolTip());
-}
-
-void SystemTrayIconImpl::refreshAtEndOfTurn()
-{
-    // A loading visitor list changes the count with every visitor the
-    // service sends: drawing the number for each of them would hold the
-    // turn that brings a hundred for longer than a frame.
-    if (m_isRefreshQueued)
-        return;
-    m_isRefreshQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_isRefreshQueued)
-                refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 void SystemTrayIconImpl::setTwinkTimerConnected(bool connected)

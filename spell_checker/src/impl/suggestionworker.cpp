@@ -22,7 +22,6 @@ SuggestionWorker::~SuggestionWorker()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
-        m_stopRequested = true;
         for (const Job& job : m_jobs)
             job.dropped->store(true);
         m_jobs.clear();
@@ -103,7 +102,7 @@ SuggestionWorker::Lists SuggestionWorker::suggestions(const Job& job)
 {
     Lists lists;
     for (const DictionaryKey& key : job.keys) {
-        if (job.dropped->load() || m_stopRequested.load())
+        if (job.dropped->load() || m_stopping.load())
             return {};
         Dictionary*& dictionary = m_dictionaries[key];
         if (dictionary == nullptr) {

@@ -83,8 +83,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs; // Guarded by m_mutex.
-    bool m_stopping = false; // Guarded by m_mutex.
-    std::atomic_bool m_stopRequested { false }; // Read between a list's dictionaries.
+    // Set under m_mutex (for the wait); also read without it between a list's dictionaries.
+    std::atomic_bool m_stopping { false };
     bool m_clearing = false; // Guarded by m_mutex.
     std::thread m_thread; // Started by the first request.
 

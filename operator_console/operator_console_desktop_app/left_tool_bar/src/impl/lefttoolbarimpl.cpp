@@ -307,6 +307,7 @@ void ChatsButton::updateView()
 ChatsButtonNewMessagesIndicator::ChatsButtonNewMessagesIndicator(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_drawTagAtEndOfTurn(this, [this] { drawTag(); })
 {
     setObjectName(QStringLiteral("newMessagesIndicator"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -369,21 +370,15 @@ void ChatsButtonNewMessagesIndicator::refresh()
     if (total == m_total)
         return;
     m_total = total;
-    // Messages come in bursts: the tag is drawn once for a burst, with the
-    // total the burst leaves, on the next turn of the event loop.
-    if (m_isTagPending)
-        return;
-    m_isTagPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_isTagPending = false;
-            updateTag();
-            update();
-            if (auto* button = qobject_cast<ChatsButton*>(parent()))
-                button->updateView();
-        },
-        Qt::QueuedConnection);
+    m_drawTagAtEndOfTurn.request();
+}
+
+void ChatsButtonNewMessagesIndicator::drawTag()
+{
+    updateTag();
+    update();
+    if (auto* button = qobject_cast<ChatsButton*>(parent()))
+        button->updateView();
 }
 
 void ChatsButtonNewMessagesIndicator::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "left_tool_bar/lefttoolbar.h"
+#include "qtaux_core_base/endofturncall.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mbuttonstyle.h"
 #include "qtaux_widgets_base/typingindicator.h"
@@ -142,12 +143,14 @@ private Q_SLOTS:
 
 private:
     qint64 countUnread() const;
+    void drawTag();
 
     ViewContext* m_viewContext; // Not owned.
     QImage m_tag;
     qint64 m_total = 0;
-    /// A new total waits to be drawn.
-    bool m_isTagPending = false;
+    // Messages come in bursts: the tag is drawn once for a burst, with the
+    // total the burst leaves.
+    EndOfTurnCall m_drawTagAtEndOfTurn;
 };
 
 /// The dots shown while someone types in any room.

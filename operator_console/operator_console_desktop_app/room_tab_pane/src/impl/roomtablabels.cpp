@@ -27,6 +27,7 @@ AbstractRoomTabLabel::AbstractRoomTabLabel(
     : MLabel(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
+    , m_updateTextAtEndOfTurn(this, [this] { updateText(); })
 {
     setTextElidingEnabled(true);
     if (refresh == Refresh::AtOnce) {
@@ -34,7 +35,7 @@ AbstractRoomTabLabel::AbstractRoomTabLabel(
             this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateText(); });
     } else {
         viewContext->model->modelEventDispatcher->subscribe(
-            this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { updateTextAtEndOfTurn(); });
+            this, kinds, ModelEventKey::room(roomId), [this](const ModelEvent&) { m_updateTextAtEndOfTurn.request(); });
     }
     connect(viewContext, &ViewContext::currentRoomChanged, this, &AbstractRoomTabLabel::onCurrentRoomChanged);
     adjustTextColor();
@@ -49,22 +50,6 @@ void AbstractRoomTabLabel::setOutsideText(const QString& text)
 {
     setText(OutsideText::singleLine(text));
     setToolTip(RoomUtil::plainToolTip(text));
-}
-
-void AbstractRoomTabLabel::updateTextAtEndOfTurn()
-{
-    // A reply of the service can bring a room dozens of messages: the label
-    // shows the last of them, laid out once.
-    if (m_isUpdateQueued)
-        return;
-    m_isUpdateQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_isUpdateQueued = false;
-            updateText();
-        },
-        Qt::QueuedConnection);
 }
 
 void AbstractRoomTabLabel::onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId)

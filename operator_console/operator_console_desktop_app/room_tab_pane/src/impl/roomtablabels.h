@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model_core/modeleventdispatcher.h"
+#include "qtaux_core_base/endofturncall.h"
 #include "qtaux_widgets_base/mlabel.h"
 
 class ViewContext;
@@ -35,9 +36,10 @@ protected:
 
 private:
     void onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId);
-    void updateTextAtEndOfTurn();
 
-    bool m_isUpdateQueued = false;
+    // A reply of the service can bring a room dozens of messages: the label
+    // shows the last of them, laid out once.
+    EndOfTurnCall m_updateTextAtEndOfTurn;
 };
 
 /// The room's display name, bold and a step larger.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtaux_core_base/endofturncall.h"
 #include "system_tray_icon/systemtrayicon.h"
 
 class ModelEvent;
@@ -32,16 +33,17 @@ public Q_SLOTS:
 
 private:
     void setTwinkTimerConnected(bool connected);
-    /// Redraws once at the end of this turn of the event loop, however many
-    /// changes of the visitor count the turn brings.
-    void refreshAtEndOfTurn();
 
     ViewContext* m_viewContext; // Not owned.
     ContextMenu* m_contextMenu; // Owned.
     bool m_isFullDiagnosticsEnabled;
     int m_onSiteVisitorCount = 0;
     bool m_isTwinkTimerConnected = false;
-    bool m_isRefreshQueued = false;
+    // A loading visitor list changes the count with every visitor the
+    // service sends: drawing the number for each of them would hold the turn
+    // that brings a hundred for longer than a frame. A refresh meanwhile
+    // makes the queued one unneeded.
+    EndOfTurnCall m_refreshAtEndOfTurn;
 };
 
 } // namespace system_tray_icon_impl

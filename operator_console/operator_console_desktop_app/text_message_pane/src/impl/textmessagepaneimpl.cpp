@@ -336,15 +336,9 @@ QWidget* TextMessageWidgets::stagedBlock()
 {
     if (m_stagedBlock != nullptr && blockLayout(m_stagedBlock)->count() >= BlockCapacity)
         showStagedBlock();
-    if (m_stagedBlock == nullptr) {
-        m_stagedBlock = new TextMessageBlock(this);
-        auto* layout = new TextMessageColumnLayout(m_stagedBlock);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(m_layout->spacing());
-        // Hidden until the slice ends: its bubbles then show with it.
-        m_stagedBlock->hide();
-        m_layout->insertWidget(0, m_stagedBlock);
-    }
+    // Hidden until the slice ends: its bubbles then show with it.
+    if (m_stagedBlock == nullptr)
+        m_stagedBlock = createBlock(0, BlockShown::Later);
     return m_stagedBlock;
 }
 
@@ -401,15 +395,9 @@ void TextMessageWidgets::buildArrivals()
             m_emptyIds.insert(id);
             continue;
         }
-        if (block == nullptr) {
-            block = new TextMessageBlock(this);
-            auto* layout = new TextMessageColumnLayout(block);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(m_layout->spacing());
-            // Hidden until it is complete: its bubbles then show with it.
-            block->hide();
-            m_layout->addWidget(block);
-        }
+        // Hidden until it is complete: its bubbles then show with it.
+        if (block == nullptr)
+            block = createBlock(m_layout->count(), BlockShown::Later);
         auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
         blockLayout(block)->insertWidget(0, widget);
         const qsizetype position = lowerBound(id);
@@ -459,14 +447,17 @@ TextMessageColumnLayout* TextMessageWidgets::blockLayout(QWidget* block) const
     return static_cast<TextMessageColumnLayout*>(block->layout());
 }
 
-QWidget* TextMessageWidgets::createBlock(int columnIndex)
+QWidget* TextMessageWidgets::createBlock(int columnIndex, BlockShown shown)
 {
     auto* block = new TextMessageBlock(this);
     auto* layout = new TextMessageColumnLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(m_layout->spacing());
+    if (shown == BlockShown::Later)
+        block->hide();
     m_layout->insertWidget(columnIndex, block);
-    block->show();
+    if (shown == BlockShown::Now)
+        block->show();
     return block;
 }
 

@@ -151,7 +151,13 @@ private:
     qsizetype lowerBound(qint64 textMessageId) const;
     qint64 newestId() const;
     void updateNicknameVisibility(qsizetype from, qsizetype to);
-    QWidget* createBlock(int columnIndex);
+    /// Shown now, or hidden until its owner shows it with all its bubbles.
+    enum class BlockShown
+    {
+        Now,
+        Later
+    };
+    QWidget* createBlock(int columnIndex, BlockShown shown = BlockShown::Now);
     TextMessageColumnLayout* blockLayout(QWidget* block) const;
     /// The hidden block at the column's top into which a slice builds the
     /// bubbles older than all shown, made when first needed.
