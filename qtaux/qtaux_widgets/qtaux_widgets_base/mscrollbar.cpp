@@ -2,7 +2,6 @@
 
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
-#include "qtaux_gui/rounding.h"
 #include "qtaux_widgets_base/mouseclickwatcher.h"
 
 #include <QDebug>
