@@ -102,7 +102,9 @@ QImage MCheckBoxIconDrawer::drawCheckBox() const
     canvas.painter.setPen(pen(border, 1.0, Qt::SquareCap, Qt::RoundJoin));
     canvas.painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.0, 2.0, Qt::AbsoluteSize);
     if (checked) {
-        canvas.painter.setPen(pen(enabled ? QColor(255, 255, 255) : border, 2.0, Qt::RoundCap, Qt::RoundJoin));
+        // Disabled, the tick is still told from the empty box: 3:1 on the fill.
+        const QColor ink = enabled ? QColor(255, 255, 255) : ColorUtil::withContrast(border, fill, 3.0);
+        canvas.painter.setPen(pen(ink, 2.0, Qt::RoundCap, Qt::RoundJoin));
         canvas.painter.setBrush(Qt::NoBrush);
         const QPointF tick[] = { { 13, 5 }, { 6.5, 11.5 }, { 3.5, 8.5 } };
         canvas.painter.drawPolyline(tick, 3);

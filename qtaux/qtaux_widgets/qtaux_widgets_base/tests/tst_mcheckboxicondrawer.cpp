@@ -13,6 +13,7 @@ class tst_MCheckBoxIconDrawer : public QObject
 private Q_SLOTS:
     void defaultCheckBox();
     void sizeAtRatio();
+    void disabledBoxesDifferOnlyByTheTick_data();
     void disabledBoxesDifferOnlyByTheTick();
     void checkedFiguresUseTheHighlight_data();
     void checkedFiguresUseTheHighlight();
@@ -46,17 +47,32 @@ void tst_MCheckBoxIconDrawer::sizeAtRatio()
     }
 }
 
+void tst_MCheckBoxIconDrawer::disabledBoxesDifferOnlyByTheTick_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
 void tst_MCheckBoxIconDrawer::disabledBoxesDifferOnlyByTheTick()
 {
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     MCheckBoxIconDrawer drawer;
+    drawer.palette = &palette;
     drawer.enabled = false;
     const QImage unchecked = drawer.drawCheckBox();
     drawer.checked = true;
     const QImage checked = drawer.drawCheckBox();
-    const QColor fill = ColorUtil::arithmeticMean({ MPalette::global()->gray4, MPalette::global()->gray5 });
+    const QColor fill = ColorUtil::arithmeticMean({ palette.gray4, palette.gray5 });
     QCOMPARE(unchecked.pixelColor(3, 3), fill);
     QCOMPARE(checked.pixelColor(3, 3), fill);
     QVERIFY(checked.pixelColor(6, 11) != fill);
+    // The tick tells a disabled checked box from an empty one.
+    QVERIFY2(ColorUtil::contrastRatio(checked.pixelColor(6, 11), fill) >= 3.0,
+        qPrintable(checked.pixelColor(6, 11).name() + QLatin1String(" on ") + fill.name()));
 }
 
 void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight_data()
