@@ -11,9 +11,7 @@
 #include "qtaux_core_middle/datasizeformatter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
-#include "qtaux_widgets_base/mlabel.h"
 
-#include <QDir>
 #include <QLayout>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -75,7 +73,7 @@ LiveUpdateDialog* updateDialog(QWidget* host, const LiveUpdateInfo& info)
 void showDownloading(LiveUpdateDialog* dialog, int percent)
 {
     dialog->findChild<MButton*>(QStringLiteral("downloadAndInstallButton"))->setEnabled(false);
-    dialog->findChild<MLabel*>(QStringLiteral("fileLabel"))->setText(QDir::toNativeSeparators(dialog->setupFilePath()));
+    dialog->showSetupFilePath();
     dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"))->setValue(percent);
     const qint64 size = offered(false).m_size;
     dialog->setDownloadStateText(Msg::download_to_user_home_dir()

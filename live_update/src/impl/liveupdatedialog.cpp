@@ -230,7 +230,7 @@ void LiveUpdateDialog::startDownloadUpdate()
 void LiveUpdateDialog::onDownloadAndInstallButtonClicked()
 {
     m_downloadAndInstallButton->setEnabled(false);
-    m_fileLabel->setText(OutsideText::withVisibleControls(QDir::toNativeSeparators(m_setupFilePath)));
+    showSetupFilePath();
     const QFileInfo setupFile(m_setupFilePath);
     if (setupFile.exists()) {
         showAskingAboutPartialFile();
@@ -364,6 +364,11 @@ void LiveUpdateDialog::onUpdateIsReadyToInstallDialogClosed(int result)
     }
     auto* starter = new LiveUpdateInstallerStarter(m_liveUpdateImpl, m_setupFilePath, m_liveUpdateInfo);
     starter->startInstaller();
+}
+
+void LiveUpdateDialog::showSetupFilePath()
+{
+    m_fileLabel->setText(OutsideText::withVisibleControls(QDir::toNativeSeparators(m_setupFilePath)));
 }
 
 QWidget* LiveUpdateDialog::currentMainWindow() const

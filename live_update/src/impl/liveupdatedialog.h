@@ -45,6 +45,9 @@ public:
     /// The installed console cannot be replaced by the operator: says to
     /// update it with the system's package manager, and offers no download.
     void showUpdateWithPackageManager();
+    /// Shows where the setup file goes, every control character written as
+    /// its code: the name of a file that will be run is read as stored.
+    void showSetupFilePath();
     QWidget* currentMainWindow() const;
 
     const QString& setupFilePath() const { return m_setupFilePath; }
