@@ -205,13 +205,7 @@ void CurlMulti::act(curl_socket_t socket, int events)
 
 void CurlMulti::scheduleSettle()
 {
-    if (m_isSettleScheduled)
-        return;
-    m_isSettleScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_isSettleScheduled = false;
-        settle();
-    });
+    m_settleAtEndOfTurn.request();
 }
 
 void CurlMulti::settle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtaux_core_base/endofturncall.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -83,7 +85,7 @@ private:
 
     CURLM* m_multi = nullptr;
     QTimer* m_timer = nullptr; // Owned (child).
-    bool m_isSettleScheduled = false;
+    EndOfTurnCall m_settleAtEndOfTurn { this, [this] { settle(); } };
     QHash<curl_socket_t, Watch> m_watches;
     QHash<CURL*, Entry> m_transfers;
     /// Per server, the transfers whose request is not written yet, in order.

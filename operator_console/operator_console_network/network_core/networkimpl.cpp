@@ -203,7 +203,7 @@ void NetworkImpl::service()
     // event loop, so that the window stays responsive; the order of the units
     // does not change. While the next slice is due, the other callers (a
     // command the operator sends, the service tick) leave the units to it.
-    if (!m_isDrainingJsCommandQueue && !m_isNextSliceScheduled) {
+    if (!m_isDrainingJsCommandQueue && !m_nextSlice.isPending()) {
         const QScopedValueRollback<bool> draining(m_isDrainingJsCommandQueue, true);
         QElapsedTimer slice;
         slice.start();
@@ -223,13 +223,7 @@ void NetworkImpl::service()
 
 void NetworkImpl::scheduleNextSlice()
 {
-    if (m_isNextSliceScheduled)
-        return;
-    m_isNextSliceScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_isNextSliceScheduled = false;
-        service();
-    });
+    m_nextSlice.request();
 }
 
 void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()

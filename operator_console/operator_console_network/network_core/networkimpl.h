@@ -12,6 +12,7 @@
 
 #include "network_profile/chatwebconfig.h"
 #include "network_profile/chatwebunavailableerror.h"
+#include "qtaux_core_base/endofturncall.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -107,8 +108,8 @@ private:
     QStringList m_jsCommandQueue;
     /// Set while service() hands the queued units on, one by one.
     bool m_isDrainingJsCommandQueue = false;
-    /// Set while a call of service() waits for the next turn.
-    bool m_isNextSliceScheduled = false;
+    /// Pending while a call of service() waits for the next turn.
+    EndOfTurnCall m_nextSlice { this, [this] { service(); } };
     DataFramePool m_dataFramePool;
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;

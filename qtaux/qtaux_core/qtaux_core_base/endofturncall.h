@@ -17,6 +17,8 @@ public:
     void request();
     /// Drops the queued call (the owner has just done the work itself).
     void cancel() { m_isPending = false; }
+    /// The call is queued and has not run yet.
+    bool isPending() const { return m_isPending; }
 
 private:
     QObject* const m_context; // Not owned; owns this.

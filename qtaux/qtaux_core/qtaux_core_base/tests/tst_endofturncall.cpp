@@ -24,8 +24,10 @@ void tst_EndOfTurnCall::runsOnceOnTheNextTurn()
     for (int i = 0; i < 5; ++i)
         call.request();
     QCOMPARE(calls, 0);
+    QVERIFY(call.isPending());
     QCoreApplication::processEvents();
     QCOMPARE(calls, 1);
+    QVERIFY(!call.isPending());
     // A request made while the call runs or after it queues the next one.
     call.request();
     QCoreApplication::processEvents();

@@ -15,7 +15,6 @@
 #include "room_tab_pane/src/impl/roomtablistwidget.h"
 #include "view_context/viewcontext.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace room_tab_pane_impl {
@@ -57,14 +56,13 @@ void RoomTabPaneScrollArea::resizeEvent(QResizeEvent* event)
 
 void RoomTabPaneScrollArea::showCurrentRoomLater()
 {
-    if (m_isShowPending)
-        return;
-    m_isShowPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_isShowPending = false;
-        if (RoomTab* tab = m_list->findRoomTabByRoomId(m_list->viewContext()->currentRoomId()))
-            ensureWidgetVisible(tab, 0, 0);
-    });
+    m_showCurrentRoomAtEndOfTurn.request();
+}
+
+void RoomTabPaneScrollArea::showCurrentRoom()
+{
+    if (RoomTab* tab = m_list->findRoomTabByRoomId(m_list->viewContext()->currentRoomId()))
+        ensureWidgetVisible(tab, 0, 0);
 }
 
 RoomTabsSectionHeaderSwitch::RoomTabsSectionHeaderSwitch(QWidget* parent)

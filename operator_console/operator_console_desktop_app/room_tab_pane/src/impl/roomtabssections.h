@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model_entities/roomrelationtype.h"
+#include "qtaux_core_base/endofturncall.h"
 #include "qtaux_widgets_middle/misc/splitterwidget.h"
 #include "view_commons/sectionheaderswitch.h"
 
@@ -30,9 +31,10 @@ private:
     /// Scrolls the current room's tab into view, once the list is laid out;
     /// the requests of one turn (a dragged splitter's resizes) come to one.
     void showCurrentRoomLater();
+    void showCurrentRoom();
 
     RoomTabListWidget* m_list; // Owned (the scrolled widget).
-    bool m_isShowPending = false;
+    EndOfTurnCall m_showCurrentRoomAtEndOfTurn { this, [this] { showCurrentRoom(); } };
 };
 
 /// The title of a section, an up-down switch that shows and hides the
