@@ -1,6 +1,7 @@
 """The update service: "get-update-info", "get-checksum" and "download" below
 /operator-console-update, answering for one offered release that the control
-interface sets, with the setup file's bytes kept in memory."""
+interface sets, with the setup file's bytes kept in memory. As a real update
+server, it offers that release only to consoles older than it."""
 
 import asyncio
 import base64
@@ -32,6 +33,15 @@ def sample_content(size, seed):
     return random.Random(seed).randbytes(size)
 
 
+def parse_version(text):
+    """One to four dotted decimal numbers, missing ones 0, as a tuple of four
+    (the console's reading of a version); None for anything else."""
+    parts = [part.strip() for part in text.split(".")]
+    if not 1 <= len(parts) <= 4 or not all(part.isascii() and part.isdigit() for part in parts):
+        return None
+    return tuple(int(part) for part in parts) + (0,) * (4 - len(parts))
+
+
 class Release:
     """The offered release and its setup file."""
 
@@ -55,17 +65,22 @@ class Release:
         self.extra_lines = [str(line) for line in wanted.get("extra_lines", [])]
         self.raw_answer = wanted.get("raw_answer")
 
-    def answer(self):
+    def answer(self, console_version):
+        """The lines for a console of `console_version` (a parsed version): a
+        console already on the release, or beyond it, is neither offered it
+        nor told that it can no longer be used."""
         if self.raw_answer is not None:
             return str(self.raw_answer)
+        offered = parse_version(self.version)
+        outdated = offered is None or console_version < offered
         lines = [
             "Version: %s" % self.version,
             "Filename: %s" % self.filename,
             "DownloadLink: %s" % self.download_link,
             "Size: %d" % self.size,
             "Checksum: %d" % self.checksum,
-            "IsCritical: %s" % ("true" if self.is_critical else "false"),
-            "IsNotify: %s" % ("true" if self.is_notify else "false"),
+            "IsCritical: %s" % ("true" if self.is_critical and outdated else "false"),
+            "IsNotify: %s" % ("true" if self.is_notify and outdated else "false"),
         ]
         if self.send_sha256:
             lines.append("Sha256: %s" % self.sha256)
@@ -152,7 +167,7 @@ class UpdateServer:
             raise HttpError(500, "the update service is failing")
         release = self.release
         if command == "get-update-info":
-            body = release.answer().encode("utf-8")
+            body = release.answer(self._console_version(request)).encode("utf-8")
             content_type = "text/plain; charset=utf-8"
         elif command == "get-checksum":
             offset = self._offset(request, release)
@@ -165,6 +180,13 @@ class UpdateServer:
             return Response.binary(body, content_type)
         await self._faulty(conn, body, content_type, fail, n)
         return None
+
+    @staticmethod
+    def _console_version(request):
+        version = parse_version(request.query_value("version") or "")
+        if version is None:
+            raise HttpError(400, "\"version\" must be one to four dotted decimal numbers")
+        return version
 
     @staticmethod
     def _offset(request, release):

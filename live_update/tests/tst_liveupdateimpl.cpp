@@ -39,6 +39,8 @@ private Q_SLOTS:
     void manualCheckWithoutNotifyIsUpToDate_data();
     void manualCheckWithoutNotifyIsUpToDate();
     void upToDateLinkTakesTheModeOfTheMainWindow();
+    void runningVersionIsNotOfferedAgain_data();
+    void runningVersionIsNotOfferedAgain();
     void failedManualCheckShowsTheErrorBox_data();
     void failedManualCheckShowsTheErrorBox();
     void failedAutomaticCheckIsSilent();
@@ -261,6 +263,40 @@ void tst_LiveUpdateImpl::upToDateLinkTakesTheModeOfTheMainWindow()
     QVERIFY(dark.link != MPalette::global()->link);
     std::unique_ptr<QMessageBox> box(m_impl->createNoUpdatesAvailableBox());
     QVERIFY(box->text().contains(QStringLiteral("<a style=\"color:") + dark.link.name() + QLatin1Char('"')));
+}
+
+void tst_LiveUpdateImpl::runningVersionIsNotOfferedAgain_data()
+{
+    QTest::addColumn<QString>("released");
+    QTest::addColumn<bool>("offered");
+
+    // The console runs 7.2.6 and asks with that version.
+    QTest::newRow("newer") << "7.2.7" << true;
+    QTest::newRow("the running version") << "7.2.6" << false;
+    QTest::newRow("older") << "7.1.9" << false;
+}
+
+void tst_LiveUpdateImpl::runningVersionIsNotOfferedAgain()
+{
+    // Once updated, the console asks with its new version: the service offers
+    // that release, critical or not, to older consoles only.
+    QFETCH(QString, released);
+    QFETCH(bool, offered);
+    QVERIFY(offer(sampleContent(10),
+        { { QStringLiteral("version"), released }, { QStringLiteral("filename"), QStringLiteral("TalvoraConsole-%1.tar.gz").arg(released) },
+            { QStringLiteral("is_critical"), true } }));
+    QSignalSpy critical(m_impl, &LiveUpdateImpl::criticalUpdateDetected);
+    m_impl->setConfig(config());
+    QVERIFY(waitForAnswers(1));
+    QCOMPARE(queryItems(updateRequests().at(0)).at(1), QStringLiteral("version=7.2.6"));
+    QCOMPARE(bool(m_impl->operatorConsoleUpdateDialog()), offered);
+    QCOMPARE(m_impl->isCriticalUpdateDetected(), offered);
+    QCOMPARE(critical.size(), offered ? 1 : 0);
+
+    m_impl->manualCheckForUpdate();
+    QVERIFY(waitForAnswers(2));
+    QCOMPARE(bool(m_impl->operatorConsoleUpdateDialog()), offered);
+    QCOMPARE(visibleMessageBoxes(QStringLiteral("upToDateBox")).size(), offered ? 0 : 1);
 }
 
 void tst_LiveUpdateImpl::failedManualCheckShowsTheErrorBox_data()

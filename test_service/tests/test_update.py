@@ -34,9 +34,28 @@ class UpdateServiceTest(ServiceTestCase):
         return self.control("POST", "/control/update", release)
 
     def test_nothing_is_offered_by_default(self):
-        status, body, _ = self.get("get-update-info", [("target-platform", "linux")])
+        status, body, _ = self.get("get-update-info", [("target-platform", "linux"), ("version", "7.2.6")])
         self.assertEqual(status, 200)
         self.assertIn("IsNotify: false\r\n", body.decode())
+
+    def test_release_is_offered_only_to_older_consoles(self):
+        # An updated console is neither offered its own version again nor told it is outdated.
+        self.offer(version="7.2.7", is_notify=True, is_critical=True)
+        cases = [("7.2.6", True), ("6", True), ("7.2.6.99", True), ("7.2.7", False), ("7.2.7.0", False), ("7.2.8", False),
+                 ("7.10.0", False), (" 7.3 ", False)]
+        for version, offered in cases:
+            with self.subTest(version=version):
+                status, body, _ = self.get("get-update-info", [("target-platform", "linux"), ("version", version)])
+                self.assertEqual(status, 200)
+                flag = "true" if offered else "false"
+                self.assertIn("IsCritical: %s\r\nIsNotify: %s\r\n" % (flag, flag), body.decode())
+                self.assertTrue(body.decode().startswith("Version: 7.2.7\r\n"))
+
+    def test_update_info_needs_the_console_version(self):
+        self.offer(version="7.2.7", is_notify=True)
+        for items in ([], [("version", "")], [("version", "7.2.x")], [("version", "1.2.3.4.5")], [("version", "７.2.6")]):
+            with self.subTest(items=items), self.assertLogs("test_service", "WARNING"):
+                self.assertEqual(self.get("get-update-info", [("target-platform", "linux")] + items)[0], 400)
 
     def test_update_info_answer_and_record(self):
         content = b"setup file bytes"
@@ -85,7 +104,7 @@ class UpdateServiceTest(ServiceTestCase):
         self.assertEqual(len(self.get("download", download)[1]), 1005)
         self.control("POST", "/control/faults", {"update": {"get-update-info": {"fail": "http_500"}}})
         with self.assertLogs("test_service", "WARNING"):
-            self.assertEqual(self.get("get-update-info", [("target-platform", "linux")])[0], 500)
+            self.assertEqual(self.get("get-update-info", [("target-platform", "linux"), ("version", "7.2.6")])[0], 500)
         self.control("POST", "/control/faults", {"update": {"download": {"fail": "cut", "bytes": 10}}})
         raw = self.raw_download(download)
         self.assertIn(b"Content-Length: 1000\r\n", raw)
@@ -101,9 +120,9 @@ class UpdateServiceTest(ServiceTestCase):
     def test_refused_and_rejected_faults(self):
         self.control("POST", "/control/faults", {"refuse": ["update"]})
         with self.assertRaises(ConnectionRefusedError):
-            self.get("get-update-info", [("target-platform", "linux")])
+            self.get("get-update-info", [("target-platform", "linux"), ("version", "7.2.6")])
         self.control("DELETE", "/control/faults")
-        self.assertEqual(self.get("get-update-info", [("target-platform", "linux")])[0], 200)
+        self.assertEqual(self.get("get-update-info", [("target-platform", "linux"), ("version", "7.2.6")])[0], 200)
         for bad in ({"download": {"fail": "melt"}}, {"nope": {}}, {"download": {"fail": "cut", "bytes": -1}}):
             with self.subTest(bad=bad), self.assertLogs("test_service", "WARNING"):
                 self.control("POST", "/control/faults", {"update": bad}, expect=400)
