@@ -155,6 +155,12 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
     return embed(new QMessageBox(QMessageBox::Critical, text, text, QMessageBox::Ok), host);
 });
 
+[[maybe_unused]] const bool notNewerState = gallery::registerState(Component, "install-refused-not-newer-box", [](QWidget* host) {
+    return embed(LiveUpdateInstallerStarter::createFailureBox(QStringLiteral("Operator Console"),
+                     LiveUpdateInstallerStarter::notNewerReason(QStringLiteral("TalvoraConsole-7.2.6"), Version(7, 2, 6, 41))),
+        host);
+});
+
 [[maybe_unused]] const bool installFailureState = gallery::registerState(Component, "install-failure-box", [](QWidget* host) {
     return embed(
         LiveUpdateInstallerStarter::createFailureBox(QStringLiteral("Operator Console"), Msg::setup_file_holds_unsafe_entry()), host);

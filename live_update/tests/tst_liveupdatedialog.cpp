@@ -436,6 +436,8 @@ void tst_LiveUpdateDialog::offeredPackageIsInstalled()
     QCOMPARE(quit.size(), 1);
     QCOMPARE(m_impl->installedUpdateExecutable(), m_home->filePath(QStringLiteral("opt/TalvoraConsole-7.3.1/bin/TalvoraConsole")));
     QVERIFY(QFileInfo(m_impl->installedUpdateExecutable()).isExecutable());
+    // Nothing of the download is left in the home folder.
+    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("TalvoraConsole-7.3.1.tar.gz"))));
 }
 
 void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing_data()

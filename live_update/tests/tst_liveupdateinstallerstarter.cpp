@@ -84,6 +84,7 @@ void tst_LiveUpdateInstallerStarter::init()
     m_dir = new QTemporaryDir;
     m_parent = m_dir->filePath(QStringLiteral("opt"));
     QVERIFY(QDir().mkpath(m_parent + QStringLiteral("/TalvoraConsole-7.2.6/bin")));
+    QVERIFY(writeFile(m_parent + QStringLiteral("/TalvoraConsole-7.2.6/bin/TalvoraConsole"), "running"));
     LiveUpdateInstallerStarter::setInstalledConsole(m_parent + QStringLiteral("/TalvoraConsole-7.2.6"), QString::fromUtf8(Executable));
     m_impl = new LiveUpdateImpl();
     m_impl->setConfig(configWithBaseUrl(QStringLiteral("https://update.example.com/operator-console-update")));
@@ -156,6 +157,10 @@ void tst_LiveUpdateInstallerStarter::setupFolderName_data()
     QTest::newRow("disk image") << "Setup-2.0.1.dmg" << QString() << "The *.tar.gz file expected:";
     QTest::newRow("no dash") << "Setup.tar.gz" << QString() << "Dash char followed by version number expected";
     QTest::newRow("nothing after the dash") << "Setup-.tar.gz" << QString() << "Dash char followed by version number expected";
+    // The installed tree's own name: unpacked, it would take the place of the installed console.
+    QTest::newRow("no version after the dash") << "talvora-console.tar.gz" << QString() << "Dash char followed by version number expected";
+    QTest::newRow("a word after the version") << "Setup-2.0.1-beta.tar.gz" << QString() << "Dash char followed by version number expected";
+    QTest::newRow("five numbers") << "Setup-2.0.1.4.5.tar.gz" << QString() << "Dash char followed by version number expected";
     QTest::newRow("missing file") << QString() << QString() << "Path is not a file:";
 }
 
@@ -183,6 +188,8 @@ void tst_LiveUpdateInstallerStarter::installsAndAsksToQuitOnce()
     QCOMPARE(quit.size(), 1);
     const QString folder = m_parent + QStringLiteral("/TalvoraConsole-7.3.1");
     QCOMPARE(parentEntries(), QStringList({ "TalvoraConsole-7.2.6", "TalvoraConsole-7.3.1" }));
+    // Unpacked, the setup file is of no more use.
+    QVERIFY(!QFileInfo::exists(m_setupFile));
     QCOMPARE(m_impl->installedUpdateExecutable(), folder + QStringLiteral("/bin/TalvoraConsole"));
     QVERIFY(QFileInfo(m_impl->installedUpdateExecutable()).isExecutable());
     // The update dialog stays hidden until the application quits.
@@ -214,6 +221,12 @@ void tst_LiveUpdateInstallerStarter::refusedPackages_data()
                                    << "the setup file holds no executable console" << true;
     QTest::newRow("file name") << "name"
                                << "the setup file name \"Setup.tar.gz\" does not have the expected form" << false;
+    // The console runs 7.2.6 (build 41): the same release would be unpacked over its own folder.
+    QTest::newRow("the running version") << "7.2.6"
+                                         << "the setup file holds version 7.2.6, which is not newer than the running version 7.2.6" << true;
+    QTest::newRow("an older version") << "7.1.0"
+                                      << "the setup file holds version 7.1.0, which is not newer than the running version 7.2.6" << true;
+    QTest::newRow("a later build of the running version") << "7.2.6.42" << QString() << true;
     // An earlier attempt that never started its console.
     QTest::newRow("existing folder: replaced") << "target" << QString() << false;
 }
@@ -223,13 +236,16 @@ void tst_LiveUpdateInstallerStarter::refusedPackages()
     QFETCH(QString, change);
     QFETCH(QString, expectedReason);
     QFETCH(bool, setupFileRemoved);
-    QList<PackageEntry> entries = consolePackage(Folder, Executable);
+    // A version as the change: the package of that version.
+    const bool otherVersion = change.front().isDigit();
+    const QByteArray folder = otherVersion ? "TalvoraConsole-" + change.toLatin1() : Folder;
+    QList<PackageEntry> entries = consolePackage(folder, Executable);
     if (change == QLatin1String("unsafe"))
         entries.append(PackageEntry::link(Folder + "/escape", PackageEntry::SymLink, "../../.."));
     if (change == QLatin1String("no executable"))
         entries.removeIf([](const PackageEntry& e) { return e.path.endsWith("/bin/" + Executable); });
-    LiveUpdateInfo info = writePackage(
-        entries, change == QLatin1String("name") ? QStringLiteral("Setup.tar.gz") : QStringLiteral("TalvoraConsole-7.3.1.tar.gz"));
+    LiveUpdateInfo info
+        = writePackage(entries, change == QLatin1String("name") ? QStringLiteral("Setup.tar.gz") : QString::fromLatin1(folder + ".tar.gz"));
     if (change == QLatin1String("size"))
         info.m_size += 1;
     if (change == QLatin1String("checksum"))
@@ -252,10 +268,12 @@ void tst_LiveUpdateInstallerStarter::refusedPackages()
     if (expectedReason.isEmpty()) {
         QCOMPARE(boxText, QString());
         QCOMPARE(quit.size(), 1);
+        QVERIFY(!QFileInfo::exists(m_setupFile));
         return;
     }
     QCOMPARE(boxText, QStringLiteral("The update could not be installed: ") + expectedReason.arg(QFileInfo(m_parent).canonicalFilePath()));
     QCOMPARE(parentEntries(), before);
+    QCOMPARE(readFile(m_parent + QStringLiteral("/TalvoraConsole-7.2.6/bin/TalvoraConsole")), QByteArray("running"));
     QCOMPARE(QFileInfo::exists(m_setupFile), !setupFileRemoved);
     QVERIFY(m_impl->installedUpdateExecutable().isEmpty());
     // The log says what was expected and what was found.

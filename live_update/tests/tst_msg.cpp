@@ -90,6 +90,7 @@ const Entry Texts[] = {
     { "setup_file_holds_too_many_entries", &Msg::setup_file_holds_too_many_entries },
     { "folder_cannot_be_written", &Msg::folder_cannot_be_written },
     { "setup_file_cannot_be_unpacked", &Msg::setup_file_cannot_be_unpacked },
+    { "setup_file_version_is_not_newer", &Msg::setup_file_version_is_not_newer },
     { "this_installation_of_placeholder_cannot_update_itself", &Msg::this_installation_of_placeholder_cannot_update_itself },
 };
 

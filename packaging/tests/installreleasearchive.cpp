@@ -1,10 +1,11 @@
 // Live update's steps on an installed console, for the packaging tests.
 //
-//   talvora_install_release_archive <TalvoraConsole-<version>.tar.gz> <installed program>
-//       installs the archive beside the installed console, as live update does once the
-//       downloaded archive has passed its checks, then makes it the console that the
-//       installed command starts, as live update does once the new console has started,
-//       and prints the new console's program;
+//   talvora_install_release_archive <TalvoraConsole-<version>.tar.gz> <installed program> <its version>
+//       refuses, as live update does, an archive whose version is not newer than the
+//       installed console's; otherwise installs the archive beside the installed console,
+//       as live update does once the downloaded archive has passed its checks, then makes
+//       it the console that the installed command starts, as live update does once the new
+//       console has started, and prints the new console's program;
 //   talvora_install_release_archive --offer <version> <installed program>
 //       opens the update dialog that offers that version to the installed console and
 //       prints whether it offers the download, then its state text.
@@ -32,7 +33,7 @@ bool neverContactTheService()
     return true;
 }
 
-int install(const QString& archive, const QFileInfo& program)
+int install(const QString& archive, const QFileInfo& program, const Version& programVersion)
 {
     QTextStream err(stderr);
     // The archive's name gives the new folder's, by live update's rule.
@@ -42,6 +43,11 @@ int install(const QString& archive, const QFileInfo& program)
     request.folderName = starter.createSetupFolderName();
     if (request.folderName.isEmpty()) {
         err << "The archive's name is not <name>-<version>.tar.gz: " << archive << '\n';
+        return 1;
+    }
+    const QString notNewer = LiveUpdateInstallerStarter::notNewerReason(request.folderName, programVersion);
+    if (!notNewer.isEmpty()) {
+        err << "Refused: " << notNewer << '\n';
         return 1;
     }
     // As the running console names itself: the folder above its bin/ and its file name.
@@ -93,11 +99,11 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         return offer(args.at(2), QFileInfo(args.at(3)));
     }
-    if (args.size() == 3 && !args.at(1).startsWith(QLatin1Char('-'))) {
+    if (args.size() == 4 && !args.at(1).startsWith(QLatin1Char('-'))) {
         QCoreApplication application(argc, argv);
-        return install(args.at(1), QFileInfo(args.at(2)));
+        return install(args.at(1), QFileInfo(args.at(2)), Version::fromString(args.at(3)));
     }
-    QTextStream(stderr) << "Usage: talvora_install_release_archive <archive> <installed program>\n"
+    QTextStream(stderr) << "Usage: talvora_install_release_archive <archive> <installed program> <its version>\n"
                            "       talvora_install_release_archive --offer <version> <installed program>\n";
     return 2;
 }

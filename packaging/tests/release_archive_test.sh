@@ -4,9 +4,9 @@
 # installs it beside an older console installed in a home folder, where an
 # earlier attempt left its folder; from then on the installed command and the
 # desktop entry start the new console, the older one stays one step back and
-# the one before it goes. Once the prefix cannot be written by the operator,
-# the offer of a later version tells to use the package manager instead of
-# downloading it.
+# the one before it goes; the new console refuses its own version. Once the
+# prefix cannot be written by the operator, the offer of a later version tells
+# to use the package manager instead of downloading it.
 # Usage: release_archive_test.sh <build folder> <version> <talvora_install_release_archive>
 set -uo pipefail
 build="$1"
@@ -49,7 +49,7 @@ expect_version "$desktop_program" 7.0.1.1
 # A console stopped before it started the update it had installed is offered it again.
 tar -xzf "$archive" -C "$lib" && touch "$lib/$name/earlier-attempt"
 
-program="$("$live_update" "$archive" "$lib/talvora-console/bin/TalvoraConsole" 2>&1)" \
+program="$("$live_update" "$archive" "$lib/talvora-console/bin/TalvoraConsole" 7.0.1.1 2>&1)" \
     || fail "the archive was not installed: $program"
 [ "$program" = "$lib/$name/bin/TalvoraConsole" ] || fail "installed $program, expected $lib/$name/bin/TalvoraConsole"
 [ ! -e "$lib/$name/earlier-attempt" ] || fail "the earlier attempt's folder was kept instead of replaced"
@@ -62,8 +62,13 @@ dictionary="$lib/$name/Resources/lex/English (USA)/en_US.dic"
 [ -f "$dictionary" ] && [ ! -L "$dictionary" ] || fail "no dictionary file $dictionary"
 cmp -s "$dictionary" /usr/share/hunspell/en_US.dic || fail "$dictionary is not the system's dictionary"
 
-# The same version once more, from the console it installed.
-again="$("$live_update" "$archive" "$program" 2>&1)" || fail "the second install of $name failed: $again"
+# The same version once more, from the console it installed: refused, the
+# folder it runs from left as it is.
+touch "$lib/$name/running"
+again="$("$live_update" "$archive" "$program" "$version" 2>&1)" && fail "the same version was installed again: $again"
+expected="Refused: the setup file holds version $release, which is not newer than the running version $release"
+[ "$again" = "$expected" ] || fail "the second install of $name said: $again"
+[ -e "$lib/$name/running" ] || fail "the running console's folder was replaced"
 expect_version "$command" "$version"
 consoles="$(LC_ALL=C ls "$lib" | tr '\n' ' ')"
 [ "$consoles" = "$name talvora-console " ] || fail "after the second install, expected the same consoles in $lib, found: $consoles"

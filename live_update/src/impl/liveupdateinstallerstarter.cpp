@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -157,11 +158,22 @@ QString LiveUpdateInstallerStarter::createSetupFolderName() const
     }
     const QString folderName = fileName.chopped(suffix.size());
     const qsizetype dash = folderName.lastIndexOf(QLatin1Char('-'));
-    if (dash <= 0 || dash == folderName.size() - 1) {
+    // The version decides whether the setup file is installed at all.
+    static const QRegularExpression versionNumbers(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"));
+    const QString version = folderName.mid(dash + 1);
+    if (dash <= 0 || !versionNumbers.match(version).hasMatch() || Version::fromString(version).isNull()) {
         qCritical().noquote() << "Dash char followed by version number expected at and of the *.tar.gz folder name:" << folderName;
         return QString();
     }
     return folderName;
+}
+
+QString LiveUpdateInstallerStarter::notNewerReason(const QString& folderName, const Version& runningVersion)
+{
+    const Version version = Version::fromString(folderName.mid(folderName.lastIndexOf(QLatin1Char('-')) + 1));
+    if (version > runningVersion)
+        return QString();
+    return Msg::setup_file_version_is_not_newer().arg(version.toMajorMinorPatchString(), runningVersion.toMajorMinorPatchString());
 }
 
 void LiveUpdateInstallerStarter::startInstaller()
@@ -170,6 +182,17 @@ void LiveUpdateInstallerStarter::startInstaller()
     if (folderName.isEmpty()) {
         fail(Msg::setup_file_name_has_not_the_expected_form().arg(OutsideText::withVisibleControls(QFileInfo(m_setupFilePath).fileName())),
             QStringLiteral("expected <name>-<version>.tar.gz, found \"%1\"").arg(m_setupFilePath), false);
+        return;
+    }
+    // The same version would be unpacked over the folder the console runs
+    // from and started again; an older one would be a step back.
+    const Version runningVersion = m_liveUpdateImpl->liveUpdateConfig().m_currentVersion;
+    const QString notNewer = notNewerReason(folderName, runningVersion);
+    if (!notNewer.isEmpty()) {
+        fail(notNewer,
+            QStringLiteral("expected a version newer than the running %1, found \"%2\"")
+                .arg(runningVersion.toMajorMinorPatchBuildString(), m_setupFilePath),
+            true);
         return;
     }
     m_job = std::make_shared<Job>();
@@ -196,6 +219,8 @@ void LiveUpdateInstallerStarter::service()
     switch (m_job->failure) {
     case Failure::None:
         qInfo().noquote() << "The update is installed:" << result.folder;
+        // Unpacked, it is of no more use.
+        removeSetupFile();
         m_liveUpdateImpl->setInstalledUpdate(m_job->request, result.executable);
         m_liveUpdateImpl->emitApplicationQuitRequired();
         deleteLater();
@@ -253,16 +278,22 @@ QMessageBox* LiveUpdateInstallerStarter::createFailureBox(const QString& product
     return box;
 }
 
-void LiveUpdateInstallerStarter::fail(const QString& reason, const QString& detail, bool removeSetupFile)
+void LiveUpdateInstallerStarter::fail(const QString& reason, const QString& detail, bool removeFile)
 {
     m_timer->stop();
     qCritical().noquote() << "The update could not be installed:" << detail;
     // A file that failed its checks is of no use for another attempt.
-    if (removeSetupFile && QFile::exists(m_setupFilePath) && !QFile::remove(m_setupFilePath))
-        qCritical().noquote() << "Cannot remove the setup file:" << m_setupFilePath;
+    if (removeFile)
+        removeSetupFile();
     createFailureBox(m_liveUpdateImpl->liveUpdateConfig().m_productName, reason)->show();
     m_liveUpdateImpl->closeOperatorConsoleUpdateDialog();
     deleteLater();
+}
+
+void LiveUpdateInstallerStarter::removeSetupFile()
+{
+    if (QFile::exists(m_setupFilePath) && !QFile::remove(m_setupFilePath))
+        qCritical().noquote() << "Cannot remove the setup file:" << m_setupFilePath;
 }
 
 } // namespace live_update_impl

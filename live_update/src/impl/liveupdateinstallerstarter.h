@@ -36,9 +36,14 @@ public:
     /// Starts the checks and the installation; service() watches them.
     void startInstaller();
 
-    /// "<name>-<version>" of a setup file "<name>-<version>.tar.gz"; empty,
-    /// after a critical log line, when the path breaks that rule.
+    /// "<name>-<version>" of a setup file "<name>-<version>.tar.gz", the
+    /// version one to four dotted numbers; empty, after a critical log line,
+    /// when the path breaks that rule.
     QString createSetupFolderName() const;
+    /// Why the console in the setup folder `folderName` ("<name>-<version>")
+    /// is not installed in place of a running one of `runningVersion`: its
+    /// version is not newer. Empty when it is.
+    static QString notNewerReason(const QString& folderName, const Version& runningVersion);
 
     /// The installed console's folder (the parent of its bin/) and its
     /// executable's name; tests hand in their own.
@@ -55,7 +60,8 @@ public Q_SLOTS:
 private:
     struct Job;
 
-    void fail(const QString& reason, const QString& detail, bool removeSetupFile);
+    void fail(const QString& reason, const QString& detail, bool removeFile);
+    void removeSetupFile();
 
     LiveUpdateImpl* m_liveUpdateImpl; // Not owned.
     QString m_setupFilePath;

@@ -758,6 +758,20 @@ const QString& Msg::setup_file_cannot_be_unpacked()
     return m.text();
 }
 
+const QString& Msg::setup_file_version_is_not_newer()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the setup file holds version %1, which is not newer than the running version %2") },
+        { Tr::Russian, QStringLiteral("установочный файл содержит версию %1, которая не новее запущенной версии %2") },
+        { Tr::Chinese, QStringLiteral("安装文件中的版本 %1 并不比正在运行的版本 %2 新") },
+        { Tr::German, QStringLiteral("die Setup-Datei enthält die Version %1, die nicht neuer als die laufende Version %2 ist") },
+        { Tr::French,
+            QStringLiteral("le fichier d'installation contient la version %1, qui n'est pas plus récente que la version en cours %2") },
+        { Tr::Vietnamese, QStringLiteral("tệp cài đặt chứa phiên bản %1, không mới hơn phiên bản đang chạy %2") },
+    };
+    return m.text();
+}
+
 const QString& Msg::this_installation_of_placeholder_cannot_update_itself()
 {
     static const Tr m {

@@ -66,6 +66,7 @@ public:
     static const QString& setup_file_holds_too_many_entries();
     static const QString& folder_cannot_be_written();
     static const QString& setup_file_cannot_be_unpacked();
+    static const QString& setup_file_version_is_not_newer();
 
     // The offer to an installation the operator cannot replace (a package's, another user's).
     static const QString& this_installation_of_placeholder_cannot_update_itself();
