@@ -155,6 +155,11 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
     return embed(new QMessageBox(QMessageBox::Critical, text, text, QMessageBox::Ok), host);
 });
 
+[[maybe_unused]] const bool refusedAnswerState = gallery::registerState(Component, "refused-answer-box", [](QWidget* host) {
+    const QString text = liveUpdate()->errorBoxText(true);
+    return embed(new QMessageBox(QMessageBox::Critical, text, text, QMessageBox::Ok), host);
+});
+
 [[maybe_unused]] const bool notNewerState = gallery::registerState(Component, "install-refused-not-newer-box", [](QWidget* host) {
     return embed(LiveUpdateInstallerStarter::createFailureBox(QStringLiteral("Operator Console"),
                      LiveUpdateInstallerStarter::notNewerReason(QStringLiteral("TalvoraConsole-7.2.6"), Version(7, 2, 6, 41))),

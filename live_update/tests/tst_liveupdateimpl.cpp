@@ -107,6 +107,7 @@ private:
 };
 
 const QString ErrorText = QStringLiteral("Error: Cannot retrieve Operator Console update from server.");
+const QString RefusedAnswerText = QStringLiteral("Error: The update server sent an answer that Operator Console cannot use.");
 
 } // namespace
 
@@ -302,30 +303,41 @@ void tst_LiveUpdateImpl::runningVersionIsNotOfferedAgain()
 void tst_LiveUpdateImpl::failedManualCheckShowsTheErrorBox_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("HTTP 500") << "http_500";
+    QTest::addColumn<QString>("rawAnswer");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("HTTP 500") << "http_500" << QString() << ErrorText;
     // A hung check fails after its time-out instead of leaving the manual
     // flag set, which would make later automatic answers open boxes.
-    QTest::newRow("stalled") << "stall";
+    QTest::newRow("stalled") << "stall" << QString() << ErrorText;
+    // An answer came: the connection is not to blame.
+    QTest::newRow("unreadable answer") << QString() << "<html>Maintenance</html>" << RefusedAnswerText;
 }
 
 void tst_LiveUpdateImpl::failedManualCheckShowsTheErrorBox()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, rawAnswer);
+    QFETCH(QString, expectedText);
     QVERIFY(offer(sampleContent(10), { { QStringLiteral("is_notify"), false } }));
     m_impl->setConfig(config());
     QVERIFY(waitForAnswers(1));
-    QVERIFY(setUpdateFault(QStringLiteral("get-update-info"), fault));
+    if (!fault.isEmpty())
+        QVERIFY(setUpdateFault(QStringLiteral("get-update-info"), fault));
+    if (!rawAnswer.isEmpty())
+        QVERIFY(offer(sampleContent(10), { { QStringLiteral("raw_answer"), rawAnswer } }));
     Util::setRequestInactivityTimeoutMillis(300);
     ModalBoxCloser closer;
     LogCapture log;
     m_impl->manualCheckForUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(closer.m_texts.size(), 1, 20000);
-    QCOMPARE(closer.m_texts.first(), ErrorText);
-    QCOMPARE(closer.m_titles.first(), ErrorText);
+    QCOMPARE(closer.m_texts.first(), expectedText);
+    QCOMPARE(closer.m_titles.first(), expectedText);
     QVERIFY(!m_impl->isManualCheckForUpdate());
 
     // The next automatic answer is not mistaken for the answer to a manual check.
     QVERIFY(clearFaults());
+    QVERIFY(offer(sampleContent(10), { { QStringLiteral("is_notify"), false } }));
     m_impl->startLiveUpdateInfoGetter();
     QVERIFY(waitForAnswers(3));
     QCOMPARE(closer.m_texts.size(), 1);

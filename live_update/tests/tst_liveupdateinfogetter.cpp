@@ -95,8 +95,9 @@ void tst_LiveUpdateInfoGetter::validAnswer()
     const QByteArray content = sampleContent(300);
     QVERIFY(offer(content, { { QStringLiteral("is_critical"), true } }));
     const QList<QVariant> done = check(serviceConfig(), false);
-    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.size(), 3);
     QCOMPARE(done.at(0).toBool(), false);
+    QCOMPARE(done.at(2).toBool(), false);
     const LiveUpdateInfo info = done.at(1).value<LiveUpdateInfo>();
     QCOMPARE(info.m_version.toMajorMinorPatchString(), QStringLiteral("7.3.1"));
     QCOMPARE(info.m_filename, QStringLiteral("TalvoraConsole-7.3.1.tar.gz"));
@@ -112,14 +113,22 @@ void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("rawAnswer");
     QTest::addColumn<QString>("expectedLog");
+    // An answer came, and the console cannot use it.
+    QTest::addColumn<bool>("answerRefused");
 
-    QTest::newRow("HTTP 500") << "http_500" << QString() << "NETWORK_ERROR";
-    QTest::newRow("refused") << "refuse" << QString() << "NETWORK_ERROR";
-    QTest::newRow("stalled: aborted after the inactivity time-out") << "stall" << QString() << "No progress of the live update request";
+    QTest::newRow("HTTP 500") << "http_500" << QString() << "NETWORK_ERROR" << false;
+    QTest::newRow("refused") << "refuse" << QString() << "NETWORK_ERROR" << false;
+    QTest::newRow("stalled: aborted after the inactivity time-out")
+        << "stall" << QString() << "No progress of the live update request" << false;
     QTest::newRow("empty answer") << QString() << ""
-                                  << "NETWORK_ERROR";
+                                  << "NETWORK_ERROR" << false;
     QTest::newRow("unreadable answer") << QString() << "<html>Maintenance</html>"
-                                       << "Cannot parse update info response data:";
+                                       << "Cannot parse update info response data:" << true;
+    QTest::newRow("unacceptable answer")
+        << QString()
+        << "Version: 7.3.1\r\nFilename: ../TalvoraConsole-7.3.1.tar.gz\r\nDownloadLink: https://www.talvora.com/x\r\nSize: 1\r\n"
+           "Checksum: 1\r\nIsCritical: false\r\nIsNotify: true\r\n"
+        << "Cannot parse update info response data:" << true;
 }
 
 void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue()
@@ -127,6 +136,7 @@ void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue()
     QFETCH(QString, fault);
     QFETCH(QString, rawAnswer);
     QFETCH(QString, expectedLog);
+    QFETCH(bool, answerRefused);
     QJsonObject fields;
     if (!rawAnswer.isNull())
         fields.insert(QStringLiteral("raw_answer"), rawAnswer);
@@ -140,9 +150,10 @@ void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue()
     LogCapture log;
     const QList<QVariant> done = check(serviceConfig(), true);
     QVERIFY(clearFaults());
-    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.size(), 3);
     QCOMPARE(done.at(0).toBool(), true);
     QVERIFY(done.at(1).value<LiveUpdateInfo>() == LiveUpdateInfo());
+    QCOMPARE(done.at(2).toBool(), answerRefused);
     QVERIFY2(log.anyLineContains(expectedLog), qPrintable(log.texts(QtCriticalMsg).join(QLatin1Char('\n'))));
 }
 

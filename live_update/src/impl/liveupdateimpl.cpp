@@ -122,13 +122,13 @@ void LiveUpdateImpl::setManualCheckForUpdate(bool manual)
     Q_EMIT manualCheckForUpdateToggled(manual);
 }
 
-void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo& liveUpdateInfo)
+void LiveUpdateImpl::onLiveUpdateInfoGetterDone(bool error, const LiveUpdateInfo& liveUpdateInfo, bool answerRefused)
 {
     qDebug().noquote() << "error=" + QString::fromLatin1(error ? "true" : "false") << liveUpdateInfo.toString();
     if (error) {
         if (m_manualCheckForUpdate) {
             setManualCheckForUpdate(false);
-            showErrorBox();
+            showErrorBox(answerRefused);
         }
         return;
     }
@@ -162,14 +162,17 @@ void LiveUpdateImpl::acceptLiveUpdateInfo(const LiveUpdateInfo& liveUpdateInfo)
         Q_EMIT nonCriticalUpdateDetected();
 }
 
-QString LiveUpdateImpl::errorBoxText() const
+QString LiveUpdateImpl::errorBoxText(bool answerRefused) const
 {
+    // An answer that came and cannot be read is no connection's fault.
+    if (answerRefused)
+        return Msg::error_colon_update_server_answer_cannot_be_used().arg(m_liveUpdateConfig.m_productName);
     return Msg::error_colon_cannot_retrieve() + m_liveUpdateConfig.m_productName + Msg::update_from_server();
 }
 
-void LiveUpdateImpl::showErrorBox()
+void LiveUpdateImpl::showErrorBox(bool answerRefused)
 {
-    const QString text = errorBoxText();
+    const QString text = errorBoxText(answerRefused);
     QMessageBox box(QMessageBox::Critical, text, text, QMessageBox::Ok);
     MPaletteWatcher::forWindow(&box);
     box.exec();

@@ -42,8 +42,9 @@ public:
     void showNoUpdatesAvailableDialog();
     /// The up-to-date box of a manual check, not yet shown; it deletes itself when closed.
     QMessageBox* createNoUpdatesAvailableBox() const;
-    /// Title and text of the box of a manual check that failed.
-    QString errorBoxText() const;
+    /// Title and text of the box of a manual check that failed: no answer
+    /// came, or one that cannot be read.
+    QString errorBoxText(bool answerRefused = false) const;
     /// Closes and deletes the open update dialog, if any.
     void closeOperatorConsoleUpdateDialog();
 
@@ -72,14 +73,14 @@ Q_SIGNALS:
     void nonCriticalUpdateDetected();
 
 public Q_SLOTS:
-    void onLiveUpdateInfoGetterDone(bool error, const live_update_impl::LiveUpdateInfo& liveUpdateInfo);
+    void onLiveUpdateInfoGetterDone(bool error, const live_update_impl::LiveUpdateInfo& liveUpdateInfo, bool answerRefused = false);
     void onOperatorConsoleUpdateDialogDestroyed();
     void startLiveUpdateInfoGetter();
 
 private:
     void setManualCheckForUpdate(bool manual);
     void acceptLiveUpdateInfo(const LiveUpdateInfo& liveUpdateInfo);
-    void showErrorBox();
+    void showErrorBox(bool answerRefused);
     QString downloadPageUrl() const;
 
     LiveUpdateConfig m_liveUpdateConfig;

@@ -66,13 +66,13 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
         return;
     if (reply->error() != QNetworkReply::NoError) {
         qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(reply);
-        Q_EMIT done(true, LiveUpdateInfo());
+        Q_EMIT done(true, LiveUpdateInfo(), false);
         return;
     }
     const QByteArray body = reply->readAll();
     if (body.isEmpty()) {
         qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(reply);
-        Q_EMIT done(true, LiveUpdateInfo());
+        Q_EMIT done(true, LiveUpdateInfo(), false);
         return;
     }
     const QString text = QString::fromUtf8(body);
@@ -81,7 +81,7 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
     const bool parsed = parse(text, &info);
     if (!parsed)
         qCritical().noquote() << "Cannot parse update info response data:\r\n" + preformatted(text);
-    Q_EMIT done(!parsed, info);
+    Q_EMIT done(!parsed, info, !parsed);
 }
 
 bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* liveUpdateInfo)

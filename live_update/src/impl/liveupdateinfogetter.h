@@ -32,8 +32,9 @@ public:
     static bool parse(const QString& responseData, LiveUpdateInfo* liveUpdateInfo);
 
 Q_SIGNALS:
-    /// error false: the information is valid; error true: the default value.
-    void done(bool error, const live_update_impl::LiveUpdateInfo& liveUpdateInfo);
+    /// error false: the information is valid; error true: the default value,
+    /// with `answerRefused` true when an answer came but cannot be read.
+    void done(bool error, const live_update_impl::LiveUpdateInfo& liveUpdateInfo, bool answerRefused);
 
 public Q_SLOTS:
     void onNetworkReplyFinished();

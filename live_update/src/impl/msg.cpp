@@ -795,4 +795,17 @@ const QString& Msg::this_installation_of_placeholder_cannot_update_itself()
     return m.text();
 }
 
+const QString& Msg::error_colon_update_server_answer_cannot_be_used()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Error: The update server sent an answer that %1 cannot use.") },
+        { Tr::Russian, QStringLiteral("Ошибка: сервер обновлений прислал ответ, который %1 не может использовать.") },
+        { Tr::Chinese, QStringLiteral("错误：更新服务器发送的回复无法被 %1 使用。") },
+        { Tr::German, QStringLiteral("Fehler: Der Update-Server hat eine Antwort gesendet, die %1 nicht verwenden kann.") },
+        { Tr::French, QStringLiteral("Erreur : le serveur de mise à jour a envoyé une réponse que %1 ne peut pas utiliser.") },
+        { Tr::Vietnamese, QStringLiteral("Lỗi: Máy chủ cập nhật đã gửi một phản hồi mà %1 không thể sử dụng.") },
+    };
+    return m.text();
+}
+
 } // namespace live_update_impl

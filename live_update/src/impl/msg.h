@@ -70,6 +70,9 @@ public:
 
     // The offer to an installation the operator cannot replace (a package's, another user's).
     static const QString& this_installation_of_placeholder_cannot_update_itself();
+
+    // A manual check whose answer the console cannot use.
+    static const QString& error_colon_update_server_answer_cannot_be_used();
 };
 
 } // namespace live_update_impl
