@@ -122,7 +122,14 @@ void showDownloading(LiveUpdateDialog* dialog, int percent)
 // A console installed by a package under a critical update: the operator is
 // told to use the package manager, and nothing is downloaded.
 [[maybe_unused]] const bool packageManagerState = gallery::registerState(Component, "update-dialog-package-manager", [](QWidget* host) {
-    updateDialog(host, offered(true))->showUpdateWithPackageManager();
+    updateDialog(host, offered(true))->showUpdateLeftTo(UpdateInstallerPlatform::Replacer::PackageManager);
+    return host;
+});
+
+// A tree installed by hand in folders the operator cannot write: the operator
+// is told to install the new one the same way.
+[[maybe_unused]] const bool readOnlyInstallState = gallery::registerState(Component, "update-dialog-read-only-install", [](QWidget* host) {
+    updateDialog(host, offered(false))->showUpdateLeftTo(UpdateInstallerPlatform::Replacer::Installer);
     return host;
 });
 

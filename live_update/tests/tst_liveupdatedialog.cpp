@@ -442,18 +442,36 @@ void tst_LiveUpdateDialog::offeredPackageIsInstalled()
 
 void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing_data()
 {
+    QTest::addColumn<int>("replacer");
     QTest::addColumn<bool>("critical");
-    QTest::newRow("not critical") << false;
-    QTest::newRow("critical") << true;
+    QTest::addColumn<QString>("expectedLog");
+    QTest::addColumn<QString>("expectedAdvice");
+
+    using Replacer = UpdateInstallerPlatform::Replacer;
+    const QString packageManager = QStringLiteral(
+        "This installation of Operator Console cannot update itself. Please update it to version 7.3.1 with your system's package "
+        "manager.");
+    // A tree installed by hand in folders the operator cannot write is no package.
+    const QString installer = QStringLiteral(
+        "This installation of Operator Console cannot update itself, because its folder cannot be written. Please install version "
+        "7.3.1 the way this one was installed.");
+    QTest::newRow("package") << int(Replacer::PackageManager) << false << "The update is left to the package manager:" << packageManager;
+    QTest::newRow("package, critical") << int(Replacer::PackageManager) << true
+                                       << "The update is left to the package manager:" << packageManager;
+    QTest::newRow("read-only tree") << int(Replacer::Installer) << false
+                                    << "The update is left to whoever installed the console:" << installer;
 }
 
 void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing()
 {
     // A package's console, or one in a folder the operator cannot write: the
-    // offer stays as it is, and says what to do instead.
+    // offer stays as it is, and says what to do instead of a button to click.
+    QFETCH(int, replacer);
     QFETCH(bool, critical);
+    QFETCH(QString, expectedLog);
+    QFETCH(QString, expectedAdvice);
     FakeUpdateInstallerPlatform platform;
-    platform.setCanReplace(false);
+    platform.setReplacer(UpdateInstallerPlatform::Replacer(replacer));
     UpdateInstallerPlatform::setGlobal(&platform);
     QVERIFY(offer(m_content));
     LiveUpdateInfo info = offeredInfo();
@@ -461,15 +479,21 @@ void tst_LiveUpdateDialog::installationThatCannotReplaceItselfDownloadsNothing()
     LogCapture log;
     createDialog(info);
     QCOMPARE(child<QLabel>("descriptionLabel")->text(), m_dialog->composeDescription());
-    QCOMPARE(child<QLabel>("stateLabel")->text(),
-        QStringLiteral("This installation of Operator Console cannot update itself. Please update it to version 7.3.1 with your "
-                       "system's package manager."));
-    QVERIFY(log.anyLineContains(QStringLiteral("The update is left to the package manager:")));
+    const QString text = plainText(m_dialog->composeDescription()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("What's new in this version ") + expectedAdvice
+                 + QStringLiteral(" You can also download it manually from our live update server.")),
+        qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Download and Install")));
+    QCOMPARE(text.contains(QStringLiteral("not compatible with Operator Console version 7.2.6")), critical);
+    QCOMPARE(child<QLabel>("stateLabel")->text(), QString());
+    QVERIFY(log.anyLineContains(expectedLog));
     QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
     auto* button = child<MButton>("downloadAndInstallButton");
-    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->isVisible());
     QVERIFY(!button->isDefault());
-    QVERIFY(child<MButton>("cancelButton")->isDefault());
+    auto* close = child<MButton>("cancelButton");
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QVERIFY(close->isDefault());
     // Return closes it; not even a setup file left from an earlier attempt is asked about.
     QVERIFY(writeFile(m_dialog->setupFilePath(), m_content.left(100)));
     QTest::keyClick(m_dialog, Qt::Key_Return);

@@ -92,6 +92,8 @@ const Entry Texts[] = {
     { "setup_file_cannot_be_unpacked", &Msg::setup_file_cannot_be_unpacked },
     { "setup_file_version_is_not_newer", &Msg::setup_file_version_is_not_newer },
     { "this_installation_of_placeholder_cannot_update_itself", &Msg::this_installation_of_placeholder_cannot_update_itself },
+    { "this_installation_of_placeholder_cannot_write_its_folder", &Msg::this_installation_of_placeholder_cannot_write_its_folder },
+    { "close", &Msg::close },
     { "error_colon_update_server_answer_cannot_be_used", &Msg::error_colon_update_server_answer_cannot_be_used },
 };
 

@@ -8,7 +8,8 @@
 //       console has started, and prints the new console's program;
 //   talvora_install_release_archive --offer <version> <installed program>
 //       opens the update dialog that offers that version to the installed console and
-//       prints whether it offers the download, then its state text.
+//       prints whether it offers the download, the caption of the button that closes it
+//       and its description on one line.
 
 #include "live_update/src/impl/liveupdatedialog.h"
 #include "live_update/src/impl/liveupdateimpl.h"
@@ -81,10 +82,13 @@ int offer(const QString& version, const QFileInfo& program)
     info.m_downloadLink = QStringLiteral("https://www.talvora.com/downloads/") + info.m_filename;
     info.m_isNotify = true;
     LiveUpdateDialog dialog(&liveUpdate, info, liveUpdate.networkAccessManager());
-    QTextDocument state;
-    state.setHtml(dialog.findChild<QLabel*>(QStringLiteral("stateLabel"))->text());
-    const bool download = dialog.findChild<MButton*>(QStringLiteral("downloadAndInstallButton"))->isEnabled();
-    QTextStream(stdout) << (download ? "download" : "no download") << '\n' << state.toPlainText() << '\n';
+    QTextDocument description;
+    description.setHtml(dialog.findChild<QLabel*>(QStringLiteral("descriptionLabel"))->text());
+    const auto* button = dialog.findChild<MButton*>(QStringLiteral("downloadAndInstallButton"));
+    const bool download = !button->isHidden() && button->isEnabled();
+    QTextStream(stdout) << (download ? "download" : "no download") << '\n'
+                        << dialog.findChild<MButton*>(QStringLiteral("cancelButton"))->text() << '\n'
+                        << description.toPlainText().simplified() << '\n';
     return 0;
 }
 

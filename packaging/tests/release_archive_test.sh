@@ -6,7 +6,7 @@
 # desktop entry start the new console, the older one stays one step back and
 # the one before it goes; the new console refuses its own version. Once the
 # prefix cannot be written by the operator, the offer of a later version tells
-# to use the package manager instead of downloading it.
+# to install it the way this one was installed instead of downloading it.
 # Usage: release_archive_test.sh <build folder> <version> <talvora_install_release_archive>
 set -uo pipefail
 build="$1"
@@ -84,7 +84,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 offered="$("${as_operator[@]}" env HOME="$work/home" QT_QPA_PLATFORM=offscreen "$live_update" --offer 9.1.0 "$program" 2> "$work/offer.log")" \
     || fail "the offer failed: $(cat "$work/offer.log")"
-expected="no download
-This installation of Operator Console cannot update itself. Please update it to version 9.1.0 with your system's package manager."
-[ "$offered" = "$expected" ] || fail "the read-only install was offered: $offered"
+# A tree installed by hand, not a package: installed again the way it was.
+advice="This installation of Operator Console cannot update itself, because its folder cannot be written. Please install version 9.1.0 the way this one was installed."
+[ "$(head -2 <<< "$offered")" = "no download
+Close" ] || fail "the read-only install was offered: $offered"
+grep -qF "$advice" <<< "$offered" || fail "the read-only install was not told how to update: $offered"
 echo "PASS"

@@ -10,10 +10,10 @@ void FakeUpdateInstallerPlatform::setProblem(Problem problem, const QString& det
     m_detail = detail;
 }
 
-void FakeUpdateInstallerPlatform::setCanReplace(bool canReplace)
+void FakeUpdateInstallerPlatform::setReplacer(Replacer replacer)
 {
     const QMutexLocker locker(&m_mutex);
-    m_canReplace = canReplace;
+    m_replacer = replacer;
 }
 
 void FakeUpdateInstallerPlatform::setStartSucceeds(bool succeeds)
@@ -22,12 +22,12 @@ void FakeUpdateInstallerPlatform::setStartSucceeds(bool succeeds)
     m_startSucceeds = succeeds;
 }
 
-bool FakeUpdateInstallerPlatform::canReplace(const QString& installedFolder, const QString&, QString* detail)
+UpdateInstallerPlatform::Replacer FakeUpdateInstallerPlatform::replacer(const QString& installedFolder, const QString&, QString* detail)
 {
     const QMutexLocker locker(&m_mutex);
-    if (!m_canReplace)
+    if (m_replacer != Replacer::LiveUpdate)
         *detail = QStringLiteral("\"%1\" cannot be replaced").arg(installedFolder);
-    return m_canReplace;
+    return m_replacer;
 }
 
 UpdateInstallerPlatform::Result FakeUpdateInstallerPlatform::install(const Request& request)

@@ -13,12 +13,12 @@ class FakeUpdateInstallerPlatform : public UpdateInstallerPlatform
 public:
     /// What install() answers; a success names "<installed folder>/../<folder name>".
     void setProblem(Problem problem, const QString& detail = QString());
-    /// What canReplace() answers (true at first).
-    void setCanReplace(bool canReplace);
+    /// What replacer() answers (LiveUpdate at first).
+    void setReplacer(Replacer replacer);
     /// Whether startDetached() succeeds (true at first).
     void setStartSucceeds(bool succeeds);
 
-    bool canReplace(const QString& installedFolder, const QString& executableName, QString* detail) override;
+    Replacer replacer(const QString& installedFolder, const QString& executableName, QString* detail) override;
     Result install(const Request& request) override;
     bool startDetached(const QString& program) override;
     bool makeCurrent(const Request& request, QString* detail) override;
@@ -32,7 +32,7 @@ private:
     mutable QMutex m_mutex; // install() runs off the GUI thread
     Problem m_problem = Problem::None;
     QString m_detail;
-    bool m_canReplace = true;
+    Replacer m_replacer = Replacer::LiveUpdate;
     bool m_startSucceeds = true;
     QList<Request> m_installs;
     QStringList m_startedPrograms;

@@ -413,7 +413,8 @@ UpdateInstallerPlatform::Result LibarchiveUpdateInstallerPlatform::install(const
     return result;
 }
 
-bool LibarchiveUpdateInstallerPlatform::canReplace(const QString& installedFolder, const QString& executableName, QString* detail)
+UpdateInstallerPlatform::Replacer LibarchiveUpdateInstallerPlatform::replacer(
+    const QString& installedFolder, const QString& executableName, QString* detail)
 {
     // Below /usr, outside /usr/local, the files are the package manager's, even for root.
     QString folder = QFileInfo(installedFolder).canonicalFilePath();
@@ -421,19 +422,19 @@ bool LibarchiveUpdateInstallerPlatform::canReplace(const QString& installedFolde
         folder = QDir::cleanPath(QFileInfo(installedFolder).absoluteFilePath());
     if (folder.startsWith(QLatin1String("/usr/")) && !folder.startsWith(QLatin1String("/usr/local/"))) {
         *detail = QStringLiteral("\"%1\" is kept by the system's package manager").arg(folder);
-        return false;
+        return Replacer::PackageManager;
     }
     const QString parent = parentFolder(installedFolder);
     if (parent.isEmpty() || !canCreateIn(parent)) {
         *detail = QStringLiteral("the folder above \"%1\" cannot be written").arg(installedFolder);
-        return false;
+        return Replacer::Installer;
     }
     const QString command = commandBeside(parent);
     if (!consoleOfCommand(command, parent, executableName).isEmpty() && !canCreateIn(QFileInfo(command).absolutePath())) {
         *detail = QStringLiteral("the command \"%1\" cannot be changed").arg(command);
-        return false;
+        return Replacer::Installer;
     }
-    return true;
+    return Replacer::LiveUpdate;
 }
 
 bool LibarchiveUpdateInstallerPlatform::startDetached(const QString& program)

@@ -6,7 +6,7 @@
 class LibarchiveUpdateInstallerPlatform : public UpdateInstallerPlatform
 {
 public:
-    bool canReplace(const QString& installedFolder, const QString& executableName, QString* detail) override;
+    Replacer replacer(const QString& installedFolder, const QString& executableName, QString* detail) override;
     Result install(const Request& request) override;
     bool startDetached(const QString& program) override;
     bool makeCurrent(const Request& request, QString* detail) override;

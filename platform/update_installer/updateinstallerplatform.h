@@ -54,6 +54,14 @@ public:
         bool ok() const { return problem == Problem::None; }
     };
 
+    /// Who replaces an installed console with a new version.
+    enum class Replacer
+    {
+        LiveUpdate, // the operator: the new console goes beside it
+        PackageManager, // the system's package manager, which keeps its files even from root
+        Installer, // whoever installed it in folders the operator cannot write, in the same way
+    };
+
     static constexpr qint64 DefaultMaxUnpackedBytes = qint64(1) << 30;
     /// Folders, files and links together: a release holds a few dozen, and
     /// each empty folder still takes a block of the disk.
@@ -61,12 +69,11 @@ public:
 
     virtual ~UpdateInstallerPlatform();
 
-    /// Whether the operator can replace the console installed in `installedFolder`
-    /// (its program `bin/<executableName>`) with a new one: write beside it
-    /// and repoint its command. False for a console that the system's package
-    /// manager keeps or in folders the operator cannot write; `detail` says
-    /// why, for the log.
-    virtual bool canReplace(const QString& installedFolder, const QString& executableName, QString* detail) = 0;
+    /// Who replaces the console installed in `installedFolder` (its program
+    /// `bin/<executableName>`) with a new one: live update where the operator
+    /// can write beside it and repoint its command. For the others `detail`
+    /// says why, for the log.
+    virtual Replacer replacer(const QString& installedFolder, const QString& executableName, QString* detail) = 0;
     /// Checks every entry of the archive before anything is written, then
     /// unpacks it into a hidden folder beside the installed one, checks the
     /// unpacked symbolic links and renames the hidden folder to its name; a

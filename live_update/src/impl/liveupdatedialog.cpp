@@ -68,13 +68,17 @@ LiveUpdateDialog::LiveUpdateDialog(
     layoutControls();
     connectControls();
     // Said before anything is downloaded: a console the operator cannot
-    // replace (a package's, or in another user's folder) is updated by the
-    // system's package manager.
+    // replace (a package's, or in folders the operator cannot write) is
+    // updated as it was installed.
     QString detail;
-    if (!UpdateInstallerPlatform::global()->canReplace(
-            LiveUpdateInstallerStarter::installedFolder(), LiveUpdateInstallerStarter::executableName(), &detail)) {
-        qInfo().noquote() << "The update is left to the package manager:" << detail;
-        showUpdateWithPackageManager();
+    const UpdateInstallerPlatform::Replacer replacer = UpdateInstallerPlatform::global()->replacer(
+        LiveUpdateInstallerStarter::installedFolder(), LiveUpdateInstallerStarter::executableName(), &detail);
+    if (replacer != UpdateInstallerPlatform::Replacer::LiveUpdate) {
+        qInfo().noquote() << (replacer == UpdateInstallerPlatform::Replacer::PackageManager
+                ? "The update is left to the package manager:"
+                : "The update is left to whoever installed the console:")
+                          << detail;
+        showUpdateLeftTo(replacer);
     }
 }
 
@@ -180,7 +184,18 @@ QString LiveUpdateDialog::composeDescription() const
     }
     text += QStringLiteral("<br><br>") + link + releaseNotes.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">")
         + Msg::whats_new_in_this_version() + QStringLiteral("</a><br><br>");
-    text += Msg::to_setup_new_version_of_placeholder().arg(product);
+    switch (m_replacer) {
+    case UpdateInstallerPlatform::Replacer::LiveUpdate:
+        text += Msg::to_setup_new_version_of_placeholder().arg(product);
+        break;
+    // Nothing to click here: what to do instead.
+    case UpdateInstallerPlatform::Replacer::PackageManager:
+        text += Msg::this_installation_of_placeholder_cannot_update_itself().arg(config.m_productName, offered).toHtmlEscaped();
+        break;
+    case UpdateInstallerPlatform::Replacer::Installer:
+        text += Msg::this_installation_of_placeholder_cannot_write_its_folder().arg(config.m_productName, offered).toHtmlEscaped();
+        break;
+    }
     // The link and the file name come from the update service: escaped, the link's target too.
     text += QLatin1Char(' ') + Msg::you_can_also() + QLatin1Char(' ') + link + m_liveUpdateInfo.m_downloadLink.toHtmlEscaped()
         + QStringLiteral("\"><b>") + Msg::download_it_manually_from_our_live_update_server() + QStringLiteral("</b></a>.");
@@ -270,15 +285,15 @@ void LiveUpdateDialog::showSetupFileUnreadable()
     offerRetry(true);
 }
 
-void LiveUpdateDialog::showUpdateWithPackageManager()
+void LiveUpdateDialog::showUpdateLeftTo(UpdateInstallerPlatform::Replacer replacer)
 {
-    const QString text = Msg::this_installation_of_placeholder_cannot_update_itself().arg(
-        m_liveUpdateImpl->liveUpdateConfig().m_productName, m_liveUpdateInfo.m_version.toMajorMinorPatchString());
-    setDownloadStateText(text.toHtmlEscaped(), false);
-    // Nothing is downloaded: no bar, and Cancel closes.
+    m_replacer = replacer;
+    m_descriptionLabel->setText(composeDescription());
+    // Nothing is downloaded: no bar, no button to start it, and the one left closes.
     m_progressBar->hide();
-    m_downloadAndInstallButton->setEnabled(false);
     m_downloadAndInstallButton->setDefault(false);
+    m_downloadAndInstallButton->hide();
+    m_cancelButton->setText(Msg::close());
     m_cancelButton->setDefault(true);
     m_cancelButton->setFocus();
 }

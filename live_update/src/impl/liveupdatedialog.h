@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_update/src/impl/liveupdateinfo.h"
+#include "update_installer/updateinstallerplatform.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -42,9 +43,9 @@ public:
     /// The setup file cannot be read back to check it: says so and offers
     /// another attempt.
     void showSetupFileUnreadable();
-    /// The installed console cannot be replaced by the operator: says to
-    /// update it with the system's package manager, and offers no download.
-    void showUpdateWithPackageManager();
+    /// The installed console is replaced by `replacer`, not by live update:
+    /// says how to update it in place of the download, and offers only Close.
+    void showUpdateLeftTo(UpdateInstallerPlatform::Replacer replacer);
     /// Shows where the setup file goes, every control character written as
     /// its code: the name of a file that will be run is read as stored.
     void showSetupFilePath();
@@ -90,6 +91,7 @@ private:
     MButton* m_downloadAndInstallButton = nullptr;
     MButton* m_cancelButton = nullptr;
     QString m_setupFilePath;
+    UpdateInstallerPlatform::Replacer m_replacer = UpdateInstallerPlatform::Replacer::LiveUpdate;
     // The state text as last set, shown again in the colours of a new palette.
     QString m_stateHtml;
     bool m_stateIsError = false;

@@ -795,6 +795,42 @@ const QString& Msg::this_installation_of_placeholder_cannot_update_itself()
     return m.text();
 }
 
+const QString& Msg::this_installation_of_placeholder_cannot_write_its_folder()
+{
+    static const Tr m {
+        { Tr::English,
+            QStringLiteral("This installation of %1 cannot update itself, because its folder cannot be written. Please install version %2 "
+                           "the way this one was installed.") },
+        { Tr::Russian,
+            QStringLiteral("Эта установка %1 не может обновиться сама, так как в её папку нельзя записывать. Установите версию %2 тем же "
+                           "способом, которым была установлена эта.") },
+        { Tr::Chinese, QStringLiteral("此 %1 安装无法自行更新，因为无法写入其文件夹。请按照安装此版本的方式安装版本 %2。") },
+        { Tr::German,
+            QStringLiteral("Diese Installation von %1 kann sich nicht selbst aktualisieren, weil in ihren Ordner nicht geschrieben werden "
+                           "kann. Bitte installieren Sie Version %2 auf dieselbe Weise, wie diese installiert wurde.") },
+        { Tr::French,
+            QStringLiteral("Cette installation de %1 ne peut pas se mettre à jour elle-même, car son dossier n'est pas accessible en "
+                           "écriture. Veuillez installer la version %2 de la même manière que celle-ci.") },
+        { Tr::Vietnamese,
+            QStringLiteral("Bản cài đặt %1 này không thể tự cập nhật vì không thể ghi vào thư mục của nó. Vui lòng cài đặt phiên bản %2 "
+                           "theo cách đã dùng để cài đặt bản này.") },
+    };
+    return m.text();
+}
+
+const QString& Msg::close()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Close") },
+        { Tr::Russian, QStringLiteral("Закрыть") },
+        { Tr::Chinese, QStringLiteral("关闭") },
+        { Tr::German, QStringLiteral("Schließen") },
+        { Tr::French, QStringLiteral("Fermer") },
+        { Tr::Vietnamese, QStringLiteral("Đóng") },
+    };
+    return m.text();
+}
+
 const QString& Msg::error_colon_update_server_answer_cannot_be_used()
 {
     static const Tr m {

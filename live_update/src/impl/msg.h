@@ -68,8 +68,10 @@ public:
     static const QString& setup_file_cannot_be_unpacked();
     static const QString& setup_file_version_is_not_newer();
 
-    // The offer to an installation the operator cannot replace (a package's, another user's).
+    // The offer to an installation the operator cannot replace: a package's, or one in folders the operator cannot write.
     static const QString& this_installation_of_placeholder_cannot_update_itself();
+    static const QString& this_installation_of_placeholder_cannot_write_its_folder();
+    static const QString& close();
 
     // A manual check whose answer the console cannot use.
     static const QString& error_colon_update_server_answer_cannot_be_used();

@@ -266,21 +266,23 @@ void tst_LibarchiveUpdateInstallerPlatform::parentThatCannotBeWritten()
 void tst_LibarchiveUpdateInstallerPlatform::whoCanReplaceTheInstalledConsole_data()
 {
     QTest::addColumn<QString>("installed");
-    QTest::addColumn<bool>("expected");
+    QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("expectedDetail");
 
-    QTest::newRow("a home folder's prefix") << "home" << true << QString();
+    using Replacer = UpdateInstallerPlatform::Replacer;
+    QTest::newRow("a home folder's prefix") << "home" << int(Replacer::LiveUpdate) << QString();
     // Even for root: the package manager keeps those files.
-    QTest::newRow("the package manager's prefix") << "/usr/lib/talvora-console" << false << "is kept by the system's package manager";
+    QTest::newRow("the package manager's prefix")
+        << "/usr/lib/talvora-console" << int(Replacer::PackageManager) << "is kept by the system's package manager";
     // Nobody, not even root, creates folders in /proc.
-    QTest::newRow("a folder nobody can write") << "/proc/1/talvora-console" << false << "cannot be written";
-    QTest::newRow("a command that cannot be changed") << "command" << false << "cannot be changed";
+    QTest::newRow("a folder nobody can write") << "/proc/1/talvora-console" << int(Replacer::Installer) << "cannot be written";
+    QTest::newRow("a command that cannot be changed") << "command" << int(Replacer::Installer) << "cannot be changed";
 }
 
 void tst_LibarchiveUpdateInstallerPlatform::whoCanReplaceTheInstalledConsole()
 {
     QFETCH(QString, installed);
-    QFETCH(bool, expected);
+    QFETCH(int, expected);
     QFETCH(QString, expectedDetail);
     if (installed == QLatin1String("command")) {
         if (geteuid() == 0)
@@ -292,9 +294,9 @@ void tst_LibarchiveUpdateInstallerPlatform::whoCanReplaceTheInstalledConsole()
     }
     LibarchiveUpdateInstallerPlatform platform;
     QString detail;
-    const bool canReplace = platform.canReplace(installed, QString::fromUtf8(Executable), &detail);
+    const UpdateInstallerPlatform::Replacer replacer = platform.replacer(installed, QString::fromUtf8(Executable), &detail);
     QFile::setPermissions(m_dir->filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(canReplace, expected);
+    QCOMPARE(int(replacer), expected);
     QVERIFY2(detail.contains(expectedDetail), qPrintable(detail));
 }
 
