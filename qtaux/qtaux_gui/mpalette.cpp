@@ -28,6 +28,8 @@ struct ModeColors
     QColor highlight;
     QColor link;
     QColor linkVisited;
+    // The red error texts start from, before it is made to read.
+    QColor error;
     QColor blue, green, indigo, orange, pink, purple, red, teal, yellow;
     QColor gray, gray2, gray3, gray4, gray5, gray6;
 };
@@ -38,6 +40,7 @@ const ModeColors& modeColors(bool dark)
         QColor(0x41, 0x9F, 0xD9),
         QColor(0x16, 0x8A, 0xCD),
         QColor(0x67, 0x16, 0xCD),
+        QColor(0xE0, 0x00, 0x00),
         QColor(0x00, 0x7A, 0xFF),
         QColor(0x34, 0xC7, 0x59),
         QColor(0x58, 0x56, 0xD6),
@@ -58,6 +61,7 @@ const ModeColors& modeColors(bool dark)
         QColor(0x19, 0x66, 0xB3),
         QColor(0x54, 0xA9, 0xF3),
         QColor(0x84, 0x54, 0xF3),
+        QColor(0xFF, 0x45, 0x3A),
         QColor(0x0A, 0x84, 0xFF),
         QColor(0x30, 0xD1, 0x58),
         QColor(0x5E, 0x5C, 0xE6),
@@ -194,6 +198,7 @@ void MPalette::setColors(const QColor& tint, bool dark)
     hairline = withAlpha(ink, 0x15);
     link = colors.link;
     linkVisited = colors.linkVisited;
+    errorText = colors.error;
     frameColor = HslFilter(0, dark ? -30 : -40, 0).apply(m_bg[6]);
     dimmed = withAlpha(ink, 0x80);
     blue = colors.blue;
@@ -243,6 +248,7 @@ void MPalette::updateDerivatives()
     QList<QColor> surfaces { bg(0), bg(1), bg(2), bg(3), base, toolTipBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }) };
     if (dark)
         surfaces.append(bg(4));
+    const QList<QColor> windowSurfaces = surfaces;
 
     // The message bubbles: the author's colour over the tint.
     for (size_t i = 0; i < m_bubbles.size(); ++i) {
@@ -283,6 +289,9 @@ void MPalette::updateDerivatives()
 
     const QColor disabledText = readable(QColor(0x80, 0x80, 0x80), MinimumOutlineContrast);
     controlMark = readable(gray, MinimumOutlineContrast);
+    highlightMark = readable(highlight, MinimumOutlineContrast);
+    errorText = readable(errorText, MinimumTextContrast);
+    statusText = readable(m_tone, MinimumTextContrast);
 
     QPalette p;
     const auto set = [&p](QPalette::ColorRole role, const QColor& color) { p.setBrush(QPalette::All, role, QBrush(color)); };
@@ -319,7 +328,11 @@ void MPalette::updateDerivatives()
     set(QPalette::BrightText, ColorUtil::inverted(text(0)));
     set(QPalette::AlternateBase, ColorUtil::arithmeticMean({ bg(0), bg(1) }));
     m_qpalette = p;
-    m_outline = ColorUtil::withContrast(frameColor, base, MinimumOutlineContrast);
+    // A control's edge stands out from the field it frames and from the
+    // window around it alike.
+    m_outline = frameColor;
+    for (const QColor& surface : windowSurfaces)
+        m_outline = ColorUtil::withContrast(m_outline, surface, MinimumOutlineContrast);
     m_focusOutline = ColorUtil::withContrast(highlight, base, MinimumOutlineContrast);
 }
 

@@ -13,10 +13,11 @@
 ///
 /// Text roles read at WCAG AA on every surface role of their mode: `text(0)`,
 /// `text(1)` (captions, labels, times), `link`, `linkVisited` at 4.5:1,
-/// `controlMark` at 3:1, on the window, field, tool tip and row surfaces and
-/// (`text(0)`, `link`) on the message bubbles; white at 4.5:1 on `highlight`,
-/// the one selection colour, active or not. Levels from `text(2)` on are for
-/// icons and disabled marks, not for text.
+/// `errorText`, `statusText` at 4.5:1, `controlMark`, `highlightMark` at 3:1,
+/// on the window, field, tool tip and row surfaces and (`text(0)`, `link`) on
+/// the message bubbles; white at 4.5:1 on `highlight`, the one selection
+/// colour, active or not. Levels from `text(2)` on are for icons and disabled
+/// marks, not for text.
 class MPalette : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,8 @@ public:
     const QColor& frame() const { return frameColor; }
     /// The edge of a control that takes input, of a menu and of a box over a
     /// dimmed window: the frame colour, strengthened until it stands out from
-    /// the Base surface at 3:1, as a control's boundary must.
+    /// the Base surface and from the window's surfaces at 3:1, as a control's
+    /// boundary must.
     const QColor& outline() const { return m_outline; }
     /// The edge of a field that has keyboard focus: the selection colour,
     /// strengthened until it stands out from the Base surface at 3:1.
@@ -103,6 +105,16 @@ public:
     /// Expand and collapse triangles, small arrows, bullets: a mark of a
     /// control, 3:1 on every surface, never brighter than the text.
     QColor controlMark;
+    /// The selection colour as a mark that stands on a surface by itself (a
+    /// turned disclosure triangle): the selection blue, strengthened until it
+    /// stands out at 3:1 on every surface.
+    QColor highlightMark;
+    /// The red of error texts and of the marks that call for attention (a
+    /// required field's asterisk), read at 4.5:1 on every surface.
+    QColor errorText;
+    /// A live status line (connecting, signing in): the tint, taken darker or
+    /// lighter until it reads at 4.5:1 on every surface.
+    QColor statusText;
     /// Table rows and cells with a meaning: a visitor who left the site, a
     /// cell that matches the find text, the row of the chat being shown.
     QColor rowLeft;

@@ -411,7 +411,10 @@ void tst_MPalette::textRolesAreReadable_data()
                     { "visited link", role(QPalette::Active, QPalette::LinkVisited), 4.5, true },
                     { "placeholder", role(QPalette::Active, QPalette::PlaceholderText), 4.5, false },
                     { "disabled text", role(QPalette::Disabled, QPalette::Text), 3.0, false },
+                    { "error text", palette.errorText, 4.5, false },
+                    { "status text", palette.statusText, 4.5, false },
                     { "control mark", palette.controlMark, 3.0, false },
+                    { "selected mark", palette.highlightMark, 3.0, false },
                 };
                 const QString prefix
                     = QStringLiteral("%1 %2%3").arg(dark ? "dark" : "light", given.name(), desaturated ? " (profile)" : "");
@@ -426,6 +429,9 @@ void tst_MPalette::textRolesAreReadable_data()
                             add(text.name, text.color, name, surface, text.minimum);
                     }
                 }
+                // The edge of fields, menus and boxes, which lie on the window's surfaces, not on rows.
+                for (const auto& [name, surface] : surfaces.first(7))
+                    add("control outline", palette.outline(), name, surface, 3.0);
                 for (const auto& [name, surface] : selections)
                     add("selected text", role(QPalette::Active, QPalette::HighlightedText), name, surface, 4.5);
                 add("tool tip text", role(QPalette::Active, QPalette::ToolTipText), "tool tip",
