@@ -1,12 +1,13 @@
 #include "qtaux_widgets_base/mcheckboxicondrawer.h"
 
 #include "qtaux_gui/colorutil.h"
-#include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/rounding.h"
 
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +44,10 @@ QPen pen(const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyl
 // An empty box, disc or triangle takes the surface of text fields (white in
 // light mode, the dark surface in dark mode, never black) and a switch's knob
 // is white in both modes, so each stands out from its track and background;
-// the "on" state takes the selection colour, on which white reads.
+// the "on" state takes the selection colour, on which white reads. A disabled
+// figure is drawn in the disabled grey, which reads at 3:1 like disabled text,
+// around the greyed fill of a disabled box: its state still shows, and it
+// still looks unlike an enabled one.
 struct Colours
 {
     explicit Colours(const MCheckBoxIconDrawer& drawer)
@@ -52,24 +56,24 @@ struct Colours
         , paper(drawer.palette->qpalette().color(QPalette::Active, QPalette::Base))
         , ink(dark ? QColor(255, 255, 255) : QColor(0, 0, 0))
         , on(drawer.palette->qpalette().color(QPalette::Active, QPalette::Highlight))
-        , filter(0, dark ? -50 : -20, dark ? -50 : 50)
+        , disabled(drawer.palette->qpalette().color(QPalette::Disabled, QPalette::WindowText))
+        , disabledFill(ColorUtil::arithmeticMean({ drawer.palette->gray4, drawer.palette->gray5 }))
         , enabled(drawer.enabled)
     { }
 
-    // Passed through the disabled filter when the figure is disabled.
-    QColor state(const QColor& color) const { return enabled ? color : filter.apply(color); }
-    // The empty surface: a dark one keeps its colour when disabled, since
-    // darkened it would read as a filled, selected disc.
-    QColor paperState() const { return dark ? paper : state(paper); }
+    // The outline of an empty figure, and its fill.
+    QColor emptyBorder() const { return enabled ? borderGrey : disabled; }
+    QColor emptyFill() const { return enabled ? paper : disabledFill; }
 
     bool dark;
     QColor borderGrey;
     QColor paper;
     QColor ink;
     QColor on;
+    QColor disabled;
+    QColor disabledFill;
     QColor knob { 255, 255, 255 };
     QColor middleGrey { 0x80, 0x80, 0x80 };
-    HslFilter filter;
     bool enabled;
 };
 
@@ -86,18 +90,9 @@ QImage MCheckBoxIconDrawer::drawCheckBox() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
-    QColor fill;
-    QColor border;
-    if (!enabled) {
-        fill = ColorUtil::arithmeticMean({ palette->gray4, palette->gray5 });
-        border = colours.filter.apply(colours.borderGrey);
-    } else if (checked) {
-        fill = colours.on;
-        border = colours.on;
-    } else {
-        fill = colours.paper;
-        border = colours.borderGrey;
-    }
+    const bool filled = enabled && checked;
+    const QColor fill = filled ? colours.on : colours.emptyFill();
+    const QColor border = filled ? colours.on : colours.emptyBorder();
     canvas.painter.setBrush(fill);
     canvas.painter.setPen(pen(border, 1.0, Qt::SquareCap, Qt::RoundJoin));
     canvas.painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.0, 2.0, Qt::AbsoluteSize);
@@ -116,16 +111,21 @@ QImage MCheckBoxIconDrawer::drawRadioButton() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
-    canvas.painter.setBrush(checked ? colours.state(colours.on) : colours.paperState());
+    // A checked disc in the selection colour, or in the disabled grey.
+    const QColor disc = enabled ? colours.on : colours.disabled;
+    canvas.painter.setBrush(checked ? disc : colours.emptyFill());
     // The empty ring in the check box's border grey and a little thicker: a
     // round line loses more to smoothing than a square one, and must still
     // read at 3:1 on the window.
     const double ring = checked ? 1.0 : 1.5;
-    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.borderGrey), ring, Qt::SquareCap, Qt::BevelJoin));
+    canvas.painter.setPen(pen(checked ? disc : colours.emptyBorder(), ring, Qt::SquareCap, Qt::BevelJoin));
     canvas.painter.drawEllipse(QRectF(ring / 2, ring / 2, 16 - ring, 16 - ring));
     if (checked) {
+        // White on the selection; disabled, the field's surface, at 3:1 on
+        // the grey disc, so a chosen option that cannot be changed still
+        // shows its dot.
         canvas.painter.setPen(Qt::NoPen);
-        canvas.painter.setBrush(colours.state(QColor(255, 255, 255)));
+        canvas.painter.setBrush(enabled ? QColor(255, 255, 255) : ColorUtil::withContrast(colours.paper, disc, 3.0));
         canvas.painter.drawEllipse(QRectF(4, 4, 8, 8));
     }
     return canvas.take();
@@ -135,8 +135,14 @@ QImage MCheckBoxIconDrawer::drawRotarySwitch() const
 {
     const Colours colours(*this);
     Canvas canvas(*this, 16, 16);
-    canvas.painter.setPen(pen(colours.state(checked ? colours.on : colours.middleGrey), 1.0, Qt::SquareCap, Qt::MiterJoin));
-    canvas.painter.setBrush(checked ? colours.state(colours.on) : colours.paperState());
+    // Turned, the triangle is filled with the selection colour as a mark
+    // (3:1 on the surface, unlike the selection itself in dark mode), or with
+    // the disabled grey; unturned it is empty, its outline as thick as the
+    // radio button's ring.
+    const QColor turned = enabled ? palette->highlightMark : colours.disabled;
+    canvas.painter.setPen(
+        checked ? pen(turned, 1.0, Qt::SquareCap, Qt::MiterJoin) : pen(colours.emptyBorder(), 1.5, Qt::SquareCap, Qt::MiterJoin));
+    canvas.painter.setBrush(checked ? turned : colours.emptyFill());
     const QPolygonF triangle = checked ? QPolygonF({ { 4, 12 }, { 12, 4 }, { 12, 12 } }) : QPolygonF({ { 5, 14 }, { 5, 2 }, { 11, 8 } });
     canvas.painter.drawPolygon(triangle, Qt::OddEvenFill);
     return canvas.take();
@@ -150,7 +156,10 @@ QImage MCheckBoxIconDrawer::drawUpDownSwitch() const
     const QSizeF fitted = QSizeF(18, 10).scaled(QSizeF(size), Qt::KeepAspectRatio);
     canvas.painter.translate((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
     canvas.painter.scale(fitted.width() / 18, fitted.height() / 10);
-    canvas.painter.setPen(pen(colours.state(colours.ink), 1.0, Qt::SquareCap, Qt::MiterJoin));
+    // The line is never thinner than a pixel and a half: a thinner slanting
+    // line covers no pixel whole, and the disabled grey would fade under 3:1.
+    const double line = std::max(1.0, 1.5 * 18 / fitted.width());
+    canvas.painter.setPen(pen(enabled ? colours.ink : colours.disabled, line, Qt::SquareCap, Qt::MiterJoin));
     canvas.painter.setBrush(Qt::NoBrush);
     const QPointF up[] = { { 4, 8 }, { 9, 2 }, { 14, 8 } };
     const QPointF down[] = { { 4, 2 }, { 9, 8 }, { 14, 2 } };
@@ -164,7 +173,7 @@ QImage MCheckBoxIconDrawer::drawToggleSwitch() const
     Canvas canvas(*this, 32, 16);
     // Disabled, the switch fades towards the window but keeps its colours: an
     // "on" that cannot be turned off is still blue and its knob still light,
-    // never a darker track than "off" (as the disabled filter makes it in dark mode).
+    // never a darker track than "off" (as darkening it would make it in dark mode).
     const QColor window = palette->qpalette().color(QPalette::Active, QPalette::Window);
     const auto faded = [&](const QColor& color) { return enabled ? color : colorForTransition(color, window, DisabledSwitchFading); };
     const QColor track = faded(colorForTransition(colours.middleGrey, colours.on, switchPosition));

@@ -23,7 +23,8 @@ constexpr long long ShownForAMinute = 60'000;
     const QList<QPair<MCheckBox::Mode, QString>> modes { { MCheckBox::CheckBox, QStringLiteral("Check box") },
         { MCheckBox::RadioButton, QStringLiteral("Radio button") }, { MCheckBox::ToggleSwitch, QStringLiteral("Toggle switch") },
         { MCheckBox::RotarySwitch, QStringLiteral("Rotary switch") }, { MCheckBox::UpDownSwitch, QStringLiteral("Up-down switch") } };
-    const QStringList states { QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Disabled, on") };
+    const QStringList states { QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Disabled, off"),
+        QStringLiteral("Disabled, on") };
     for (int row = 0; row < int(modes.size()); ++row) {
         // Each cell in a parent of its own: radio buttons of one row must not uncheck each other.
         for (int column = 0; column < int(states.size()); ++column) {
@@ -31,7 +32,7 @@ constexpr long long ShownForAMinute = 60'000;
             auto* layout = new QVBoxLayout(cell);
             layout->setContentsMargins(0, 0, 0, 0);
             auto* box = new MCheckBox(modes.at(row).first, modes.at(row).second + QStringLiteral(", ") + states.at(column).toLower(), cell);
-            box->setChecked(column > 0);
+            box->setChecked(column % 2 == 1);
             box->setEnabled(column < 2);
             layout->addWidget(box);
             grid->addWidget(cell, row, column);

@@ -22,8 +22,8 @@ private Q_SLOTS:
     void disabledSwitchStillTellsOnFromOff();
     void partsStandOutInBothModes_data();
     void partsStandOutInBothModes();
-    void emptyOutlinesReadOnTheWindow_data();
-    void emptyOutlinesReadOnTheWindow();
+    void marksReadOnTheWindow_data();
+    void marksReadOnTheWindow();
     void chevronIsCentred();
 };
 
@@ -88,7 +88,9 @@ void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight_data()
     }
 }
 
-// The selection colour, on which white text and ticks read.
+// The selection colour, on which white text and ticks read; a turned
+// triangle, which carries no white mark, takes it as a mark that reads on
+// the window.
 void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight()
 {
     QFETCH(bool, dark);
@@ -102,7 +104,7 @@ void tst_MCheckBoxIconDrawer::checkedFiguresUseTheHighlight()
     drawer.palette = &palette;
     drawer.checked = true;
     const QImage image = figure == 0 ? drawer.drawCheckBox() : figure == 1 ? drawer.drawRadioButton() : drawer.drawRotarySwitch();
-    QCOMPARE(image.pixelColor(point), palette.qpalette().color(QPalette::Highlight));
+    QCOMPARE(image.pixelColor(point), figure == 2 ? palette.highlightMark : palette.qpalette().color(QPalette::Highlight));
 }
 
 void tst_MCheckBoxIconDrawer::toggleSwitchHalfway()
@@ -166,16 +168,21 @@ void tst_MCheckBoxIconDrawer::partsStandOutInBothModes_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("figure");
     QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
     QTest::addColumn<QPoint>("part");
     QTest::addColumn<QPoint>("around");
 
     for (bool dark : { false, true }) {
         const char* mode = dark ? "dark" : "light";
-        QTest::addRow("%s switch off", mode) << dark << 0 << false << QPoint(8, 8) << QPoint(28, 8);
-        QTest::addRow("%s switch on", mode) << dark << 0 << true << QPoint(24, 8) << QPoint(3, 8);
-        QTest::addRow("%s empty check box", mode) << dark << 1 << false << QPoint(8, 8) << QPoint(0, 8);
-        QTest::addRow("%s empty radio button", mode) << dark << 2 << false << QPoint(8, 8) << QPoint(0, 8);
-        QTest::addRow("%s checked radio button", mode) << dark << 2 << true << QPoint(8, 8) << QPoint(8, 2);
+        QTest::addRow("%s switch off", mode) << dark << 0 << false << true << QPoint(8, 8) << QPoint(28, 8);
+        QTest::addRow("%s switch on", mode) << dark << 0 << true << true << QPoint(24, 8) << QPoint(3, 8);
+        QTest::addRow("%s empty check box", mode) << dark << 1 << false << true << QPoint(8, 8) << QPoint(0, 8);
+        QTest::addRow("%s empty radio button", mode) << dark << 2 << false << true << QPoint(8, 8) << QPoint(0, 8);
+        QTest::addRow("%s checked radio button", mode) << dark << 2 << true << true << QPoint(8, 8) << QPoint(8, 2);
+        // A chosen option that cannot be changed keeps its dot, in a disc
+        // that stands on the window (the corner, where nothing is drawn).
+        QTest::addRow("%s disabled checked radio button", mode) << dark << 2 << true << false << QPoint(8, 8) << QPoint(8, 2);
+        QTest::addRow("%s disabled checked radio button's disc", mode) << dark << 2 << true << false << QPoint(8, 2) << QPoint(0, 0);
     }
 }
 
@@ -184,6 +191,7 @@ void tst_MCheckBoxIconDrawer::partsStandOutInBothModes()
     QFETCH(bool, dark);
     QFETCH(int, figure);
     QFETCH(bool, checked);
+    QFETCH(bool, enabled);
     QFETCH(QPoint, part);
     QFETCH(QPoint, around);
 
@@ -193,6 +201,7 @@ void tst_MCheckBoxIconDrawer::partsStandOutInBothModes()
     MCheckBoxIconDrawer drawer;
     drawer.palette = &palette;
     drawer.checked = checked;
+    drawer.enabled = enabled;
     drawer.switchPosition = checked ? 1.0 : 0.0;
     drawer.size = figure == 0 ? QSize(32, 16) : QSize(16, 16);
     const QImage image = figure == 0 ? drawer.drawToggleSwitch() : figure == 1 ? drawer.drawCheckBox() : drawer.drawRadioButton();
@@ -204,36 +213,58 @@ void tst_MCheckBoxIconDrawer::partsStandOutInBothModes()
         qPrintable(QStringLiteral("%1 on %2").arg(partColour.name(), aroundColour.name())));
 }
 
-// An empty box's or disc's outline reads at 3:1 on the window around it.
-void tst_MCheckBoxIconDrawer::emptyOutlinesReadOnTheWindow_data()
+// A figure's mark reads at 3:1 on the window around it, enabled or not, at
+// the sizes the usual fonts give a figure: an empty box's, disc's or
+// triangle's outline, a turned triangle, the chevron, a disabled chosen disc.
+// (A checked box or disc tells its state by the white mark on the selection.)
+void tst_MCheckBoxIconDrawer::marksReadOnTheWindow_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("figure");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
     for (bool dark : { false, true }) {
-        QTest::addRow("%s check box", dark ? "dark" : "light") << dark << 0;
-        QTest::addRow("%s radio button", dark ? "dark" : "light") << dark << 1;
+        const char* mode = dark ? "dark" : "light";
+        for (bool enabled : { true, false }) {
+            const char* state = enabled ? "enabled" : "disabled";
+            QTest::addRow("%s %s empty check box", mode, state) << dark << 0 << false << enabled;
+            QTest::addRow("%s %s empty radio button", mode, state) << dark << 1 << false << enabled;
+            QTest::addRow("%s %s empty triangle", mode, state) << dark << 2 << false << enabled;
+            QTest::addRow("%s %s turned triangle", mode, state) << dark << 2 << true << enabled;
+            QTest::addRow("%s %s chevron", mode, state) << dark << 3 << false << enabled;
+        }
+        QTest::addRow("%s disabled checked radio button", mode) << dark << 1 << true << false;
+        QTest::addRow("%s disabled checked check box", mode) << dark << 0 << true << false;
     }
 }
 
-void tst_MCheckBoxIconDrawer::emptyOutlinesReadOnTheWindow()
+void tst_MCheckBoxIconDrawer::marksReadOnTheWindow()
 {
     QFETCH(bool, dark);
     QFETCH(int, figure);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
     MPalette palette;
     if (dark)
         palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     const QColor window = palette.qpalette().color(QPalette::Window);
-    // At the sizes the usual fonts give a figure.
     for (int side = 15; side <= 20; ++side) {
         MCheckBoxIconDrawer drawer;
         drawer.palette = &palette;
         drawer.size = QSize(side, side);
-        const QImage image = figure == 0 ? drawer.drawCheckBox() : drawer.drawRadioButton();
-        // The strongest pixel of the outline's left side, across the middle row.
+        drawer.checked = checked;
+        drawer.enabled = enabled;
+        const QImage image = figure == 0 ? drawer.drawCheckBox()
+            : figure == 1                ? drawer.drawRadioButton()
+            : figure == 2                ? drawer.drawRotarySwitch()
+                                         : drawer.drawUpDownSwitch();
+        // The strongest pixel of the figure, as it stands on the window.
         double best = 1.0;
-        for (int x = 0; x < 3; ++x) {
-            const QColor drawn(ColorUtil::combineColors(window, image.pixelColor(x, side / 2)).rgb());
-            best = std::max(best, ColorUtil::contrastRatio(drawn, window));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor drawn(ColorUtil::combineColors(window, image.pixelColor(x, y)).rgb());
+                best = std::max(best, ColorUtil::contrastRatio(drawn, window));
+            }
         }
         QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(side).arg(best)));
     }
