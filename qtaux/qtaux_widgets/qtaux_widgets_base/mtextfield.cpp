@@ -449,8 +449,8 @@ QImage MTextFieldOverlay::createAsteriskImage() const
         QSvgRenderer renderer(Glyphs::asterisk().data());
         renderer.render(&painter, QRectF(image.rect()));
     }
-    const QColor color = MPalette::instance(this)->isDark() ? QColor(0xFF, 0, 0) : QColor(0xA0, 0, 0);
-    HslFilter(0, 0, 0, color).apply(&image);
+    // The red of error texts, which reads on every surface of the palette.
+    HslFilter(0, 0, 0, MPalette::instance(this)->errorText).apply(&image);
     image.setDevicePixelRatio(ratio);
     return image;
 }

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void outsideTextRoundTrips_data();
     void outsideTextRoundTrips();
     void editorTypes();
+    void requiredEmptyFieldShowsTheAsterisk_data();
     void requiredEmptyFieldShowsTheAsterisk();
     void everyRejectedFieldTellsWhyWithoutOverlapping();
     void rejectionReadsOnItsBand_data();
@@ -137,8 +138,20 @@ void tst_MTextField::editorTypes()
     QCOMPARE(line.lineEdit()->echoMode(), QLineEdit::Password);
 }
 
+void tst_MTextField::requiredEmptyFieldShowsTheAsterisk_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
 void tst_MTextField::requiredEmptyFieldShowsTheAsterisk()
 {
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(m_window);
     auto* field = new MTextField(m_window);
     m_window->layout()->addWidget(field);
     field->setInputValidator(new AbstractInputValidator(1, 20));
@@ -155,10 +168,28 @@ void tst_MTextField::requiredEmptyFieldShowsTheAsterisk()
     for (int x = image.width() / 2; x < image.width() && !red; ++x) {
         for (int y = 0; y < image.height() && !red; ++y) {
             const QColor c = image.pixelColor(x, y);
-            red = c.alpha() > 100 && c.red() > 120 && c.green() < 60;
+            red = c.alpha() > 100 && c.red() > 120 && c.green() < 2 * c.red() / 3;
         }
     }
     QVERIFY(red);
+    // It is the only sign that the field must be filled: as drawn over the
+    // field, it stands out at 3:1, as a control's mark must, down to the
+    // small fonts where it is a few pixels high.
+    const QColor surface = palette.qpalette().color(QPalette::Base);
+    for (int pixels : { 10, 11, 12, 13 }) {
+        QFont font = field->editor()->font();
+        font.setPixelSize(pixels);
+        field->editor()->setFont(font);
+        const QImage drawn = field->overlay()->grab().toImage();
+        double best = 1.0;
+        for (int x = drawn.width() / 2; x < drawn.width(); ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                const QColor over(ColorUtil::combineColors(surface, drawn.pixelColor(x, y)).rgb());
+                best = std::max(best, ColorUtil::contrastRatio(over, surface));
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(best)));
+    }
 
     field->setText(QStringLiteral("x"));
     QVERIFY(!field->overlay()->isAsteriskDrawn());

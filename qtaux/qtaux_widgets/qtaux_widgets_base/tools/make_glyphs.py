@@ -100,6 +100,9 @@ ROTATED = {"circleThreeVerticalDots", "circleThreeVerticalDotsFilled"}
 FILLED_DOTS = {"threeDotMenu"}
 # Drawn in red, so the icon renderers never tint it.
 RED = {"snippingTool"}
+# Marks drawn at the height of a capital letter: strokes as wide as a filled
+# shape's bars, since a line of the usual width would cover no pixel whole.
+BOLD = {"asterisk"}
 
 SVG_NS = "http://www.w3.org/2000/svg"
 
@@ -143,7 +146,8 @@ def glyph_svg(name, source, elements):
     else:
         colour = "#FF0000" if name in RED else "#000000"
         fill = colour if name in FILLED_DOTS else "none"
-        style = (f'fill="{fill}" stroke="{colour}" stroke-width="1.5" '
+        width = "4" if name in BOLD else "1.5"
+        style = (f'fill="{fill}" stroke="{colour}" stroke-width="{width}" '
                  'stroke-linecap="round" stroke-linejoin="round"')
     body = "\n".join("    " + e for e in elements)
     if name in ROTATED:
