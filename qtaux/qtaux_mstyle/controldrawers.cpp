@@ -155,9 +155,12 @@ void RadioButtonDrawer::drawPrimitive(
     const MPalette* palette = paletteOf(widget);
     const double p = 1.0 / painter->device()->devicePixelRatio();
     const QRect& r = option->rect;
-    const QRectF e = QRectF(r.x(), r.y(), r.right() - r.left() + 1, r.height()).adjusted(p, p, -p, -p);
+    // The ring is a physical pixel and a half wide: a round line of one pixel
+    // covers no pixel whole and fades under the outline's 3:1.
+    const double ring = 1.5 * p;
+    const QRectF e = QRectF(r.x(), r.y(), r.right() - r.left() + 1, r.height()).adjusted(ring, ring, -ring, -ring);
     if (!isInMenu(widget)) {
-        painter->setPen(QPen(palette->outline(), p));
+        painter->setPen(QPen(palette->outline(), ring));
         // The surface of fields, not bg(0): that is black in dark mode.
         painter->setBrush(palette->qpalette().color(groupByEnabledState(option), QPalette::Base));
         painter->drawEllipse(e);

@@ -46,6 +46,15 @@ QWidget* checks(QWidget* parent)
     grid->addWidget(radioOn, 0, 1);
     grid->addWidget(radioOff, 1, 1);
     grid->addWidget(radioDisabled, 2, 1);
+    // In a parent of its own, so that it does not take the choice from "Selected".
+    auto* chosen = new QWidget(box);
+    auto* chosenLayout = new QVBoxLayout(chosen);
+    chosenLayout->setContentsMargins(0, 0, 0, 0);
+    auto* radioDisabledOn = new QRadioButton(QStringLiteral("Disabled, selected"), chosen);
+    radioDisabledOn->setChecked(true);
+    radioDisabledOn->setEnabled(false);
+    chosenLayout->addWidget(radioDisabledOn);
+    grid->addWidget(chosen, 3, 1);
     return box;
 }
 

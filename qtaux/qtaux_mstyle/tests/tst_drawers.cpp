@@ -62,6 +62,8 @@ class tst_Drawers : public QObject
 private Q_SLOTS:
     void initTestCase();
     void checkBoxLayout();
+    void radioRingReadsOnTheWindow_data();
+    void radioRingReadsOnTheWindow();
     void comboTextEndsBeforeTheArrow();
     void fieldEdgeShowsFocus_data();
     void fieldEdgeShowsFocus();
@@ -114,6 +116,47 @@ void tst_Drawers::checkBoxLayout()
     // The label starts at its own column.
     QVERIFY(isBlank(image, QRect(side, 0, labelX - side, 20)));
     QVERIFY(!isBlank(image, QRect(labelX, 0, 100 - labelX, 20)));
+}
+
+void tst_Drawers::radioRingReadsOnTheWindow_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("enabled");
+    for (bool dark : { false, true }) {
+        QTest::addRow("%s", dark ? "dark" : "light") << dark << true;
+        QTest::addRow("%s, disabled", dark ? "dark" : "light") << dark << false;
+    }
+}
+
+// An empty radio button is its ring: it stands out at 3:1 from the window it
+// is drawn on, at the sizes a dip gives.
+void tst_Drawers::radioRingReadsOnTheWindow()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, enabled);
+    QWidget window;
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    palette.setInstanceOn(&window);
+    const QColor surface = palette.qpalette().color(QPalette::Window);
+    for (int side = 13; side <= 18; ++side) {
+        QStyleOptionButton option;
+        option.rect = QRect(0, 0, side, side);
+        option.state = enabled ? QStyle::State_Enabled | QStyle::State_Off : QStyle::State_Off;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(surface);
+        {
+            QPainter painter(&image);
+            installedStyle()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, &window);
+        }
+        double best = 1.0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), surface));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(side).arg(best)));
+    }
 }
 
 // A field's edge stands out from its surface in both modes, and a focused
