@@ -5,6 +5,7 @@
 #include "live_update/src/impl/updateisreadytoinstalldialog.h"
 #include "live_update/src/impl/util.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
@@ -30,6 +31,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void readyDialog();
     void readyDialogParent();
     void dialogsWearTheColoursOfTheConsolesWindow();
+    void redTextsReadOnTheDialog_data();
+    void redTextsReadOnTheDialog();
     void offeredPackageIsInstalled();
     void installationThatCannotReplaceItselfDownloadsNothing_data();
     void installationThatCannotReplaceItselfDownloadsNothing();
@@ -258,9 +262,9 @@ void tst_LiveUpdateDialog::failedChecksumRequestKeepsTheCaption()
     QVERIFY(button->isDefault());
     QVERIFY(!child<MButton>("cancelButton")->isDefault());
     QCOMPARE(child<QLabel>("stateLabel")->text(),
-        QStringLiteral(
-            "<font color=\"#e00000\">Cannot obtain checksum from live update server. Please check your network connection and try "
-            "again.</font>"));
+        QStringLiteral("<font color=\"%1\">Cannot obtain checksum from live update server. Please check your network connection and try "
+                       "again.</font>")
+            .arg(MPalette::instance(m_dialog.data())->errorText.name()));
     QCOMPARE(readFile(m_dialog->setupFilePath()), m_content.left(100));
 }
 
@@ -301,7 +305,8 @@ void tst_LiveUpdateDialog::failedDownloadsOfferToTryAgain()
     QVERIFY(button->isDefault());
     QVERIFY(button->hasFocus() || !QApplication::focusWidget());
     const QString state = child<QLabel>("stateLabel")->text();
-    QVERIFY2(state.startsWith(QStringLiteral("<font color=\"#e00000\">")), qPrintable(state));
+    QVERIFY2(state.startsWith(QStringLiteral("<font color=\"%1\">").arg(MPalette::instance(m_dialog.data())->errorText.name())),
+        qPrintable(state));
     QCOMPARE(plainText(state).simplified(), plainText(expectedState).simplified());
     QCOMPARE(QFileInfo(m_dialog->setupFilePath()).size(), expectedSize);
 
@@ -410,6 +415,39 @@ void tst_LiveUpdateDialog::dialogsWearTheColoursOfTheConsolesWindow()
     QCOMPARE(MPalette::instance(m_dialog->updateIsReadyToInstallDialog()), &dark);
     QCOMPARE(m_dialog->updateIsReadyToInstallDialog()->palette().color(QPalette::Window), dark.qpalette().color(QPalette::Window));
     QVERIFY(!MPalette::global()->isDark());
+    delete m_dialog.data();
+}
+
+void tst_LiveUpdateDialog::redTextsReadOnTheDialog_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The critical notice and an error of the download read at 4.5:1 on the
+// dialog, in the colours of the console's window.
+void tst_LiveUpdateDialog::redTextsReadOnTheDialog()
+{
+    QFETCH(bool, dark);
+    MPalette palette;
+    if (dark)
+        palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    QMainWindow window;
+    new MPaletteWatcher(&palette, &window);
+    window.show();
+    LiveUpdateInfo info = offeredInfo();
+    info.m_isCritical = true;
+    createDialog(info);
+    m_dialog->setDownloadStateText(QStringLiteral("Network or other error encountered during download."), true);
+    const QColor surface = m_dialog->palette().color(QPalette::Window);
+    static const QRegularExpression font(QStringLiteral("<font color=\"(#[0-9a-f]{6})\">"));
+    for (const char* name : { "descriptionLabel", "stateLabel" }) {
+        const QRegularExpressionMatch match = font.match(child<QLabel>(name)->text());
+        QVERIFY2(match.hasMatch(), name);
+        const double ratio = ColorUtil::contrastRatio(QColor::fromString(match.captured(1)), surface);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1").arg(name, match.captured(1), surface.name()).arg(ratio)));
+    }
     delete m_dialog.data();
 }
 

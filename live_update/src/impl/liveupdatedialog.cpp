@@ -40,12 +40,17 @@ QString padded(const QString& caption)
     return QStringLiteral("   ") + caption + QStringLiteral("   ");
 }
 
-// The dialog's own reds on a light background; on a dark one the palette's
-// red, which stays readable there.
-QString red(const QWidget* widget, const char* onLight)
+// The palette's red of error texts, which reads on the dialog in both modes.
+QString errorRed(const QWidget* widget)
 {
-    const MPalette* palette = MPalette::instance(widget);
-    return palette->isDark() ? palette->red.name() : QString::fromLatin1(onLight);
+    return MPalette::instance(widget)->errorText.name();
+}
+
+// The critical notice's dark red reads on a light dialog; on a dark one it
+// takes the error red.
+QString criticalRed(const QWidget* widget)
+{
+    return MPalette::instance(widget)->isDark() ? errorRed(widget) : QStringLiteral("#800000");
 }
 
 } // namespace
@@ -178,7 +183,7 @@ QString LiveUpdateDialog::composeDescription() const
     QString text = QStringLiteral("<b>") + Msg::new_version_placeholder_of_the_placeholder_is_available().arg(offered).arg(product)
         + QStringLiteral("</b>");
     if (m_liveUpdateInfo.m_isCritical) {
-        text += QStringLiteral("<br><br><font color=\"") + red(this, "#800000") + QStringLiteral("\">")
+        text += QStringLiteral("<br><br><font color=\"") + criticalRed(this) + QStringLiteral("\">")
             + Msg::in_order_to_improve_quality_of_the_service() + QLatin1Char(' ')
             + Msg::these_changes_are_not_compatible_with().arg(product).arg(running) + QStringLiteral("</font>");
     }
@@ -219,7 +224,7 @@ void LiveUpdateDialog::setDownloadStateText(const QString& html, bool error)
 void LiveUpdateDialog::showStateText()
 {
     m_stateLabel->setText(m_stateIsError
-            ? QStringLiteral("<font color=\"") + red(this, "#e00000") + QStringLiteral("\">") + m_stateHtml + QStringLiteral("</font>")
+            ? QStringLiteral("<font color=\"") + errorRed(this) + QStringLiteral("\">") + m_stateHtml + QStringLiteral("</font>")
             : m_stateHtml);
 }
 
