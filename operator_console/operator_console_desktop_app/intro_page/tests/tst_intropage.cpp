@@ -8,6 +8,7 @@
 #include "model_core/model.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "service_urls/serviceurls.h"
@@ -122,6 +123,38 @@ private Q_SLOTS:
         QCOMPARE(f.page->currentPage(), page);
         QCOMPARE(label->text(), QStringLiteral("Authenticating..."));
         QCOMPARE(indicator->icon(), &Resources::global().authenticating);
+    }
+
+    void connectingStatusReadsOnThePage_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    // The step of the sign-in is live status, not a disabled control: its
+    // words read at 4.5:1 on the page.
+    void connectingStatusReadsOnThePage()
+    {
+        QFETCH(bool, dark);
+        IntroFixture f(QStringLiteral("IntroPageTest"));
+        f.network->setStateSilently(NetworkState::Authenticating);
+        QWidget host;
+        MPalette palette;
+        if (dark)
+            palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+        palette.setInstanceOn(&host);
+        auto* label = new NetworkStateLabel(f.network, &host);
+        label->resize(label->sizeHint());
+        const QColor window = palette.qpalette().color(QPalette::Window);
+        QImage image(label->size(), QImage::Format_ARGB32);
+        image.fill(window);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        double best = 1.0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), window));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
     void paletteChangeBuildsThePageAgain()

@@ -117,7 +117,8 @@ NetworkStateLabel::NetworkStateLabel(Network* network, QWidget* parent)
 
 void NetworkStateLabel::refresh()
 {
-    setTextColor(MPalette::instance(this)->tone());
+    // A live status, not a disabled control: the palette's status colour.
+    setTextColor(MPalette::instance(this)->statusText);
     const NetworkState state = m_network->networkState();
     QString word;
     switch (state.value()) {
