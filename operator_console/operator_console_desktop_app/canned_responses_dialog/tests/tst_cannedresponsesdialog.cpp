@@ -9,11 +9,15 @@
 #include "canned_responses_view/src/impl/cannedresponsesviewimpl.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
+#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/uiprefs.h"
 #include "test_support/testrunner.h"
 
+#include <QHash>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -71,6 +75,8 @@ private Q_SLOTS:
     void usingAResponseHidesTheWindow_data();
     void usingAResponseHidesTheWindow();
     void showHideButtonTogglesThePanel();
+    void showHideButtonReadsOnItsPill_data();
+    void showHideButtonReadsOnItsPill();
     void requestsShowAHiddenPanel_data();
     void requestsShowAHiddenPanel();
     void windowTitleFollowsTheView();
@@ -197,6 +203,60 @@ void tst_CannedResponsesDialog::showHideButtonTogglesThePanel()
     button->click();
     QVERIFY(f.editorShown());
     QVERIFY(f.splitter()->secondWidget()->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->text().isEmpty());
+}
+
+void tst_CannedResponsesDialog::showHideButtonReadsOnItsPill_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("editorShown");
+    for (bool dark : { false, true }) {
+        QTest::addRow("%s, editor shown", dark ? "dark" : "light") << dark << true;
+        QTest::addRow("%s, editor hidden", dark ? "dark" : "light") << dark << false;
+    }
+}
+
+// The triangle is the only way back to a hidden editor: it stands out at 3:1
+// on its pill in both modes, and the window's Return key never presses it.
+void tst_CannedResponsesDialog::showHideButtonReadsOnItsPill()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, editorShown);
+    WindowFixture f(true);
+    // The window wears its profile's colours.
+    MPalette* palette = MPalette::instance(f.dialog.get());
+    const QColor tint = palette->tone();
+    const bool wasDark = palette->isDark();
+    const auto restore = qScopeGuard([palette, tint, wasDark] {
+        if (wasDark)
+            palette->setDarkColors(tint);
+        else
+            palette->setLightColors(tint);
+    });
+    if (dark)
+        palette->setDarkColors(tint);
+    f.splitter()->setCannedResponseEditorEnabled(editorShown);
+    f.actions()->showCannedResponses->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    ShowHideCannedResponseEditorButton* button = f.splitter()->showHideButton();
+    QTRY_VERIFY(button->isVisible());
+    QVERIFY(!button->isDefault());
+    const QImage image = button->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb pill = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(pill))
+            pill = it.key();
+    }
+    double best = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), QColor(pill)));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 on %2").arg(best).arg(QColor(pill).name())));
 }
 
 void tst_CannedResponsesDialog::requestsShowAHiddenPanel_data()

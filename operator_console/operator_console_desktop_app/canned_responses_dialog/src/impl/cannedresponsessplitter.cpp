@@ -74,6 +74,10 @@ ShowHideCannedResponseEditorButton::ShowHideCannedResponseEditorButton(CannedRes
     setObjectName(QStringLiteral("ShowHideCannedResponseEditorButton"));
     setStyle(showHideButtonStyle());
     setCursor(Qt::PointingHandCursor);
+    // A handle, never the window's default button: Qt would make it one when
+    // it is the window's only push button (the editor hidden), and the
+    // default's white would draw its triangle on the grey pill.
+    setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, &ShowHideCannedResponseEditorButton::onClicked);
     QTimer::singleShot(0, this, &ShowHideCannedResponseEditorButton::refresh);
 }
