@@ -4,7 +4,6 @@
 #include "options_dialog/impl/custombuttonstyle.h"
 #include "options_dialog/impl/msg.h"
 #include "options_dialog/impl/pagelayout.h"
-#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/glyphs.h"
@@ -160,8 +159,8 @@ void EventsOptionsPageGroupBox::adjustControls()
         m_fileErrorLabel->clear();
         m_fileErrorLabel->setVisible(false);
     } else {
-        // Red, as dark or light as it must be to read on the page.
-        const QColor red = ColorUtil::withContrast(QColor(Qt::red), MPalette::instance(this)->qpalette().color(QPalette::Window), 4.5);
+        // The red of error texts, which reads on the page.
+        const QColor red = MPalette::instance(this)->errorText;
         m_fileErrorLabel->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(red.name(), error.toHtmlEscaped()));
         m_fileErrorLabel->setVisible(true);
     }

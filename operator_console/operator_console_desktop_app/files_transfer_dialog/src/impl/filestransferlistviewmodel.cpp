@@ -95,8 +95,8 @@ QVariant FilesTransferListViewModel::data(const QModelIndex& index, int role) co
     case StatusColorRole:
         if (status != FileTransferInfo::Failed)
             return m_view->palette().color(QPalette::Text);
-        // The dark red reads on a light list only; a dark one takes the palette's red.
-        return MPalette::instance(m_view)->isDark() ? MPalette::instance(m_view)->red : FailedStatusColor;
+        // The dark red reads on a light list only; a dark one takes the palette's red of error texts.
+        return MPalette::instance(m_view)->isDark() ? MPalette::instance(m_view)->errorText : FailedStatusColor;
     case StatusTextRole:
         return info->currentStatusString();
     case ProgressRole:

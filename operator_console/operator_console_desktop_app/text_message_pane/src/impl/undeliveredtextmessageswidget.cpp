@@ -6,7 +6,6 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/undeliveredtextmessageschangedmodelevent.h"
-#include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -63,7 +62,7 @@ QWidget* UndeliveredTextMessagesWidget::createRow(qint64 undeliveredId, const QS
     row->setObjectName(QStringLiteral("undeliveredTextMessage"));
     auto* marker = new MLabel(Msg::not_delivered(), row);
     marker->setObjectName(QStringLiteral("marker"));
-    marker->setTextColor(ColorUtil::withContrast(palette->red, palette->qpalette().color(QPalette::Window), 4.5));
+    marker->setTextColor(palette->errorText);
     // The operator's own words as plain text on one line.
     auto* line = new MLabel(row);
     line->setObjectName(QStringLiteral("text"));
