@@ -4,6 +4,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/testrunner.h"
 
 #include <QCheckBox>
@@ -150,11 +151,7 @@ void tst_Drawers::radioRingReadsOnTheWindow()
             QPainter painter(&image);
             installedStyle()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, &window);
         }
-        double best = 1.0;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x)
-                best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), surface));
-        }
+        const double best = test_support::strongestContrast(image, surface, ColorUtil::contrastRatio);
         QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(side).arg(best)));
     }
 }

@@ -13,6 +13,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/uiprefs.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/testrunner.h"
 
 #include <QHash>
@@ -251,11 +252,7 @@ void tst_CannedResponsesDialog::showHideButtonReadsOnItsPill()
         if (it.value() > counts.value(pill))
             pill = it.key();
     }
-    double best = 1.0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), QColor(pill)));
-    }
+    const double best = test_support::strongestContrast(image, QColor(pill), ColorUtil::contrastRatio);
     QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 on %2").arg(best).arg(QColor(pill).name())));
 }
 

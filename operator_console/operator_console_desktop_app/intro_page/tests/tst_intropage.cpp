@@ -13,6 +13,7 @@
 #include "qtaux_widgets_base/mlabel.h"
 #include "service_urls/serviceurls.h"
 #include "test_support/htmlpayloads.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/openedlinks.h"
 #include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
@@ -149,11 +150,7 @@ private Q_SLOTS:
         QImage image(label->size(), QImage::Format_ARGB32);
         image.fill(window);
         label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        double best = 1.0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                best = std::max(best, ColorUtil::contrastRatio(image.pixelColor(x, y), window));
-        }
+        const double best = test_support::strongestContrast(image, window, ColorUtil::contrastRatio);
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 

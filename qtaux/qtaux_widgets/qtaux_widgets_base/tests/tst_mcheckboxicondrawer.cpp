@@ -2,6 +2,7 @@
 
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -258,14 +259,7 @@ void tst_MCheckBoxIconDrawer::marksReadOnTheWindow()
             : figure == 1                ? drawer.drawRadioButton()
             : figure == 2                ? drawer.drawRotarySwitch()
                                          : drawer.drawUpDownSwitch();
-        // The strongest pixel of the figure, as it stands on the window.
-        double best = 1.0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor drawn(ColorUtil::combineColors(window, image.pixelColor(x, y)).rgb());
-                best = std::max(best, ColorUtil::contrastRatio(drawn, window));
-            }
-        }
+        const double best = test_support::strongestContrast(image, window, ColorUtil::contrastRatio);
         QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(side).arg(best)));
     }
 }

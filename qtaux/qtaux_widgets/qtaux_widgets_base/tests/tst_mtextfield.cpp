@@ -7,6 +7,7 @@
 #include "qtaux_widgets_base/infobutton.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "test_support/htmlpayloads.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/testrunner.h"
 
 #include <QApplication>
@@ -181,13 +182,8 @@ void tst_MTextField::requiredEmptyFieldShowsTheAsterisk()
         font.setPixelSize(pixels);
         field->editor()->setFont(font);
         const QImage drawn = field->overlay()->grab().toImage();
-        double best = 1.0;
-        for (int x = drawn.width() / 2; x < drawn.width(); ++x) {
-            for (int y = 0; y < drawn.height(); ++y) {
-                const QColor over(ColorUtil::combineColors(surface, drawn.pixelColor(x, y)).rgb());
-                best = std::max(best, ColorUtil::contrastRatio(over, surface));
-            }
-        }
+        const QRect rightHalf(drawn.width() / 2, 0, drawn.width() - drawn.width() / 2, drawn.height());
+        const double best = test_support::strongestContrast(drawn, surface, ColorUtil::contrastRatio, rightHalf);
         QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(best)));
     }
 
