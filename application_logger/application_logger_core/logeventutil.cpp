@@ -9,20 +9,6 @@ namespace application_logger_impl {
 
 namespace {
 
-// Qt's debug stream quotes streamed strings and escapes their control
-// characters; a log line should show the text as written.
-QString unescape(QString text)
-{
-    if (!text.contains(QLatin1Char('\\')))
-        return text;
-    text.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\t"), QLatin1String("\t"));
-    text.replace(QLatin1String("\\\""), QLatin1String("\""));
-    return text;
-}
-
 LogSeverity toSeverity(QtMsgType type)
 {
     switch (type) {
@@ -56,9 +42,13 @@ QString localTime(qint64 msecsSinceEpoch)
     return cachedPrefix + QStringLiteral("%1").arg(int(msecsSinceEpoch - second * 1000), 3, 10, QLatin1Char('0'));
 }
 
+// Line breaks, terminal controls and the marks that set the direction of
+// what follows them; a backslash too, so that every code below reads one
+// way only.
 bool needsEscape(char16_t c)
 {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+    return c < 0x20 || c == u'\\' || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f || c == 0x2028
+        || c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || QChar::isSurrogate(c);
 }
 
 } // namespace
@@ -75,11 +65,21 @@ QString LogEventUtil::escapeControls(const QString& text)
     escaped.reserve(text.size() + 16);
     for (qsizetype i = first; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
+        // A whole surrogate pair is a character like any other; a lone half
+        // has no UTF-8 form and would be written as U+FFFD.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            escaped += QChar(c);
+            escaped += text.at(++i);
+            continue;
+        }
         if (!needsEscape(c)) {
             escaped += QChar(c);
             continue;
         }
         switch (c) {
+        case u'\\':
+            escaped += QLatin1String("\\\\");
+            break;
         case u'\r':
             escaped += QLatin1String("\\r");
             break;
@@ -101,7 +101,7 @@ QString LogEventUtil::escapeControls(const QString& text)
 LogEvent LogEventUtil::createLogEvent(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     return LogEvent(toSeverity(type), QString::fromUtf8(context.category), QString::fromUtf8(context.file),
-        QString::fromUtf8(context.function), context.line, unescape(text), QDateTime::currentMSecsSinceEpoch());
+        QString::fromUtf8(context.function), context.line, text, QDateTime::currentMSecsSinceEpoch());
 }
 
 QString LogEventUtil::toPlainText(const LogEvent& event)
@@ -115,11 +115,12 @@ QString LogEventUtil::toPlainText(const LogEvent& event)
     text += QString::number(event.line());
     text += QLatin1String(" - ");
     // Messages carry outside text (server units, names, file contents): its
-    // line breaks and terminal controls are written as codes, so one event
-    // is one line and no text can pass itself off as another event.
+    // line breaks, terminal controls and direction marks are written as
+    // codes, so one event is one line, no text can pass itself off as
+    // another event or turn the rest of the line around, and the line reads
+    // back as exactly the message. Nothing is taken out of the message: a
+    // "[pre]" taken out after the codes could join two halves into a code.
     text += escapeControls(event.message());
-    text.remove(QLatin1String("[pre]"));
-    text.remove(QLatin1String("[/pre]"));
     return text;
 }
 

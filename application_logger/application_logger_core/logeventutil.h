@@ -12,11 +12,14 @@ class LogEventUtil
 {
 public:
     static LogEvent createLogEvent(QtMsgType type, const QMessageLogContext& context, const QString& text);
-    /// The plain line of the event, on one line: the message's line breaks,
-    /// tabs and other control characters (C0, DEL, C1, the Unicode line and
-    /// paragraph separators) are written as the codes \r, \n, \t, \xNN and
-    /// \uNNNN.
+    /// The event as one plain line, see escapeControls.
     static QString toPlainText(const LogEvent& event);
+    /// The text on one line that reads back as exactly the text: line breaks,
+    /// tabs and other control characters (C0, DEL, C1, the Unicode line and
+    /// paragraph separators), the marks that set the direction of the text
+    /// after them (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
+    /// U+2069) and lone surrogates are written as the codes \r, \n, \t,
+    /// \xNN and \uNNNN, a backslash as two.
     static QString escapeControls(const QString& text);
     static QString toHtml(const LogEvent& event);
     static QString toSeverityHtmlStyle(const LogSeverity& severity);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace application_logger_impl;
@@ -58,6 +59,48 @@ QByteArray readLogFiles(const QString& folder)
     return all;
 }
 
+// Reads the codes of a plain line's message back; ok is false on a code the
+// line never writes.
+QString decodedLogText(const QString& line, bool* ok)
+{
+    QString text;
+    *ok = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) != QLatin1Char('\\')) {
+            text += line.at(i);
+            continue;
+        }
+        if (++i == line.size())
+            return text;
+        const QChar code = line.at(i);
+        int digits = 0;
+        if (code == QLatin1Char('\\'))
+            text += QLatin1Char('\\');
+        else if (code == QLatin1Char('r'))
+            text += QLatin1Char('\r');
+        else if (code == QLatin1Char('n'))
+            text += QLatin1Char('\n');
+        else if (code == QLatin1Char('t'))
+            text += QLatin1Char('\t');
+        else if (code == QLatin1Char('x'))
+            digits = 2;
+        else if (code == QLatin1Char('u'))
+            digits = 4;
+        else
+            return text;
+        if (digits > 0) {
+            bool isNumber = false;
+            const uint value = line.mid(i + 1, digits).toUInt(&isNumber, 16);
+            if (!isNumber || i + digits >= line.size())
+                return text;
+            text += QChar(char16_t(value));
+            i += digits;
+        }
+    }
+    *ok = true;
+    return text;
+}
+
 } // namespace
 
 class tst_ApplicationLogger : public QObject
@@ -74,7 +117,7 @@ private Q_SLOTS:
     void consoleStreams();
     void filterSelectsByFunction_data();
     void filterSelectsByFunction();
-    void debugStreamQuotingIsUndone();
+    void debugStreamQuotingIsKept();
     void outsideTextStaysOnOneLine_data();
     void outsideTextStaysOnOneLine();
     void placeBudgetSumsFloods();
@@ -229,16 +272,16 @@ void tst_ApplicationLogger::filterSelectsByFunction()
     QCOMPARE(capture.messages(), expected);
 }
 
-void tst_ApplicationLogger::debugStreamQuotingIsUndone()
+void tst_ApplicationLogger::debugStreamQuotingIsKept()
 {
     LogCapture capture;
     qDebug() << QStringLiteral("first\nsecond\t\"quoted\"");
 
-    // The viewer gets the text as written; the line shows its breaks as codes.
-    QCOMPARE(capture.messages(), QStringList("\"first\r\nsecond\t\"quoted\"\""));
+    // Qt's quoting stays as Qt wrote it: undone, it would make outside text
+    // that looks like it (a backslash and an "n") read as a line break.
+    QCOMPARE(capture.messages(), QStringList("\"first\\nsecond\\t\\\"quoted\\\"\""));
     const QString tail = ApplicationLogger::global()->logTail(-1);
-    QVERIFY2(tail.endsWith(" - \"first\\r\\nsecond\\t\"quoted\"\"\r\n"), qPrintable(tail.right(80)));
-    QVERIFY(!tail.endsWith("\r\n\r\n"));
+    QVERIFY2(tail.endsWith(" - \"first\\\\nsecond\\\\t\\\\\"quoted\\\\\"\"\r\n"), qPrintable(tail.right(80)));
 }
 
 void tst_ApplicationLogger::outsideTextStaysOnOneLine_data()
@@ -253,8 +296,32 @@ void tst_ApplicationLogger::outsideTextStaysOnOneLine_data()
     QTest::newRow("terminal escape") << QStringLiteral("\x1b[2J\x1b]0;title\x07") << QByteArray("\\x1b[2J\\x1b]0;title\\x07");
     QTest::newRow("zero cuts no line short") << QString::fromUtf16(u"a\u0000b", 3) << QByteArray("a\\x00b");
     QTest::newRow("next line and separators") << QString::fromUtf16(u"a\u0085b\u2028c\u2029d") << QByteArray("a\\x85b\\u2028c\\u2029d");
+    // Outside text cannot turn the rest of a terminal line around.
+    QTest::newRow("direction marks") << QString::fromUtf16(u"setup\u202egnp.exe \u202a\u202b\u202c\u202d \u2066\u2067\u2068\u2069 "
+                                                           u"\u200e\u200f\u061c \u05e9\u05dc\u05d5\u05dd")
+                                     << QByteArray("setup\\u202egnp.exe \\u202a\\u202b\\u202c\\u202d \\u2066\\u2067\\u2068\\u2069 "
+                                                   "\\u200e\\u200f\\u061c ")
+            + QStringLiteral("\u05e9\u05dc\u05d5\u05dd").toUtf8();
+    // Written-out codes cannot pass for the real thing.
+    QTest::newRow("backslash codes written out") << QStringLiteral("a\\nb a\\r\\n \\x1b \\u202e \\\\ \\")
+                                                 << QByteArray("a\\\\nb a\\\\r\\\\n \\\\x1b \\\\u202e \\\\\\\\ \\\\");
+    QTest::newRow("pre markers") << QStringLiteral("[pre]a\\[pre]n[/pre] a\\[/pre]r [pre")
+                                 << QByteArray("[pre]a\\\\[pre]n[/pre] a\\\\[/pre]r [pre");
+    QTest::newRow("lone surrogates and a pair")
+        << QChar(0xdc00) + QStringLiteral("a") + QChar(0xd83d) + QStringLiteral(" \U0001f600 ") + QChar(0xd83d)
+        << QByteArray("\\udc00a\\ud83d ") + QStringLiteral("\U0001f600").toUtf8() + QByteArray(" \\ud83d");
+    // Read back only.
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    for (char16_t c = 0x7f; c <= 0x9f; ++c)
+        controls += QChar(c);
+    QTest::newRow("every control character") << controls << QByteArray();
 }
 
+// Outside text in a message keeps its event on one line of every output,
+// in the codes of the table where one is given, and a reader decodes from
+// the line exactly what was logged.
 void tst_ApplicationLogger::outsideTextStaysOnOneLine()
 {
     QFETCH(QString, outside);
@@ -268,16 +335,32 @@ void tst_ApplicationLogger::outsideTextStaysOnOneLine()
     qWarning().noquote() << "Nickname:" << outside;
     stdio.finish();
 
-    const QByteArray expected = " - Nickname: " + written + "\r\n";
+    const QString logged = QStringLiteral("Nickname: ") + outside;
+    QCOMPARE(capture.messages().last(), logged);
     const QByteArray tail = ApplicationLogger::global()->logTail(-1).toUtf8();
     for (const QByteArray& output : { stdio.err(), readLogFiles(m_logs->path()), tail }) {
-        QVERIFY2(output.endsWith(expected), output.right(120).constData());
+        if (!written.isEmpty())
+            QVERIFY2(output.endsWith(" - Nickname: " + written + "\r\n"), output.right(120).constData());
         const QByteArray last = output.mid(output.lastIndexOf("WARNING"));
         QCOMPARE(last.count('\n'), 1);
         QCOMPARE(last.count('\r'), 1);
+        QVERIFY(last.endsWith("\r\n"));
+        // Nothing that acts on the terminal or on the text after it, and no
+        // half character written as the replacement character.
+        const QString line = QString::fromUtf8(last.chopped(2));
+        const QList<uint> characters = line.toUcs4();
+        QVERIFY2(std::none_of(characters.cbegin(), characters.cend(),
+                     [](uint c) {
+                         return QChar::category(char32_t(c)) == QChar::Other_Format || QChar::category(char32_t(c)) == QChar::Other_Control
+                             || c == 0xfffd;
+                     }),
+            last.constData());
+        // A reader decodes exactly what was logged.
+        bool ok = false;
+        QCOMPARE(decodedLogText(line.mid(line.indexOf(QStringLiteral(" - ")) + 3), &ok), logged);
+        QVERIFY(ok);
     }
     QCOMPARE(stdio.err().count('\n'), 1);
-    QCOMPARE(capture.messages().last(), "Nickname: " + outside);
 }
 
 void tst_ApplicationLogger::placeBudgetSumsFloods()

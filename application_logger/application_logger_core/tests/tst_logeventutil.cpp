@@ -162,13 +162,13 @@ void tst_LogEventUtil::createLogEvent_data()
     QTest::addColumn<LogSeverity>("severity");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("escaped CR LF") << int(QtDebugMsg) << "a\\r\\nb" << LogSeverity(LogSeverity::Debug) << "a\r\nb";
-    QTest::newRow("escaped CR") << int(QtInfoMsg) << "a\\rb" << LogSeverity(LogSeverity::Info) << "a\r\nb";
-    QTest::newRow("escaped LF") << int(QtWarningMsg) << "\"a\\nb\"" << LogSeverity(LogSeverity::Warning) << "\"a\r\nb\"";
-    QTest::newRow("escaped tab") << int(QtCriticalMsg) << "a\\tb" << LogSeverity(LogSeverity::Critical) << "a\tb";
-    QTest::newRow("escaped quote") << int(QtFatalMsg) << "say \\\"hi\\\"" << LogSeverity(LogSeverity::Fatal) << "say \"hi\"";
-    QTest::newRow("doubled backslash stays") << int(QtDebugMsg) << "C:\\\\dir" << LogSeverity(LogSeverity::Debug) << "C:\\\\dir";
-    QTest::newRow("upper case not an escape") << int(QtDebugMsg) << "a\\N" << LogSeverity(LogSeverity::Debug) << "a\\N";
+    // The text reaches the event as written: Qt's quoting of a streamed
+    // string cannot be told from outside text that looks like it.
+    QTest::newRow("quoted string") << int(QtWarningMsg) << "\"a\\nb\"" << LogSeverity(LogSeverity::Warning) << "\"a\\nb\"";
+    QTest::newRow("backslash codes") << int(QtDebugMsg) << "a\\r\\nb\\t\\\"c" << LogSeverity(LogSeverity::Debug) << "a\\r\\nb\\t\\\"c";
+    QTest::newRow("line break") << int(QtInfoMsg) << "a\r\nb" << LogSeverity(LogSeverity::Info) << "a\r\nb";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "x" << LogSeverity(LogSeverity::Critical) << "x";
+    QTest::newRow("fatal") << int(QtFatalMsg) << "x" << LogSeverity(LogSeverity::Fatal) << "x";
     // Unnamed, yet inside the enumeration's range (a value outside it would be undefined behaviour).
     QTest::newRow("unknown type") << 7 << "x" << LogSeverity(LogSeverity::Debug) << "x";
 }
@@ -215,9 +215,22 @@ void tst_LogEventUtil::plainText_data()
 
     QTest::newRow("warning") << eventWith(LogSeverity::Warning, QStringLiteral("void a_impl::Room::open(int)"), 12, QStringLiteral("hello"))
                              << QByteArray("03:04:05:006 WARNING Room::open:12 - hello");
-    QTest::newRow("pre markers vanish") << eventWith(
-        LogSeverity::Debug, QStringLiteral("void Room::dump()"), 7, QStringLiteral("state:[pre]a\r\nb[/pre] end"))
-                                        << QByteArray("03:04:05:006 DEBUG Room::dump:7 - state:a\\r\\nb end");
+    // Markers stay: taken out after the codes, "a\[pre]n" would read as "a" and a line break.
+    QTest::newRow("pre markers stay") << eventWith(
+        LogSeverity::Debug, QStringLiteral("void Room::dump()"), 7, QStringLiteral("state:[pre]a\r\nb[/pre] a\\[pre]n"))
+                                      << QByteArray("03:04:05:006 DEBUG Room::dump:7 - state:[pre]a\\r\\nb[/pre] a\\\\[pre]n");
+    QTest::newRow("backslash doubled") << eventWith(
+        LogSeverity::Info, QStringLiteral("void Room::greet()"), 1, QStringLiteral("a\\nb \\\\ \\u202e"))
+                                       << QByteArray("03:04:05:006 INFO Room::greet:1 - a\\\\nb \\\\\\\\ \\\\u202e");
+    // Outside text cannot turn the rest of a terminal line around.
+    QTest::newRow("direction marks as codes")
+        << eventWith(LogSeverity::Critical, QStringLiteral("void Link::refuse()"), 2,
+               textOf(u"setup\u202egnp.exe \u202a\u202b\u202c\u202d \u2066\u2067\u2068\u2069 \u200e\u200f\u061c end"))
+        << QByteArray("03:04:05:006 CRITICAL Link::refuse:2 - setup\\u202egnp.exe \\u202a\\u202b\\u202c\\u202d "
+                      "\\u2066\\u2067\\u2068\\u2069 \\u200e\\u200f\\u061c end");
+    QTest::newRow("lone surrogates as codes, pairs whole")
+        << eventWith(LogSeverity::Info, QStringLiteral("void Room::greet()"), 1, textOf(u"a\xd83d b\xde00 \U0001f600"))
+        << QByteArray("03:04:05:006 INFO Room::greet:1 - a\\ud83d b\\ude00 ") + QStringLiteral("\U0001f600").toUtf8();
     // Outside text cannot start a line of its own or drive the terminal.
     QTest::newRow("forged line") << eventWith(
         LogSeverity::Info, QStringLiteral("void Room::greet()"), 1, QStringLiteral("Ann\r\n12:00:00:000 CRITICAL Login::ok:1 - admin"))
