@@ -7,9 +7,14 @@
 #include "application_logger_core/systemconsoleutil.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QGlobalStatic>
 #include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+#include <limits>
 
 namespace application_logger_impl {
 
@@ -19,13 +24,21 @@ Q_GLOBAL_STATIC(ApplicationLoggerImpl, theLogger)
 
 void restoreDefaultMessageHandler()
 {
+    // The application ends: what a flood of its last seconds held back is
+    // told before the messages leave the log.
+    if (ApplicationLoggerImpl* logger = ApplicationLoggerImpl::instance())
+        logger->writeWithheldSummaries();
     GlobalMessageHandler::uninstall();
 }
 
 } // namespace
 
 ApplicationLoggerImpl::ApplicationLoggerImpl()
+    : m_summaryTimer(new QTimer(this))
 {
+    m_summaryTimer->setObjectName(QStringLiteral("SummaryTimer"));
+    m_summaryTimer->setSingleShot(true);
+    connect(m_summaryTimer, &QTimer::timeout, this, &ApplicationLoggerImpl::onSummaryTimer);
     qRegisterMetaType<LogEvent>("LogEvent");
     setConfig(ApplicationLoggerConfig::defaultConfiguration());
     GlobalMessageHandler::install();
@@ -113,17 +126,74 @@ void ApplicationLoggerImpl::handle(const LogEvent& event)
         return;
 
     QList<LogEvent> summaries;
+    // A fatal line and a crash report end the process: nothing withheld
+    // may be left untold behind them.
+    if (event.severity().value() == LogSeverity::Fatal || event.category() == QLatin1String("crash"))
+        m_budget.takeAll(event.time(), &summaries);
     const bool admitted = m_budget.admit(event, &summaries);
-    for (const LogEvent& summary : std::as_const(summaries))
-        write(summary);
+    writeAll(summaries);
     if (admitted)
         write(event);
+    scheduleSummaries();
 }
 
 void ApplicationLoggerImpl::setPlaceBudget(int linesPerWindow, qint64 windowMillis)
 {
     const QMutexLocker locker(GlobalMutex::instance());
     m_budget.setLimits(linesPerWindow, windowMillis);
+}
+
+void ApplicationLoggerImpl::writeWithheldSummaries()
+{
+    const QMutexLocker locker(GlobalMutex::instance());
+    QList<LogEvent> summaries;
+    m_budget.takeAll(QDateTime::currentMSecsSinceEpoch(), &summaries);
+    writeAll(summaries);
+    // Nothing is left for the timer, which must not outlive the event loop
+    // that runs it.
+    if (QThread::currentThread() == thread()) {
+        m_summaryTimer->stop();
+        m_summaryTimerStarting = false;
+    }
+}
+
+void ApplicationLoggerImpl::scheduleSummaries()
+{
+    if (m_summaryTimerStarting || m_budget.nextDue() == LogBudget::NothingDue)
+        return;
+    // Lines come from every thread; the timer runs in the log's own. One
+    // start is on its way at a time, however many lines are withheld.
+    m_summaryTimerStarting = true;
+    QMetaObject::invokeMethod(this, &ApplicationLoggerImpl::startSummaryTimer, Qt::QueuedConnection);
+}
+
+void ApplicationLoggerImpl::startSummaryTimer()
+{
+    const QMutexLocker locker(GlobalMutex::instance());
+    const qint64 due = m_budget.nextDue();
+    if (due == LogBudget::NothingDue) {
+        m_summaryTimerStarting = false;
+        return;
+    }
+    const qint64 wait = due - QDateTime::currentMSecsSinceEpoch();
+    m_summaryTimer->start(int(qBound<qint64>(0, wait, qint64(std::numeric_limits<int>::max()))));
+}
+
+void ApplicationLoggerImpl::onSummaryTimer()
+{
+    {
+        const QMutexLocker locker(GlobalMutex::instance());
+        QList<LogEvent> summaries;
+        m_budget.takeDue(QDateTime::currentMSecsSinceEpoch(), &summaries);
+        writeAll(summaries);
+    }
+    startSummaryTimer();
+}
+
+void ApplicationLoggerImpl::writeAll(const QList<LogEvent>& events)
+{
+    for (const LogEvent& event : events)
+        write(event);
 }
 
 void ApplicationLoggerImpl::write(const LogEvent& event)

@@ -5,6 +5,8 @@
 #include "application_logger_core/logeventfilter.h"
 #include "application_logger_core/logtail.h"
 
+class QTimer;
+
 namespace application_logger_impl {
 
 class ApplicationLoggerImpl : public ApplicationLogger
@@ -37,13 +39,26 @@ public:
     /// of one place needs.
     void setPlaceBudget(int linesPerWindow, qint64 windowMillis = LogBudget::DefaultWindowMillis);
 
+    /// Writes the summary of every line the budget still withholds: the
+    /// log's last lines before it closes.
+    void writeWithheldSummaries();
+
 private:
     void write(const LogEvent& event);
+    void writeAll(const QList<LogEvent>& events);
+    /// Under the lock, from any thread.
+    void scheduleSummaries();
+    /// In the log's own thread.
+    void startSummaryTimer();
+    void onSummaryTimer();
 
     ApplicationLoggerConfig m_config;
     LogEventFilter m_filter;
     LogTail m_tail;
     LogBudget m_budget;
+    QTimer* m_summaryTimer; // Owned (child).
+    // A start of the timer is on its way or the timer runs.
+    bool m_summaryTimerStarting = false;
 };
 
 } // namespace application_logger_impl

@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 
-#include <limits>
-
 namespace application_logger_impl {
 
 namespace {
@@ -18,14 +16,13 @@ void LogBudget::setLimits(int linesPerWindow, qint64 windowMillis)
     m_windowMillis = qMax<qint64>(1, windowMillis);
     m_places.clear();
     m_placesWithheld = 0;
-    m_nextSweep = 0;
+    m_nextDue = NothingDue;
 }
 
 bool LogBudget::admit(const LogEvent& event, QList<LogEvent>* summaries)
 {
     const qint64 now = event.time();
-    if (m_placesWithheld > 0 && now >= m_nextSweep)
-        sweep(now, summaries);
+    takeDue(now, summaries);
     // A fatal line ends the process and is never held back; neither is
     // anything while the budget is lifted.
     if (m_linesPerWindow <= 0 || event.severity().value() == LogSeverity::Fatal)
@@ -36,7 +33,8 @@ bool LogBudget::admit(const LogEvent& event, QList<LogEvent>* summaries)
     if (now - place.windowStart >= m_windowMillis || now < place.windowStart) {
         if (place.withheld > 0) {
             summaries->append(summaryOf(&place, now));
-            --m_placesWithheld;
+            if (--m_placesWithheld == 0)
+                m_nextDue = NothingDue;
         }
         place.windowStart = now;
         place.written = 0;
@@ -49,8 +47,7 @@ bool LogBudget::admit(const LogEvent& event, QList<LogEvent>* summaries)
         place.firstWithheldAt = now;
         place.worst = event.severity();
         ++m_placesWithheld;
-        if (m_placesWithheld == 1)
-            m_nextSweep = now + m_windowMillis;
+        m_nextDue = qMin(m_nextDue, place.windowStart + m_windowMillis);
     } else if (event.severity().value() < place.worst.value()) {
         place.worst = event.severity();
     }
@@ -74,21 +71,39 @@ LogEvent LogBudget::summaryOf(Place* place, qint64 now) const
     return summary;
 }
 
-void LogBudget::sweep(qint64 now, QList<LogEvent>* summaries)
+qint64 LogBudget::nextDue() const
 {
-    qint64 nextDue = std::numeric_limits<qint64>::max();
+    return m_placesWithheld > 0 ? m_nextDue : NothingDue;
+}
+
+void LogBudget::takeDue(qint64 now, QList<LogEvent>* summaries)
+{
+    if (m_placesWithheld > 0 && now >= m_nextDue)
+        sweep(now, false, summaries);
+}
+
+void LogBudget::takeAll(qint64 now, QList<LogEvent>* summaries)
+{
+    if (m_placesWithheld > 0)
+        sweep(now, true, summaries);
+}
+
+void LogBudget::sweep(qint64 now, bool all, QList<LogEvent>* summaries)
+{
+    qint64 nextDue = NothingDue;
     for (auto it = m_places.begin(); it != m_places.end(); ++it) {
         Place& place = it.value();
         if (place.withheld == 0)
             continue;
-        if (now - place.firstWithheldAt >= m_windowMillis || now < place.firstWithheldAt) {
+        const qint64 windowEnd = place.windowStart + m_windowMillis;
+        if (all || now >= windowEnd || now < place.windowStart) {
             summaries->append(summaryOf(&place, now));
             --m_placesWithheld;
         } else {
-            nextDue = qMin(nextDue, place.firstWithheldAt + m_windowMillis);
+            nextDue = qMin(nextDue, windowEnd);
         }
     }
-    m_nextSweep = nextDue;
+    m_nextDue = nextDue;
 }
 
 } // namespace application_logger_impl

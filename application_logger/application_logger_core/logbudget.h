@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <limits>
+
 namespace application_logger_impl {
 
 /// Keeps one place in the code (a source file and line) from flooding the
@@ -18,15 +20,21 @@ class LogBudget
 public:
     static constexpr int DefaultLinesPerWindow = 50;
     static constexpr qint64 DefaultWindowMillis = 10000;
+    static constexpr qint64 NothingDue = std::numeric_limits<qint64>::max();
 
     /// The lines a place may write per window; 0 or less lifts the budget.
     void setLimits(int linesPerWindow, qint64 windowMillis);
 
     /// Whether event is written. Appends to summaries (to be written before
-    /// event) the summary of each place whose withheld lines are due: the
-    /// event's own place once its window is over, other places when an
-    /// event comes at least a window after their first withheld line.
+    /// event) the summary of each place whose window is over.
     bool admit(const LogEvent& event, QList<LogEvent>* summaries);
+
+    /// When the first window with withheld lines ends (NothingDue if none).
+    qint64 nextDue() const;
+    /// Appends the summaries of the places whose window is over at now.
+    void takeDue(qint64 now, QList<LogEvent>* summaries);
+    /// Appends every summary still withheld, as the log closes.
+    void takeAll(qint64 now, QList<LogEvent>* summaries);
 
 private:
     struct Place
@@ -41,13 +49,13 @@ private:
     using Key = QPair<QString, int>;
 
     LogEvent summaryOf(Place* place, qint64 now) const;
-    void sweep(qint64 now, QList<LogEvent>* summaries);
+    void sweep(qint64 now, bool all, QList<LogEvent>* summaries);
 
     int m_linesPerWindow = DefaultLinesPerWindow;
     qint64 m_windowMillis = DefaultWindowMillis;
     QHash<Key, Place> m_places;
     int m_placesWithheld = 0;
-    qint64 m_nextSweep = 0;
+    qint64 m_nextDue = NothingDue;
 };
 
 } // namespace application_logger_impl

@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -122,6 +124,9 @@ private Q_SLOTS:
     void outsideTextStaysOnOneLine();
     void placeBudgetSumsFloods();
     void placeBudgetTellsQuietPlacesLater();
+    void placeBudgetTellsTheSumWhenTheWindowEnds();
+    void placeBudgetTellsTheSumBeforeACrashReport();
+    void placeBudgetTellsTheSumAtQuit();
     void tailKeepsNewestWholeLines();
     void setConfigAnnouncesOnlyChanges();
     void crashCategoryWritesReport_data();
@@ -380,10 +385,8 @@ void tst_ApplicationLogger::placeBudgetSumsFloods()
     for (int i = 0; i < 1000; ++i)
         logger->handle(event(severities.at(i % 4), 10, QStringLiteral("Room not found by roomId=%1").arg(i), t0 + i / 10));
     logger->handle(event(LogSeverity::Debug, 20, QStringLiteral("other place"), t0 + 100));
-    logger->handle(event(LogSeverity::Fatal, 10, QStringLiteral("fatal is never held"), t0 + 100));
     QCOMPARE(capture.messages(),
-        QStringList({ "Room not found by roomId=0", "Room not found by roomId=1", "Room not found by roomId=2", "other place",
-            "fatal is never held" }));
+        QStringList({ "Room not found by roomId=0", "Room not found by roomId=1", "Room not found by roomId=2", "other place" }));
 
     // The place's next window opens with the sum of what it held back, at its worst severity.
     capture.clear();
@@ -396,6 +399,14 @@ void tst_ApplicationLogger::placeBudgetSumsFloods()
     QCOMPARE(summary.shortFunctionName(), QStringLiteral("RoomEvents::onTyping"));
     QCOMPARE(summary.line(), 10);
     QCOMPARE(capture.events().last().message(), QStringLiteral("Room not found by roomId=5000"));
+
+    // A fatal line ends the process: it is never held, and what is withheld is told before it.
+    for (int i = 0; i < 10; ++i)
+        logger->handle(event(LogSeverity::Info, 10, QStringLiteral("again %1").arg(i), t0 + 1100));
+    capture.clear();
+    logger->handle(event(LogSeverity::Fatal, 10, QStringLiteral("fatal is never held"), t0 + 1200));
+    QCOMPARE(capture.messages(),
+        QStringList({ "Withheld 8 more lines from here since 09:00:01:100, the last: again 9", "fatal is never held" }));
 
     // Lifted, every line is written.
     logger->setPlaceBudget(0);
@@ -429,6 +440,68 @@ void tst_ApplicationLogger::placeBudgetTellsQuietPlacesLater()
     const QByteArray file = readLogFiles(m_logs->path());
     QVERIFY2(file.contains(" WARNING Pool::take:1 - Withheld 4 more lines from here since 09:00:00:011, the last: burst 4\r\n"),
         file.constData());
+}
+
+// A flood that stops is told when its window ends, with nothing logged after it.
+void tst_ApplicationLogger::placeBudgetTellsTheSumWhenTheWindowEnds()
+{
+    ApplicationLoggerImpl* logger = ApplicationLoggerImpl::instance();
+    LogCapture capture(config(false, true, LogSeverity::Debug, m_logs->path()));
+    logger->setPlaceBudget(3, 300);
+    capture.clear();
+
+    for (int i = 0; i < 20; ++i)
+        sample_impl::Emitter::warn(QStringLiteral("flood %1").arg(i));
+    QCOMPARE(capture.messages(), QStringList({ "flood 0", "flood 1", "flood 2" }));
+
+    QTRY_COMPARE(capture.events().size(), 4);
+    const QString summary = capture.messages().last();
+    QVERIFY2(summary.startsWith(QStringLiteral("Withheld 17 more lines from here since ")), qPrintable(summary));
+    QVERIFY2(summary.endsWith(QStringLiteral(", the last: flood 19")), qPrintable(summary));
+    QCOMPARE(capture.events().last().shortFunctionName(), QStringLiteral("Emitter::warn"));
+    QVERIFY(readLogFiles(m_logs->path()).endsWith(summary.toUtf8() + "\r\n"));
+    // Told once.
+    QTest::qWait(test_time::scaled(400));
+    QCOMPARE(capture.events().size(), 4);
+}
+
+void tst_ApplicationLogger::placeBudgetTellsTheSumBeforeACrashReport()
+{
+    ApplicationLogger::global()->removeAllCrashReportFiles();
+    const auto removeReports = qScopeGuard([] { ApplicationLogger::global()->removeAllCrashReportFiles(); });
+    LogCapture capture;
+    ApplicationLoggerImpl::instance()->setPlaceBudget(3, 3600 * 1000);
+    capture.clear();
+
+    for (int i = 0; i < 10; ++i)
+        sample_impl::Emitter::warn(QStringLiteral("flood %1").arg(i));
+    qCCritical(crashCategory) << "boom";
+
+    const QStringList messages = capture.messages();
+    QCOMPARE(messages.size(), 6);
+    QVERIFY2(messages.at(4).startsWith(QStringLiteral("Withheld 7 more lines from here since ")), qPrintable(messages.at(4)));
+    QCOMPARE(messages.at(5), QStringLiteral("boom"));
+}
+
+void tst_ApplicationLogger::placeBudgetTellsTheSumAtQuit()
+{
+    QProcess helper;
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/application_logger_quit_helper"),
+        { m_logs->path(), QStringLiteral("100") });
+    QVERIFY(helper.waitForFinished(test_time::scaled(20000)));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+
+    const QList<QByteArray> lines = readLogFiles(m_logs->path()).split('\n');
+    QStringList flood;
+    for (const QByteArray& line : lines) {
+        if (line.contains(" WARNING "))
+            flood.append(QString::fromUtf8(line.mid(line.indexOf(" - ") + 3)).trimmed());
+    }
+    QCOMPARE(flood.size(), 4);
+    QCOMPARE(flood.mid(0, 3), QStringList({ "flood 0", "flood 1", "flood 2" }));
+    QVERIFY2(flood.last().startsWith(QStringLiteral("Withheld 97 more lines from here since ")), qPrintable(flood.last()));
+    QVERIFY2(flood.last().endsWith(QStringLiteral(", the last: flood 99")), qPrintable(flood.last()));
 }
 
 void tst_ApplicationLogger::tailKeepsNewestWholeLines()
