@@ -574,8 +574,8 @@ void tst_LiveUpdateDialog::hostileUpdateInformation()
         m_dialog->onDescriptionLabelLinkActivated(href);
     QCOMPARE(opened.m_urls.size(), 1);
     QCOMPARE(opened.m_urls.first().host(), QStringLiteral("www.talvora.com"));
-    QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
-    QVERIFY(log.texts(QtCriticalMsg).first().startsWith(QStringLiteral("Link not opened")));
+    QCOMPARE(log.texts(QtWarningMsg).size(), 1);
+    QVERIFY(log.texts(QtWarningMsg).first().startsWith(QStringLiteral("Link not opened")));
 
     // A state text that carries the setup file's path shows it literally too:
     // a folder in the file's place cannot be opened for writing.

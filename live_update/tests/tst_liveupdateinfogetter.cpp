@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace live_update_impl;
 using namespace live_update_test;
 
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void validAnswer();
     void failuresGiveTheDefaultValue_data();
     void failuresGiveTheDefaultValue();
+    void refusedAnswerIsLoggedBySizeAndKind_data();
+    void refusedAnswerIsLoggedBySizeAndKind();
 
 private:
     // Runs one getter to its end; the done() arguments.
@@ -155,6 +159,43 @@ void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue()
     QVERIFY(done.at(1).value<LiveUpdateInfo>() == LiveUpdateInfo());
     QCOMPARE(done.at(2).toBool(), answerRefused);
     QVERIFY2(log.anyLineContains(expectedLog), qPrintable(log.texts(QtCriticalMsg).join(QLatin1Char('\n'))));
+}
+
+void tst_LiveUpdateInfoGetter::refusedAnswerIsLoggedBySizeAndKind_data()
+{
+    QTest::addColumn<QString>("rawAnswer");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("markup") << QStringLiteral("<html>Maint\u202eenance\\n</html>") << "Invalid responseData: line 1 has no \":\"";
+    QTest::newRow("keys missing") << QStringLiteral("Version: 7.3.1\r\nFilename: setup\u202egnp.exe")
+                                  << "Invalid UpdateInfo params: DownloadLink missing or invalid, of 2 keys";
+}
+
+// The server's text of a refused answer is written whole at the debug level
+// only; the warnings tell what was wrong, its size and kind.
+void tst_LiveUpdateInfoGetter::refusedAnswerIsLoggedBySizeAndKind()
+{
+    QFETCH(QString, rawAnswer);
+    QFETCH(QString, why);
+    QVERIFY(offer(sampleContent(10), { { QStringLiteral("raw_answer"), rawAnswer } }));
+
+    LogCapture log;
+    const QList<QVariant> done = check(serviceConfig(), true);
+    QCOMPARE(done.size(), 3);
+    QCOMPARE(done.at(0).toBool(), true);
+    QCOMPARE(done.at(2).toBool(), true);
+
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList());
+    const QStringList warnings = log.texts(QtWarningMsg);
+    QVERIFY2(std::any_of(warnings.cbegin(), warnings.cend(), [&why](const QString& warning) { return warning.startsWith(why); }),
+        qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(warnings.contains(QStringLiteral("Cannot parse update info response data: an answer of %1 bytes, content type "
+                                              "\"text/plain; charset=utf-8\"")
+                                   .arg(rawAnswer.toUtf8().size())),
+        qPrintable(warnings.join(QLatin1Char('\n'))));
+    for (const QString& warning : warnings)
+        QVERIFY2(!warning.contains(QChar(0x202e)), qPrintable(warning));
+    QVERIFY(log.texts(QtDebugMsg).join(QLatin1Char('\n')).contains(rawAnswer));
 }
 
 TALVORA_TEST_CLASS(tst_LiveUpdateInfoGetter)

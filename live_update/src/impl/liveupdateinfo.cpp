@@ -26,16 +26,26 @@ bool trimmedValue(const StringToStringOrderedMap& params, const QString& key, QS
 bool LiveUpdateInfo::parse(const StringToStringOrderedMap& params)
 {
     LiveUpdateInfo info;
-    const bool ok = getVersionParam(params, QString::fromLatin1(VersionKey), &info.m_version)
-        && getFilenameParam(params, QString::fromLatin1(FilenameKey), &info.m_filename)
-        && getStringParam(params, QString::fromLatin1(DownloadLinkKey), &info.m_downloadLink)
-        && getInt64Param(params, QString::fromLatin1(SizeKey), &info.m_size)
-        && getInt64Param(params, QString::fromLatin1(ChecksumKey), &info.m_checksum)
-        && getBoolParam(params, QString::fromLatin1(IsCriticalKey), &info.m_isCritical)
-        && getBoolParam(params, QString::fromLatin1(IsNotifyKey), &info.m_isNotify)
-        && getOptionalSha256Param(params, QString::fromLatin1(Sha256Key), &info.m_sha256);
-    if (!ok) {
-        qCritical().noquote() << "Invalid UpdateInfo params:" << params.toString();
+    // The first key that is missing or invalid ends the reading.
+    const char* invalidKey = nullptr;
+    const auto read = [&params, &invalidKey](const char* key, auto getter, auto* value) {
+        if (invalidKey == nullptr && !getter(params, QString::fromLatin1(key), value))
+            invalidKey = key;
+    };
+    read(VersionKey, &getVersionParam, &info.m_version);
+    read(FilenameKey, &getFilenameParam, &info.m_filename);
+    read(DownloadLinkKey, &getStringParam, &info.m_downloadLink);
+    read(SizeKey, &getInt64Param, &info.m_size);
+    read(ChecksumKey, &getInt64Param, &info.m_checksum);
+    read(IsCriticalKey, &getBoolParam, &info.m_isCritical);
+    read(IsNotifyKey, &getBoolParam, &info.m_isNotify);
+    read(Sha256Key, &getOptionalSha256Param, &info.m_sha256);
+    if (invalidKey != nullptr) {
+        // The values are the update server's text: whole at the debug level only.
+        qWarning().noquote() << QStringLiteral("Invalid UpdateInfo params: %1 missing or invalid, of %2 keys")
+                                    .arg(QString::fromLatin1(invalidKey))
+                                    .arg(params.size());
+        qDebug().noquote() << "Invalid UpdateInfo params:" << params.toString();
         return false;
     }
     *this = info;

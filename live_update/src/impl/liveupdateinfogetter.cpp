@@ -22,6 +22,17 @@ QString preformatted(const QString& text)
     return QStringLiteral("[pre]") + text + QStringLiteral("[/pre]");
 }
 
+// A refused answer is outside text: its warning tells its size and what the
+// server said it is; the whole text is logged at the debug level only.
+QString answerKind(const QNetworkReply* reply, const QByteArray& body)
+{
+    constexpr qsizetype LongestTypeShown = 64;
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().left(LongestTypeShown);
+    return QStringLiteral("an answer of %1 bytes, %2")
+        .arg(body.size())
+        .arg(type.isEmpty() ? QStringLiteral("without a content type") : QStringLiteral("content type \"%1\"").arg(type));
+}
+
 } // namespace
 
 LiveUpdateInfoGetter::LiveUpdateInfoGetter(
@@ -80,7 +91,7 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
     LiveUpdateInfo info;
     const bool parsed = parse(text, &info);
     if (!parsed)
-        qCritical().noquote() << "Cannot parse update info response data:\r\n" + preformatted(text);
+        qWarning().noquote() << "Cannot parse update info response data:" << answerKind(reply, body);
     Q_EMIT done(!parsed, info, !parsed);
 }
 
@@ -89,18 +100,23 @@ bool LiveUpdateInfoGetter::parse(const QString& responseData, LiveUpdateInfo* li
     StringTokenizer lines(responseData, { QStringLiteral("\r"), QStringLiteral("\n") }, false);
     StringToStringOrderedMap params;
     QString line;
+    int lineNumber = 0;
     while (lines.next(&line)) {
+        ++lineNumber;
         line = line.trimmed();
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            qCritical().noquote() << "Invalid responseData:\r\n" + preformatted(responseData);
+            qWarning().noquote() << QStringLiteral("Invalid responseData: line %1 has no \":\", in a text of %2 characters")
+                                        .arg(lineNumber)
+                                        .arg(responseData.size());
+            qDebug().noquote() << "Invalid responseData:\r\n" + preformatted(responseData);
             return false;
         }
         params.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
     }
     LiveUpdateInfo info;
     if (!info.parse(params)) {
-        qCritical().noquote() << "Invalid responseData:" << responseData;
+        qWarning().noquote() << QStringLiteral("Invalid responseData: a text of %1 characters").arg(responseData.size());
         return false;
     }
     *liveUpdateInfo = info;

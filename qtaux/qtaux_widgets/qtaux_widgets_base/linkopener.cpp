@@ -9,6 +9,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// A refused link is outside text: the warning says what kind of link it was
+// and how long, the link itself goes to the debug level only.
+void logRefusedLink(const QString& why, const QUrl& url)
+{
+    constexpr qsizetype LongestSchemeShown = 32;
+    const QString whole = url.toDisplayString();
+    const QString scheme = url.scheme().left(LongestSchemeShown);
+    const QString kind = scheme.isEmpty() ? QString() : QLatin1Char('"') + scheme + QStringLiteral("\" ");
+    qWarning().noquote() << why << QStringLiteral("a %1link of %2 characters").arg(kind, QString::number(whole.size()));
+    qDebug().noquote() << "The link not opened:" << whole;
+}
+
+} // namespace
+
 bool LinkOpener::isOpenable(const QUrl& url)
 {
     if (!url.isValid())
@@ -98,11 +114,11 @@ bool LinkOpener::open(const QUrl& url)
 {
     const bool isMail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
     if (isMail && !isOpenable(url)) {
-        qCritical().noquote() << "Mail link not opened, its address part is no mail address:" << url.toDisplayString();
+        logRefusedLink(QStringLiteral("Mail link not opened, its address part is no mail address:"), url);
         return false;
     }
     if (!isOpenable(url)) {
-        qCritical().noquote() << "Link not opened, only http, https and mailto are:" << url.toDisplayString();
+        logRefusedLink(QStringLiteral("Link not opened, only http, https and mailto are:"), url);
         return false;
     }
     if (isMail)
@@ -114,7 +130,7 @@ bool LinkOpener::openWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qWarning().noquote() << "Not a web address, not opened:" << url.toDisplayString();
+        logRefusedLink(QStringLiteral("Not a web address, not opened:"), url);
         return false;
     }
     return open(url);

@@ -202,7 +202,8 @@ void tst_NotificationWidget::linksOpenOnlyThroughTheLinkHelper()
     for (const QString& href : { "http://www.example.com", "mailto:help@example.com", "javascript:alert(1)", "file:///etc/passwd" })
         Q_EMIT notification.textBrowser()->anchorClicked(QUrl(href));
     QCOMPARE(opened.m_urls, (QList<QUrl> { QUrl("http://www.example.com"), QUrl("mailto:help@example.com") }));
-    QCOMPARE(log.texts(QtCriticalMsg).size(), 2);
+    // The refused ones are told at the warning level.
+    QCOMPARE(log.texts(QtWarningMsg).filter(QStringLiteral("Link not opened")).size(), 2);
     // A click on a link leaves the notification where it is.
     QVERIFY(!isFading(&notification));
 }

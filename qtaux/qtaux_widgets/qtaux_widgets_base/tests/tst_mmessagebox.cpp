@@ -90,7 +90,15 @@ void tst_MMessageBox::onlyWebAndMailLinksOpen()
     LogCapture log;
     QCOMPARE(LinkOpener::open(QUrl(link)), opens);
     QCOMPARE(capture.opened.size(), opens ? 1 : 0);
-    QCOMPARE(log.texts(QtCriticalMsg).size(), opens ? 0 : 1);
+    QCOMPARE(log.texts(QtWarningMsg).size(), opens ? 0 : 1);
+    if (opens)
+        return;
+    // The refused link is outside text: named by its kind and size, written whole at the debug level only.
+    const QString whole = QUrl(link).toDisplayString();
+    QVERIFY2(!log.texts(QtWarningMsg).first().contains(whole), qPrintable(log.texts(QtWarningMsg).first()));
+    QVERIFY(log.texts(QtWarningMsg).first().endsWith(QStringLiteral(" link of %1 characters").arg(whole.size())));
+    QVERIFY(log.texts(QtDebugMsg).join(QLatin1Char('\n')).contains(whole));
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList());
 }
 
 void tst_MMessageBox::boxLinksGoThroughTheHelper()
@@ -106,7 +114,7 @@ void tst_MMessageBox::boxLinksGoThroughTheHelper()
     Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));
     Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("https://a.test/x")));
     QCOMPARE(capture.opened, QList<QUrl> { QUrl(QStringLiteral("https://a.test/x")) });
-    QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
+    QCOMPARE(log.texts(QtWarningMsg).size(), 1);
     delete box;
 }
 
