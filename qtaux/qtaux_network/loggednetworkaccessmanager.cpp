@@ -78,7 +78,7 @@ void LoggedNetworkAccessManager::onFinished(QNetworkReply* reply)
         return;
     }
     qCritical().noquote() << replyText;
-    m_lastErrors.append(NetworkAccessError(NetworkToStringHelper::errorString(reply)));
+    m_lastErrors.append(NetworkAccessError::ofReply(reply));
     m_lastErrors.append(NetworkAccessError(replyText));
     QNetworkProxy proxy;
     if (proxyInUse(&proxy)) {

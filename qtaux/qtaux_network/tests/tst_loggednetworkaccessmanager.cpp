@@ -102,6 +102,14 @@ void tst_LoggedNetworkAccessManager::failedReplyAddsLastErrors()
     const QStringList entries = errorStrings(manager.lastErrors());
     QCOMPARE(entries.size(), expectedEntries);
     QVERIFY(!entries.at(0).isEmpty());
+    // The first entry is the failure as the operator is told it: the server
+    // (the one asked, not the proxy), what failed and the status of an answer.
+    const NetworkAccessError& failure = manager.lastErrors().first();
+    QCOMPARE(failure.server(), QStringLiteral("127.0.0.1:%1").arg(url.port()));
+    QCOMPARE(NetworkToStringHelper::name(failure.error()), expectedErrorName);
+    QCOMPARE(failure.httpStatus(), expectedErrorName == QLatin1String("ContentNotFoundError") ? 404 : 0);
+    for (const NetworkAccessError& detail : manager.lastErrors().mid(1))
+        QVERIFY(detail.server().isEmpty());
     QVERIFY2(entries.at(1).startsWith(QStringLiteral("reply=QNetworkReply[request=QNetworkRequest[id=")), qPrintable(entries.at(1)));
     QVERIFY2(entries.at(1).contains(QStringLiteral(", error=") + expectedErrorName + QStringLiteral(", errorString=")),
         qPrintable(entries.at(1)));

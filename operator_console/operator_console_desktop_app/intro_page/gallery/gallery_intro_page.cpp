@@ -64,12 +64,24 @@ IntroPageImpl* addPage(
 
 [[maybe_unused]] const bool problem = gallery::registerState(Component, "connection-problem", [](QWidget* host) {
     IntroPageImpl* page = addPage(host, NetworkState::TemporaryFailureOffline);
-    // Error texts come from the network stack and may carry anything.
+    // Each failure as the network access keeps it: the server and what
+    // failed, then the request and reply objects for the log, which the page
+    // leaves out. Server names and the network library's texts may carry
+    // anything.
     const qint64 start = QDateTime(QDate(2026, 3, 5), QTime(14, 6, 51, 120)).toMSecsSinceEpoch();
     NetworkAccessErrorList errors;
-    errors.append(NetworkAccessError(QStringLiteral("Host dispatch.talvora.com not found"), start));
-    errors.append(NetworkAccessError(QStringLiteral("Connection refused <img src=x onerror=alert(1)>"), start + 4310));
-    errors.append(NetworkAccessError(QStringLiteral("Proxy said: <script>alert(1)</script> & closed"), start + 9875));
+    errors.append(NetworkAccessError(
+        QStringLiteral("dispatch.talvora.com"), QNetworkReply::HostNotFoundError, 0, QStringLiteral("Host not found"), start));
+    errors.append(NetworkAccessError(
+        QStringLiteral("reply=QNetworkReply[request=QNetworkRequest[id=211, url=https://dispatch.talvora.com/]]"), start));
+    errors.append(NetworkAccessError(QStringLiteral("chat-7.talvora.com:8443"), QNetworkReply::RemoteHostClosedError, 0,
+        QStringLiteral("Connection closed"), start + 4310));
+    errors.append(NetworkAccessError(
+        QStringLiteral("reply=QNetworkReply[request=QNetworkRequest[id=212, url=https://chat-7.talvora.com:8443/]]"), start + 4310));
+    errors.append(NetworkAccessError(QStringLiteral("chat-7.talvora.com:8443"), QNetworkReply::ServiceUnavailableError, 503,
+        QStringLiteral("Unavailable"), start + 6020));
+    errors.append(NetworkAccessError(QStringLiteral("evil<img src=x onerror=alert(1)>.test"), QNetworkReply::UnknownNetworkError, 0,
+        QStringLiteral("Proxy said: <script>alert(1)</script> & closed"), start + 9875));
     page->currentPage()->findChild<TextBrowser*>()->setHtmlBody(
         TemporaryFailureOfflinePage::createHtmlBody(errors, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))));
     return host;

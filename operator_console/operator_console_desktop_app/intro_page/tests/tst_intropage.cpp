@@ -8,12 +8,17 @@
 #include "model_core/model.h"
 #include "model_core/operatorpool.h"
 #include "model_entities/operator.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/networkutil.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "service_urls/serviceurls.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/imagecontrast.h"
+#include "test_support/logcapture.h"
+#include "test_support/loopbackpeer.h"
 #include "test_support/openedlinks.h"
 #include "test_support/resourcerequests.h"
 #include "test_support/testrunner.h"
@@ -21,6 +26,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLabel>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -30,6 +37,8 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <memory>
 
 using namespace intro_page_impl;
 using intro_page_test::IntroFixture;
@@ -242,13 +251,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, error);
         NetworkAccessErrorList errors;
-        errors.append(NetworkAccessError(QStringLiteral("first"), 1000));
-        errors.append(NetworkAccessError(error, 2000));
+        errors.append(NetworkAccessError(QStringLiteral("chat.test"), QNetworkReply::ConnectionRefusedError, 0, QString(), 1000));
+        // A server's name and the network library's words come from outside.
+        errors.append(NetworkAccessError(error, QNetworkReply::UnknownNetworkError, 0, error, 2000));
         const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
         const QString body = TemporaryFailureOfflinePage::createHtmlBody(errors, now);
         QVERIFY(body.startsWith(QStringLiteral("<h3>Cannot connect to the Talvora Chat Server</h3><code>") + now.toString(Qt::TextDate)
             + QStringLiteral("</code><ul><li>")));
-        QVERIFY(body.contains(NetworkAccessError(error, 2000).toDisplayString().toHtmlEscaped()));
+        const QString shown = errors.last().timeText() + QStringLiteral(" - Request to ") + OutsideText::isolated(error)
+            + QStringLiteral(" failed: the connection failed (") + OutsideText::isolated(error) + QStringLiteral(").");
 
         // What a reader sees is the text itself, and the only links are the page's own.
         PageFixture f(NetworkState::TemporaryFailureOffline);
@@ -256,10 +267,72 @@ private Q_SLOTS:
         ResourceRequests requests;
         browser->setHtmlBody(body);
         browser->grab();
-        QVERIFY(browser->toPlainText().contains(NetworkAccessError(error, 2000).toDisplayString()));
+        QVERIFY2(browser->toPlainText().contains(shown), qPrintable(browser->toPlainText()));
         QCOMPARE(browser->toHtml().count(QStringLiteral("<a href")), 3);
         // The page asks for nothing its text names.
         QCOMPARE(requests.all(), QStringList());
+    }
+
+    void problemPageSaysWhatFailed_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << 0 << "the server refused the connection";
+        QTest::newRow("closed") << int(QNetworkReply::RemoteHostClosedError) << 0 << "the server closed the connection";
+        QTest::newRow("unknown host") << int(QNetworkReply::HostNotFoundError) << 0 << "the server's address was not found";
+        QTest::newRow("time-out") << int(QNetworkReply::TimeoutError) << 0 << "the server did not answer in time";
+        QTest::newRow("cancelled") << int(QNetworkReply::OperationCanceledError) << 0 << "the request was cancelled";
+        QTest::newRow("TLS") << int(QNetworkReply::SslHandshakeFailedError) << 0 << "no secure connection could be made";
+        QTest::newRow("proxy refused") << int(QNetworkReply::ProxyConnectionRefusedError) << 0 << "the proxy server could not be reached";
+        QTest::newRow("proxy login") << int(QNetworkReply::ProxyAuthenticationRequiredError) << 407
+                                     << "the proxy server asks for a valid login";
+        QTest::newRow("no network") << int(QNetworkReply::TemporaryNetworkFailureError) << 0 << "the network is not available";
+        QTest::newRow("HTTP 503") << int(QNetworkReply::ServiceUnavailableError) << 503 << "the server answered with error 503";
+        QTest::newRow("HTTP 404") << int(QNetworkReply::ContentNotFoundError) << 404 << "the server answered with error 404";
+        QTest::newRow("other") << int(QNetworkReply::UnknownNetworkError) << 0 << "the connection failed (\u2068Network unreachable\u2069)";
+    }
+    void problemPageSaysWhatFailed()
+    {
+        QFETCH(int, error);
+        QFETCH(int, httpStatus);
+        QFETCH(QString, reason);
+        NetworkAccessErrorList errors;
+        errors.append(NetworkAccessError(QStringLiteral("chat.example.com:8443"), QNetworkReply::NetworkError(error), httpStatus,
+            QStringLiteral("Network unreachable"), 2000));
+        errors.append(NetworkAccessError(
+            QStringLiteral("reply=QNetworkReply[request=QNetworkRequest[id=212, url=https://chat.example.com:8443/]]"), 2000));
+        const QString body = TemporaryFailureOfflinePage::createHtmlBody(errors, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QVERIFY2(body.contains(QStringLiteral("<ul><li>") + errors.first().timeText()
+                     + QStringLiteral(" - Request to \u2068chat.example.com:8443\u2069 failed: ") + reason + QStringLiteral(".</li></ul>")),
+            qPrintable(body));
+    }
+
+    // A real failure reads as the server and the reason, without the request
+    // and reply objects the log keeps.
+    void problemPageNamesTheServerNotTheRequest()
+    {
+        LoggedNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        const quint16 port = LoopbackPeer::closedPort();
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/probe?frame=secret").arg(port)));
+        NetworkUtil::setNetworkRequestId(&request);
+        LogCapture log;
+        std::unique_ptr<QNetworkReply> reply(manager.get(request));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(test_time::scaled(5000)));
+        QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
+
+        const QString body = TemporaryFailureOfflinePage::createHtmlBody(manager.lastErrors(), QDateTime::currentDateTime());
+        QVERIFY2(body.contains(
+                     QStringLiteral(" - Request to \u2068127.0.0.1:%1\u2069 failed: the server refused the connection.</li>").arg(port)),
+            qPrintable(body));
+        QCOMPARE(body.count(QStringLiteral("<li>")), 7);
+        for (const QString& internal : { "QNetworkReply", "QNetworkRequest", "RemoteHostClosedError", "ConnectionRefusedError", "secret" })
+            QVERIFY2(!body.contains(internal), qPrintable(internal));
+        // The log still has the whole of it.
+        QVERIFY(log.anyLineContains(QStringLiteral("reply=QNetworkReply[request=QNetworkRequest[id=")));
     }
 
     void problemPageWithoutErrorsHasNoEmptyList()

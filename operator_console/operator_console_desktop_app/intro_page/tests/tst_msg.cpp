@@ -55,6 +55,33 @@ private:
                 } },
             { "if_you_are_using_firewall_or_antivirus", &Msg::if_you_are_using_firewall_or_antivirus },
             { "if_cannot_connect_submit_error_report", &Msg::if_cannot_connect_submit_error_report },
+            { "request_to_server_failed",
+                []() -> const QString& {
+                    static QString s;
+                    s = Msg::request_to_server_failed(QStringLiteral("chat.test"), QStringLiteral("x"));
+                    return s;
+                } },
+            { "the_server_refused_the_connection", &Msg::the_server_refused_the_connection },
+            { "the_server_closed_the_connection", &Msg::the_server_closed_the_connection },
+            { "the_server_address_was_not_found", &Msg::the_server_address_was_not_found },
+            { "the_server_did_not_answer_in_time", &Msg::the_server_did_not_answer_in_time },
+            { "the_request_was_cancelled", &Msg::the_request_was_cancelled },
+            { "no_secure_connection_could_be_made", &Msg::no_secure_connection_could_be_made },
+            { "the_proxy_server_could_not_be_reached", &Msg::the_proxy_server_could_not_be_reached },
+            { "the_proxy_server_asks_for_a_valid_login", &Msg::the_proxy_server_asks_for_a_valid_login },
+            { "the_network_is_not_available", &Msg::the_network_is_not_available },
+            { "the_server_answered_with_error",
+                []() -> const QString& {
+                    static QString s;
+                    s = Msg::the_server_answered_with_error(503);
+                    return s;
+                } },
+            { "the_connection_failed",
+                []() -> const QString& {
+                    static QString s;
+                    s = Msg::the_connection_failed(QStringLiteral("x"));
+                    return s;
+                } },
         };
     }
 };

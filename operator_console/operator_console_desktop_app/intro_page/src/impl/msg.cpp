@@ -354,4 +354,160 @@ const QString& Msg::if_cannot_connect_submit_error_report()
     return m.text();
 }
 
+QString Msg::request_to_server_failed(const QString& server, const QString& reason)
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("Request to %1 failed: %2.") },
+        { Tr::Russian, QStringLiteral("Запрос к %1 не выполнен: %2.") },
+        { Tr::Chinese, QStringLiteral("对 %1 的请求失败：%2。") },
+        { Tr::German, QStringLiteral("Anfrage an %1 fehlgeschlagen: %2.") },
+        { Tr::French, QStringLiteral("La requête vers %1 a échoué : %2.") },
+        { Tr::Vietnamese, QStringLiteral("Yêu cầu tới %1 không thành công: %2.") },
+    };
+    return m.text().arg(server, reason);
+}
+
+const QString& Msg::the_server_refused_the_connection()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the server refused the connection") },
+        { Tr::Russian, QStringLiteral("сервер отклонил подключение") },
+        { Tr::Chinese, QStringLiteral("服务器拒绝了连接") },
+        { Tr::German, QStringLiteral("der Server hat die Verbindung abgelehnt") },
+        { Tr::French, QStringLiteral("le serveur a refusé la connexion") },
+        { Tr::Vietnamese, QStringLiteral("máy chủ đã từ chối kết nối") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_server_closed_the_connection()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the server closed the connection") },
+        { Tr::Russian, QStringLiteral("сервер закрыл подключение") },
+        { Tr::Chinese, QStringLiteral("服务器关闭了连接") },
+        { Tr::German, QStringLiteral("der Server hat die Verbindung geschlossen") },
+        { Tr::French, QStringLiteral("le serveur a fermé la connexion") },
+        { Tr::Vietnamese, QStringLiteral("máy chủ đã đóng kết nối") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_server_address_was_not_found()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the server's address was not found") },
+        { Tr::Russian, QStringLiteral("адрес сервера не найден") },
+        { Tr::Chinese, QStringLiteral("找不到服务器的地址") },
+        { Tr::German, QStringLiteral("die Adresse des Servers wurde nicht gefunden") },
+        { Tr::French, QStringLiteral("l'adresse du serveur est introuvable") },
+        { Tr::Vietnamese, QStringLiteral("không tìm thấy địa chỉ của máy chủ") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_server_did_not_answer_in_time()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the server did not answer in time") },
+        { Tr::Russian, QStringLiteral("сервер не ответил вовремя") },
+        { Tr::Chinese, QStringLiteral("服务器未及时响应") },
+        { Tr::German, QStringLiteral("der Server hat nicht rechtzeitig geantwortet") },
+        { Tr::French, QStringLiteral("le serveur n'a pas répondu à temps") },
+        { Tr::Vietnamese, QStringLiteral("máy chủ không phản hồi kịp thời") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_request_was_cancelled()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the request was cancelled") },
+        { Tr::Russian, QStringLiteral("запрос отменён") },
+        { Tr::Chinese, QStringLiteral("请求已取消") },
+        { Tr::German, QStringLiteral("die Anfrage wurde abgebrochen") },
+        { Tr::French, QStringLiteral("la requête a été annulée") },
+        { Tr::Vietnamese, QStringLiteral("yêu cầu đã bị hủy") },
+    };
+    return m.text();
+}
+
+const QString& Msg::no_secure_connection_could_be_made()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("no secure connection could be made") },
+        { Tr::Russian, QStringLiteral("не удалось установить защищённое подключение") },
+        { Tr::Chinese, QStringLiteral("无法建立安全连接") },
+        { Tr::German, QStringLiteral("es konnte keine sichere Verbindung hergestellt werden") },
+        { Tr::French, QStringLiteral("aucune connexion sécurisée n'a pu être établie") },
+        { Tr::Vietnamese, QStringLiteral("không thể tạo kết nối bảo mật") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_proxy_server_could_not_be_reached()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the proxy server could not be reached") },
+        { Tr::Russian, QStringLiteral("прокси-сервер недоступен") },
+        { Tr::Chinese, QStringLiteral("无法连接到代理服务器") },
+        { Tr::German, QStringLiteral("der Proxyserver ist nicht erreichbar") },
+        { Tr::French, QStringLiteral("le serveur proxy est injoignable") },
+        { Tr::Vietnamese, QStringLiteral("không thể kết nối tới máy chủ proxy") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_proxy_server_asks_for_a_valid_login()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the proxy server asks for a valid login") },
+        { Tr::Russian, QStringLiteral("прокси-сервер требует верные данные для входа") },
+        { Tr::Chinese, QStringLiteral("代理服务器要求有效的登录信息") },
+        { Tr::German, QStringLiteral("der Proxyserver verlangt eine gültige Anmeldung") },
+        { Tr::French, QStringLiteral("le serveur proxy demande un identifiant valide") },
+        { Tr::Vietnamese, QStringLiteral("máy chủ proxy yêu cầu thông tin đăng nhập hợp lệ") },
+    };
+    return m.text();
+}
+
+const QString& Msg::the_network_is_not_available()
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the network is not available") },
+        { Tr::Russian, QStringLiteral("сеть недоступна") },
+        { Tr::Chinese, QStringLiteral("网络不可用") },
+        { Tr::German, QStringLiteral("das Netzwerk ist nicht verfügbar") },
+        { Tr::French, QStringLiteral("le réseau n'est pas disponible") },
+        { Tr::Vietnamese, QStringLiteral("mạng không khả dụng") },
+    };
+    return m.text();
+}
+
+QString Msg::the_server_answered_with_error(int httpStatus)
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the server answered with error %1") },
+        { Tr::Russian, QStringLiteral("сервер ответил ошибкой %1") },
+        { Tr::Chinese, QStringLiteral("服务器返回了错误 %1") },
+        { Tr::German, QStringLiteral("der Server hat mit Fehler %1 geantwortet") },
+        { Tr::French, QStringLiteral("le serveur a répondu par l'erreur %1") },
+        { Tr::Vietnamese, QStringLiteral("máy chủ trả về lỗi %1") },
+    };
+    return m.text().arg(httpStatus);
+}
+
+QString Msg::the_connection_failed(const QString& details)
+{
+    static const Tr m {
+        { Tr::English, QStringLiteral("the connection failed (%1)") },
+        { Tr::Russian, QStringLiteral("подключение не удалось (%1)") },
+        { Tr::Chinese, QStringLiteral("连接失败（%1）") },
+        { Tr::German, QStringLiteral("die Verbindung ist fehlgeschlagen (%1)") },
+        { Tr::French, QStringLiteral("la connexion a échoué (%1)") },
+        { Tr::Vietnamese, QStringLiteral("kết nối không thành công (%1)") },
+    };
+    return m.text().arg(details);
+}
+
 } // namespace intro_page_impl

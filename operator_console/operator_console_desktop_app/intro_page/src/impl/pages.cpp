@@ -5,6 +5,7 @@
 #include "intro_page/src/impl/widgets.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/distributionchannel.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
@@ -45,6 +46,40 @@ QString htmlSafeAddress(const QUrl& url)
 QString listItem(const QString& text)
 {
     return QStringLiteral("<li>") + text + QStringLiteral("</li>");
+}
+
+// What failed, in the operator's words.
+QString reasonText(const NetworkAccessError& error)
+{
+    switch (error.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return Msg::the_server_refused_the_connection();
+    case QNetworkReply::RemoteHostClosedError:
+        return Msg::the_server_closed_the_connection();
+    case QNetworkReply::HostNotFoundError:
+        return Msg::the_server_address_was_not_found();
+    case QNetworkReply::TimeoutError:
+        return Msg::the_server_did_not_answer_in_time();
+    case QNetworkReply::OperationCanceledError:
+        return Msg::the_request_was_cancelled();
+    case QNetworkReply::SslHandshakeFailedError:
+        return Msg::no_secure_connection_could_be_made();
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return Msg::the_proxy_server_could_not_be_reached();
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return Msg::the_proxy_server_asks_for_a_valid_login();
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return Msg::the_network_is_not_available();
+    default:
+        break;
+    }
+    if (error.httpStatus() > 0)
+        return Msg::the_server_answered_with_error(error.httpStatus());
+    return Msg::the_connection_failed(OutsideText::isolated(error.errorString()));
 }
 
 // Parsed once for each look: the icon keeps its latest rendering, so a
@@ -293,12 +328,17 @@ QString TemporaryFailureOfflinePage::createHtmlBody(const NetworkAccessErrorList
 {
     QString body = QStringLiteral("<h3>") + Msg::cannot_connect_to_server() + QStringLiteral("</h3><code>") + now.toString(Qt::TextDate)
         + QStringLiteral("</code>");
-    if (!errors.isEmpty()) {
-        body += QStringLiteral("<ul>");
-        for (const NetworkAccessError& error : errors)
-            body += listItem(error.toDisplayString().toHtmlEscaped());
-        body += QStringLiteral("</ul>");
+    // Each failure says which server failed and why; the request and reply
+    // objects that detail it are for the log.
+    QString failures;
+    for (const NetworkAccessError& error : errors) {
+        if (error.server().isEmpty())
+            continue;
+        failures += listItem(error.timeText() + QStringLiteral(" - ")
+            + Msg::request_to_server_failed(OutsideText::isolatedHtml(error.server()), reasonText(error).toHtmlEscaped()));
     }
+    if (!failures.isEmpty())
+        body += QStringLiteral("<ul>") + failures + QStringLiteral("</ul>");
     body += QStringLiteral("<p>") + Msg::to_resolve_connection_problem_try_following() + QStringLiteral("</p><ul>");
     body += listItem(Msg::ensure_your_internet_connection_is_working()) + listItem(Msg::check_for_new_version())
         + listItem(Msg::if_you_connect_via_proxy())
