@@ -39,7 +39,12 @@ QString MValueField::shownText() const
 
 int MValueField::wholeTextWidth() const
 {
-    return width() - textRect().width() + fontMetrics().horizontalAdvance(OutsideText::singleLine(text())) + 1;
+    return widthFor(OutsideText::singleLine(text()));
+}
+
+int MValueField::widthFor(const QString& text) const
+{
+    return width() - textRect().width() + fontMetrics().horizontalAdvance(text) + 1;
 }
 
 void MValueField::paintEvent(QPaintEvent* event)

@@ -19,6 +19,8 @@ public:
     QString toolTipText() const;
     /// The width of a field that shows the value whole.
     int wholeTextWidth() const;
+    /// The width of a field that shows text whole.
+    int widthFor(const QString& text) const;
 
 protected:
     bool event(QEvent* event) override;

@@ -207,7 +207,8 @@ void tst_HeadlessConsole::init()
                 QJsonObject { { "title", "Bye" }, { "text", "Thanks <3" }, { "owner_type", 1 }, { "owner", OperatorLogin } } } },
         { "blocked_addresses",
             QJsonArray { QJsonObject { { "ip_address", "203.0.113.7" }, { "description", "spam" } },
-                QJsonObject { { "ip_address", "203.0.113.8" }, { "description", "abuse" } } } } }));
+                QJsonObject { { "ip_address", "203.0.113.8" }, { "description", "abuse" } },
+                QJsonObject { { "ip_address", "fe80::1ff:fe23:4567:890a%eth0" }, { "description", "with its zone" } } } } }));
     // Quick pings, so that a lost stream is noticed within the test's time.
     QVERIFY(c.setSettings(QJsonObject { { "ping_interval_ms", 300 }, { "resend_interval_ms", 10000 } }));
     setTimeScale(1);
@@ -349,7 +350,9 @@ void tst_HeadlessConsole::signInLoadsTheWholeAccount()
     for (const AccessRestrictionsIpAddress* address : model->accessRestrictionsPool->accessRestrictionsIpAddresses)
         blocked.append(address->m_ipAddress + QLatin1Char('=') + address->m_comment);
     blocked.sort();
-    QCOMPARE(blocked, (QStringList { QStringLiteral("203.0.113.7=spam"), QStringLiteral("203.0.113.8=abuse") }));
+    QCOMPARE(blocked,
+        (QStringList { QStringLiteral("203.0.113.7=spam"), QStringLiteral("203.0.113.8=abuse"),
+            QStringLiteral("fe80::1ff:fe23:4567:890a%eth0=with its zone") }));
 
     // A visitor who browses on is followed while monitoring is on.
     const qint64 visitorId = visitors.at(42).toObject().value("id").toInteger();

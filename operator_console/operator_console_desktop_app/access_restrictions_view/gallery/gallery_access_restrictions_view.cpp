@@ -44,6 +44,20 @@ Window window(QWidget* host, const char* profile, bool withAddresses)
 [[maybe_unused]] const bool list
     = registerWindowState(Component, "list", [](QWidget* host) -> QWidget* { return window(host, "gallery-blocked-list", true).dialog; });
 
+// Addresses as the server may send them: one far longer than any address,
+// one with a zone, and a description with a direction override.
+[[maybe_unused]] const bool outsideValues = registerWindowState(Component, "outside_values", [](QWidget* host) -> QWidget* {
+    Window w = window(host, "gallery-blocked-outside", false);
+    setBlockedAddresses(w.context->model,
+        { { "203.0.113.66", "sent spam through the chat window five times in one hour" },
+            { QStringLiteral("2001:db8:85a3::8a2e:370:7334:") + QStringLiteral("ffff:").repeated(54) + QStringLiteral("1"),
+                "a value far longer than any address" },
+            { "fe80::1ff:fe23:4567:890a%eth0", "link-local, with its zone" },
+            { "198.51.100.7", QStringLiteral("sent setup\u202Egnp.exe to every operator") },
+            { "2001:0db8:85a3:0000:0000:8a2e:0370:7334", "" } });
+    return w.dialog;
+});
+
 [[maybe_unused]] const bool search = registerWindowState(Component, "search", [](QWidget* host) -> QWidget* {
     AccessRestrictionsDialog* dialog = window(host, "gallery-blocked-search", true).dialog;
     dialog->view->searchField->setText(QStringLiteral("10.0"));

@@ -10,6 +10,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
+#include "qtaux_widgets_base/mscrollbar.h"
 #include "qtaux_widgets_base/mvaluefield.h"
 #include "qtaux_widgets_base/overlaywidget.h"
 #include "qtaux_widgets_base/searchfieldicon.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -53,6 +55,20 @@ struct WindowFixture
         context->mainWindowActions()->showAccessRestrictionsAction()->connect(
             static_cast<StubMainWindowActions*>(context->mainWindowActions())->showAccessRestrictions, &QAction::triggered, dialog.get(),
             &QWidget::show);
+    }
+
+    /// Shown at the given width: the window takes its kept size as it shows.
+    bool showAtWidth(int widthInDip)
+    {
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            return false;
+        const int width = DpiInfo(dialog.get()).dipToLogicalX(widthInDip);
+        dialog->resize(width, DpiInfo(dialog.get()).dipToLogicalY(500));
+        return QTest::qWaitFor([this, width] {
+            const QScrollArea* area = view()->rowsScrollArea;
+            return dialog->width() == width && area->viewport()->width() <= width && area->widget()->width() >= area->viewport()->width();
+        });
     }
 
     AccessRestrictionsViewImpl* view() const { return dialog->view; }
@@ -117,6 +133,9 @@ private Q_SLOTS:
     void rowGivesTheCommentThreeParts();
     void valuesShowWholeOrMarked_data();
     void valuesShowWholeOrMarked();
+    void anyValueKeepsTheColumnsReadable_data();
+    void anyValueKeepsTheColumnsReadable();
+    void returnInTheSearchFieldUnblocksNothing();
     void permissionEnablesTheWindow();
     void disabledSearchGreysItsMagnifierInDark();
     void openAtExitReopensAtTheNextStart();
@@ -238,9 +257,7 @@ void tst_AccessRestrictionsView::valuesShowWholeOrMarked()
     QFETCH(QString, comment);
     QFETCH(int, windowWidthDip);
     WindowFixture f({ { QStringLiteral("10.0.0.1"), QStringLiteral("office") }, { address, comment } });
-    f.dialog->resize(DpiInfo(f.dialog.get()).dipToLogicalX(windowWidthDip), 400);
-    f.dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QVERIFY(f.showAtWidth(windowWidthDip));
     for (AccessRestrictionIpAddressView* row : f.view()->ipAddressViews) {
         // An address has the room it needs: a cut one may read as another valid address.
         MValueField* field = row->ipAddressEdit;
@@ -260,6 +277,89 @@ void tst_AccessRestrictionsView::valuesShowWholeOrMarked()
             QCOMPARE(row->commentEdit->toolTipText(), row->commentEdit->text());
         }
     }
+}
+
+void tst_AccessRestrictionsView::anyValueKeepsTheColumnsReadable_data()
+{
+    QTest::addColumn<int>("windowWidthDip");
+    QTest::addColumn<bool>("withScrollBar");
+    for (int width : { 320, 480, 900 }) {
+        QTest::addRow("%d dip", width) << width << false;
+        QTest::addRow("%d dip, scrolled list", width) << width << true;
+    }
+}
+
+// What the server sends is listed, each row inside the window with its
+// Unblock button; a value longer than any address is cut with a mark and
+// whole in its tool tip, and takes no room from the description.
+void tst_AccessRestrictionsView::anyValueKeepsTheColumnsReadable()
+{
+    QFETCH(int, windowWidthDip);
+    QFETCH(bool, withScrollBar);
+    const QString longValue = QStringLiteral("2001:db8::") + QStringLiteral("ffff:").repeated(58) + QStringLiteral("1");
+    const QString zone = QStringLiteral("fe80::1ff:fe23:4567:890a%eth0");
+    Addresses addresses { { longValue, QStringLiteral("far longer than any address") }, { zone, QStringLiteral("link-local") },
+        { QStringLiteral("198.51.100.7"), QStringLiteral("sent setup\u202Egnp.exe") } };
+    for (int i = 0; withScrollBar && i < 30; ++i)
+        addresses.append({ QStringLiteral("10.0.0.%1").arg(i), QStringLiteral("office") });
+    WindowFixture f(addresses);
+    QVERIFY(f.showAtWidth(windowWidthDip));
+
+    QStringList sent;
+    for (const auto& [ip, comment] : addresses)
+        sent.append(ip);
+    QCOMPARE(f.shownAddresses(), sent);
+    QWidget* viewport = f.view()->rowsScrollArea->viewport();
+    QCOMPARE(f.view()->rowsScrollArea->verticalScrollBar()->isVisible(), withScrollBar);
+    const AccessRestrictionIpAddressView* first = f.view()->ipAddressViews.first();
+    for (AccessRestrictionIpAddressView* row : f.view()->ipAddressViews) {
+        // Three columns side by side, the button whole inside the window.
+        QCOMPARE(row->ipAddressEdit->width(), first->ipAddressEdit->width());
+        QVERIFY(row->ipAddressEdit->geometry().right() < row->commentEdit->geometry().left());
+        QVERIFY(row->commentEdit->geometry().right() < row->unblockButton->geometry().left());
+        const QRect button(row->unblockButton->mapTo(viewport, QPoint(0, 0)), row->unblockButton->size());
+        QVERIFY2(viewport->rect().left() <= button.left() && button.right() <= viewport->rect().right(),
+            qPrintable(QStringLiteral("button at %1..%2 of %3").arg(button.left()).arg(button.right()).arg(viewport->width())));
+        QVERIFY(row->unblockButton->isVisible());
+        MValueField* address = row->ipAddressEdit;
+        if (address->text() == longValue) {
+            QVERIFY2(address->shownText().endsWith(QChar(0x2026)), qPrintable(address->shownText()));
+            QVERIFY(longValue.startsWith(address->shownText().chopped(1)));
+            QCOMPARE(address->toolTipText(), longValue);
+        } else if (windowWidthDip >= 480) {
+            QCOMPARE(address->shownText(), address->text());
+        }
+    }
+    // Where the window has room, the description keeps a readable width.
+    if (windowWidthDip >= 480) {
+        QVERIFY2(first->commentEdit->width() >= 20 * first->commentEdit->fontMetrics().averageCharWidth(),
+            qPrintable(QString::number(first->commentEdit->width())));
+    }
+}
+
+// A row's button is never the window's default, so Return where the operator
+// types presses none of them.
+void tst_AccessRestrictionsView::returnInTheSearchFieldUnblocksNothing()
+{
+    WindowFixture f;
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    for (AccessRestrictionIpAddressView* row : f.view()->ipAddressViews)
+        QVERIFY(!row->unblockButton->isDefault());
+    QLineEdit* search = f.view()->searchField;
+    search->setFocus();
+    const int requestsBefore = int(web_api_test::webApiRequests().size());
+    // Before and after a search, which makes the rows anew.
+    for (const QString& typed : { QString(), QStringLiteral("10.") }) {
+        QTest::keyClicks(search, typed);
+        QTest::keyClick(search, Qt::Key_Return);
+        QTest::keyClick(search, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::qWait(100);
+        QVERIFY2(f.confirmation() == nullptr, qPrintable(typed));
+    }
+    QCOMPARE(int(web_api_test::webApiRequests().size()), requestsBefore);
+    QVERIFY(f.dialog->isVisible());
+    QCOMPARE(f.shownAddresses(), (QStringList { "10.0.0.12", "10.0.4.200" }));
 }
 
 void tst_AccessRestrictionsView::permissionEnablesTheWindow()

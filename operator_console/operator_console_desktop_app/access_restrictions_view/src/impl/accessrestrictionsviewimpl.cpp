@@ -19,6 +19,7 @@
 #include "view_context/viewcontext.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -82,9 +83,15 @@ AccessRestrictionIpAddressView::AccessRestrictionIpAddressView(
 {
     setObjectName(QStringLiteral("AccessRestrictionIpAddressView"));
     commentEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // At its narrowest a description is its mark of a cut, so that the
+    // window's least width still shows an address whole.
+    commentEdit->setMinimumWidth(commentEdit->widthFor(QString(QChar(0x2026))));
     unblockButton->setObjectName(QStringLiteral("UnblockButton"));
     unblockButton->setStyle(unblockButtonStyle());
     unblockButton->setToolTip(Msg::unblock_this_ip());
+    // A row's button acts on its row alone: never the window's default,
+    // which Return in the search field would press.
+    unblockButton->setAutoDefault(false);
     // As high as its row's cells, not sticking out above and below them.
     unblockButton->setFixedHeight(DpiInfo(this).dipToLogicalY(FieldHeightInDip));
     auto* layout = new QHBoxLayout(this);
@@ -112,6 +119,7 @@ AccessRestrictionsViewImpl::AccessRestrictionsViewImpl(ViewContext* viewContext,
     , titleLabel(new QLabel(Msg::blocked_ips(), this))
     , placeholderLabel(new QLabel(Msg::blocked_ips_window_placeholder()))
     , searchField(new AccessRestrictionsSearch(this))
+    , rowsScrollArea(new MScrollArea(this))
 {
     setObjectName(QStringLiteral("AccessRestrictionsView"));
     titleLabel->setObjectName(QStringLiteral("TitleLabel"));
@@ -137,16 +145,17 @@ AccessRestrictionsViewImpl::AccessRestrictionsViewImpl(ViewContext* viewContext,
     searchRow->addWidget(searchField);
     layout->addLayout(searchRow);
 
-    auto* scrollArea = new MScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("RowsScrollArea"));
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowsScrollArea->setObjectName(QStringLiteral("RowsScrollArea"));
+    rowsScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     rowsLayout = new QVBoxLayout(content);
     rowsLayout->setContentsMargins(dpi.dipToLogicalX(15), 0, dpi.dipToLogicalX(15), 0);
     rowsLayout->addWidget(placeholderLabel);
-    scrollArea->setWidget(content);
-    scrollArea->setWidgetResizable(true);
-    layout->addWidget(scrollArea, 1);
+    rowsScrollArea->setWidget(content);
+    rowsScrollArea->setWidgetResizable(true);
+    // The address column follows the room the rows have.
+    rowsScrollArea->viewport()->installEventFilter(this);
+    layout->addWidget(rowsScrollArea, 1);
 
     connect(searchField, &QLineEdit::textChanged, this, &AccessRestrictionsViewImpl::update);
     viewContext->model->modelEventDispatcher->subscribe(
@@ -180,11 +189,34 @@ void AccessRestrictionsViewImpl::update()
         ipAddressViews.append(row);
         rowsLayout->addWidget(row);
     }
+    fitAddressColumn();
+}
+
+bool AccessRestrictionsViewImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rowsScrollArea->viewport() && event->type() == QEvent::Resize)
+        fitAddressColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AccessRestrictionsViewImpl::fitAddressColumn()
+{
+    if (ipAddressViews.isEmpty())
+        return;
     // Every address whole, in one column as wide as the longest needs: a cut
-    // IPv6 address can read as another valid one.
-    int addressWidth = 0;
+    // IPv6 address can read as another valid one. But a value longer than
+    // any address, or a window too narrow for it, takes no more than that
+    // room: the description keeps its own and the Unblock button stays in
+    // view; such a value ends in "…" and shows whole in its tool tip.
+    int widest = 0;
     for (const AccessRestrictionIpAddressView* row : std::as_const(ipAddressViews))
-        addressWidth = std::max(addressWidth, row->ipAddressEdit->wholeTextWidth());
+        widest = std::max(widest, row->ipAddressEdit->wholeTextWidth());
+    const AccessRestrictionIpAddressView* first = ipAddressViews.first();
+    const QMargins margins = rowsLayout->contentsMargins();
+    const int rowWidth = rowsScrollArea->viewport()->width() - margins.left() - margins.right();
+    const int othersWidth = first->commentEdit->minimumWidth() + first->unblockButton->sizeHint().width() + 2 * first->layout()->spacing();
+    const int addressWidth
+        = std::max(0, std::min({ widest, first->ipAddressEdit->widthFor(QLatin1String(WidestAddress)), rowWidth - othersWidth }));
     for (AccessRestrictionIpAddressView* row : std::as_const(ipAddressViews))
         row->ipAddressEdit->setMinimumWidth(addressWidth);
 }

@@ -6,6 +6,7 @@
 
 class AccessRestrictionsIpAddress;
 class MButton;
+class MScrollArea;
 class MValueField;
 class QLabel;
 class QVBoxLayout;
@@ -46,15 +47,27 @@ class AccessRestrictionsViewImpl : public QWidget
 public:
     AccessRestrictionsViewImpl(ViewContext* viewContext, QWidget* parent);
 
+    /// As wide as the longest text form of an address (an IPv6 address with
+    /// an IPv4 part, in digits, which are wider than most hexadecimal
+    /// letters): the address column shows that much whole where the window
+    /// leaves room for it.
+    static constexpr const char* WidestAddress = "0000:0000:0000:0000:0000:0000:255.255.255.255";
+
     /// Replaces every row.
     void update();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ViewContext* const viewContext; // Not owned.
     QLabel* titleLabel; // Owned (child).
     QLabel* placeholderLabel; // Owned (child).
     AccessRestrictionsSearch* searchField; // Owned (child).
+    MScrollArea* rowsScrollArea; // Owned (child).
     QVBoxLayout* rowsLayout; // Owned by the scrolled content.
     QList<AccessRestrictionIpAddressView*> ipAddressViews; // Owned (children).
+
+private:
+    void fitAddressColumn();
 };
 
 } // namespace access_restrictions_view_impl
