@@ -148,9 +148,9 @@ class Visitor:
         return args + self.pages_args(self.pages) + self.geo_args() + [self.created_ms]
 
     def talker_details(self):
-        details = [["ip-address", self.ip_address], ["user-agent", self.user_agent]]
+        details = [["IP Address:", self.ip_address], ["User Agent:", self.user_agent]]
         if self.pages:
-            details.append(["url", self.pages[-1][1]])
+            details.append(["URL:", self.pages[-1][1]])
         return details + self.custom_fields
 
     def to_json(self):
