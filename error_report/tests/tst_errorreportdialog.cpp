@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
@@ -551,6 +552,8 @@ void tst_ErrorReportDialog::wrappedLinesContinueUnderTheirStart()
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     auto* field = edit.findChild<QTextEdit*>(QStringLiteral("reportField"));
+    // Call stacks and the system information line up in columns.
+    QVERIFY(QFontInfo(field->font()).fixedPitch());
     const QTextBlock first = field->document()->firstBlock();
     QVERIFY(first.layout()->lineCount() > 1);
     const qreal start = first.layout()->lineAt(0).x();

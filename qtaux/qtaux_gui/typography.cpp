@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -25,6 +26,16 @@ constexpr double EmojiToTextSizeRatio = 1.36;
 
 std::atomic<int> s_emojiSizeSearchCount { 0 };
 
+// The fixed-pitch family of the fonts the console's package depends on.
+const char* const KnownFixedPitchFamily = "DejaVu Sans Mono";
+
+// The family a request for `font` gets, where that is fixed pitch.
+QString fixedPitchFamilyOf(const QFont& font)
+{
+    const QFontInfo info(font);
+    return info.fixedPitch() ? info.family() : QString();
+}
+
 } // namespace
 
 int qtaux_gui_impl::emojiSizeSearchCount()
@@ -32,10 +43,32 @@ int qtaux_gui_impl::emojiSizeSearchCount()
     return s_emojiSizeSearchCount.load();
 }
 
+QString qtaux_gui_impl::fixedPitchFamily(const QFont& preferred)
+{
+    // The desktop's "monospace" may resolve to a family whose letters are all
+    // as wide as each other but which also holds wider signs, so that the
+    // font system does not count it fixed pitch, and columns drift in it.
+    if (const QString family = fixedPitchFamilyOf(preferred); !family.isEmpty())
+        return family;
+    if (const QString family = fixedPitchFamilyOf(QFont(QString::fromLatin1(KnownFixedPitchFamily))); !family.isEmpty())
+        return family;
+    // Colour emoji fonts count as fixed pitch too: only families for text do.
+    for (const QString& installed : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (QFontDatabase::isPrivateFamily(installed) || !QFontDatabase::isFixedPitch(installed))
+            continue;
+        if (const QString family = fixedPitchFamilyOf(QFont(installed)); !family.isEmpty())
+            return family;
+    }
+    return QString();
+}
+
 Typography::Typography()
 {
     CustomFontsLoader::loadCustomFontsFromDisk();
     m_emojiFont = createEmojiFont();
+    m_monospacedFamily = qtaux_gui_impl::fixedPitchFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (m_monospacedFamily.isEmpty())
+        qWarning() << "No fixed-pitch font is installed; texts whose columns line up use the system's monospaced font";
 }
 
 Typography* Typography::global()
@@ -57,6 +90,8 @@ QFont Typography::textEditFont(const QPaintDevice*) const
 QFont Typography::monospacedFont() const
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!m_monospacedFamily.isEmpty())
+        font.setFamily(m_monospacedFamily);
     const double pointSize = QGuiApplication::font().pointSizeF();
     if (pointSize > 0)
         font.setPointSizeF(pointSize);

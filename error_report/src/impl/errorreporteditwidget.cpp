@@ -5,6 +5,7 @@
 #include "error_report/src/impl/msg.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/typography.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/mbutton.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +43,7 @@ ErrorReportEditWidget::ErrorReportEditWidget(const QString& text, QWidget* paren
 
     m_reportField->setLineWrapMode(QTextEdit::WidgetWidth);
     // Call stacks and the columns of the system information line up.
-    m_reportField->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_reportField->setFont(Typography::global()->monospacedFont());
     const qreal indent = m_reportField->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4;
     m_reportField->setTabStopDistance(indent);
     m_reportField->setAcceptRichText(false);

@@ -21,6 +21,8 @@ class tst_Typography : public QObject
 
 private Q_SLOTS:
     void fontsOfTheApplication();
+    void monospacedFamilyIsFixedPitch_data();
+    void monospacedFamilyIsFixedPitch();
     void emojiFontIsTheColourEmojiFont();
     void emojiFontMatchesTextFont_data();
     void emojiFontMatchesTextFont();
@@ -39,7 +41,35 @@ void tst_Typography::fontsOfTheApplication()
     QCOMPARE(typography->textEditFont(nullptr), QGuiApplication::font());
     const QFont mono = typography->monospacedFont();
     QVERIFY(QFontInfo(mono).fixedPitch());
+    // Named by the family it gets, not by a generic name: the text editor
+    // takes the family alone.
+    QCOMPARE(QFontInfo(mono).family(), mono.family());
     QCOMPARE(mono.pointSizeF(), QGuiApplication::font().pointSizeF());
+}
+
+void tst_Typography::monospacedFamilyIsFixedPitch_data()
+{
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("family");
+
+    // clang-format off
+    QTest::newRow("fixed pitch") << "DejaVu Sans Mono" << "DejaVu Sans Mono";
+    QTest::newRow("the generic name") << "monospace" << "DejaVu Sans Mono";
+    QTest::newRow("proportional") << "DejaVu Sans" << "DejaVu Sans Mono";
+    // Its letters are of one width, its ideographs twice that: not fixed pitch.
+    QTest::newRow("monospaced letters only") << "Noto Sans Mono CJK JP" << "DejaVu Sans Mono";
+    QTest::newRow("not installed") << "No Such Family" << "DejaVu Sans Mono";
+    // clang-format on
+}
+
+void tst_Typography::monospacedFamilyIsFixedPitch()
+{
+    QFETCH(QString, preferred);
+    QFETCH(QString, family);
+
+    const QString chosen = qtaux_gui_impl::fixedPitchFamily(QFont(preferred));
+    QCOMPARE(chosen, family);
+    QVERIFY(QFontInfo(QFont(chosen)).fixedPitch());
 }
 
 void tst_Typography::emojiFontIsTheColourEmojiFont()
