@@ -40,10 +40,12 @@ QString defaultFamily()
     return QFontInfo(QApplication::font()).family();
 }
 
-/// An installed family other than the application font's.
+/// A family the dialog offers other than the application font's. (The
+/// database's own list names a family that several foundries make once for
+/// each, "Nimbus Sans [urw]", which the dialog shows once by its name.)
 QString otherFamily()
 {
-    for (const QString& family : QFontDatabase::families()) {
+    for (const QString& family : SelectFontFamilyDialog::families(false)) {
         if (family != defaultFamily())
             return family;
     }
