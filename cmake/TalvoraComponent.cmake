@@ -32,6 +32,7 @@ function(talvora_targets_of_tree out)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoraMoc.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TalvoraTestFonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TalvoraPrecompiledHeaders.cmake)
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL talvora_apply_precompiled_headers)
 
@@ -48,7 +49,8 @@ function(talvora_component)
 endfunction()
 
 # One QtTest executable per component, registered with CTest under the
-# component's label. Tests run offscreen with a throw-away HOME.
+# component's label. Tests run offscreen with a throw-away HOME and the test
+# run's fonts (TalvoraTestFonts.cmake).
 # MULTI_CLASS: the suite has several test classes, each registered with
 # TALVORA_TEST_CLASS (test_support/testrunner.h), and no main() of its own.
 # GUI (with MULTI_CLASS): that main() creates a QApplication instead of a
@@ -103,7 +105,8 @@ if(NOT TALVORA_TEST_TIME_FACTOR MATCHES "^[1-9][0-9]*$")
 endif()
 
 # Called in each folder that adds tests, once or more: at the folder's end,
-# every test of the folder gets its TIMEOUT stretched and the factor passed.
+# every test of the folder gets its TIMEOUT stretched and the factor passed,
+# and sees the test run's fonts alone.
 function(talvora_stretch_test_limits)
     get_property(scheduled DIRECTORY PROPERTY TALVORA_TEST_LIMITS_STRETCHED)
     if(NOT scheduled)
@@ -125,6 +128,9 @@ function(_talvora_stretch_test_limits_now)
             set(environment "")
         endif()
         list(APPEND environment "TALVORA_TEST_TIME_FACTOR=${TALVORA_TEST_TIME_FACTOR}")
+        if(NOT environment MATCHES "(^|;)FONTCONFIG_FILE=")
+            list(APPEND environment "FONTCONFIG_FILE=${TALVORA_TEST_FONTCONFIG_FILE}")
+        endif()
         set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
     endforeach()
 endfunction()
@@ -217,7 +223,8 @@ function(talvora_component_gallery)
 endfunction()
 
 # Called once the whole tree is read: a test for each component's gallery
-# folder, under the label screenshot_gallery, in a home folder of its own.
+# folder, under the label screenshot_gallery, in a home folder of its own,
+# with the test run's fonts.
 function(talvora_gallery_tests program)
     get_property(galleries GLOBAL PROPERTY TALVORA_GALLERIES)
     math(EXPR timeout "300 * ${TALVORA_TEST_TIME_FACTOR}")
@@ -229,7 +236,7 @@ function(talvora_gallery_tests program)
         set_tests_properties(${test} PROPERTIES
             LABELS screenshot_gallery
             TIMEOUT ${timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_TEST_TIME_FACTOR=${TALVORA_TEST_TIME_FACTOR}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;TALVORA_TEST_TIME_FACTOR=${TALVORA_TEST_TIME_FACTOR};FONTCONFIG_FILE=${TALVORA_TEST_FONTCONFIG_FILE}")
     endforeach()
 endfunction()
 

@@ -23,12 +23,13 @@ install_tree() {
 
 # Runs an installed program from the root folder with nothing of the build on
 # any path: a bare PATH, no library or plugin path, a throw-away home. The
-# sanitizers' settings pass (scripts/sanitize.sh: suppressions, symbolizer).
+# sanitizers' settings pass (scripts/sanitize.sh: suppressions, symbolizer),
+# and so does the test run's font set-up (cmake/TalvoraTestFonts.cmake).
 # It replaces the shell it runs in: call it in a command substitution or in
 # the background, where `$!` is then the program itself.
 run_installed() {
     cd / && exec env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-        ${DISPLAY:+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} \
+        ${DISPLAY:+DISPLAY="$DISPLAY"} ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${FONTCONFIG_FILE:+FONTCONFIG_FILE="$FONTCONFIG_FILE"} \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} ${ASAN_SYMBOLIZER_PATH:+ASAN_SYMBOLIZER_PATH="$ASAN_SYMBOLIZER_PATH"} "$@"
 }
