@@ -5,9 +5,8 @@
 
 #include "test_support/logcapture.h"
 #include "test_support/loopbackpeer.h"
-#include "test_support/procstatus.h"
+#include "test_support/peakmemory.h"
 #include "test_support/rawhttppeer.h"
-#include "test_support/sanitizers.h"
 #include "test_support/testrunner.h"
 
 #include <QAbstractEventDispatcher>
@@ -357,16 +356,12 @@ void tst_LimitedHttpReply::headerOverTheLimit()
     const QNetworkProxy proxy = route == Route::Proxy ? peer.proxy() : QNetworkProxy(QNetworkProxy::NoProxy);
     // A first exchange so that what stays (TLS contexts, certificates) is not counted.
     fetch(limitedRequest(peer.url(QStringLiteral("/warm"))), proxy);
-    const long idleKib = processStatusKib("VmRSS");
-    QVERIFY(resetPeakMemory());
+    const PeakMemoryGrowth growth;
     const Outcome outcome = fetch(limitedRequest(peer.url(QStringLiteral("/poll"))), proxy);
-    const long growthKib = processStatusKib("VmHWM") - idleKib;
     QCOMPARE(outcome.error, int(QNetworkReply::ProtocolFailure));
     QCOMPARE(outcome.metaDataChanges, 0);
     QCOMPARE(outcome.body, QByteArray());
-    // AddressSanitizer's quarantine keeps every freed buffer resident.
-    if (!BuiltWithAddressSanitizer)
-        QVERIFY2(growthKib < 2 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKib)));
+    TALVORA_VERIFY_PEAK_GROWTH(growth, 2 * 1024);
 }
 
 void tst_LimitedHttpReply::proxyTunnel_data()

@@ -5,7 +5,7 @@
 #include "model_core/textmessagepool.h"
 #include "qtaux_core_base/tr.h"
 #include "test_support/logcapture.h"
-#include "test_support/procstatus.h"
+#include "test_support/peakmemory.h"
 #include "test_support/testrunner.h"
 
 #include <QCryptographicHash>
@@ -335,8 +335,7 @@ void tst_FilesTransferManager::largestFileIsStreamed()
     const QByteArray block(1024 * 1024, '\0');
     for (int i = 0; i < 100; ++i)
         zeros.addData(block);
-    const bool peakReset = resetPeakMemory();
-    const long residentBefore = processStatusKib("VmRSS");
+    const PeakMemoryGrowth growth;
     const int since = uploadRecordCount();
 
     Uploader uploader(m_context.get());
@@ -347,10 +346,7 @@ void tst_FilesTransferManager::largestFileIsStreamed()
     QCOMPARE(records.first().value("status").toInt(), 200);
     QCOMPARE(records.first().value("size").toVariant().toLongLong(), FilesTransferInfoPool::MaxFileSize);
     QCOMPARE(records.first().value("sha256").toString(), QString::fromLatin1(zeros.result().toHex()));
-    if (peakReset && residentBefore > 0) {
-        const long growthKib = processStatusKib("VmHWM") - residentBefore;
-        QVERIFY2(growthKib < 48 * 1024, qPrintable(QStringLiteral("the peak grew by %1 KiB").arg(growthKib)));
-    }
+    TALVORA_VERIFY_PEAK_GROWTH(growth, 48 * 1024);
 }
 
 void tst_FilesTransferManager::unreadableFileFails()

@@ -3,8 +3,7 @@
 
 #include "webapitestsupport.h"
 
-#include "test_support/procstatus.h"
-#include "test_support/sanitizers.h"
+#include "test_support/peakmemory.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 #include "test_support/testtime.h"
@@ -197,8 +196,7 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     WebApiResponseJob::setTimeScale(0.05 * test_time::factor());
     const TestServiceControl control = TestService::shared()->control();
     QVERIFY(control.setFaults(QJsonObject { { "web_api", fault } }));
-    const long idleKib = processStatusKib("VmRSS");
-    QVERIFY(resetPeakMemory());
+    const PeakMemoryGrowth growth;
     auto api = std::make_unique<AccessRestrictionsWebApi>(Company, OperatorLogin, Password);
     WebApiResponseJob* job = api->create(QStringLiteral("203.0.113.7"), QString());
     QElapsedTimer clock;
@@ -208,11 +206,7 @@ void tst_AccessRestrictionsWebApi::hostileServerEndsTheJobAsAFailure()
     QVERIFY(!job->errorString().isEmpty());
     // Generous bounds: the precise figures are the benchmark's.
     QVERIFY2(clock.elapsed() < test_time::scaled(5000), qPrintable(QString::number(clock.elapsed())));
-    const long peakKib = processStatusKib("VmHWM") - idleKib;
-    // AddressSanitizer's quarantine keeps every freed buffer resident: only
-    // the generous bound holds there.
-    const long boundKib = BuiltWithAddressSanitizer ? qMax(maxPeakKib, 64L * 1024) : maxPeakKib;
-    QVERIFY2(peakKib < boundKib, qPrintable(QStringLiteral("%1 KiB").arg(peakKib)));
+    TALVORA_VERIFY_PEAK_GROWTH(growth, maxPeakKib);
     // The password digest went nowhere else.
     QCOMPARE(blockedAddresses().size(), carriedOut ? 1 : 0);
     QCOMPARE(control.get(QStringLiteral("/control/violations?kind=web_api_redirect_followed")).toObject().value("items").toArray(),
