@@ -5,7 +5,8 @@
 #   TalvoraConsole-<major.minor.patch>.tar.gz     the release archive that the
 #       update server offers and live update installs beside the installed console
 # Then checks that the Debian package depends on the package of every library
-# the program links, and checks it with lintian, failing on a hardening tag.
+# the program links, and checks it with lintian at every level, failing on a
+# hardening tag.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_PACKAGE_BUILD_DIR:-$here/build-package}"
@@ -46,9 +47,13 @@ while read -r package; do
 done < <(tr ',' '\n' <<< "$needed" | sed 's/^ *//; s/ .*//')
 [ -z "$missing" ] || { echo "The Debian package does not depend on:$missing (packaging/CMakeLists.txt)" >&2; exit 1; }
 
-lintian --info "$deb" | tee "$shlibs/lintian.log" || true
-if grep -q "hardening-" "$shlibs/lintian.log"; then
-    echo "lintian reports a hardening tag" >&2
+# Every level lintian knows (the hardening tags are errors, warnings and,
+# for fortified calls, information); a tag the package overrides is shown as
+# such ("O:"), with its reason (packaging/lintian-overrides), and passes; an
+# override that no longer meets its tag fails, so that no stale reason stays.
+lintian --display-info --display-experimental --pedantic --show-overrides "$deb" | tee "$shlibs/lintian.log" || true
+if grep -Eq "^[EWIPX]: .*(hardening-|unused-override|mismatched-override)" "$shlibs/lintian.log"; then
+    echo "lintian reports a hardening tag or an override that meets no tag" >&2
     exit 1
 fi
 ls -l "$build/packages/"*.deb "$build/packages/"*.tar.gz
