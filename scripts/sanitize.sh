@@ -10,8 +10,8 @@
 # undefined behaviour ends the test that meets it. Checks the sanitizer itself
 # changes are skipped, with their reason, where test_support/sanitizers.h says
 # the build runs under it: the stack walker's rows that name its first frame
-# (the sanitizer's backtrace() wrapper is one), and the flood test's memory and
-# event-loop bounds.
+# (the sanitizer's backtrace() wrapper is one), every test's bound on the peak
+# memory (test_support/peakmemory.h) and the flood test's event-loop bounds.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_SANITIZE_BUILD_DIR:-$here/build-asan}"
