@@ -6,6 +6,7 @@
 #include "qtaux_core_middle/fileutil.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_gui/typography.h"
 #include "qtaux_widgets_base/outsiderichtext.h"
 #include "qtaux_widgets_base/toast.h"
 
@@ -164,10 +165,16 @@ void LogViewerWidget::showCrashReports()
     }
     const QFileInfo newest = files.last();
     QByteArray data;
-    if (FileUtil::readAll(newest.absoluteFilePath(), &data))
-        m_browser->setHtml(QStringLiteral("<pre>") + QString::fromUtf8(data).toHtmlEscaped() + QStringLiteral("</pre>"));
-    else
+    if (FileUtil::readAll(newest.absoluteFilePath(), &data)) {
+        // A preformatted block asks for the generic "monospace", which some
+        // desktops resolve to a family whose letters are not all one width:
+        // the call stacks line up only in the console's fixed-pitch family.
+        const QString family = Typography::global()->monospacedFont().family().toHtmlEscaped();
+        m_browser->setHtml(QStringLiteral("<pre style=\"font-family: '%1';\">").arg(family) + QString::fromUtf8(data).toHtmlEscaped()
+            + QStringLiteral("</pre>"));
+    } else {
         m_browser->setHtml((QStringLiteral("Cannot read file: ") + newest.absoluteFilePath()).toHtmlEscaped());
+    }
 }
 
 void LogViewerWidget::copy()

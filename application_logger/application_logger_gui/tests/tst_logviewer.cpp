@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QFile>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -275,6 +276,11 @@ void tst_LogViewer::crashReportShowsOnlyTheNewest()
     QVERIFY(!viewer.isRunning());
     QCOMPARE(viewer.browser()->toPlainText(), QStringLiteral("newest <b>bold</b>\n\tindented"));
     QVERIFY(viewer.browser()->toHtml().contains(QStringLiteral("<pre")));
+    // The call stacks line up: the text is in a family the font system draws fixed pitch.
+    const QTextBlock block = viewer.browser()->document()->firstBlock();
+    QVERIFY(block.isValid() && !block.textFormats().isEmpty());
+    const QFont shown = block.textFormats().first().format.font();
+    QVERIFY2(QFontInfo(shown).fixedPitch(), qPrintable(QFontInfo(shown).family()));
 }
 
 void tst_LogViewer::noCrashReports()
