@@ -241,6 +241,9 @@ int MStyleImpl::styleHint(StyleHint hint, const QStyleOption* option, const QWid
         // A text-sized bullet: the toolkit's large black circle fills the
         // field's line from edge to edge.
         return 0x2022;
+    case SH_Menu_SupportsSections:
+        // A separator with a text is drawn as the title of a section.
+        return 1;
     case SH_DialogButtonBox_ButtonsHaveIcons:
         // Buttons of message and button boxes are words, as the toolkit's own are.
         return 0;
@@ -317,7 +320,8 @@ QSize MStyleImpl::sizeFromContents(ContentsType type, const QStyleOption* option
     case CT_MenuItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             const auto kind = item->menuItemType;
-            if (kind == QStyleOptionMenuItem::Normal || kind == QStyleOptionMenuItem::DefaultItem || kind == QStyleOptionMenuItem::SubMenu)
+            if (kind == QStyleOptionMenuItem::Normal || kind == QStyleOptionMenuItem::DefaultItem || kind == QStyleOptionMenuItem::SubMenu
+                || (kind == QStyleOptionMenuItem::Separator && !item->text.isEmpty()))
                 return MenuDrawer::sizeFromContents(item, contentsSize, widget);
         }
         break;

@@ -83,6 +83,15 @@ MenuDrawer::MenuDrawer(QStyle* baseStyle)
 
 QSize MenuDrawer::sizeFromContents(const QStyleOptionMenuItem* option, const QSize& contentsSize, const QWidget* widget)
 {
+    if (option->menuItemType == QStyleOptionMenuItem::Separator) {
+        if (option->text.isEmpty())
+            return contentsSize;
+        // A section's title: as wide and as high as an item of that text.
+        QStyleOptionMenuItem item(*option);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        const QSize text(option->fontMetrics.horizontalAdvance(option->text), option->fontMetrics.height());
+        return sizeFromContents(&item, text, widget);
+    }
     QSize growth = option->menuItemType == QStyleOptionMenuItem::SubMenu ? QSize(50, 10) : QSize(34, 10);
     if (!hasMarkColumn(option))
         growth.rwidth() -= MenuColumnInDip;
@@ -113,6 +122,11 @@ void MenuDrawer::drawControl(QStyle::ControlElement element, const QStyleOption*
         return;
     switch (item->menuItemType) {
     case QStyleOptionMenuItem::Separator: {
+        // A section's title, a row that tells rather than does.
+        if (!item->text.isEmpty()) {
+            drawItem(item, painter, widget);
+            break;
+        }
         QPen pen(paletteOf(widget)->gridLine);
         pen.setWidthF(1.0 / dpiInfoOf(widget).devicePixelRatio);
         pen.setCapStyle(Qt::SquareCap);
@@ -138,8 +152,9 @@ void MenuDrawer::drawItem(const QStyleOptionMenuItem* option, QPainter* painter,
 {
     const DpiInfo dpiInfo = dpiInfoOf(widget);
     QPalette palette = paletteOf(widget)->qpalette();
+    const bool section = option->menuItemType == QStyleOptionMenuItem::Separator;
     const bool enabled = option->state.testFlag(QStyle::State_Enabled);
-    const bool highlighted = enabled && (option->state & (QStyle::State_Selected | QStyle::State_MouseOver));
+    const bool highlighted = !section && enabled && (option->state & (QStyle::State_Selected | QStyle::State_MouseOver));
     const Qt::LayoutDirection direction = option->direction;
     const QMargins margins = dpiInfo.dipToLogical(MenuItemMargins);
     if (highlighted)
@@ -200,7 +215,8 @@ void MenuDrawer::drawItem(const QStyleOptionMenuItem* option, QPainter* painter,
     }
 
     painter->setFont(option->font);
-    painter->setPen(palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Text));
+    // A section's title in the caption colour, which reads on the menu as text does.
+    painter->setPen(section ? paletteOf(widget)->text(1) : palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Text));
     const int textFlags = Qt::AlignLeft | lineFlags | Qt::TextDontClip | Qt::TextShowMnemonic;
     painter->drawText(QStyle::visualRect(direction, content, labelRect), textFlags, label);
     if (!shortcut.isEmpty())

@@ -21,7 +21,9 @@ public:
 };
 
 /// Flat items with a highlight bar, a check and icon column reserved on every
-/// item, a right-aligned shortcut and a drawn submenu arrow.
+/// item, a right-aligned shortcut and a drawn submenu arrow; a section's title
+/// (a separator with a text) stands where an item's text would, in the
+/// caption colour, and is never highlighted.
 class MenuDrawer : public StyleDrawer
 {
 public:

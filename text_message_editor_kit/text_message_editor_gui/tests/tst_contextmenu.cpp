@@ -10,8 +10,11 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace text_message_editor_tests;
 using text_message_editor_gui_impl::Msg;
@@ -31,19 +34,22 @@ private Q_SLOTS:
     void popupMenuWhenConfigured();
     void suggestionsArriveInTheOpenMenu_data();
     void suggestionsArriveInTheOpenMenu();
+    void menuStaysOnTheScreenAsItGrows_data();
+    void menuStaysOnTheScreenAsItGrows();
 };
 
 namespace {
 
 const QString Separator = QStringLiteral("-");
 
-/// A right click on the character at the position.
-QWidget* rightClickAt(EditorFixture& fixture, int position)
+/// A right click on the character at the position, the pointer at the
+/// global point when one is given.
+ContextMenuBase* rightClickAt(EditorFixture& fixture, int position, std::optional<QPoint> global = std::nullopt)
 {
     QTextCursor cursor(fixture.textEditor->document());
     cursor.setPosition(position);
     const QPoint point = fixture.textEditor->cursorRect(cursor).center() + QPoint(2, 0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, fixture.textEditor->viewport()->mapToGlobal(point));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, global.value_or(fixture.textEditor->viewport()->mapToGlobal(point)));
     QCoreApplication::sendEvent(fixture.textEditor->viewport(), &event);
     return fixture.textEditor->findChild<ContextMenuBase*>();
 }
@@ -256,10 +262,11 @@ void tst_ContextMenu::suggestionsArriveInTheOpenMenu()
     fixture.editor->setText(QStringLiteral("say helo there"));
     QPointer<QWidget> menu = rightClickAt(fixture, 5);
     QVERIFY(menu);
-    // Open at once, a disabled row standing in for the suggestions.
-    const QStringList opened = standardEntries() + QStringList { Separator, Msg::addWordToUserDictionary(), QString(QChar(0x2026)) };
+    // Open at once, a row that says the suggestions are coming standing in
+    // for them: a section's title, which cannot be chosen.
+    const QStringList opened = standardEntries() + QStringList { Separator, Msg::addWordToUserDictionary(), Separator };
     QCOMPARE(entriesOf(menu), opened);
-    QVERIFY(!menu->actions().last()->isEnabled());
+    QCOMPARE(menu->actions().last()->text(), Msg::findingSuggestions());
 
     if (meanwhile == QLatin1String("edit")) {
         QTextCursor cursor(fixture.textEditor->document());
@@ -277,6 +284,75 @@ void tst_ContextMenu::suggestionsArriveInTheOpenMenu()
         QCOMPARE(entriesOf(menu), standardEntries() + QStringList { Separator } + spelling);
         closeMenus(fixture);
     }
+}
+
+void tst_ContextMenu::menuStaysOnTheScreenAsItGrows_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("endsAbove");
+
+    QTest::newRow("room below for the menu and its suggestions") << "top" << false;
+    QTest::newRow("room below for the opening menu only") << "room for the opening menu" << true;
+    QTest::newRow("at the bottom edge") << "bottom" << true;
+    QTest::newRow("in the bottom right corner") << "corner" << true;
+}
+
+void tst_ContextMenu::menuStaysOnTheScreenAsItGrows()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, endsAbove);
+
+    EditorFixture fixture;
+    FakeSpellChecker checker;
+    checker.m_suggestionsLater = true;
+    checker.m_rejected = { QStringLiteral("helo") };
+    QStringList suggestions;
+    for (const char* word : { "hello", "help", "halo", "hell", "helot", "hero", "held", "helm", "hole", "hale", "heel", "hew" })
+        suggestions.append(QString::fromLatin1(word));
+    checker.m_suggestions.insert(QStringLiteral("helo"), suggestions);
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("say helo there"));
+    const QRect area = fixture.host->screen()->availableGeometry();
+
+    // The height of the menu as it opens, before its suggestions.
+    ContextMenuBase* probe = rightClickAt(fixture, 5);
+    QVERIFY(probe);
+    const int opening = probe->sizeHint().height();
+    delete probe;
+    checker.answerRequests();
+
+    QPoint pointer(area.left() + 40, area.top() + 10);
+    if (where == QLatin1String("room for the opening menu"))
+        pointer.setY(area.bottom() - opening - 4);
+    else if (where == QLatin1String("bottom"))
+        pointer.setY(area.bottom() - 4);
+    else if (where == QLatin1String("corner"))
+        pointer = area.bottomRight() - QPoint(4, 4);
+
+    QPointer<ContextMenuBase> menu = rightClickAt(fixture, 5, pointer);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect opened = menu->geometry();
+    QVERIFY2(area.contains(opened), qPrintable(QStringLiteral("opened at y %1, height %2").arg(opened.y()).arg(opened.height())));
+    // Below the pointer where there is room, else above it.
+    QCOMPARE(opened.top() == pointer.y(), where != QLatin1String("bottom") && where != QLatin1String("corner"));
+    // The row that says the suggestions are coming shows, last.
+    QAction* coming = menu->actions().constLast();
+    QCOMPARE(coming->text(), Msg::findingSuggestions());
+    QVERIFY(!menu->actionGeometry(coming).isEmpty());
+    QVERIFY(menu->actionGeometry(coming).height() >= menu->fontMetrics().height());
+
+    checker.answerRequests();
+    QCOMPARE(entriesOf(menu), (standardEntries() + QStringList { Separator, Msg::addWordToUserDictionary() } + suggestions));
+    const QRect grown = menu->geometry();
+    QVERIFY(grown.height() > opened.height());
+    QVERIFY2(area.contains(grown), qPrintable(QStringLiteral("grown to y %1, height %2").arg(grown.y()).arg(grown.height())));
+    // Moved up as a whole, its lower edge at the pointer, never under it.
+    if (endsAbove)
+        QCOMPARE(grown.bottom(), pointer.y() - 1);
+    else
+        QCOMPARE(grown.topLeft(), opened.topLeft());
+    closeMenus(fixture);
 }
 
 TALVORA_TEST_CLASS(tst_ContextMenu)

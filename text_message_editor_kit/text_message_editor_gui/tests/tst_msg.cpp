@@ -27,8 +27,8 @@ const QList<QPair<const char*, Text>>& texts()
         { "New line by Enter", &Msg::newLineByEnter }, { "Send by Ctrl+Enter", &Msg::sendByCtrlEnter },
         { "New line by Shift+Enter", &Msg::newLineByShiftEnter }, { "New line by Ctrl+Enter", &Msg::newLineByCtrlEnter },
         { "Send by Shift+Enter", &Msg::sendByShiftEnter }, { "Add word to user dictionary", &Msg::addWordToUserDictionary },
-        { "Cut", &Msg::cut }, { "Copy", &Msg::copy }, { "Paste", &Msg::paste }, { "Undo", &Msg::undo }, { "Redo", &Msg::redo },
-        { "Select All", &Msg::selectAll } };
+        { "Finding suggestions…", &Msg::findingSuggestions }, { "Cut", &Msg::cut }, { "Copy", &Msg::copy }, { "Paste", &Msg::paste },
+        { "Undo", &Msg::undo }, { "Redo", &Msg::redo }, { "Select All", &Msg::selectAll } };
     return all;
 }
 

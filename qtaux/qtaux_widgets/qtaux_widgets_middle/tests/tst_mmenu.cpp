@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -407,6 +408,8 @@ class tst_ContextMenuBase : public QObject
 private Q_SLOTS:
     void opensOnTheNextTurnAndIsDeletedOnClose_data();
     void opensOnTheNextTurnAndIsDeletedOnClose();
+    void staysInTheAvailableAreaAsItGrows_data();
+    void staysInTheAvailableAreaAsItGrows();
 };
 
 void tst_ContextMenuBase::opensOnTheNextTurnAndIsDeletedOnClose_data()
@@ -439,6 +442,53 @@ void tst_ContextMenuBase::opensOnTheNextTurnAndIsDeletedOnClose()
         QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(menu.isNull());
     QCOMPARE(triggered.size(), chooseAnAction ? 1 : 0);
+}
+
+void tst_ContextMenuBase::staysInTheAvailableAreaAsItGrows_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("nearTheFarCorner");
+
+    QTest::newRow("left to right, room") << false << false;
+    QTest::newRow("left to right, bottom right corner") << false << true;
+    QTest::newRow("right to left, room") << true << false;
+    QTest::newRow("right to left, bottom left corner") << true << true;
+}
+
+void tst_ContextMenuBase::staysInTheAvailableAreaAsItGrows()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, nearTheFarCorner);
+
+    QWidget window;
+    window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    QPointer<ContextMenuBase> menu = new ContextMenuBase(&window);
+    menu->addAction(QStringLiteral("Copy"));
+    QPoint pointer = rightToLeft ? QPoint(area.right() - 40, area.top() + 40) : QPoint(area.left() + 40, area.top() + 40);
+    if (nearTheFarCorner)
+        pointer = rightToLeft ? QPoint(area.left() + 4, area.bottom() - 4) : QPoint(area.right() - 4, area.bottom() - 4);
+    menu->popup(pointer);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(area.contains(menu->geometry()));
+
+    // Rows that come while it is open: far more than the room below the
+    // pointer, or above it when it is near the far corner.
+    for (int i = 0; i < 12; ++i)
+        menu->addAction(QStringLiteral("Arrived %1").arg(i));
+    const QRect grown = menu->geometry();
+    QVERIFY(grown.height() > 12 * menu->actionGeometry(menu->actions().constFirst()).height());
+    QVERIFY(area.contains(grown));
+    // From the pointer towards the reading direction where there is room,
+    // else above it, its lower edge at the pointer.
+    if (nearTheFarCorner)
+        QCOMPARE(grown.bottom(), pointer.y() - 1);
+    else
+        QCOMPARE(rightToLeft ? grown.topRight() : grown.topLeft(), pointer);
+    delete menu;
 }
 
 TALVORA_TEST_CLASS(tst_MMenu)

@@ -64,10 +64,17 @@ ContextMenu::ContextMenu(const TextToken& token, TextEditor* editor, QWidget* me
     addSeparator();
     addAction(Msg::addWordToUserDictionary(), this, &ContextMenu::onAddWordToDictionaryActionTriggered)->setSvgIcon(Glyphs::plus());
     // An engine takes up to a tenth of a second for a misspelt word: the menu
-    // opens at once, with a row that stands in for the suggestions until
-    // they arrive.
-    m_pendingSuggestions = new MAction(QString(QChar(0x2026)), m_menu);
-    m_pendingSuggestions->setEnabled(false);
+    // opens at once, with a row that says the suggestions are coming and
+    // stands in for them until they arrive. In the plain menu it is the
+    // title of their section, which reads as text does and cannot be chosen.
+    m_pendingSuggestions = new MAction(Msg::findingSuggestions(), m_menu);
+    if (auto* plain = qobject_cast<ContextMenuBase*>(m_menu)) {
+        m_pendingSuggestions->setSeparator(true);
+        // The title ends the menu: a menu drops a separator there unless told.
+        plain->setSeparatorsCollapsible(false);
+    } else {
+        m_pendingSuggestions->setEnabled(false);
+    }
     addAction(m_pendingSuggestions);
     checker->requestSuggestionList(token.text(), this, [this](const QList<QString>& suggestions) { showSuggestions(suggestions); });
 }

@@ -65,6 +65,14 @@ const QString& Msg::addWordToUserDictionary()
     return m.text();
 }
 
+const QString& Msg::findingSuggestions()
+{
+    static const Tr m { { Tr::English, QStringLiteral("Finding suggestions…") }, { Tr::Russian, QStringLiteral("Поиск вариантов…") },
+        { Tr::Chinese, QStringLiteral("正在查找建议…") }, { Tr::German, QStringLiteral("Vorschläge werden gesucht…") },
+        { Tr::French, QStringLiteral("Recherche de suggestions…") }, { Tr::Vietnamese, QStringLiteral("Đang tìm gợi ý…") } };
+    return m.text();
+}
+
 const QString& Msg::cut()
 {
     static const Tr m { { Tr::English, QStringLiteral("Cut") }, { Tr::Russian, QStringLiteral("Вырезать") },

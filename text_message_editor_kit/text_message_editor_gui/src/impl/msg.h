@@ -15,6 +15,8 @@ public:
     static const QString& newLineByCtrlEnter();
     static const QString& sendByShiftEnter();
     static const QString& addWordToUserDictionary();
+    /// Stands where the suggestions will be while the spell checker looks for them.
+    static const QString& findingSuggestions();
     static const QString& cut();
     static const QString& copy();
     static const QString& paste();
