@@ -87,7 +87,9 @@ DeleteProfileConfirmationBox::DeleteProfileConfirmationBox(const QString& profil
     m_deleteAction->setEnabled(isDeletable(profileName));
     connect(m_deleteAction, &QAction::triggered, this,
         [name = m_profileName] { ApplicationConfig::global()->deleteProfile(name); });
-    auto* cancel = new QAction(TrCommon::cancel(), this);
+    // Red and never the proposed answer: staying is.
+    auto* cancel = new MAction(TrCommon::cancel(), this);
+    cancel->setDefault(true);
     addActions({ m_deleteAction, cancel }, Qt::Horizontal);
 }
 

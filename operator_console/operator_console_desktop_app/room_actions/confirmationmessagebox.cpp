@@ -9,7 +9,7 @@
 #include <algorithm>
 
 ConfirmationMessageBox::ConfirmationMessageBox(
-    const QString& question, const QString& yesText, const QString& noText, std::function<void()> onYes, QWidget* parent)
+    const QString& question, const QString& yesText, const QString& noText, Yes yes, std::function<void()> onYes, QWidget* parent)
     : MMessageBox(parent)
     , m_onYes(std::move(onYes))
     , m_yesButton(new MButton(yesText, this))
@@ -19,10 +19,14 @@ ConfirmationMessageBox::ConfirmationMessageBox(
     m_noButton->setObjectName(QStringLiteral("noButton"));
     setWindowTitle(question);
     setHtml(question.toHtmlEscaped());
+    m_yesButton->setDestructive(yes == Yes::Destroys);
     setButtons({ m_yesButton, m_noButton });
     connect(m_yesButton, &MButton::clicked, this, &ConfirmationMessageBox::onYesButtonClicked);
     connect(m_noButton, &MButton::clicked, this, &QObject::deleteLater);
-    QTimer::singleShot(0, m_yesButton, [yes = m_yesButton] { yes->setFocus(); });
+    QTimer::singleShot(0, this, [this] {
+        if (QPushButton* answer = defaultButton())
+            answer->setFocus();
+    });
 }
 
 QSize ConfirmationMessageBox::sizeHint() const

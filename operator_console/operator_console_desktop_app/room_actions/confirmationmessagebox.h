@@ -6,14 +6,22 @@
 
 class MButton;
 
-/// A question with "Yes" and "No": "Yes" takes the focus once shown and
-/// runs the answer, either button closes the box. Wide enough for the
-/// question on one line, also in a panel's title bar.
+/// A question with "Yes" and "No": "Yes" runs the answer, either button
+/// closes the box. A "Yes" that ends or destroys something is red and "No" is
+/// the default; otherwise "Yes" is. The default takes the focus once shown,
+/// so Return answers with it. Wide enough for the question on one line, also
+/// in a panel's title bar.
 class ConfirmationMessageBox : public MMessageBox
 {
 public:
+    enum class Yes
+    {
+        Keeps,
+        Destroys,
+    };
+
     ConfirmationMessageBox(
-        const QString& question, const QString& yesText, const QString& noText, std::function<void()> onYes, QWidget* parent);
+        const QString& question, const QString& yesText, const QString& noText, Yes yes, std::function<void()> onYes, QWidget* parent);
 
     MButton* yesButton() const { return m_yesButton; }
     MButton* noButton() const { return m_noButton; }

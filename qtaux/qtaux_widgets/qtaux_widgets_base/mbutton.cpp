@@ -207,11 +207,15 @@ bool MButton::event(QEvent* event)
 
 void MButton::keyPressEvent(QKeyEvent* event)
 {
-    QPushButton::keyPressEvent(event);
+    // Return on a focused button presses it, once: the push button presses
+    // only a default one by itself, which would then be pressed twice.
     if ((event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
         || (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier)) {
+        event->accept();
         click();
+        return;
     }
+    QPushButton::keyPressEvent(event);
 }
 
 void MButton::focusInEvent(QFocusEvent* event)

@@ -169,16 +169,50 @@ void MMessageBox::setButtons(const QList<QPushButton*>& buttons)
         m_buttons.append(button);
         m_buttonsLayout->addWidget(button);
     }
-    // Boxes list their action first (Unblock, Yes, Restart Now): it stands
-    // out as the default against Cancel unless the box chose another, or the
-    // action destroys something and waits for a deliberate click.
-    const auto* first = buttons.isEmpty() ? nullptr : qobject_cast<const MButton*>(buttons.first());
-    const bool destructive = first != nullptr && first->isDestructive();
-    if (!buttons.isEmpty() && !destructive
-        && std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* button) { return button->isDefault(); }))
-        buttons.first()->setDefault(true);
     m_buttonsLayout->addStretch();
     m_mainLayout->addLayout(m_buttonsLayout);
+    chooseDefaultButton();
+}
+
+bool MMessageBox::isDestructive(const QPushButton* button)
+{
+    const auto* mButton = qobject_cast<const MButton*>(button);
+    return mButton != nullptr && mButton->isDestructive();
+}
+
+void MMessageBox::chooseDefaultButton()
+{
+    // One rule for every box. An action that destroys something (Delete,
+    // Leave, Block) is red and never the default: where a box has one, the
+    // answer that leaves things as they are (Cancel, No, Stay) is. Otherwise
+    // boxes list their action first (Yes, Restart Now), which stands out as
+    // the default unless the box chose another.
+    const bool hasDestructive = std::any_of(m_buttons.begin(), m_buttons.end(), isDestructive);
+    QPushButton* chosen = nullptr;
+    for (QPushButton* button : std::as_const(m_buttons)) {
+        if (isDestructive(button)) {
+            button->setDefault(false);
+            button->setAutoDefault(false);
+        } else if (chosen == nullptr && (hasDestructive || button->isDefault())) {
+            chosen = button;
+        }
+    }
+    if (chosen == nullptr && !hasDestructive && !m_buttons.isEmpty())
+        chosen = m_buttons.first();
+    for (QPushButton* button : std::as_const(m_buttons))
+        button->setDefault(button == chosen);
+    // Whatever gives the box the focus gives it to the default, so that
+    // Return answers with it, and never with a destructive action.
+    setFocusProxy(chosen);
+}
+
+QPushButton* MMessageBox::defaultButton() const
+{
+    for (QPushButton* button : m_buttons) {
+        if (button->isDefault())
+            return button;
+    }
+    return nullptr;
 }
 
 void MMessageBox::setBusy(bool busy)

@@ -19,6 +19,12 @@ class MessageBoxTextBrowser;
 /// or a spinner while something is under way, optional widgets below it and a
 /// centred row of buttons ("Ok" by default, which closes it). It deletes
 /// itself when closed. Links open only through LinkOpener.
+///
+/// Its buttons keep one rule: a destructive one (MButton::setDestructive) is
+/// red and never the default; in a box that has one, the first other button
+/// (Cancel, No, Stay) is the default, else the first button unless another
+/// was made the default. The default takes the box's focus, so Return
+/// answers with it.
 class MMessageBox : public QWidget
 {
 public:
@@ -26,6 +32,7 @@ public:
 
     void setHtml(const QString& html);
     void setWidgets(const QList<QWidget*>& widgets);
+    /// Mark destructive buttons before handing them over.
     void setButtons(const QList<QPushButton*>& buttons);
     /// A spinner beside the text while busy; it takes the glyph's place.
     void setBusy(bool busy);
@@ -35,11 +42,16 @@ public:
     void setIcon(const SvgIcon& glyph);
 
     const QList<QPushButton*>& buttons() const { return m_buttons; }
+    /// The button that Return presses; null in a box without buttons.
+    QPushButton* defaultButton() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static bool isDestructive(const QPushButton* button);
+    void chooseDefaultButton();
+
     qtaux_widgets_base_impl::MessageBoxTextBrowser* m_textBrowser; // Owned through the parent chain.
     QVBoxLayout* m_mainLayout;
     QHBoxLayout* m_textRow;

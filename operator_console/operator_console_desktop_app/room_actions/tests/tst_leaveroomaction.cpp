@@ -29,7 +29,7 @@ class tst_LeaveRoomAction : public QObject
 
 private Q_SLOTS:
     void leavesAtOnceWhenNotAsking();
-    void asksFirstWithYesFocused();
+    void asksFirstWithNoFocused();
     void answersOtherThanYesKeepTheRoom_data();
     void answersOtherThanYesKeepTheRoom();
     void aRepeatRaisesTheSamePanel();
@@ -54,7 +54,7 @@ void tst_LeaveRoomAction::leavesAtOnceWhenNotAsking()
     QVERIFY(openLeaveConfirmations().isEmpty());
 }
 
-void tst_LeaveRoomAction::asksFirstWithYesFocused()
+void tst_LeaveRoomAction::asksFirstWithNoFocused()
 {
     RoomActionsFixture f(QStringLiteral("leave-asks"));
     f.addRoom(RoomA);
@@ -67,7 +67,10 @@ void tst_LeaveRoomAction::asksFirstWithYesFocused()
     QCOMPARE(box->buttons().at(0)->text(), QStringLiteral("Yes"));
     QCOMPARE(box->buttons().at(1)->text(), QStringLiteral("No"));
     QVERIFY(f.window->isAncestorOf(box));
-    QTRY_COMPARE(QApplication::focusWidget(), box->yesButton());
+    // Leaving ends the chat: "Yes" is red, "No" the default with the focus.
+    QVERIFY(box->yesButton()->isDestructive());
+    QVERIFY(box->noButton()->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), box->noButton());
 
     QTest::keyClick(box->yesButton(), Qt::Key_Space);
     QCOMPARE(f.leftRooms(), QStringList { QStringLiteral("5") });
@@ -91,7 +94,7 @@ void tst_LeaveRoomAction::answersOtherThanYesKeepTheRoom()
     f.actions(RoomA)->leaveRoomAction()->activate(QAction::Trigger);
     LeaveRoomConfirmationMessageBox* box = onlyConfirmation();
     QVERIFY(box != nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), box->yesButton());
+    QTRY_COMPARE(QApplication::focusWidget(), box->noButton());
     if (answer == QLatin1String("no"))
         widget_input::click(box->noButton());
     else if (answer == QLatin1String("esc"))

@@ -171,8 +171,8 @@ void tst_Actions::closeChatAsksAboutTheRoomInView()
     press(f, "Ctrl+Shift+X");
     room_actions_impl::LeaveRoomConfirmationMessageBox* question = leaveConfirmation(f.profile, 6);
     QVERIFY(question != nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), question->yesButton());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), question->noButton());
+    QTest::keyClick(question->yesButton(), Qt::Key_Space);
     QCOMPARE(f.leftRooms(), QStringList { QStringLiteral("6") });
     QVERIFY(f.model->roomPool->contains(5));
 }
@@ -202,7 +202,9 @@ void tst_Actions::closeAllAsksOnce()
     QCOMPARE(openCloseAllQuestions().size(), 1);
     QPointer<LeaveAllRoomsConfirmationMessageBox> box = openCloseAllQuestions().first();
     QCOMPARE(box->windowTitle(), QStringLiteral("Are you sure you want to close all rooms?"));
-    QTRY_COMPARE(QApplication::focusWidget(), box->yesButton());
+    // Closing every chat is red and waits for a click; "No" is the default.
+    QVERIFY(box->yesButton()->isDestructive());
+    QTRY_COMPARE(QApplication::focusWidget(), box->noButton());
     f.pane->roomTabActions()->closeAllChatsAction()->trigger();
     QCOMPARE(openCloseAllQuestions().size(), 1);
     widget_input::click(box->noButton());

@@ -29,12 +29,13 @@ void fillWindow(QWidget* host)
 
 [[maybe_unused]] const bool overlay = gallery::registerState(TALVORA_GALLERY, "overlay_close_button", [](QWidget* host) {
     fillWindow(host);
-    // A confirmation as the views host them, its default button marked.
+    // A confirmation as the views host them: the action that ends the chat
+    // in red, staying the default.
     auto* box = new MMessageBox;
     box->setHtml(QStringLiteral("<b>Leave the chat?</b><br>The visitor will see that you have left."));
     auto* leave = new MButton(QStringLiteral("Leave"), nullptr);
-    leave->setDefault(true);
-    box->setButtons({ new MButton(QStringLiteral("Cancel"), nullptr), leave });
+    leave->setDestructive(true);
+    box->setButtons({ leave, new MButton(QStringLiteral("Cancel"), nullptr) });
     OverlayWidget::showNeatly(box, host);
     return host;
 });

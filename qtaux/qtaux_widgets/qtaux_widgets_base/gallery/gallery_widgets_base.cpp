@@ -199,8 +199,8 @@ private:
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setHtml(QStringLiteral("Leave the room with <b>Visitor 42</b>?"));
     auto* leave = new MButton(QStringLiteral("Leave"), nullptr);
+    leave->setDestructive(true);
     auto* stay = new MButton(QStringLiteral("Stay"), nullptr);
-    stay->setStyle(MButtonStyleLight::global());
     box->setButtons({ leave, stay });
     box->setWidgets({ new MLabel(QStringLiteral("The visitor will be told that you left."), nullptr) });
     box->setFixedWidth(360);

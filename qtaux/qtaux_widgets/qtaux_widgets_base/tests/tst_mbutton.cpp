@@ -185,21 +185,27 @@ void tst_MButton::keysThatClick_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("isDefault");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
-    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
-    QTest::newRow("Enter without keypad") << int(Qt::Key_Enter) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << 0;
+    QTest::newRow("Enter without keypad") << int(Qt::Key_Enter) << int(Qt::NoModifier) << false << 0;
+    // A default button is pressed once, not by the push button and again.
+    QTest::newRow("Return, default button") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 1;
+    QTest::newRow("keypad Enter, default button") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 1;
 }
 
 void tst_MButton::keysThatClick()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, isDefault);
     QFETCH(int, clicks);
 
     auto* button = new MButton(QStringLiteral("Ok"), m_window);
+    button->setDefault(isDefault);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     button->setFocus();

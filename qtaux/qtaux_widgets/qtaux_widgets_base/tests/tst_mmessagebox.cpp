@@ -9,6 +9,7 @@
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -57,7 +58,8 @@ private Q_SLOTS:
     void boxLinksGoThroughTheHelper();
     void okClosesAndDeletes();
     void buttonsAndWidgetsAreReplaced();
-    void theActionStandsOutAsTheDefault();
+    void oneRuleChoosesTheDefault_data();
+    void oneRuleChoosesTheDefault();
     void htmlCarriesTheLinkColour();
     void busyShowsASpinnerInTheGlyphsPlace();
     void textAndMarkStayInTheMiddleOfAWideBox_data();
@@ -162,31 +164,65 @@ void tst_MMessageBox::buttonsAndWidgetsAreReplaced()
     QCOMPARE(widgetsLayout->contentsMargins(), QMargins());
 }
 
-// The box's action (listed first) is its default, drawn filled, unless the
-// box made another button the default.
-void tst_MMessageBox::theActionStandsOutAsTheDefault()
+void tst_MMessageBox::oneRuleChoosesTheDefault_data()
 {
+    // The buttons in their order: "!" marks a destructive one, "*" one the
+    // box made the default itself.
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("expectedDefault");
+
+    QTest::newRow("the action, listed first") << QStringList { "Restart", "Later" } << "Restart";
+    QTest::newRow("another made the default") << QStringList { "Stay", "*Close" } << "Close";
+    QTest::newRow("destructive action first") << QStringList { "!Delete", "Cancel" } << "Cancel";
+    QTest::newRow("destructive action last") << QStringList { "Cancel", "!Leave" } << "Cancel";
+    QTest::newRow("destructive action made the default") << QStringList { "*!Yes", "No" } << "No";
+    QTest::newRow("destructive action alone") << QStringList { "!Delete" } << "";
+}
+
+// A destructive action is never the default; where a box has one, the
+// answer that keeps things as they are is. The default takes the box's
+// focus, so Return presses it and nothing else.
+void tst_MMessageBox::oneRuleChoosesTheDefault()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, expectedDefault);
+
     MMessageBox box;
     box.setAttribute(Qt::WA_DeleteOnClose, false);
     QVERIFY(box.buttons().first()->isDefault());
-    auto* remove = new MButton(QStringLiteral("Delete"), nullptr);
-    auto* cancel = new MButton(QStringLiteral("Cancel"), nullptr);
-    box.setButtons({ remove, cancel });
-    QVERIFY(remove->isDefault());
-    QVERIFY(!cancel->isDefault());
-    auto* stay = new MButton(QStringLiteral("Stay"), nullptr);
-    auto* leave = new MButton(QStringLiteral("Leave"), nullptr);
-    leave->setDefault(true);
-    box.setButtons({ stay, leave });
-    QVERIFY(!stay->isDefault());
-    QVERIFY(leave->isDefault());
-    // A destructive action waits for a click: no button answers Return.
-    auto* destroy = new MButton(QStringLiteral("Delete"), nullptr);
-    destroy->setDestructive(true);
-    auto* keep = new MButton(QStringLiteral("Cancel"), nullptr);
-    box.setButtons({ destroy, keep });
-    QVERIFY(!destroy->isDefault());
-    QVERIFY(!keep->isDefault());
+    QList<QPushButton*> made;
+    QStringList clicked;
+    for (QString name : std::as_const(buttons)) {
+        const bool chosen = name.startsWith(u'*');
+        if (chosen)
+            name.remove(0, 1);
+        const bool destructive = name.startsWith(u'!');
+        if (destructive)
+            name.remove(0, 1);
+        auto* button = new MButton(name, nullptr);
+        button->setDestructive(destructive);
+        button->setDefault(chosen);
+        QObject::connect(button, &QPushButton::clicked, &box, [&clicked, name] { clicked.append(name); });
+        made.append(button);
+    }
+    box.setButtons(made);
+    QStringList defaults;
+    for (const QPushButton* button : std::as_const(made)) {
+        if (button->isDefault())
+            defaults.append(button->text());
+    }
+    QCOMPARE(defaults, expectedDefault.isEmpty() ? QStringList() : QStringList { expectedDefault });
+    QCOMPARE(box.defaultButton() != nullptr ? box.defaultButton()->text() : QString(), expectedDefault);
+
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    // Hosts give the box the focus as a whole.
+    box.setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(clicked, expectedDefault.isEmpty() ? QStringList() : QStringList { expectedDefault });
 }
 
 void tst_MMessageBox::htmlCarriesTheLinkColour()

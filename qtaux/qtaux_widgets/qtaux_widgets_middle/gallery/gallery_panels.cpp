@@ -90,6 +90,7 @@ private:
     disabled->setEnabled(false);
     menu->beginSection();
     auto* cancel = new MAction(QStringLiteral("Cancel"), menu);
+    cancel->setDefault(true);
     auto* leave = new MAction(QStringLiteral("Leave the chat"), menu);
     leave->setDestructive(true);
     menu->addActions({ leave, cancel }, Qt::Horizontal);

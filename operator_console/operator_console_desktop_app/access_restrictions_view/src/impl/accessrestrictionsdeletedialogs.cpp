@@ -23,6 +23,8 @@ AccessRestrictionsDeleteConfirmDialog::AccessRestrictionsDeleteConfirmDialog(
     setWindowTitle(Msg::unblock_this_ip_address());
     setHtml(Msg::ip_address().toHtmlEscaped() + QStringLiteral(" <b>") + OutsideText::isolatedHtml(ipAddress) + QStringLiteral("</b>"));
     MButton* unblock = createBoxButton(Msg::unblock(), "UnblockButton", this);
+    // The block and its comment go for good.
+    unblock->setDestructive(true);
     connect(unblock, &QAbstractButton::clicked, this, &AccessRestrictionsDeleteConfirmDialog::onUnblockButtonClicked);
     MButton* cancel = createBoxButton(Msg::cancel(), "CancelButton", this);
     connect(cancel, &QAbstractButton::clicked, this, &QObject::deleteLater);

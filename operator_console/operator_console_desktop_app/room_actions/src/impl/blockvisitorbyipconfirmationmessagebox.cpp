@@ -78,6 +78,8 @@ BlockVisitorByIPConfirmationMessageBox::BlockVisitorByIPConfirmationMessageBox(V
     layout->addLayout(newRow(new QLabel(Msg::ip_address(), rows), m_ipLabel));
     layout->addLayout(newRow(new QLabel(Msg::comment(), rows), m_commentEdit));
     setWidgets({ rows });
+    // Blocking ends the chat and shuts the visitor out.
+    m_blockButton->setDestructive(true);
     setButtons({ m_blockButton, m_cancelButton });
 
     connect(m_blockButton, &MButton::clicked, this, &BlockVisitorByIPConfirmationMessageBox::onBlockButtonClicked);

@@ -12,7 +12,8 @@ namespace room_actions_impl {
 
 LeaveRoomConfirmationMessageBox::LeaveRoomConfirmationMessageBox(qint64 roomId, ViewContext* viewContext)
     : ConfirmationMessageBox(
-        Msg::are_you_sure_you_want_to_close_this_room(), Msg::yes(), Msg::no(), [this] { onYesButtonClicked(); }, viewContext->mainWindow())
+        Msg::are_you_sure_you_want_to_close_this_room(), Msg::yes(), Msg::no(), Yes::Destroys, [this] { onYesButtonClicked(); },
+        viewContext->mainWindow())
     , m_roomId(roomId)
     , m_viewContext(viewContext)
 {

@@ -106,7 +106,8 @@ void Actions::triggerCurrentRoomLeaveAction()
 
 LeaveAllRoomsConfirmationMessageBox::LeaveAllRoomsConfirmationMessageBox(ViewContext* viewContext)
     : ConfirmationMessageBox(
-        CloseAllRoomsQuestion, QStringLiteral("Yes"), QStringLiteral("No"), [this] { onYesButtonClicked(); }, viewContext->mainWindow())
+        CloseAllRoomsQuestion, QStringLiteral("Yes"), QStringLiteral("No"), Yes::Destroys, [this] { onYesButtonClicked(); },
+        viewContext->mainWindow())
     , m_viewContext(viewContext)
 {
     setObjectName(QStringLiteral("LeaveAllRoomsConfirmationMessageBox"));
