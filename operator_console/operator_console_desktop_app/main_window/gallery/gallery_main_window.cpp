@@ -139,8 +139,9 @@ MainWindow* busyWindow(QWidget* host, const QString& profileName, bool splitMode
     return window;
 });
 
-// The smallest window of an account with a billing notice: the rail's extra
-// button makes it scroll, its bar over the dark strip.
+// The smallest window of an account with a billing notice: the window keeps
+// room for the rail's extra button, and the status bar keeps the notice's
+// words while the other items give way.
 [[maybe_unused]] const bool smallestBillingState = gallery::registerState(Component, "window-smallest-billing", [](QWidget* host) {
     MainWindow* window = busyWindow(host, QStringLiteral("GallerySmallestBilling"), false);
     BillingMessageList notices;

@@ -12,6 +12,9 @@
 #include "model_core/cannedresponsepool.h"
 #include "model_core/model.h"
 #include "model_core/myoperatorpermissions.h"
+#include "model_core/roompool.h"
+#include "model_core/visitorpool.h"
+#include "model_entities/billingmessagelist.h"
 #include "model_events/appealtousermodelevent.h"
 #include "network_core/networkevent.h"
 #include "options_gui_kit/impl/optionspageview.h"
@@ -33,12 +36,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -75,6 +80,7 @@ private Q_SLOTS:
     void cleanup();
     void constructionRegistersTheWindowAndItsActions();
     void titleNamesTheOperatorTheAccountAndTheStatus();
+    void smallestWindowShowsEveryPaneWhole_data();
     void smallestWindowShowsEveryPaneWhole();
     void automaticLoginStartsTheConnectionAfterTheDelay_data();
     void automaticLoginStartsTheConnectionAfterTheDelay();
@@ -127,19 +133,40 @@ void tst_MainWindow::constructionRegistersTheWindowAndItsActions()
     QCOMPARE(actions->closeAction(), actions->closeAction());
 }
 
+void tst_MainWindow::smallestWindowShowsEveryPaneWhole_data()
+{
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("usual") << QString();
+    QTest::newRow("account notice") << QStringLiteral("Your trial ends in 3 days");
+}
+
 void tst_MainWindow::smallestWindowShowsEveryPaneWhole()
 {
+    QFETCH(QString, notice);
     MainWindowFixture f(QStringLiteral("mwSmallest"));
+    f.network->setState(NetworkState::LoggedIn);
+    f.model->myOperatorPermissions->setMonitorChatsPermissionGranted(true);
+    f.model->visitorPool->setVisitorMonitoringOn();
+    model_fixtures::addRoom(f.model, 1);
+    if (!notice.isEmpty())
+        f.model->setBillingMessages({ BillingMessage(BillingMessageType::Default, notice) });
     const QSize minimum = DpiInfo(f.window).dipToLogical(main_window_impl::MainWindowImpl::MinimumSizeInDip);
-    QCOMPARE(f.window->minimumSize(), minimum);
     f.window->resize(100, 100);
     QCoreApplication::processEvents();
-    QCOMPARE(f.window->size(), minimum);
+    QCOMPARE(f.window->minimumSize().width(), minimum.width());
+    if (notice.isEmpty())
+        QCOMPARE(f.window->minimumSize(), minimum);
+    else
+        QVERIFY(f.window->minimumSize().height() > minimum.height());
+    QTRY_COMPARE(f.window->size(), f.window->minimumSize());
 
     // The rail shows every button without scrolling, the presence button last.
     auto* rail = f.window->findChild<QScrollArea*>(QStringLiteral("leftToolBarScrollArea"));
     QVERIFY(rail != nullptr);
-    QCOMPARE(rail->verticalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(rail->verticalScrollBar()->maximum(), 0);
+    auto* presence = rail->findChild<QWidget*>(QStringLiteral("loginButton"));
+    QVERIFY(rail->viewport()->rect().contains(QRect(presence->mapTo(rail->viewport(), QPoint(0, 0)), presence->size())));
+    QCOMPARE(rail->findChild<QWidget*>(QStringLiteral("billingButton"))->isVisible(), !notice.isEmpty());
     // The side bar and the conversation keep their least widths.
     auto* sideBar = f.window->findChild<QWidget*>(QStringLiteral("sideBar"));
     QVERIFY(sideBar != nullptr);
@@ -147,6 +174,22 @@ void tst_MainWindow::smallestWindowShowsEveryPaneWhole()
     auto* workspace = f.window->findChild<QWidget*>(QStringLiteral("workspaceSplitter"));
     QVERIFY(workspace->width() >= DpiInfo(f.window).dipToLogicalX(central_splitter_impl::CentralSplitter::MinimumWorkspaceExtentInDip) - 1);
     QVERIFY(f.window->rect().contains(sideBar->mapTo(f.window, sideBar->rect().bottomRight())));
+
+    // The status bar keeps the notice whole and gives the other items what is left.
+    auto* label = f.window->findChild<QLabel*>(QStringLiteral("billingMessageLabel"));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        QTRY_COMPARE(shown.toPlainText(), notice);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+    QWidget* row = label->parentWidget();
+    for (QWidget* item : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (item->isVisible())
+            QVERIFY2(row->rect().contains(item->geometry()), qPrintable(item->objectName()));
+    }
 }
 
 void tst_MainWindow::titleNamesTheOperatorTheAccountAndTheStatus()

@@ -88,6 +88,11 @@ const QString HeadedNotice = QStringLiteral("<h1>Your trial ends soon</h1><p>Upg
 [[maybe_unused]] const bool narrow = gallery::registerState(Component, "notice-with-heading-narrow",
     [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusNarrow"), Account::SignedIn, HeadedNotice, 900); });
 
+// Too narrow for every item whole: the profile's name and the counts give
+// way before the notice, whose link stays.
+[[maybe_unused]] const bool narrowPlain = gallery::registerState(Component, "signed-in-with-notice-narrow",
+    [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusNarrowPlain"), Account::SignedIn, PlainNotice, 560); });
+
 [[maybe_unused]] const bool loading = gallery::registerState(Component, "loading-visitors",
     [](QWidget* host) { return statusBarState(host, QStringLiteral("GalleryStatusLoading"), Account::LoadingVisitors); });
 

@@ -1,6 +1,7 @@
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/visitorpool.h"
 #include "model_entities/billingmessagelist.h"
+#include "qtaux_gui/dpiinfo.h"
 #include "status_bar/statusbar.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
@@ -167,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(label->toolTip().isEmpty());
     }
 
-    // Where the bar is too narrow, the notice ends in "…" and its tool tip shows it whole.
+    // Where the bar is too narrow, the notice ends in "…" and its tool tip
+    // shows it whole; its link stays after the cut.
     void aCutNoticeIsMarkedAndWholeInItsTip()
     {
         StatusBarFixture f;
@@ -181,8 +183,10 @@ private Q_SLOTS:
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
         document.setHtml(label->text());
-        QVERIFY2(document.toPlainText().endsWith(QChar(0x2026)), qPrintable(document.toPlainText()));
+        QVERIFY2(document.toPlainText().contains(QChar(0x2026)), qPrintable(document.toPlainText()));
         QVERIFY(document.toPlainText().startsWith(QStringLiteral("Your trial")));
+        QVERIFY(document.toPlainText().contains(QStringLiteral(" now")));
+        QVERIFY(label->text().contains(QStringLiteral("href=\"https://example.com/prices\"")));
         QVERIFY(document.idealWidth() <= label->contentsRect().width());
         QVERIFY(label->toolTip().contains(QStringLiteral("canned response.")));
 
@@ -190,6 +194,85 @@ private Q_SLOTS:
         QTRY_COMPARE(label->toolTip(), QString());
         document.setHtml(label->text());
         QVERIFY(document.toPlainText().endsWith(QStringLiteral("canned response.")));
+    }
+
+    void itemsGiveWayBeforeTheNotice_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("profileWhole");
+        QTest::addColumn<bool>("countsWhole");
+        QTest::addColumn<bool>("noticeWhole");
+
+        QTest::newRow("for every item") << "all" << true << true << true;
+        QTest::newRow("short of half the profile's name") << "half the name" << false << true << true;
+        QTest::newRow("short of more than the name") << "less than the name" << false << false << true;
+        QTest::newRow("for the other items' least and the link") << "the link" << false << false << false;
+    }
+
+    // Too narrow for every item whole, the items give way in turn: the
+    // profile's name first, then the counts and the status, the account
+    // notice last, and its link only after its other words.
+    void itemsGiveWayBeforeTheNotice()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, profileWhole);
+        QFETCH(bool, countsWhole);
+        QFETCH(bool, noticeWhole);
+
+        StatusBarFixture f;
+        f.signIn();
+        f.model->myOperatorPermissions->setMonitorChatsPermissionGranted(true);
+        f.model->visitorPool->setVisitorMonitoringOn();
+        f.network->setState(NetworkState::LoggedIn);
+        f.addRoom(1);
+        f.setNotices(QStringLiteral("Your trial ends in 3 days. <a href=\"https://example.com/prices\">Upgrade</a>"), QString());
+        auto* label = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        QTRY_VERIFY(label->isVisible());
+        QWidget* row = label->parentWidget();
+        const int spacing = row->layout()->spacing();
+        int whole = -spacing;
+        int least = -spacing;
+        for (QWidget* item : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!item->isVisibleTo(row))
+                continue;
+            whole += item->sizeHint().width() + spacing;
+            if (item != label)
+                least += item->minimumSizeHint().width() + spacing;
+        }
+        QWidget* profile = f.item("profileLabel");
+        const int name = profile->sizeHint().width() - profile->minimumSizeHint().width();
+        int width = whole;
+        if (room == QLatin1String("half the name"))
+            width = whole - name / 2;
+        else if (room == QLatin1String("less than the name"))
+            width = whole - name - 20;
+        else if (room == QLatin1String("the link"))
+            width = least + spacing + QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Your trial… Upgrade")) + 8;
+        const QMargins around(DpiInfo(f.bar).dipToLogicalX(6), 0, DpiInfo(f.bar).dipToLogicalX(16), 0);
+        f.bar->resize(width + around.left() + around.right(), f.bar->height());
+        QTRY_COMPARE(row->width(), width);
+        QCoreApplication::processEvents();
+
+        const auto isWhole = [](const QWidget* item) { return item->width() >= item->sizeHint().width(); };
+        QCOMPARE(isWhole(profile), profileWhole);
+        bool allCounts = true;
+        for (const char* name : { "myChatsLabel", "monitoredChatsLabel", "visitorsLabel", "onlineOperatorsLabel", "myPresenceStatusLabel" })
+            allCounts = allCounts && isWhole(f.item(name));
+        QCOMPARE(allCounts, countsWhole);
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        if (noticeWhole) {
+            QCOMPARE(shown.toPlainText(), QStringLiteral("Your trial ends in 3 days. Upgrade"));
+        } else {
+            QVERIFY2(shown.toPlainText().startsWith(QStringLiteral("Your trial")), qPrintable(shown.toPlainText()));
+            QVERIFY2(shown.toPlainText().endsWith(QChar(0x2026) + QStringLiteral(" Upgrade")), qPrintable(shown.toPlainText()));
+        }
+        QVERIFY(label->text().contains(QStringLiteral("href=\"https://example.com/prices\"")));
+        // Side by side, each inside the bar.
+        for (QWidget* item : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (item->isVisible())
+                QVERIFY2(row->rect().contains(item->geometry()), qPrintable(item->objectName()));
+        }
     }
 
     // The separator stands between items, never before the first visible one.

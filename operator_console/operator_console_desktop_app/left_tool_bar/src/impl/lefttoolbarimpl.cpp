@@ -55,6 +55,7 @@ LeftToolBarImpl::LeftToolBarImpl(ViewContext* viewContext, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_scrollArea = new LeftToolBarScrollArea(viewContext, this);
+    m_scrollArea->widget()->installEventFilter(this);
     setMinimumWidth(sizeHint().width());
     updateSurface();
     connect(MPalette::instance(this), &MPalette::changed, this, &LeftToolBarImpl::updateSurface);
@@ -70,6 +71,22 @@ QSize LeftToolBarImpl::sizeHint() const
     QSize hint = m_scrollArea->widget()->sizeHint();
     hint.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
     return hint;
+}
+
+QSize LeftToolBarImpl::minimumSizeHint() const
+{
+    // Every button in view, touching: the window keeps at least this height
+    // for the strip.
+    return QSize(sizeHint().width(), m_scrollArea->widget()->minimumSizeHint().height());
+}
+
+bool LeftToolBarImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    // A button shown or hidden (the billing button comes and goes with the
+    // account notice): the window hears of the strip's new least height.
+    if (watched == m_scrollArea->widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return LeftToolBar::eventFilter(watched, event);
 }
 
 void LeftToolBarImpl::goToNextTab()

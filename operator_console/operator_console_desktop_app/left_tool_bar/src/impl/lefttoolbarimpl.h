@@ -32,6 +32,8 @@ public:
     LeftToolBarImpl(ViewContext* viewContext, QWidget* parent);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public Q_SLOTS:
     void goToNextTab();

@@ -52,6 +52,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace main_window_impl {
 
 namespace {
@@ -111,7 +113,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     SystemTrayIcon::createImpl(viewContext, this);
     new WidgetUiPrefsKeeper(profile->profileName(), QStringLiteral("MainWindowImpl"), QSize(1024, 600), QSize(512, 300), this);
     // Smaller, panes would clip their words; a stored smaller geometry opens at this size.
-    setMinimumSize(DpiInfo(this).dipToLogical(MinimumSizeInDip));
+    updateMinimumSize();
 
     // Shortcuts of application-wide actions work while the window is active.
     if (GlobalActions* globalActions = viewContext->globalActions()) {
@@ -257,6 +259,29 @@ void MainWindowImpl::onSystemThemeChanged(bool isDarkTheme)
         return;
     config.m_isDarkMode = isDarkTheme;
     config.saveTo(m_viewContext->profile);
+}
+
+bool MainWindowImpl::event(QEvent* event)
+{
+    const bool handled = MainWindow::event(event);
+    // The rail's least height may have changed with its buttons.
+    if (event->type() == QEvent::LayoutRequest)
+        updateMinimumSize();
+    return handled;
+}
+
+void MainWindowImpl::updateMinimumSize()
+{
+    QSize minimum = DpiInfo(this).dipToLogical(MinimumSizeInDip);
+    const LeftToolBar* rail = findChild<LeftToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (rail != nullptr && rail->isVisible()) {
+        // Once laid out, the rail's height and the window's differ by the
+        // bars above and below it.
+        const int around = height() - rail->height();
+        minimum.setHeight(std::max(minimum.height(), around + rail->minimumSizeHint().height()));
+    }
+    if (minimum != minimumSize())
+        setMinimumSize(minimum);
 }
 
 void MainWindowImpl::paintEvent(QPaintEvent*)

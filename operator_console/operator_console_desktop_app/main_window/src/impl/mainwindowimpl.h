@@ -58,6 +58,7 @@ public Q_SLOTS:
     void onSystemThemeChanged(bool isDarkTheme);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +67,9 @@ protected:
 private:
     /// Null before the central widget is set.
     TopSplitter* topSplitter() const;
+    /// The least size, taller where the rail shows more than its usual
+    /// buttons, so that it never scrolls.
+    void updateMinimumSize();
     void showCriticalBox(const QString& title, const QString& text);
 
     ViewContext* m_viewContext; // Owned (child), once the registry has made it so.

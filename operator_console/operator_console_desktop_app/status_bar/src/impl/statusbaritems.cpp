@@ -46,8 +46,6 @@ BillingMessageLabel::BillingMessageLabel(Model* model, QWidget* parent)
     setTextFormat(Qt::RichText);
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    // A long notice gives way to the other items instead of widening the bar.
-    setMinimumWidth(1);
     // The notice is the service's markup by design: it shows what the
     // console rebuilds of it, and what its links may open is decided by the
     // link opener alone.
@@ -76,6 +74,12 @@ QSize BillingMessageLabel::sizeHint() const
     return QSize(lineWidth(m_line) + contentsMargins().left() + contentsMargins().right(), hint.height());
 }
 
+QSize BillingMessageLabel::minimumSizeHint() const
+{
+    // A long notice gives way to the other items instead of widening the bar.
+    return QSize(lineWidth(QString(QChar(0x2026))) + contentsMargins().left() + contentsMargins().right(), QLabel::sizeHint().height());
+}
+
 void BillingMessageLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
@@ -101,39 +105,71 @@ void BillingMessageLabel::showFitting()
         setToolTip(QString());
         return;
     }
-    // The longest beginning that fits with its "…".
+    // The words before the links give way first: what the notice asks the
+    // operator to do keeps its link while there is room for it.
+    qsizetype length = longestFittingCut(room, true);
+    const bool keepLinks = length >= 0;
+    if (!keepLinks)
+        length = std::max<qsizetype>(0, longestFittingCut(room, false));
+    setText(cutLine(m_line, length, keepLinks));
+    setToolTip(m_notice);
+}
+
+qsizetype BillingMessageLabel::longestFittingCut(int room, bool keepLinks) const
+{
+    // The longest beginning of the words that fits with its "…".
     qsizetype low = 0;
     qsizetype high = 0;
-    for (const HtmlText::Part& part : HtmlText::parts(m_line))
-        high += part.type == HtmlText::Part::Text ? part.text.size() : 0;
+    int linkDepth = 0;
+    for (const HtmlText::Part& part : HtmlText::parts(m_line)) {
+        if (part.type == HtmlText::Part::Text && !(keepLinks && linkDepth > 0))
+            high += part.text.size();
+        else if (part.text == QLatin1String("a"))
+            linkDepth += part.type == HtmlText::Part::EndTag ? -1 : 1;
+    }
+    if (lineWidth(cutLine(m_line, 0, keepLinks)) > room)
+        return -1;
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (lineWidth(cutLine(m_line, middle)) <= room)
+        if (lineWidth(cutLine(m_line, middle, keepLinks)) <= room)
             low = middle;
         else
             high = middle - 1;
     }
-    setText(cutLine(m_line, low));
-    setToolTip(m_notice);
+    return low;
 }
 
-QString BillingMessageLabel::cutLine(const QString& line, qsizetype length)
+QString BillingMessageLabel::cutLine(const QString& line, qsizetype length, bool keepLinks)
 {
     QString result;
     QStringList open;
     qsizetype left = length;
+    bool cut = false;
     for (const HtmlText::Part& part : HtmlText::parts(line)) {
         if (part.type == HtmlText::Part::Text) {
+            if (keepLinks && open.contains(QLatin1String("a"))) {
+                result += part.text.toHtmlEscaped();
+                continue;
+            }
+            if (cut)
+                continue;
             const QString text = part.text.left(left);
             result += text.toHtmlEscaped();
             left -= text.size();
-            if (left <= 0)
-                break;
+            if (left <= 0) {
+                cut = true;
+                result += QChar(0x2026);
+                if (!keepLinks)
+                    break;
+            }
         } else if (part.type == HtmlText::Part::EndTag) {
             if (!open.isEmpty())
                 open.removeLast();
             result += QStringLiteral("</") + part.text + QLatin1Char('>');
         } else if (part.text == QLatin1String("a")) {
+            // A link kept after the cut stands apart from the "…".
+            if (cut && result.endsWith(QChar(0x2026)))
+                result += QLatin1Char(' ');
             result += QStringLiteral("<a href=\"") + part.attribute(u"href").toHtmlEscaped() + QStringLiteral("\">");
             open.append(part.text);
         } else {
@@ -141,7 +177,8 @@ QString BillingMessageLabel::cutLine(const QString& line, qsizetype length)
             open.append(part.text);
         }
     }
-    result += QChar(0x2026);
+    if (!cut)
+        result += QChar(0x2026);
     while (!open.isEmpty())
         result += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
     return result;

@@ -26,18 +26,23 @@ public:
     /// The notice on one line, as wide as it needs.
     const QString& wholeLine() const { return m_line; }
     QSize sizeHint() const override;
+    /// Room for "…".
+    QSize minimumSizeHint() const override;
 
     /// The line cut after `length` characters of its text, with "…" and its
-    /// open elements closed.
-    static QString cutLine(const QString& line, qsizetype length);
+    /// open elements closed. With `keepLinks`, only the text outside links
+    /// counts and is cut: every link stays whole, after the "…".
+    static QString cutLine(const QString& line, qsizetype length, bool keepLinks = false);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// The whole line where it fits, else as much as fits and "…", with the
-    /// whole notice in the tool tip.
+    /// whole notice in the tool tip. Its links stay whole while they fit.
     void showFitting();
+    /// The longest cut of the line that fits the room; -1 where none does.
+    qsizetype longestFittingCut(int room, bool keepLinks) const;
     int lineWidth(const QString& line) const;
 
     Model* m_model;

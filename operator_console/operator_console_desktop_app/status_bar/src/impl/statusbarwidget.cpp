@@ -9,20 +9,28 @@
 #include "view_context/viewcontext.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace status_bar_impl {
 
 StatusBarWidget::StatusBarWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent)
     , m_viewContext(viewContext)
+    , m_notice(new BillingMessageLabel(viewContext->model, this))
 {
     setObjectName(QStringLiteral("statusBarWidget"));
     const DpiInfo dpiInfo(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(dpiInfo.dipToLogicalX(16));
-    layout->addWidget(new BillingMessageLabel(viewContext->model, this), 0, Qt::AlignVCenter);
+    // The bar gives the row its width; the items' least widths, which the
+    // row sets itself, never widen it.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(m_notice, 0, Qt::AlignVCenter);
     layout->addStretch(1);
 
     auto* profileLabel = new MLabel(Msg::profile_colon() + QLatin1Char(' ') + viewContext->profile->profileName(), this);
@@ -40,13 +48,79 @@ StatusBarWidget::StatusBarWidget(ViewContext* viewContext, QWidget* parent)
         counts[i]->refresh();
         layout->addWidget(counts[i], 0, Qt::AlignVCenter);
     }
-    layout->addWidget(new MyPresenceStatusLabel(viewContext, this), 0, Qt::AlignVCenter);
+    auto* status = new MyPresenceStatusLabel(viewContext, this);
+    layout->addWidget(status, 0, Qt::AlignVCenter);
     layout->addWidget(new SslSecuredLabel(viewContext->network, this), 0, Qt::AlignVCenter);
-    if (DiagnosticsConfig::isFullDiagnosticsEnabled())
-        layout->addWidget(new NetworkDiagnosticsLabel(viewContext->network, this), 0, Qt::AlignVCenter);
+    if (DiagnosticsConfig::isFullDiagnosticsEnabled()) {
+        auto* diagnostics = new NetworkDiagnosticsLabel(viewContext->network, this);
+        layout->addWidget(diagnostics, 0, Qt::AlignVCenter);
+        m_givingWay.append({ diagnostics });
+    }
+    m_givingWay.append({ profileLabel });
+    m_givingWay.append({ counts[0], counts[1], counts[2], counts[3], status });
+    m_givingWay.append({ m_notice });
 
-    for (MLabel* label : findChildren<MLabel*>(Qt::FindDirectChildrenOnly))
+    for (MLabel* label : findChildren<MLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setTextContrastLevel(1);
+        // Cut with "…" where the row leaves an item less than it needs.
+        label->setTextElidingEnabled(true);
+    }
+}
+
+bool StatusBarWidget::event(QEvent* event)
+{
+    // An item shown, hidden or grown: the widths are shared again before the
+    // layout places the items.
+    if (event->type() == QEvent::LayoutRequest)
+        shareWidth();
+    return QWidget::event(event);
+}
+
+void StatusBarWidget::resizeEvent(QResizeEvent* event)
+{
+    shareWidth();
+    QWidget::resizeEvent(event);
+}
+
+void StatusBarWidget::shareWidth()
+{
+    auto* row = static_cast<QBoxLayout*>(layout());
+    QList<QWidget*> shown;
+    int needed = 0;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(this))
+            continue;
+        shown.append(child);
+        needed += child->sizeHint().width();
+    }
+    if (shown.isEmpty())
+        return;
+    needed += row->spacing() * int(shown.size() - 1);
+    // What each item shows: all of it where the row has room, else less,
+    // taken from the items in their turn down to the least each can show.
+    QHash<QWidget*, int> widths;
+    for (QWidget* child : std::as_const(shown))
+        widths.insert(child, child->sizeHint().width());
+    int deficit = std::max(0, needed - width());
+    for (const QList<QWidget*>& group : std::as_const(m_givingWay)) {
+        QList<QWidget*> cuttable;
+        for (QWidget* item : group) {
+            if (widths.contains(item) && widths.value(item) > item->minimumSizeHint().width())
+                cuttable.append(item);
+        }
+        // The widest of the group first, so that its items end alike, each
+        // down to the least it can show.
+        while (deficit > 0 && !cuttable.isEmpty()) {
+            QWidget* widest = *std::max_element(cuttable.begin(), cuttable.end(),
+                [&widths](QWidget* a, QWidget* b) { return widths.value(a) < widths.value(b); });
+            --widths[widest];
+            --deficit;
+            if (widths.value(widest) <= widest->minimumSizeHint().width())
+                cuttable.removeOne(widest);
+        }
+    }
+    for (QWidget* child : std::as_const(shown))
+        child->setMinimumWidth(widths.value(child));
 }
 
 void StatusBarWidget::paintEvent(QPaintEvent*)
