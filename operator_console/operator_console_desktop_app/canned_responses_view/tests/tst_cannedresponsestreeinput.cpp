@@ -74,6 +74,8 @@ private Q_SLOTS:
     void bulletReadsOnItsRow_data();
     void bulletReadsOnItsRow();
     void clickTogglesAFolderAfterTheDelay();
+    void openedResponseScrollsIntoView_data();
+    void openedResponseScrollsIntoView();
     void doubleClickOnATitle_data();
     void doubleClickOnATitle();
     void cursorSkipsContentRows();
@@ -164,6 +166,52 @@ void tst_CannedResponsesTreeInput::clickTogglesAFolderAfterTheDelay()
     QTest::qWait(3 * ShortDelayMillis);
     QVERIFY(!folder->isExpanded());
     QCOMPARE(sent.size(), 0);
+}
+
+void tst_CannedResponsesTreeInput::openedResponseScrollsIntoView_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("a click") << false;
+    QTest::newRow("Return") << true;
+}
+
+// A response opened at the foot of a short list shows its text and buttons,
+// and keeps its title in view above them.
+void tst_CannedResponsesTreeInput::openedResponseScrollsIntoView()
+{
+    QFETCH(bool, byKey);
+
+    InputFixture f;
+    f.view->resize(400, 280);
+    QVERIFY(f.ready());
+    for (QTreeWidgetItem* item : f.tree()->allItems()) {
+        if (AbstractTreeItemType::fromItem(item) == AbstractTreeItemType::Path)
+            item->setExpanded(true);
+    }
+    TitleTreeItem* title = f.title("Short answer");
+    f.tree()->scrollToItem(title, QAbstractItemView::PositionAtBottom);
+    const QRect viewport = f.tree()->viewport()->rect();
+    QVERIFY(viewport.contains(f.tree()->visualItemRect(title)));
+    QVERIFY(f.tree()->visualItemRect(title).bottom() > viewport.bottom() - f.tree()->visualItemRect(title).height());
+
+    if (byKey) {
+        f.tree()->setFocus();
+        f.tree()->setCurrentItem(title);
+        QTest::keyClick(f.tree(), Qt::Key_Return);
+    } else {
+        QTest::mouseClick(f.tree()->viewport(), Qt::LeftButton, {}, f.centreOf(title));
+        QTRY_VERIFY(title->isExpanded());
+    }
+    QVERIFY(title->isExpanded());
+    const QRect content = f.tree()->visualItemRect(title->contentTreeItem);
+    QVERIFY2(viewport.contains(content),
+        qPrintable(
+            QStringLiteral("content rows %1 to %2 in a view of %3").arg(content.top()).arg(content.bottom()).arg(viewport.height())));
+    QVERIFY(viewport.contains(f.tree()->visualItemRect(title)));
+    ContentTreeItemWidget* widget = title->contentTreeItem->widget();
+    QVERIFY(widget != nullptr);
+    QTRY_VERIFY(viewport.contains(widget->geometry()));
+    QVERIFY(widget->findChild<MButton*>(QStringLiteral("CopyButton"))->isVisible());
 }
 
 void tst_CannedResponsesTreeInput::doubleClickOnATitle_data()

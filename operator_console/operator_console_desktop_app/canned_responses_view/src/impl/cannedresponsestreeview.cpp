@@ -103,8 +103,12 @@ void TreeItemClickWatcher::onService()
 {
     if (!m_index.isValid())
         return;
-    if (QTreeWidgetItem* item = m_tree->item(m_index))
-        item->setExpanded(!item->isExpanded());
+    QTreeWidgetItem* item = m_tree->item(m_index);
+    if (item == nullptr)
+        return;
+    item->setExpanded(!item->isExpanded());
+    if (item->isExpanded() && kindOf(item) == AbstractTreeItemType::Title)
+        m_tree->scrollToOpenedTitle(item);
 }
 
 TreeItemStyleDelegate::TreeItemStyleDelegate(CannedResponsesTreeView* tree)
@@ -195,6 +199,16 @@ QList<QTreeWidgetItem*> CannedResponsesTreeView::allItems() const
     return items;
 }
 
+void CannedResponsesTreeView::scrollToOpenedTitle(QTreeWidgetItem* title)
+{
+    if (kindOf(title) != AbstractTreeItemType::Title || !title->isExpanded())
+        return;
+    // The text and its buttons first; then the title, which wins where the
+    // two do not fit together.
+    scrollToItem(static_cast<TitleTreeItem*>(title)->contentTreeItem, EnsureVisible);
+    scrollToItem(title, EnsureVisible);
+}
+
 QTreeWidgetItem* CannedResponsesTreeView::findTitleItemByCannedResponseId(const QString& cannedResponseId) const
 {
     for (QTreeWidgetItem* item : allItems()) {
@@ -258,6 +272,7 @@ void CannedResponsesTreeView::keyPressEvent(QKeyEvent* event)
                 widget->setFocus(Qt::OtherFocusReason);
                 setCurrentItem(title->contentTreeItem);
             }
+            scrollToOpenedTitle(title);
         } else {
             current->setExpanded(!current->isExpanded());
         }

@@ -94,6 +94,9 @@ public:
     TreeItemTrackingModel* trackingModel() const { return m_trackingModel; }
     /// Every row, each before its children.
     QList<QTreeWidgetItem*> allItems() const;
+    /// Scrolls an opened title's text and buttons into view, its title kept
+    /// in view above them.
+    void scrollToOpenedTitle(QTreeWidgetItem* title);
 
     ViewContext* const viewContext; // Not owned.
 

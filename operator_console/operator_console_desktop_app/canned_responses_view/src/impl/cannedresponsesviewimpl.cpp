@@ -138,7 +138,7 @@ void CannedResponsesViewImpl::openCannedResponse(const QString& cannedResponseId
         return;
     title->setExpanded(true);
     m_tree->setCurrentItem(title);
-    m_tree->scrollToItem(title->contentTreeItem, QAbstractItemView::EnsureVisible);
+    m_tree->scrollToOpenedTitle(title);
 }
 
 QString CannedResponsesViewImpl::currrentPath() const
