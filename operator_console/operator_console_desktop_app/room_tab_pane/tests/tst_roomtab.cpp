@@ -14,6 +14,8 @@
 #include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QTest>
 
 using namespace room_tab_pane_test;
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void lastMessageLabels_data();
     void lastMessageLabels();
     void lastMessageShowsOnOneLine();
+    void timeIsTheLastLinesTime();
     void deletedOrEditedLastMessageIsNotShown();
     void currentTabIsHighlighted();
     void monitoredRoomHasNoLeaveButtonNorBubble();
@@ -143,6 +146,32 @@ void tst_RoomTab::lastMessageShowsOnOneLine()
     QCoreApplication::processEvents();
     QCOMPARE(labelText(f.tab(RoomA), "LastMessageTextLabel"),
         QStringLiteral("Hi") + QChar(OutsideText::LineBreakMark) + QStringLiteral("there<U+0007>"));
+}
+
+// Lines of one minute: the time follows each, to the second where the
+// system's format shows seconds.
+void tst_RoomTab::timeIsTheLastLinesTime()
+{
+    RoomTabPaneFixture f(QStringLiteral("room-tab-time"));
+    f.addRoom(RoomA);
+    f.makePane();
+    const auto shown = [&f] { return labelText(f.tab(RoomA), "LastMessageTimeLabel"); };
+    const auto timeOf = [&f](qint64 messageId) {
+        const TextMessage message = f.model->roomPool->findRoomByRoomId(RoomA)->textMessagePool->findTextMessageByTextMessageId(messageId);
+        return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(message.m_createdUtcMillis).time(), QLocale::ShortFormat);
+    };
+    // The fixture's line n comes n seconds into the epoch's first minute.
+    for (qint64 id : { 41, 53 }) {
+        visitorWrites(f, RoomA, id);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), timeOf(id));
+    }
+    f.addMessage(RoomA, 59, TextMessageType::OperatorMessage, QStringLiteral("mine"));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), timeOf(59));
+    f.addMessage(RoomA, 60, TextMessageType::SystemMessage, QStringLiteral("system"));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), timeOf(59));
 }
 
 void tst_RoomTab::deletedOrEditedLastMessageIsNotShown()

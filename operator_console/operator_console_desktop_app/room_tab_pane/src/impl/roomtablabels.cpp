@@ -88,19 +88,32 @@ void LastMessageTimeLabel::updateText()
 {
     const Room* room = RoomUtil::findRoom(m_viewContext, m_roomId);
     if (room == nullptr) {
-        m_shownMinute = -1;
+        m_shownUnit = -1;
         setText(QString::number(m_roomId));
         return;
     }
     const TextMessage message = room->textMessagePool->findLastHumanTextMessage();
-    // Time zones lie whole minutes apart: one minute of the epoch is one minute of the clock.
-    const qint64 minute = message.m_isNull ? -1 : message.m_createdUtcMillis / 60000;
-    if (minute == m_shownMinute && minute != -1)
+    // Time zones lie whole minutes apart: one minute (or second) of the epoch
+    // is one of the clock.
+    const qint64 unit = message.m_isNull ? -1 : message.m_createdUtcMillis / shownUnitMillis();
+    if (unit == m_shownUnit && unit != -1)
         return;
-    m_shownMinute = minute;
+    m_shownUnit = unit;
     setText(message.m_isNull
             ? QString()
             : QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(message.m_createdUtcMillis).time(), QLocale::ShortFormat));
+}
+
+qint64 LastMessageTimeLabel::shownUnitMillis()
+{
+    // Read once: the system's format does not change while the console runs.
+    static const qint64 unit = [] {
+        const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+        if (format.contains(QLatin1Char('z')))
+            return qint64(1);
+        return format.contains(QLatin1Char('s')) ? qint64(1000) : qint64(60000);
+    }();
+    return unit;
 }
 
 LastMessageTextLabel::LastMessageTextLabel(qint64 roomId, ViewContext* viewContext, QWidget* parent)

@@ -61,9 +61,13 @@ public:
 private:
     void updateText() override;
 
-    /// The minute shown, counted from the epoch: a burst of lines within one
-    /// minute shows the same time, formatted once.
-    qint64 m_shownMinute = -1;
+    /// The smallest unit of the clock the system's short time format shows,
+    /// in milliseconds: a minute, a second where it shows seconds.
+    static qint64 shownUnitMillis();
+
+    /// The unit shown, counted from the epoch: a burst of lines within one
+    /// unit shows the same time, formatted once.
+    qint64 m_shownUnit = -1;
 };
 
 /// The text of the room's last visitor or operator message, "You: " before
