@@ -27,6 +27,8 @@ private Q_SLOTS:
     void staysInTheBottomLeftCorner_data();
     void staysInTheBottomLeftCorner();
     void largerFontMakesALargerStrip();
+    void lastBubbleStaysUncovered_data();
+    void lastBubbleStaysUncovered();
     void darkModeRebuildsInTheNewLinkColour();
     void goneRoomIsLoggedAndHidesTheStrip();
 };
@@ -158,6 +160,52 @@ void tst_TypingIndicatorWidget::largerFontMakesALargerStrip()
     QVERIFY(s.strip()->width() > before.width());
     QVERIFY(s.strip()->height() > before.height());
     QCOMPARE(s.strip()->geometry().bottom(), s.f.pane->height() - 1);
+}
+
+void tst_TypingIndicatorWidget::lastBubbleStaysUncovered_data()
+{
+    QTest::addColumn<bool>("undelivered");
+    QTest::newRow("the transcript alone") << false;
+    QTest::newRow("a line not delivered below it") << true;
+}
+
+// The transcript makes room for the strip while it shows, at the bottom as
+// it was, and takes the room back when it goes.
+void tst_TypingIndicatorWidget::lastBubbleStaysUncovered()
+{
+    QFETCH(bool, undelivered);
+    Strip s(QStringLiteral("typing-room"));
+    for (qint64 id = 1; id <= 30; ++id)
+        s.f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("line %1").arg(id), baseTime() + id * 90000));
+    if (undelivered)
+        s.room()->setUndeliveredTextMessages({ { 1, QStringLiteral("not sent") } });
+    s.f.settle();
+    QCOMPARE(s.f.scrollBar()->value(), s.f.scrollBar()->maximum());
+    const auto lastBubble = [&s] {
+        const QWidget* bubble = s.f.widgets().last();
+        return QRect(bubble->mapTo(s.f.pane.get(), QPoint(0, 0)), bubble->size());
+    };
+    const QRect before = lastBubble();
+    const int viewportHeight = s.f.pane->scrollArea()->viewport()->height();
+
+    s.room()->setTypingNickNames(QStringLiteral("Anna"));
+    s.f.settle();
+    const QRect strip = s.strip()->geometry();
+    QVERIFY2(lastBubble().bottom() < strip.top(),
+        qPrintable(QStringLiteral("bubble ends at %1, strip starts at %2").arg(lastBubble().bottom()).arg(strip.top())));
+    QCOMPARE(s.f.scrollBar()->value(), s.f.scrollBar()->maximum());
+    // Over the transcript's lower edge, above what stands below it.
+    QCOMPARE(strip.bottom(), s.f.pane->scrollArea()->geometry().bottom());
+    if (undelivered) {
+        auto* rows = s.f.pane->findChild<QWidget*>(QStringLiteral("undeliveredTextMessages"));
+        QVERIFY(rows->isVisible());
+        QVERIFY(!strip.intersects(rows->geometry()));
+    }
+
+    s.room()->setTypingNickNames(QString());
+    s.f.settle();
+    QCOMPARE(s.f.pane->scrollArea()->viewport()->height(), viewportHeight);
+    QCOMPARE(lastBubble(), before);
 }
 
 void tst_TypingIndicatorWidget::darkModeRebuildsInTheNewLinkColour()

@@ -84,7 +84,25 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext
     layout->addWidget(m_scrollArea);
     layout->addWidget(new UndeliveredTextMessagesWidget(roomId, viewContext, this));
     m_typingIndicator = new TypingIndicatorWidget(roomId, viewContext, this);
+    m_typingIndicator->setLowerEdgeOf(m_scrollArea);
+    m_typingIndicator->installEventFilter(this);
+    makeRoomForTypingIndicator();
     connect(viewContext->profile, &Profile::profileUpdated, this, &TextMessagePaneImpl::onProfileUpdated);
+}
+
+bool TextMessagePaneImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_typingIndicator
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent || event->type() == QEvent::Resize))
+        makeRoomForTypingIndicator();
+    return TextMessagePane::eventFilter(watched, event);
+}
+
+void TextMessagePaneImpl::makeRoomForTypingIndicator()
+{
+    // The strip lies over the transcript's lower edge: the transcript keeps
+    // that much free under its last bubble while the strip shows.
+    m_scrollArea->setBottomReserve(m_typingIndicator->isHidden() ? 0 : m_typingIndicator->height());
 }
 
 void TextMessagePaneImpl::reloadConfigFromProfile()
@@ -142,11 +160,30 @@ bool TextMessageWidgetsScrollArea::event(QEvent* event)
         updateViewportMargins();
     else if (event->type() == QEvent::Resize && m_column != nullptr) {
         m_column->setFixedWidth(width());
-        // The bars' rule made the viewport as high as the area; the column's
-        // gap under the viewport is kept.
-        viewport()->setFixedHeight(std::max(0, height() - 2 * frameWidth() - m_column->bottomMargin()));
+        // The bars' rule made the viewport as high as the area; the gap under
+        // the viewport is kept.
+        fitViewportHeight();
     }
     return MScrollArea::event(event);
+}
+
+void TextMessageWidgetsScrollArea::setBottomReserve(int reserve)
+{
+    if (reserve == m_bottomReserve)
+        return;
+    m_bottomReserve = reserve;
+    updateViewportMargins();
+    fitViewportHeight();
+}
+
+int TextMessageWidgetsScrollArea::bottomGap() const
+{
+    return std::max(m_column != nullptr ? m_column->bottomMargin() : 0, m_bottomReserve);
+}
+
+void TextMessageWidgetsScrollArea::fitViewportHeight()
+{
+    viewport()->setFixedHeight(std::max(0, height() - 2 * frameWidth() - bottomGap()));
 }
 
 bool TextMessageWidgetsScrollArea::eventFilter(QObject* watched, QEvent* event)
@@ -204,7 +241,7 @@ void TextMessageWidgetsScrollArea::updateViewportMargins()
     // which may be more than the thin bar is drawn.
     const QScrollBar* bar = verticalScrollBar();
     const int left = isRightToLeft() && bar->isVisible() ? -bar->sizeHint().width() : 0;
-    const QMargins margins(left, 0, 0, m_column != nullptr ? m_column->bottomMargin() : 0);
+    const QMargins margins(left, 0, 0, bottomGap());
     if (viewportMargins() != margins)
         setViewportMargins(margins);
 }

@@ -35,8 +35,11 @@ public:
     TextMessageWidgetsScrollArea* scrollArea() const { return m_scrollArea; }
     TypingIndicatorWidget* typingIndicator() const { return m_typingIndicator; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onProfileUpdated(const ProfileUpdatedEvent& event);
+    void makeRoomForTypingIndicator();
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
@@ -64,11 +67,19 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    /// Keeps that much free under the viewport, for what lies over the
+    /// area's lower edge (the typing strip), and at least the column's gap.
+    void setBottomReserve(int reserve);
+
 protected:
     bool event(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    /// The room under the viewport: the column's gap under its last bubble,
+    /// or the reserve where that is more.
+    int bottomGap() const;
+    void fitViewportHeight();
     void updateViewportMargins();
     /// The part of the viewport the vertical bar lies over, in the viewport's
     /// coordinates; empty while the bar is hidden.
@@ -77,6 +88,7 @@ private:
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageWidgets* m_column = nullptr; // Owned (content).
+    int m_bottomReserve = 0;
 };
 
 /// The column of one room's messages, one bubble per message, oldest first;

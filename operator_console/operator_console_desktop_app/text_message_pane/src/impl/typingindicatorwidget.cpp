@@ -93,13 +93,25 @@ void TypingIndicatorWidget::updateGeometry()
         qCritical().noquote() << "No parent widget";
         return;
     }
-    move(0, parentWidget()->height() - height());
+    const QWidget* edge = m_lowerEdgeOf != nullptr && m_lowerEdgeOf->parentWidget() == parentWidget() ? m_lowerEdgeOf.data() : nullptr;
+    move(0, (edge != nullptr ? edge->geometry().bottom() + 1 : parentWidget()->height()) - height());
     raise();
+}
+
+void TypingIndicatorWidget::setLowerEdgeOf(QWidget* sibling)
+{
+    if (m_lowerEdgeOf != nullptr)
+        m_lowerEdgeOf->removeEventFilter(this);
+    m_lowerEdgeOf = sibling;
+    if (sibling != nullptr)
+        sibling->installEventFilter(this);
+    updateGeometry();
 }
 
 bool TypingIndicatorWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if ((watched == parentWidget() && event->type() == QEvent::Resize)
+        || (watched == m_lowerEdgeOf && (event->type() == QEvent::Resize || event->type() == QEvent::Move)))
         updateGeometry();
     return QWidget::eventFilter(watched, event);
 }

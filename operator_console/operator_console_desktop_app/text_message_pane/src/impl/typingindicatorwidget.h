@@ -12,8 +12,9 @@ namespace text_message_pane_impl {
 
 /// The strip in the bottom-left corner of the transcript pane that shows who
 /// else in the room is typing: three moving dots and "%1 is typing...". It
-/// lies over the pane outside its layout and is rebuilt on the room's typing
-/// events and on palette changes only.
+/// lies over the pane outside its layout (where the transcript keeps room
+/// for it) and is rebuilt on the room's typing events and on palette changes
+/// only.
 class TypingIndicatorWidget : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
 
     void adjust();
     void updateGeometry();
+    /// Lies over the lower edge of that sibling (the transcript) rather than
+    /// of the whole pane, whatever stands below it.
+    void setLowerEdgeOf(QWidget* sibling);
 
     /// Null while nothing is shown.
     TypingIndicator* indicator() const { return m_indicator.data(); }
@@ -45,6 +49,7 @@ private:
     ViewContext* m_viewContext; // Not owned.
     QPointer<TypingIndicator> m_indicator; // Owned (child), remade on every rebuild.
     QPointer<MLabel> m_label; // Owned (child), remade on every rebuild.
+    QPointer<QWidget> m_lowerEdgeOf; // Not owned: a sibling.
 };
 
 } // namespace text_message_pane_impl
