@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 using namespace visitor_table_test;
 using visitor_details_view_impl::VisitorDetailsViewImpl;
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void detailsWithoutCurrentVisitorAreLogged();
     void findDialogHighlightsInTheTable();
     void findDialogIsCentredOnThePrimaryScreen();
+    void findTakesTheKeyboardAtOnce();
     void headerAndEmptySpaceGetTheirMenus();
 };
 
@@ -252,6 +254,29 @@ void tst_VisitorListView::findDialogIsCentredOnThePrimaryScreen()
     QVERIFY(dialog->isVisible());
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     QCOMPARE(dialog->pos(), QPoint(centre.x() - dialog->width() / 2, centre.y() - dialog->height() / 2));
+}
+
+// Ctrl+F and typing at once: the phrase gets every key, also when the
+// dialog was left open behind the window.
+void tst_VisitorListView::findTakesTheKeyboardAtOnce()
+{
+    ListFixture f(QStringLiteral("list-find-keyboard"));
+    f.make();
+    auto* box = f.list->findDialog()->findChild<MComboBox*>(QStringLiteral("phraseBox"));
+    for (const QString& typed : { QStringLiteral("cable"), QStringLiteral("fibre") }) {
+        // The window itself active, the dialog (once open) behind it.
+        f.host.windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), &f.host);
+        f.view->setFocus();
+        QTest::keyClick(f.view, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(f.list->findDialog()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), f.list->findDialog());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr && (focus == box || box->isAncestorOf(focus)));
+        box->setEditText(QString());
+        QTest::keyClicks(focus, typed);
+        QCOMPARE(box->currentText(), typed);
+    }
 }
 
 void tst_VisitorListView::headerAndEmptySpaceGetTheirMenus()

@@ -6,6 +6,7 @@
 #include "visitor_list_view/src/impl/visitortableview.h"
 
 #include "model_entities/visitor.h"
+#include "qtaux_widgets_base/widgetutil.h"
 #include "visitor_details_view/visitordetailswindow.h"
 
 #include <QDebug>
@@ -65,7 +66,9 @@ void VisitorListViewImpl::popupFindDialog()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centre = screen.center();
     m_findDialog->move(centre.x() - m_findDialog->width() / 2, centre.y() - m_findDialog->height() / 2);
-    m_findDialog->show();
+    // It takes the keyboard at once, also when it was open behind the window:
+    // what is typed next goes into its phrase.
+    WidgetUtil::showRaiseActivate(m_findDialog);
 }
 
 void VisitorListViewImpl::setCurrentVisitor(qint64 visitorId)
