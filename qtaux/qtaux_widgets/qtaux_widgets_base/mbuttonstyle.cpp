@@ -34,17 +34,28 @@ bool isFilledDefault(const MButtonState& state)
     return state.isDefault && !state.destructive;
 }
 
+// A button's word and what lies under it keep some room above 4.5:1: the
+// smoothed edges of a thin word ("Yes", "No") never reach its colour.
+constexpr double ButtonTextContrast = 5.0;
+
 // The red of destructive menu entries, readable on the button's surface.
 QColor destructiveText(const MPalette* palette, const QColor& surface)
 {
     const QColor red = palette->isDark() ? QColor(0xFF, 0, 0) : QColor(0xD0, 0, 0);
-    return ColorUtil::withContrast(red, surface, 4.5);
+    return ColorUtil::withContrast(red, surface, ButtonTextContrast);
 }
 
 // The selection colour, on which white text reads.
 QColor selection(const MPalette* palette)
 {
     return palette->qpalette().color(QPalette::Active, QPalette::Highlight);
+}
+
+// The default button's fill: the selection colour, darkened where needed
+// for its white word.
+QColor defaultFill(const MPalette* palette)
+{
+    return ColorUtil::withContrast(selection(palette), QColor(255, 255, 255), ButtonTextContrast);
 }
 
 } // namespace
@@ -88,7 +99,7 @@ QColor MButtonStyleBase::framedTextColor(const MPalette* palette, const MButtonS
 QColor MButtonStyleBase::framedBorderColor(const MPalette* palette, const MButtonState& state)
 {
     if (state.enabled && isFilledDefault(state))
-        return selection(palette);
+        return defaultFill(palette);
     QColor color = framedTextColor(palette, state);
     color.setAlpha(color.alpha() / 2);
     return color;
@@ -100,7 +111,7 @@ QColor MButtonStyleBase::framedBgColor(const MPalette* palette, const MButtonSta
     if (!state.enabled)
         return dark ? palette->bg(2) : palette->bg(1);
     const QColor overlay = dark ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 16);
-    QColor color = isFilledDefault(state) ? selection(palette) : dark ? palette->bg(3) : palette->bg(2);
+    QColor color = isFilledDefault(state) ? defaultFill(palette) : dark ? palette->bg(3) : palette->bg(2);
     for (bool on : { state.checked, state.hovered, state.down }) {
         if (on)
             color = ColorUtil::combineColors(color, overlay);

@@ -35,7 +35,9 @@ public:
 
     /// The colours of the framed look, also for push buttons the toolkit did
     /// not make, which the console's style draws the same way. A default
-    /// button is filled with the selection colour.
+    /// button is filled with the selection colour, darkened where its white
+    /// word needs it; the words of default and destructive buttons read at
+    /// 5:1, so that their smoothed edges still read at 4.5:1.
     static QColor framedTextColor(const MPalette* palette, const MButtonState& state);
     static QColor framedBorderColor(const MPalette* palette, const MButtonState& state);
     static QColor framedBgColor(const MPalette* palette, const MButtonState& state);

@@ -9,6 +9,7 @@
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/rounding.h"
 #include "test_support/logcapture.h"
+#include "test_support/imagecontrast.h"
 #include "test_support/testrunner.h"
 
 #include <QMouseEvent>
@@ -507,8 +508,10 @@ void tst_MButton::destructiveReadsRedAndIsNeverFilled()
         palette.setDarkColors(QColor(0x80, 0x80, 0x80));
     palette.setInstanceOn(m_window);
     auto* plain = new MButton(QStringLiteral("Cancel"), m_window);
-    auto* remove = new MButton(QStringLiteral("Delete"), m_window);
+    // A thin word, as the delete box's: the worst case of smoothed strokes.
+    auto* remove = new MButton(QStringLiteral("Yes"), m_window);
     remove->setDestructive(true);
+    remove->setFocusPolicy(Qt::NoFocus);
     // A dialog that makes its focused button the default must not fill it.
     remove->setDefault(isDefault);
     plain->setAttribute(Qt::WA_UnderMouse, hovered);
@@ -517,8 +520,18 @@ void tst_MButton::destructiveReadsRedAndIsNeverFilled()
 
     QCOMPARE(style->bgColor(remove), style->bgColor(plain));
     const QColor text = style->textColor(remove);
-    QVERIFY2(text.red() > 2 * text.green() && text.red() > 2 * text.blue(), qPrintable(text.name()));
+    // A red, light on a dark button: a red hue, fully saturated.
+    QVERIFY2((text.hslHue() <= 10 || text.hslHue() >= 350) && text.hslSaturation() > 200, qPrintable(text.name()));
     QVERIFY2(ColorUtil::contrastRatio(text, style->bgColor(remove)) >= 4.5, qPrintable(text.name()));
+    // Drawn, the word's strongest pixel still reads at 4.5:1 on the fill
+    // inside the rounded frame, however faint its smoothed edges.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QImage image = remove->grab().toImage();
+    const int frame = int(std::ceil(4 * image.devicePixelRatio()));
+    const double drawn = test_support::strongestContrast(
+        image, style->bgColor(remove), &ColorUtil::contrastRatio, image.rect().adjusted(frame, frame, -frame, -frame));
+    QVERIFY2(drawn >= 4.5, qPrintable(QString::number(drawn, 'f', 2)));
 
     remove->setEnabled(false);
     plain->setEnabled(false);
