@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 using model_core_impl::Msg;
 
 RoomPool::RoomPool(Model* model)
@@ -113,9 +115,15 @@ void RoomPool::deleteRoom(qint64 roomId)
 
 void RoomPool::clear()
 {
+    // Every room goes before the first is announced: a reader of the
+    // announcements finds none of them left, so that nothing moves to a room
+    // that is about to go as well (the current room went through them all).
     const QList<qint64> ids = roomIds();
+    const QList<Room*> rooms = std::exchange(m_rooms, {});
+    m_roomsById.clear();
+    qDeleteAll(rooms);
     for (qint64 roomId : ids)
-        deleteRoom(roomId);
+        m_model->emitModelEvent(RoomDeletedModelEvent(roomId));
 }
 
 void RoomPool::createProactiveRoom(qint64 visitorId)

@@ -35,6 +35,7 @@ public:
     void createOrUpdateRoom(qint64 roomId, const RoomRelationType& relationType, const QString& name, const QString& secondText,
         const RoomStatus& status, const QString& uploadPathSegment, bool isRoomStateLoaded);
     void deleteRoom(qint64 roomId);
+    /// Deletes every room, then announces each deletion.
     void clear();
     /// Replaces any earlier proactive room, unless I am away or the visitor already chats.
     void createProactiveRoom(qint64 visitorId);

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void windowPanelsShareOneKey();
     void serverEventsReachTheModelAndGoingOfflineEmptiesIt_data();
     void serverEventsReachTheModelAndGoingOfflineEmptiesIt();
+    void signingOutWithRoomsLogsNothing_data();
+    void signingOutWithRoomsLogsNothing();
 };
 
 void tst_MainWindow::cleanup()
@@ -527,6 +529,47 @@ void tst_MainWindow::serverEventsReachTheModelAndGoingOfflineEmptiesIt()
     f.network->setState(NetworkState::Value(offlineState));
     QVERIFY(f.model->roomPool->rooms().isEmpty());
     QCOMPARE(f.viewContext->currentView, CurrentViewIndex(CurrentViewIndex::Chats));
+}
+
+void tst_MainWindow::signingOutWithRoomsLogsNothing_data()
+{
+    QTest::addColumn<bool>("strayLoginError");
+    QTest::addColumn<qint64>("currentRoom");
+    QTest::newRow("signed out, first room current") << false << qint64(1);
+    QTest::newRow("signed out, a middle room current") << false << qint64(4);
+    QTest::newRow("a stray sign-in error while signed in") << true << qint64(1);
+}
+
+// Every room goes with the connection, each pane with its room: none of them
+// is looked for after it went, and no other room becomes current meanwhile.
+void tst_MainWindow::signingOutWithRoomsLogsNothing()
+{
+    QFETCH(bool, strayLoginError);
+    QFETCH(qint64, currentRoom);
+    MainWindowFixture f(QStringLiteral("mwSignOutQuietly"));
+    f.network->setState(NetworkState::LoggedIn);
+    for (qint64 id = 1; id <= 6; ++id)
+        model_fixtures::addRoom(f.model, id);
+    QCoreApplication::processEvents();
+    f.viewContext->setCurrentRoom(currentRoom);
+    QList<qint64> currents;
+    connect(f.viewContext, &ViewContext::currentRoomChanged, this, [&currents](qint64 current) { currents.append(current); });
+
+    LogCapture log;
+    // What the connection does with a sign-in error, in any state: it signs
+    // out, then reports the error, then passes the server's event on.
+    f.network->setState(NetworkState::SteadyOffline);
+    if (strayLoginError) {
+        Q_EMIT f.network->networkEvent(OperatorLoginErrorNetworkEvent(QStringLiteral("Session expired")));
+        Q_EMIT f.network->networkEvent(ChatServerNetworkEvent(QStringLiteral("OperatorLoginError"), 3, QStringLiteral("Session expired")));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(f.model->roomPool->rooms().isEmpty());
+    QCOMPARE(currents, QList<qint64> { -1 });
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList());
 }
 
 TALVORA_TEST_CLASS(tst_MainWindow)

@@ -114,9 +114,13 @@ void GeoLocationMapViewModelImpl::updateVisitorOfRoom(qint64 roomId)
     qint64 visitorId = 0;
     if (!m_viewContext->model->visitorToRoomRelations->visitorIdByRoomId(roomId, &visitorId))
         return;
-    const Visitor* visitor = m_viewContext->model->visitorPool->findVisitorByVisitorId(visitorId);
+    const VisitorPool* pool = m_viewContext->model->visitorPool;
+    const Visitor* visitor = pool->findVisitorByVisitorId(visitorId);
     if (!visitor) {
-        qCritical().noquote() << ModelError::msgVisitorNotFoundByVisitorId(visitorId);
+        // Without visitor monitoring the pool keeps no visitors, and the map
+        // shows none: a room's visitor is missing from it as a rule.
+        if (pool->isVisitorMonitoringOn())
+            qCritical().noquote() << ModelError::msgVisitorNotFoundByVisitorId(visitorId);
         return;
     }
     Q_EMIT viewModelUpdatedEvent(ViewModelUpdatedEvent({}, { toVisitorItem(*visitor) }, {}));

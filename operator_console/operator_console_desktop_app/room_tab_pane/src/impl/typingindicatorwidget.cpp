@@ -24,7 +24,8 @@ TypingIndicatorWidget::TypingIndicatorWidget(qint64 roomId, ViewContext* viewCon
 {
     setObjectName(QStringLiteral("TypingIndicatorWidget"));
     connect(viewContext, &ViewContext::currentRoomChanged, this, [this](qint64 currentRoomId, qint64 oldCurrentRoomId) {
-        if (currentRoomId == m_roomId || oldCurrentRoomId == m_roomId)
+        // A room that has gone stops being current before its tab goes with it.
+        if ((currentRoomId == m_roomId || oldCurrentRoomId == m_roomId) && RoomUtil::findRoom(m_viewContext, m_roomId) != nullptr)
             adjust();
     });
     connect(viewContext->profile, &Profile::profileUpdated, this, [this](const ProfileUpdatedEvent& event) {

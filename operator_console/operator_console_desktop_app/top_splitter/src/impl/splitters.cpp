@@ -292,6 +292,9 @@ void RoomSplitterStackedWidget::initRooms()
 
 void RoomSplitterStackedWidget::onCurrentRoomChanged(qint64 currentRoomId, qint64)
 {
+    // No room is current once the last has gone: its splitter goes with it.
+    if (currentRoomId == -1)
+        return;
     if (RoomSplitter* splitter = findRoomSplitter(currentRoomId))
         m_layout->setCurrentWidget(splitter);
     else
