@@ -305,6 +305,9 @@ void tst_UnsavedChanges::cancelStaysWithTheChanges()
     QVERIFY(MAction::isDefault(box->saveAction()));
     QVERIFY(!MAction::isDefault(box->dontSaveAction()));
     QVERIFY(!MAction::isDefault(box->cancelAction()));
+    // Throwing the changes away reads as the destructive answer.
+    QVERIFY(MAction::isDestructive(box->dontSaveAction()));
+    QVERIFY(!MAction::isDestructive(box->saveAction()));
     QSignalSpy done(box.data(), &UnsavedChangesBox::done);
     box->cancelAction()->trigger();
     QTRY_VERIFY(box.isNull());

@@ -13,6 +13,8 @@ UnsavedChangesBox::UnsavedChangesBox(QWidget* parent)
     , m_cancelAction(new MAction(TrCommon::cancel(), this))
 {
     m_saveAction->setDefault(true);
+    // Throwing the changes away is the destructive answer: red, never the default.
+    m_dontSaveAction->setDestructive(true);
     addTitle(Msg::unsavedChanges());
     setCenterAligned(true);
     const QString lineBreak = QStringLiteral("\r\n");
