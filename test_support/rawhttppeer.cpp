@@ -7,6 +7,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include <memory>
@@ -99,6 +100,11 @@ void RawHttpPeer::setConnectAnswer(const QByteArray& answer, bool endless)
 {
     m_connectAnswer = answer;
     m_connectEndless = endless;
+}
+
+void RawHttpPeer::setAnswerFor(const QByteArray& pathPrefix, const QByteArray& answer, Pacing pacing, int intervalMs)
+{
+    m_pacedAnswers.append(PacedAnswer { pathPrefix, answer, pacing, intervalMs });
 }
 
 QUrl RawHttpPeer::url(const QString& pathAndQuery) const
@@ -204,6 +210,15 @@ void RawHttpPeer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    ++m_connectionCount;
+    if (m_silentConnections > 0) {
+        // Read nothing, answer nothing: the client's handshake or request
+        // waits in the socket's buffers until it gives up.
+        --m_silentConnections;
+        socket->setReadBufferSize(1);
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        return;
+    }
     socket->setLocalCertificate(identity().certificate);
     socket->setPrivateKey(identity().key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -251,7 +266,8 @@ void RawHttpPeer::onReadyRead(QSslSocket* socket)
         m_lastBody = in.mid(head.size(), length);
         in.clear();
         socket->setProperty("answered", true);
-        answer(socket, m_answer, m_answerEndless);
+        if (!answerPaced(socket, head))
+            answer(socket, m_answer, m_answerEndless);
         return;
     }
     socket->setProperty("in", in);
@@ -262,12 +278,28 @@ void RawHttpPeer::answer(QSslSocket* socket, const QByteArray& bytes, bool endle
     socket->write(bytes);
     if (!endless) {
         // Written whole, then closed: the close follows the last byte at once.
-        socket->disconnectFromHost();
+        close(socket);
         return;
     }
     connect(socket, &QSslSocket::bytesWritten, socket, [socket] { pumpHeaderLines(socket); });
     connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket] { pumpHeaderLines(socket); });
     pumpHeaderLines(socket);
+}
+
+void RawHttpPeer::close(QSslSocket* socket)
+{
+    if (!m_closesWithoutTlsShutdown || !socket->isEncrypted()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // Once every byte is with the system, the socket is closed under the
+    // TLS session: the client sees the end of the connection and nothing else.
+    const auto closeWhenWritten = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0)
+            socket->abort();
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, closeWhenWritten);
+    closeWhenWritten();
 }
 
 void RawHttpPeer::pumpHeaderLines(QSslSocket* socket)
@@ -281,4 +313,40 @@ void RawHttpPeer::pumpHeaderLines(QSslSocket* socket)
         socket->write(lines);
     }
     socket->setProperty("lines", lineNumber);
+}
+
+bool RawHttpPeer::answerPaced(QSslSocket* socket, const QByteArray& head)
+{
+    // Through a plain proxy the target is a whole address.
+    const QByteArray path = QUrl::fromEncoded(head.split(' ').value(1)).path(QUrl::FullyEncoded).toLatin1();
+    for (const PacedAnswer& paced : std::as_const(m_pacedAnswers)) {
+        if (!path.startsWith(paced.pathPrefix))
+            continue;
+        if (paced.pacing == Pacing::EndlessFiller) {
+            socket->write(paced.answer);
+            connect(socket, &QSslSocket::bytesWritten, socket, [socket] { pumpFiller(socket); });
+            connect(socket, &QSslSocket::encryptedBytesWritten, socket, [socket] { pumpFiller(socket); });
+            pumpFiller(socket);
+            return true;
+        }
+        auto* timer = new QTimer(socket);
+        auto written = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, written, answer = paced.answer] {
+            if (*written >= answer.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(answer.mid((*written)++, 1));
+        });
+        timer->start(paced.intervalMs);
+        return true;
+    }
+    return false;
+}
+
+void RawHttpPeer::pumpFiller(QSslSocket* socket)
+{
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() + socket->encryptedBytesToWrite() < PumpHighWater)
+        socket->write(QByteArray(16 * 1024, 'x'));
 }

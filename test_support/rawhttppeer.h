@@ -15,7 +15,8 @@ class QSslSocket;
 /// CONNECT gets the proxy's answer and the tunnel then leads to the same peer.
 /// Each answer is written whole and the connection closed after it, as the
 /// chat server does; an endless answer goes on with header lines for as long
-/// as the client reads.
+/// as the client reads. A connection may also be held silent, or answered a
+/// byte at a time or without end, as a stalled server or proxy does.
 class RawHttpPeer : public QTcpServer
 {
     Q_OBJECT
@@ -39,6 +40,26 @@ public:
     /// What a CONNECT gets ("200 Connection established" by default); with
     /// `endless`, header lines without end follow it.
     void setConnectAnswer(const QByteArray& answer, bool endless = false);
+
+    /// How an answer for a path of its own is written.
+    enum class Pacing
+    {
+        /// A byte at a time, `intervalMs` apart, then the close.
+        Trickled,
+        /// Followed by "x" without end for as long as the client reads.
+        EndlessFiller,
+    };
+    /// Requests whose path starts with `pathPrefix` get `answer`, written so.
+    void setAnswerFor(const QByteArray& pathPrefix, const QByteArray& answer, Pacing pacing, int intervalMs = 0);
+    /// Over TLS, an answer ends with the connection's close alone, without
+    /// the TLS close notification, as many servers end a body that runs to
+    /// the close.
+    void setClosesWithoutTlsShutdown(bool closes) { m_closesWithoutTlsShutdown = closes; }
+    /// The next `count` connections get nothing at all: no TLS handshake, no
+    /// proxy's answer, no reply; they stay open until the client goes.
+    void setSilentConnections(int count) { m_silentConnections = count; }
+    /// Connections accepted so far.
+    int connectionCount() const { return m_connectionCount; }
 
     QUrl url(const QString& pathAndQuery) const;
     /// Over TLS, connections begin in plain text with a CONNECT, as a proxy's
@@ -72,6 +93,18 @@ private:
     bool readSocks(QSslSocket* socket, QByteArray* in);
     void answer(QSslSocket* socket, const QByteArray& bytes, bool endless);
     static void pumpHeaderLines(QSslSocket* socket);
+    /// Answers a request for a path with an answer of its own; false for any other.
+    bool answerPaced(QSslSocket* socket, const QByteArray& head);
+    static void pumpFiller(QSslSocket* socket);
+    void close(QSslSocket* socket);
+
+    struct PacedAnswer
+    {
+        QByteArray pathPrefix;
+        QByteArray answer;
+        Pacing pacing = Pacing::Trickled;
+        int intervalMs = 0;
+    };
 
     Transport m_transport;
     bool m_servesAsProxy = false;
@@ -85,4 +118,8 @@ private:
     bool m_connectEndless = false;
     QList<QByteArray> m_requestHeads;
     QByteArray m_lastBody;
+    QList<PacedAnswer> m_pacedAnswers;
+    int m_silentConnections = 0;
+    bool m_closesWithoutTlsShutdown = false;
+    int m_connectionCount = 0;
 };

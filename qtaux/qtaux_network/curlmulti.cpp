@@ -61,13 +61,22 @@ CurlMulti::~CurlMulti()
     curl_multi_cleanup(m_multi);
 }
 
-void CurlMulti::add(CURL* easy, CurlTransfer* transfer, QObject* guard, const QByteArray& origin)
+void CurlMulti::add(CURL* easy, CurlTransfer* transfer, QObject* guard, const QByteArray& line)
 {
-    m_transfers.insert(easy, Entry { transfer, guard, origin, false });
-    QList<CURL*>& line = m_lines[origin];
-    line.append(easy);
-    if (line.size() == 1)
-        startWaiting();
+    m_transfers.insert(easy, Entry { transfer, guard, line, false });
+    if (!line.isEmpty()) {
+        QList<CURL*>& waiting = m_lines[line];
+        waiting.append(easy);
+        if (waiting.size() > 1)
+            return;
+    }
+    if (start(easy))
+        return;
+    // As Qt's replies fail: after the caller has connected to the reply.
+    QTimer::singleShot(0, guard, [this, easy, transfer] {
+        remove(easy);
+        transfer->complete(CURLE_FAILED_INIT);
+    });
 }
 
 void CurlMulti::remove(CURL* easy)
@@ -79,28 +88,51 @@ void CurlMulti::remove(CURL* easy)
     m_transfers.erase(it);
     if (entry.started)
         curl_multi_remove_handle(m_multi, easy);
-    leaveLine(easy, entry.origin);
+    leaveLine(easy, entry.line);
 }
 
 void CurlMulti::sent(CURL* easy)
 {
     const auto it = m_transfers.constFind(easy);
     if (it != m_transfers.cend())
-        leaveLine(easy, it->origin);
+        leaveLine(easy, it->line);
 }
 
-void CurlMulti::leaveLine(CURL* easy, const QByteArray& origin)
+void CurlMulti::leaveLine(CURL* easy, const QByteArray& line)
 {
-    auto line = m_lines.find(origin);
-    if (line == m_lines.end())
+    if (line.isEmpty())
         return;
-    const bool wasFirst = !line->isEmpty() && line->first() == easy;
-    line->removeOne(easy);
-    if (line->isEmpty())
-        m_lines.erase(line);
+    auto waiting = m_lines.find(line);
+    if (waiting == m_lines.end())
+        return;
+    const bool wasFirst = !waiting->isEmpty() && waiting->first() == easy;
+    waiting->removeOne(easy);
+    if (waiting->isEmpty())
+        m_lines.erase(waiting);
     else if (wasFirst)
         // Possibly from within curl, where no transfer may be added.
         scheduleSettle();
+}
+
+bool CurlMulti::start(CURL* easy)
+{
+    auto it = m_transfers.find(easy);
+    if (it == m_transfers.end() || it->started)
+        return true;
+    const CURLMcode code = curl_multi_add_handle(m_multi, easy);
+    if (code != CURLM_OK) {
+        qCritical() << "curl_multi_add_handle failed:" << curl_multi_strerror(code);
+        return false;
+    }
+    it->started = true;
+    // Started now rather than on curl's timer, which starts the transfers
+    // due at one time in no set order.
+    int running = 0;
+    curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    // What that start brought (a refused connection, a request sent) is
+    // taken up at the next turn.
+    scheduleSettle();
+    return true;
 }
 
 void CurlMulti::startWaiting()
@@ -110,32 +142,10 @@ void CurlMulti::startWaiting()
     for (const QList<CURL*>& line : std::as_const(m_lines))
         firsts.append(line.first());
     QList<CURL*> failed;
-    bool started = false;
     for (CURL* easy : std::as_const(firsts)) {
-        auto it = m_transfers.find(easy);
-        if (it == m_transfers.end())
-            continue;
-        Entry& entry = *it;
-        if (entry.started)
-            continue;
-        entry.started = true;
-        const CURLMcode code = curl_multi_add_handle(m_multi, easy);
-        if (code != CURLM_OK) {
-            qCritical() << "curl_multi_add_handle failed:" << curl_multi_strerror(code);
-            it->started = false;
+        if (!start(easy))
             failed.append(easy);
-            continue;
-        }
-        // Started now rather than on curl's timer, which starts the transfers
-        // due at one time in no set order.
-        int running = 0;
-        curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
-        // What that start brought (a refused connection, a request sent) is
-        // taken up at the next turn.
-        started = true;
     }
-    if (started)
-        scheduleSettle();
     for (CURL* easy : std::as_const(failed)) {
         const Entry entry = m_transfers.value(easy);
         remove(easy);

@@ -29,8 +29,9 @@ public:
 
 /// The libcurl multi handle of one thread, driven by that thread's event loop:
 /// a socket notifier for each socket curl watches and one single-shot timer
-/// for curl's time-out. Requests to one server are written in the order they
-/// were made: each starts once the one before it has been sent.
+/// for curl's time-out. A transfer starts at once, unless it keeps its order
+/// in a line (the requests to one server whose order the server sees): then it
+/// starts once the one before it in its line has been sent, or has ended.
 class CurlMulti : public QObject
 {
     Q_OBJECT
@@ -40,10 +41,10 @@ public:
     static CurlMulti* forCurrentThread();
     ~CurlMulti() override;
 
-    /// `origin` names the server; `guard` is the object whose destruction
-    /// ends `transfer`. The easy handle must call sent() from its
-    /// CURLOPT_PREREQFUNCTION.
-    void add(CURL* easy, CurlTransfer* transfer, QObject* guard, const QByteArray& origin);
+    /// `guard` is the object whose destruction ends `transfer`; `line` names
+    /// the line the transfer waits in, empty for none. The easy handle must
+    /// call sent() from its CURLOPT_PREREQFUNCTION.
+    void add(CURL* easy, CurlTransfer* transfer, QObject* guard, const QByteArray& line = QByteArray());
     /// Safe at any time outside curl's callbacks; does nothing for a transfer
     /// not added.
     void remove(CURL* easy);
@@ -62,7 +63,7 @@ private:
     {
         CurlTransfer* transfer = nullptr; // Not owned.
         QPointer<QObject> guard;
-        QByteArray origin;
+        QByteArray line;
         bool started = false;
     };
 
@@ -72,10 +73,13 @@ private:
     static int onTimer(CURLM* multi, long timeoutMillis, void* self);
     void watch(curl_socket_t socket, int what);
     void act(curl_socket_t socket, int events);
-    /// Takes the transfer out of its server's line.
-    void leaveLine(CURL* easy, const QByteArray& origin);
-    /// Starts the first transfer of each line that waits; the failed ones
-    /// are completed.
+    /// Takes the transfer out of its line.
+    void leaveLine(CURL* easy, const QByteArray& line);
+    /// Hands the transfer to curl; false, and the transfer not started, when
+    /// curl refuses it.
+    bool start(CURL* easy);
+    /// Starts the first transfer of each line that waits; the ones curl
+    /// refuses are completed.
     void startWaiting();
     void scheduleSettle();
     /// Starts what waits, completes the finished transfers, then lets every
@@ -88,6 +92,6 @@ private:
     EndOfTurnCall m_settleAtEndOfTurn { this, [this] { settle(); } };
     QHash<curl_socket_t, Watch> m_watches;
     QHash<CURL*, Entry> m_transfers;
-    /// Per server, the transfers whose request is not written yet, in order.
+    /// Per line, the transfers whose request is not written yet, in order.
     QHash<QByteArray, QList<CURL*>> m_lines;
 };

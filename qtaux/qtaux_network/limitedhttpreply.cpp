@@ -1,5 +1,8 @@
 #include "qtaux_network/limitedhttpreply.h"
 
+#include "qtaux_network/networkutil.h"
+#include "qtaux_network/transferdeadlines.h"
+
 #include <QHash>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -9,6 +12,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+
+#include <limits>
 
 namespace {
 
@@ -108,9 +113,18 @@ void LimitedHttpReply::start(const QNetworkProxy& proxy)
         QTimer::singleShot(0, this, [this] { fail(UnknownNetworkError, QStringLiteral("The HTTP library cannot start the request")); });
         return;
     }
-    const QByteArray origin
-        = target.scheme().toLatin1() + "://" + QUrl::toAce(target.host()) + ':' + QByteArray::number(target.port(m_secure ? 443 : 80));
-    m_multi->add(m_easy, this, this, origin);
+    const qint64 inactivityLimit = NetworkUtil::inactivityLimit(request());
+    m_inactivityLimitMillis = inactivityLimit > 0 ? inactivityLimit : TransferDeadlines::toTimerMillis(TransferDeadlines::InactivityMillis);
+    m_inactivityTimer = new QTimer(this);
+    m_inactivityTimer->setSingleShot(true);
+    connect(m_inactivityTimer, &QTimer::timeout, this, &LimitedHttpReply::onInactivityTimeout);
+    // Only the requests whose order their server sees wait for one another:
+    // a stuck one holds none of any other kind.
+    QByteArray line;
+    if (NetworkUtil::keepsOrder(request())) {
+        line = target.scheme().toLatin1() + "://" + QUrl::toAce(target.host()) + ':' + QByteArray::number(target.port(m_secure ? 443 : 80));
+    }
+    m_multi->add(m_easy, this, this, line);
 }
 
 void LimitedHttpReply::setUpRequest()
@@ -132,6 +146,9 @@ void LimitedHttpReply::setUpRequest()
     curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_PREREQFUNCTION, &LimitedHttpReply::onSent);
     curl_easy_setopt(m_easy, CURLOPT_PREREQDATA, this);
+    // Until the request is written: the connection, the proxy's tunnel and
+    // the TLS handshake (curl's connection phase takes them all in).
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, long(TransferDeadlines::toTimerMillis(TransferDeadlines::ConnectMillis)));
 
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &LimitedHttpReply::onBody);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
@@ -144,6 +161,10 @@ void LimitedHttpReply::setUpRequest()
         curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
         curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_body.size()));
         curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_body.constData());
+        // A body on its way over a slow line is progress too.
+        curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &LimitedHttpReply::onTransferProgress);
+        curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
     }
 
     // The request's own fields, and none that curl would add on its own.
@@ -225,9 +246,37 @@ void LimitedHttpReply::setUpProxy(const QNetworkProxy& proxy)
 int LimitedHttpReply::onSent(void* self, char*, char*, int, int)
 {
     auto* reply = static_cast<LimitedHttpReply*>(self);
+    reply->m_isSentPending = true;
+    // The reply's whole head is due within the inactivity limit: a head sent
+    // a byte at a time is no progress.
+    reply->noteProgress();
+    reply->m_inactivityTimer->start(int(qMin<qint64>(reply->m_inactivityLimitMillis, std::numeric_limits<int>::max())));
     if (reply->m_multi)
         reply->m_multi->sent(reply->m_easy);
     return CURL_PREREQFUNC_OK;
+}
+
+int LimitedHttpReply::onTransferProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
+{
+    auto* reply = static_cast<LimitedHttpReply*>(self);
+    if (uploaded > reply->m_uploaded) {
+        reply->m_uploaded = uploaded;
+        reply->noteProgress();
+    }
+    return 0;
+}
+
+void LimitedHttpReply::onInactivityTimeout()
+{
+    if (m_phase == Phase::Done)
+        return;
+    const qint64 idle = m_sinceProgress.elapsed();
+    if (idle < m_inactivityLimitMillis) {
+        m_inactivityTimer->start(int(qMin<qint64>(m_inactivityLimitMillis - idle, std::numeric_limits<int>::max())));
+        return;
+    }
+    fail(TimeoutError,
+        QStringLiteral("No progress of the reply from %1 in %2 ms").arg(url().host(QUrl::FullyDecoded)).arg(m_inactivityLimitMillis));
 }
 
 size_t LimitedHttpReply::onHeader(char* data, size_t size, size_t count, void* self)
@@ -249,6 +298,8 @@ size_t LimitedHttpReply::onBody(char* data, size_t size, size_t count, void* sel
         return CURL_WRITEFUNC_PAUSE;
     }
     reply->m_turnBytes += qint64(bytes);
+    if (bytes > 0)
+        reply->noteProgress();
     reply->m_readable.append(data, qsizetype(bytes));
     reply->m_received += qint64(bytes);
     reply->m_readablePending = true;
@@ -337,6 +388,7 @@ bool LimitedHttpReply::takeHead()
     }
     m_phase = Phase::Body;
     m_headPending = true;
+    noteProgress();
     return true;
 }
 
@@ -356,7 +408,16 @@ QString LimitedHttpReply::invalidReplyText(const QByteArray& what) const
 void LimitedHttpReply::deliver()
 {
     QPointer<LimitedHttpReply> self(this);
-    if (m_phase == Phase::Done || m_refusal != NoError)
+    if (m_phase == Phase::Done)
+        return;
+    if (m_isSentPending) {
+        // Told even when the reply is refused: its request went all the same.
+        m_isSentPending = false;
+        Q_EMIT requestSent();
+        if (!self || m_phase == Phase::Done)
+            return;
+    }
+    if (m_refusal != NoError)
         return;
     m_turnBytes = 0;
     if (m_paused && !m_isResumeScheduled) {
@@ -522,6 +583,8 @@ void LimitedHttpReply::abort()
 
 void LimitedHttpReply::release()
 {
+    if (m_inactivityTimer)
+        m_inactivityTimer->stop();
     if (m_easy) {
         if (m_multi)
             m_multi->remove(m_easy);

@@ -4,12 +4,14 @@
 #include "qtaux_network/httpreplyhead.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslError>
 
+class QTimer;
 struct x509_store_st;
 
 /// A reply of an HTTP/1.1 exchange run by libcurl on the thread's event loop,
@@ -22,7 +24,10 @@ struct x509_store_st;
 /// whose body is not passed on; any other HTTP error status sets the error Qt
 /// would set. The body is passed on as it arrives, and the reply ends either
 /// with every byte the server sent or with an error, never with a success cut
-/// short.
+/// short. Every transfer has the deadlines of TransferDeadlines, whatever its
+/// caller waits; it starts at once unless its request keeps its order
+/// (NetworkUtil::keepOrder), and tells with requestSent() that its request is
+/// being written.
 class LimitedHttpReply : public QNetworkReply, private CurlTransfer
 {
     Q_OBJECT
@@ -66,6 +71,10 @@ private:
     static int onSent(void* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static int onTransferProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
+    /// Something of the exchange moved on: the inactivity limit starts again.
+    void noteProgress() { m_sinceProgress.start(); }
+    void onInactivityTimeout();
     /// False stops the transfer.
     bool readHeaderLine(QByteArrayView line);
     /// False when the reply ends on its head.
@@ -107,4 +116,10 @@ private:
     bool m_paused = false;
     bool m_isResumeScheduled = false;
     qint64 m_received = 0;
+    /// The request is being written; requestSent() is still to be emitted.
+    bool m_isSentPending = false;
+    curl_off_t m_uploaded = 0;
+    qint64 m_inactivityLimitMillis = 0;
+    QElapsedTimer m_sinceProgress;
+    QTimer* m_inactivityTimer = nullptr; // Owned (child).
 };

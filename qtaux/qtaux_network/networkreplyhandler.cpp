@@ -40,6 +40,12 @@ void NetworkReplyHandler::startAndDeleteLater(QNetworkReply* reply, qint64 timeo
         m_reader->setConsumer(m_consumer);
     connect(m_reader, &NetworkReplyReader::refused, this, &NetworkReplyHandler::onNetworkReplyRefused);
     connect(reply, &QNetworkReply::finished, this, &NetworkReplyHandler::onNetworkReplyFinished);
+    connect(reply, &QNetworkReply::requestSent, this, [this] {
+        if (m_isRequestSent)
+            return;
+        m_isRequestSent = true;
+        Q_EMIT requestSent();
+    });
     // A reply can go without finishing, when its access manager is destroyed
     // with the request in flight. No result can come any more, and the one
     // the time-out would report later is not what happened.

@@ -35,10 +35,15 @@ public:
     /// Set before starting: the reply goes to `consumer` piece by piece as it
     /// arrives, and `finished` carries no data.
     void readReplyAsItArrives(std::function<void(const QByteArray& piece)> consumer) { m_consumer = std::move(consumer); }
+    /// Whether the request has been written (QNetworkReply::requestSent): a
+    /// request that ends without is certain never to have reached the server.
+    bool isRequestSent() const { return m_isRequestSent; }
 
 Q_SIGNALS:
     // Emitted once per request: whatever comes after the first result is dropped.
     void finished(const QByteArray& data, QNetworkReply::NetworkError error);
+    /// The request is being written.
+    void requestSent();
 
 public Q_SLOTS:
     void onNetworkReplyFinished();
@@ -58,4 +63,5 @@ private:
     qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
     std::function<void(const QByteArray&)> m_consumer;
     bool m_resultEmitted = false;
+    bool m_isRequestSent = false;
 };

@@ -28,6 +28,7 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, qint64 timeoutMil
     connect(reply, &QNetworkReply::redirectAllowed, this, &NetworkReplyTimeout::onNetworkReplyActivity);
     connect(reply, &QNetworkReply::uploadProgress, this, &NetworkReplyTimeout::onNetworkReplyActivity);
     connect(reply, &QNetworkReply::downloadProgress, this, &NetworkReplyTimeout::onNetworkReplyActivity);
+    connect(reply, &QNetworkReply::requestSent, this, &NetworkReplyTimeout::onNetworkReplyActivity);
 }
 
 void NetworkReplyTimeout::limitTransferTo(qint64 millis)

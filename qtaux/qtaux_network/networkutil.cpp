@@ -38,3 +38,23 @@ qint64 NetworkUtil::replyHeaderLimit(const QNetworkRequest& request)
 {
     return request.attribute(ReplyHeaderLimitAttribute).toLongLong();
 }
+
+void NetworkUtil::keepOrder(QNetworkRequest* request)
+{
+    request->setAttribute(KeepsOrderAttribute, true);
+}
+
+bool NetworkUtil::keepsOrder(const QNetworkRequest& request)
+{
+    return request.attribute(KeepsOrderAttribute).toBool();
+}
+
+void NetworkUtil::setInactivityLimit(QNetworkRequest* request, qint64 millis)
+{
+    request->setAttribute(InactivityLimitAttribute, millis);
+}
+
+qint64 NetworkUtil::inactivityLimit(const QNetworkRequest& request)
+{
+    return request.attribute(InactivityLimitAttribute).toLongLong();
+}

@@ -3,13 +3,16 @@
 #include <QNetworkRequest>
 
 /// Request ids: a small number in each request so that the log lines of one
-/// request can be matched. And the limit of a reply's header, which a
-/// LoggedNetworkAccessManager enforces for the requests that carry one.
+/// request can be matched. And what a request asks of the console's exchange
+/// (LimitedNetworkAccessManager): the limit of its reply's header, its order
+/// among the requests to its server, a longer inactivity limit.
 class NetworkUtil
 {
 public:
     static constexpr QNetworkRequest::Attribute NetworkRequestIdAttribute = QNetworkRequest::User;
     static constexpr QNetworkRequest::Attribute ReplyHeaderLimitAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+    static constexpr QNetworkRequest::Attribute KeepsOrderAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+    static constexpr QNetworkRequest::Attribute InactivityLimitAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 3);
     /// Far above the few hundred bytes a server's header takes.
     static constexpr qint64 DefaultMaxReplyHeaderBytes = 64 * 1024;
 
@@ -23,4 +26,16 @@ public:
     static void limitReplyHeader(QNetworkRequest* request, qint64 maxBytes = DefaultMaxReplyHeaderBytes);
     /// 0 when the request sets no limit.
     static qint64 replyHeaderLimit(const QNetworkRequest& request);
+    /// The request starts only once every earlier request to its server
+    /// (scheme, host and port) that keeps its order has been written, so that
+    /// the server sees them in the order they were made; every other request
+    /// starts at once.
+    static void keepOrder(QNetworkRequest* request);
+    static bool keepsOrder(const QNetworkRequest& request);
+    /// The reply may show no progress for that long (real milliseconds)
+    /// instead of the exchange's own TransferDeadlines::InactivityMillis: a
+    /// stream whose server is silent between its pings.
+    static void setInactivityLimit(QNetworkRequest* request, qint64 millis);
+    /// 0 when the request sets none.
+    static qint64 inactivityLimit(const QNetworkRequest& request);
 };

@@ -2,6 +2,7 @@
 #include "qtaux_network/limitedhttpreply.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networkutil.h"
+#include "qtaux_network/transferdeadlines.h"
 
 #include "test_support/logcapture.h"
 #include "test_support/loopbackpeer.h"
@@ -10,6 +11,7 @@
 #include "test_support/testrunner.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -68,7 +70,37 @@ enum class Route
 {
     Direct,
     Proxy,
+    Socks5,
 };
+
+/// How a stalled server or proxy holds the first request made to it.
+enum class Stall
+{
+    /// Holds the connection silent: no handshake, no proxy's answer, no reply.
+    Silent,
+    /// Sends its head a byte at a time.
+    TrickledHead,
+    /// Sends a chunk size whose extension never ends.
+    EndlessChunkExtension,
+};
+
+/// A reply and when it ended.
+struct Watched
+{
+    std::unique_ptr<QNetworkReply> reply;
+    QByteArray body;
+    qint64 finishedAfterMs = -1;
+};
+
+void watch(Watched* watched, QNetworkReply* reply, const QElapsedTimer& clock)
+{
+    watched->reply.reset(reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [watched] { watched->body += watched->reply->readAll(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [watched, &clock] {
+        watched->body += watched->reply->readAll();
+        watched->finishedAfterMs = clock.elapsed();
+    });
+}
 
 enum class Framing
 {
@@ -115,6 +147,7 @@ QByteArray patterned(qsizetype size)
 Q_DECLARE_METATYPE(RawHttpPeer::Transport)
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Framing)
+Q_DECLARE_METATYPE(Stall)
 
 /// The requests that limit their reply's header run on an exchange of the
 /// console's own: what it sends, and that every reply ends whole or as an
@@ -144,7 +177,15 @@ private Q_SLOTS:
     void idleOnceAnswered();
     void requestsKeepTheirOrder_data();
     void requestsKeepTheirOrder();
+    void stalledRequestEndsAtItsDeadlineAndHoldsNoOther_data();
+    void stalledRequestEndsAtItsDeadlineAndHoldsNoOther();
+    void cleanup();
 };
+
+void tst_LimitedHttpReply::cleanup()
+{
+    TransferDeadlines::setTimeScale(1);
+}
 
 void tst_LimitedHttpReply::answers_data()
 {
@@ -615,7 +656,9 @@ void tst_LimitedHttpReply::requestsKeepTheirOrder()
     std::vector<std::unique_ptr<QNetworkReply>> replies;
     QList<QByteArray> expected;
     for (int i = 0; i < 20; ++i) {
-        replies.emplace_back(manager.get(limitedRequest(peer.url(QStringLiteral("/command/%1").arg(i)))));
+        QNetworkRequest request = limitedRequest(peer.url(QStringLiteral("/command/%1").arg(i)));
+        NetworkUtil::keepOrder(&request);
+        replies.emplace_back(manager.get(request));
         expected.append("GET /command/" + QByteArray::number(i) + " HTTP/1.1");
     }
     for (const auto& reply : replies)
@@ -624,6 +667,110 @@ void tst_LimitedHttpReply::requestsKeepTheirOrder()
     for (const QByteArray& head : peer.requestHeads())
         arrived.append(head.left(head.indexOf('\r')));
     QCOMPARE(arrived, expected);
+}
+
+void tst_LimitedHttpReply::stalledRequestEndsAtItsDeadlineAndHoldsNoOther_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Stall>("stall");
+    QTest::addColumn<bool>("stallsTheConnection");
+
+    const auto plain = RawHttpPeer::Transport::Plain;
+    const auto tls = RawHttpPeer::Transport::Tls;
+    QTest::newRow("a TLS handshake that never completes") << tls << Route::Direct << Stall::Silent << true;
+    QTest::newRow("a proxy that never answers CONNECT") << tls << Route::Proxy << Stall::Silent << true;
+    QTest::newRow("a SOCKS5 proxy that never answers") << plain << Route::Socks5 << Stall::Silent << true;
+    QTest::newRow("a server that never answers") << plain << Route::Direct << Stall::Silent << false;
+    QTest::newRow("a head a byte at a time") << tls << Route::Direct << Stall::TrickledHead << false;
+    QTest::newRow("a head a byte at a time through the proxy") << tls << Route::Proxy << Stall::TrickledHead << false;
+    QTest::newRow("an endless chunk extension") << plain << Route::Direct << Stall::EndlessChunkExtension << false;
+}
+
+void tst_LimitedHttpReply::stalledRequestEndsAtItsDeadlineAndHoldsNoOther()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+    QFETCH(Route, route);
+    QFETCH(Stall, stall);
+    QFETCH(bool, stallsTheConnection);
+
+    // Whatever its caller waits, a request to a stalled server ends with a
+    // time-out at the exchange's own deadline: the connection's (the TLS
+    // handshake and the proxy's tunnel with it) or the inactivity limit,
+    // which bytes that bring nothing do not put off. Meanwhile the other
+    // requests to that server are answered: a command behind it as soon as it
+    // is given up, a stream or a download at once.
+    TransferDeadlines::setTimeScale(0.1 * test_time::factor());
+    const int deadline
+        = TransferDeadlines::toTimerMillis(stallsTheConnection ? TransferDeadlines::ConnectMillis : TransferDeadlines::InactivityMillis);
+    LogCapture quiet;
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    if (route == Route::Proxy) {
+        peer.setServesAsProxy(true);
+        proxy = peer.proxy();
+    } else if (route == Route::Socks5) {
+        peer.setServesAsSocks5(true);
+        proxy = peer.socks5Proxy();
+    }
+    switch (stall) {
+    case Stall::Silent:
+        peer.setSilentConnections(1);
+        break;
+    case Stall::TrickledHead:
+        // Every byte well within the limit, the whole head far beyond it.
+        peer.setAnswerFor("/stuck", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", RawHttpPeer::Pacing::Trickled, deadline / 5);
+        break;
+    case Stall::EndlessChunkExtension:
+        peer.setAnswerFor("/stuck", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;", RawHttpPeer::Pacing::EndlessFiller);
+        break;
+    }
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(proxy);
+    const auto command = [&](const QString& path) {
+        QNetworkRequest request = limitedRequest(peer.url(path));
+        NetworkUtil::keepOrder(&request);
+        return manager.post(request, QByteArray("c=1"));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    Watched stuck;
+    watch(&stuck, command(QStringLiteral("/stuck")), clock);
+    QTRY_COMPARE(peer.connectionCount(), 1);
+
+    Watched nextCommand;
+    watch(&nextCommand, command(QStringLiteral("/command")), clock);
+    QNetworkRequest streamRequest = limitedRequest(peer.url(QStringLiteral("/stream")));
+    NetworkUtil::setInactivityLimit(&streamRequest, 10 * deadline);
+    Watched stream;
+    watch(&stream, manager.get(streamRequest), clock);
+    Watched download;
+    watch(&download, manager.get(limitedRequest(peer.url(QStringLiteral("/download")))), clock);
+
+    for (Watched* answered : { &stream, &download }) {
+        QTRY_VERIFY(answered->reply->isFinished());
+        QCOMPARE(answered->reply->error(), QNetworkReply::NoError);
+        QCOMPARE(answered->body, QByteArray("ok"));
+    }
+    QVERIFY2(!stuck.reply->isFinished(), "the stalled request ended before the others were answered");
+
+    QTRY_VERIFY_WITH_TIMEOUT(stuck.reply->isFinished(), deadline + 5000);
+    QCOMPARE(stuck.reply->error(), QNetworkReply::TimeoutError);
+    QCOMPARE(stuck.body, QByteArray());
+    // Not before its deadline: the deadline is what ended it.
+    QVERIFY2(stuck.finishedAfterMs >= deadline - 20, qPrintable(QStringLiteral("%1 ms of %2").arg(stuck.finishedAfterMs).arg(deadline)));
+
+    QTRY_VERIFY(nextCommand.reply->isFinished());
+    QCOMPARE(nextCommand.reply->error(), QNetworkReply::NoError);
+    QCOMPARE(nextCommand.body, QByteArray("ok"));
+    // A command whose request was never written holds the next one until it
+    // is given up, and not a moment longer than its deadline.
+    if (stallsTheConnection)
+        QVERIFY(nextCommand.finishedAfterMs >= stuck.finishedAfterMs);
+    else
+        QVERIFY(nextCommand.finishedAfterMs < stuck.finishedAfterMs);
 }
 
 TALVORA_TEST_CLASS(tst_LimitedHttpReply)
