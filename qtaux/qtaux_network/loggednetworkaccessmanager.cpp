@@ -72,13 +72,25 @@ void LoggedNetworkAccessManager::onEncrypted(QNetworkReply* reply)
 
 void LoggedNetworkAccessManager::onFinished(QNetworkReply* reply)
 {
-    const QString replyText = QStringLiteral("reply=") + NetworkToStringHelper::toString(reply);
     if (!reply || reply->error() == QNetworkReply::NoError) {
-        qDebug().noquote() << replyText;
+        qDebug().noquote() << QStringLiteral("reply=") + NetworkToStringHelper::toString(reply);
         return;
     }
+    // A reply its requester gave up for lack of progress is told as that,
+    // once, rather than as the cancellation that ended it.
+    const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError && NetworkUtil::isTimedOut(reply);
+    const QString replyText = timedOut
+        ? QStringLiteral("Timed out: QNetworkReply[request=") + NetworkToStringHelper::toString(reply->request()) + QLatin1Char(']')
+        : QStringLiteral("reply=") + NetworkToStringHelper::toString(reply);
     qCritical().noquote() << replyText;
-    m_lastErrors.append(NetworkAccessError::ofReply(reply));
+    if (timedOut) {
+        // Kept as what it was: no answer in time.
+        const NetworkAccessError failure = NetworkAccessError::ofReply(reply);
+        m_lastErrors.append(NetworkAccessError(
+            failure.server(), QNetworkReply::TimeoutError, failure.httpStatus(), QStringLiteral("Timed out"), failure.timeMillis()));
+    } else {
+        m_lastErrors.append(NetworkAccessError::ofReply(reply));
+    }
     m_lastErrors.append(NetworkAccessError(replyText));
     QNetworkProxy proxy;
     if (proxyInUse(&proxy)) {

@@ -1,8 +1,10 @@
 #include "qtaux_network/networkreplyhandler.h"
 
+#include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networkreplyreader.h"
 #include "qtaux_network/networkreplytimeout.h"
 #include "qtaux_network/networktostringhelper.h"
+#include "qtaux_network/networkutil.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -68,7 +70,10 @@ void NetworkReplyHandler::onNetworkReplyFinished()
     if (m_resultEmitted)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {
-        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        if (isLoggedByItsManager())
+            qDebug().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        else
+            qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
         emitFinishedOnce(QByteArray(), m_networkReply->error());
         return;
     }
@@ -86,14 +91,21 @@ void NetworkReplyHandler::onNetworkReplyTimeout()
     scheduleDeletion();
     if (m_resultEmitted)
         return;
-    if (m_networkReply)
+    // Its manager tells of the time-out when the aborted reply ends.
+    if (m_networkReply && !isLoggedByItsManager())
         qCritical().noquote() << "Timed out:" << NetworkToStringHelper::toString(m_networkReply.data());
     emitFinishedOnce(QByteArray(), QNetworkReply::TimeoutError);
     // Its end is decided: the request stops taking the server's bytes.
     if (m_networkReply) {
         m_networkReply->disconnect(this);
+        NetworkUtil::setTimedOut(m_networkReply.data());
         m_networkReply->abort();
     }
+}
+
+bool NetworkReplyHandler::isLoggedByItsManager() const
+{
+    return m_networkReply && qobject_cast<LoggedNetworkAccessManager*>(m_networkReply->manager()) != nullptr;
 }
 
 void NetworkReplyHandler::scheduleDeletion()

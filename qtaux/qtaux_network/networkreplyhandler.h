@@ -13,7 +13,8 @@ class NetworkReplyReader;
 /// time-out of the whole transfer, reads the reply as it arrives up to a
 /// limit, reports one result and deletes itself together with the reply. A
 /// reply destroyed unfinished (its access manager went first) ends the
-/// handler without a result.
+/// handler without a result. A failure is logged once: by the reply's
+/// LoggedNetworkAccessManager where it has one, else here.
 class NetworkReplyHandler : public QObject
 {
     Q_OBJECT
@@ -57,6 +58,8 @@ private:
     void onNetworkReplyRefused();
     void scheduleDeletion();
     void emitFinishedOnce(const QByteArray& data, QNetworkReply::NetworkError error);
+    /// True when the reply's manager logs how it ends.
+    bool isLoggedByItsManager() const;
 
     QPointer<QNetworkReply> m_networkReply; // Owned once started.
     NetworkReplyReader* m_reader = nullptr; // Owned (child) once started.

@@ -1,8 +1,11 @@
 #include "qtaux_network/networkutil.h"
 
 #include <QDebug>
+#include <QNetworkReply>
 
 namespace {
+
+const char* const TimedOutProperty = "talvoraTimedOut";
 
 // Wraps from 65535 to 0; GUI thread only, like every request.
 quint16 g_nextNetworkRequestId = 1;
@@ -57,4 +60,15 @@ void NetworkUtil::setInactivityLimit(QNetworkRequest* request, qint64 millis)
 qint64 NetworkUtil::inactivityLimit(const QNetworkRequest& request)
 {
     return request.attribute(InactivityLimitAttribute).toLongLong();
+}
+
+void NetworkUtil::setTimedOut(QNetworkReply* reply)
+{
+    if (reply)
+        reply->setProperty(TimedOutProperty, true);
+}
+
+bool NetworkUtil::isTimedOut(const QNetworkReply* reply)
+{
+    return reply && reply->property(TimedOutProperty).toBool();
 }

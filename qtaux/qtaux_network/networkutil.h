@@ -2,6 +2,8 @@
 
 #include <QNetworkRequest>
 
+class QNetworkReply;
+
 /// Request ids: a small number in each request so that the log lines of one
 /// request can be matched. And what a request asks of the console's exchange
 /// (LimitedNetworkAccessManager): the limit of its reply's header, its order
@@ -38,4 +40,8 @@ public:
     static void setInactivityLimit(QNetworkRequest* request, qint64 millis);
     /// 0 when the request sets none.
     static qint64 inactivityLimit(const QNetworkRequest& request);
+    /// Marks a reply that its requester gives up for lack of progress, just
+    /// before aborting it, so that its end is told as a time-out.
+    static void setTimedOut(QNetworkReply* reply);
+    static bool isTimedOut(const QNetworkReply* reply);
 };

@@ -42,10 +42,11 @@ void tst_NetworkReplyHandler::oneResultPerRequest_data()
     QTest::newRow("answer") << int(LoopbackPeer::Mode::Respond) << 200 << QByteArray("hello") << Q_INT64_C(5000) << QByteArray("hello")
                             << int(QNetworkReply::NoError) << "" << Q_INT64_C(0);
     // The body of an answer to drop must not reach the caller either.
+    // A failure is logged once, by the manager that logs every reply.
     QTest::newRow("not found") << int(LoopbackPeer::Mode::Respond) << 404 << QByteArray("nope") << Q_INT64_C(5000) << QByteArray()
-                               << int(QNetworkReply::ContentNotFoundError) << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
+                               << int(QNetworkReply::ContentNotFoundError) << "reply=QNetworkReply[" << Q_INT64_C(0);
     QTest::newRow("refused") << -1 << 0 << QByteArray() << Q_INT64_C(5000) << QByteArray() << int(QNetworkReply::ConnectionRefusedError)
-                             << "NETWORK_ERROR: QNetworkReply[" << Q_INT64_C(0);
+                             << "reply=QNetworkReply[" << Q_INT64_C(0);
     QTest::newRow("silent peer times out") << int(LoopbackPeer::Mode::Silent) << 200 << QByteArray("x") << Q_INT64_C(200) << QByteArray()
                                            << int(QNetworkReply::TimeoutError) << "Timed out: QNetworkReply[" << Q_INT64_C(190);
     // Five bytes 60 ms apart outlast the 200 ms inactivity time-out, within
@@ -106,7 +107,13 @@ void tst_NetworkReplyHandler::oneResultPerRequest()
     QCOMPARE(spy.size(), 1);
 
     const QStringList criticals = capture.texts(QtCriticalMsg);
-    if (!expectedLogStart.isEmpty()) {
+    if (expectedError == int(QNetworkReply::TimeoutError) || expectedLogStart.startsWith(QLatin1String("reply="))) {
+        // A failure of the request is logged once, and kept as what it was.
+        QCOMPARE(criticals.size(), 1);
+        QVERIFY2(criticals.first().startsWith(expectedLogStart), qPrintable(criticals.first()));
+        QVERIFY(!manager.lastErrors().isEmpty());
+        QCOMPARE(int(manager.lastErrors().first().error()), expectedError);
+    } else if (!expectedLogStart.isEmpty()) {
         QVERIFY2(std::any_of(criticals.cbegin(), criticals.cend(), [&](const QString& line) { return line.startsWith(expectedLogStart); }),
             qPrintable(criticals.join('\n')));
     } else {
