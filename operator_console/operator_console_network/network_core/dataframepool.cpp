@@ -45,6 +45,15 @@ QList<QString> DataFramePool::createNetworkStringList(QList<qint64>* dataFrameId
     return result;
 }
 
+void DataFramePool::onWritten(const QList<qint64>& dataFrameIds)
+{
+    const qint64 now = m_clock();
+    for (DataFrame& dataFrame : m_dataFrames) {
+        if (dataFrameIds.contains(dataFrame.dataFrameId()))
+            dataFrame.setLastSendAttemptTimeMillis(now);
+    }
+}
+
 void DataFramePool::deleteFailedDataFrames()
 {
     const qint64 now = m_clock();

@@ -30,6 +30,9 @@ public:
     /// The frame strings of the due frames in pool order, each counted as sent
     /// now; their ids go to `dataFrameIds` when given.
     QList<QString> createNetworkStringList(QList<qint64>* dataFrameIds = nullptr);
+    /// The post that carries these frames is written only now (it waited for
+    /// its connection): their next send is due a whole interval from now.
+    void onWritten(const QList<qint64>& dataFrameIds);
     void deleteFailedDataFrames();
     bool isSendRequired();
     /// True when a frame of the operator's words went unconfirmed through

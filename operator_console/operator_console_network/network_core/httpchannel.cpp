@@ -58,11 +58,11 @@ void HttpChannel::send(const QString& unit)
     send(QStringList { unit });
 }
 
-bool HttpChannel::send(const QStringList& units, std::function<void(QNetworkReply::NetworkError)> onFinished)
+HttpCommandSender* HttpChannel::send(const QStringList& units)
 {
     if (units.isEmpty()) {
         qCritical() << "Nothing to send.";
-        return false;
+        return nullptr;
     }
     QStringList encoded;
     encoded.reserve(units.size());
@@ -73,11 +73,7 @@ bool HttpChannel::send(const QStringList& units, std::function<void(QNetworkRepl
     }
     auto* sender = new HttpCommandSender(encoded.join(u'\n'), m_network, this, isFormPostRequired);
     connect(sender, &NetworkReplyHandler::finished, this, &HttpChannel::onHttpCommandSenderFinished);
-    if (onFinished) {
-        connect(sender, &NetworkReplyHandler::finished, this,
-            [onFinished = std::move(onFinished)](const QByteArray&, QNetworkReply::NetworkError error) { onFinished(error); });
-    }
-    return sender->sendHttpRequestAndDeleteLater();
+    return sender->sendHttpRequestAndDeleteLater() ? sender : nullptr;
 }
 
 void HttpChannel::poll()

@@ -10,10 +10,9 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
-
 namespace network_core_impl {
 
+class HttpCommandSender;
 class JsStream;
 class NetworkImpl;
 
@@ -36,10 +35,10 @@ public:
     void restart();
     void stop();
     void send(const QString& unit);
-    /// All units in one post; false when no post could be made (no chat web
-    /// is selected). `onFinished`, when given, hears how a post that was made
-    /// ended.
-    bool send(const QStringList& units, std::function<void(QNetworkReply::NetworkError)> onFinished = {});
+    /// All units in one post; nullptr when no post could be made (no chat web
+    /// is selected). The sender tells when its request is written and how the
+    /// post ended, then deletes itself.
+    HttpCommandSender* send(const QStringList& units);
 
 Q_SIGNALS:
     void jsCommands(const QStringList& commands);

@@ -61,6 +61,8 @@ bool HttpCommandSender::sendHttpRequestAndDeleteLater()
         = createRequest(commandTemplate, m_network->connectionId(), QDateTime::currentMSecsSinceEpoch(), m_commands, m_isFormPostRequired);
     NetworkUtil::setNetworkRequestId(&request.request);
     NetworkUtil::limitReplyHeader(&request.request);
+    // The server takes the console's units in the order they are written.
+    NetworkUtil::keepOrder(&request.request);
     QNetworkAccessManager* manager = m_network->networkAccessManager();
     QNetworkReply* reply = request.isPost ? manager->post(request.request, request.body) : manager->get(request.request);
     startAndDeleteLater(reply, NetworkIntervals::RequestTimeoutMillis);

@@ -64,6 +64,9 @@ void JsStream::sendRequest()
     request.setUrl(url);
     NetworkUtil::setNetworkRequestId(&request);
     NetworkUtil::limitReplyHeader(&request);
+    // The server may be silent between its pings: the watchdog, not the
+    // exchange's shorter inactivity limit, tells when it has gone.
+    NetworkUtil::setInactivityLimit(&request, NetworkIntervals::toTimerMillis(StreamInactivityLimitMillis));
     m_networkReply = m_network->networkAccessManager()->get(request);
     m_networkReply->setReadBufferSize(ReplyBufferBytes);
     connect(m_networkReply.data(), &QNetworkReply::readyRead, this, &JsStream::onNetworkReplyReadyRead);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network_core/networkintervals.h"
 #include "network_core/scriptblockreader.h"
 
 #include <QNetworkReply>
@@ -26,6 +27,9 @@ public:
     /// Most bytes the reply holds for the stream: a server that writes faster
     /// than the stream reads waits, instead of piling up in memory.
     static constexpr qint64 ReplyBufferBytes = 4 * ReadSliceBytes;
+    /// The stream's own inactivity limit in the exchange: beyond the ping
+    /// watchdog's, which ends a silent stream first.
+    static constexpr int StreamInactivityLimitMillis = NetworkIntervals::NextPingMillis + 15000;
 
     JsStream(NetworkImpl* network, QObject* parent);
     ~JsStream() override;

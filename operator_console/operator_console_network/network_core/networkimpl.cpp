@@ -7,6 +7,7 @@
 #include "network_core/dataframeconfirmation.h"
 #include "network_core/httpchannel.h"
 #include "network_core/httpchannelutil.h"
+#include "network_core/httpcommandsender.h"
 #include "network_core/networkcommand.h"
 #include "network_core/networkcommandfactory.h"
 #include "network_core/networkdiagnosticsimpl.h"
@@ -216,8 +217,9 @@ void NetworkImpl::service()
         }
     }
     sendCommandsAndConfirmationsToChatServerIfAny();
-    // The rest of a large batch of confirmations goes at the next turn.
-    if (m_dataFrameConfirmationPool.isSendRequired())
+    // The rest of a large batch of confirmations goes at the next turn, or
+    // once the post that waits for its connection is written.
+    if (!m_unwrittenPost && m_dataFrameConfirmationPool.isSendRequired())
         scheduleNextSlice();
 }
 
@@ -240,6 +242,12 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
         reconnectToChatServer();
         return;
     }
+    // One post of the pools waits for its connection at a time: what comes
+    // due meanwhile goes with the next, made once this one is written. A post
+    // made at once would wait behind it, and carry frames whose confirmation
+    // may come before it is written, or that this one carries already.
+    if (m_unwrittenPost)
+        return;
     QStringList units;
     QList<qint64> dataFrameIds;
     if (m_dataFramePool.isSendRequired())
@@ -248,13 +256,27 @@ void NetworkImpl::sendCommandsAndConfirmationsToChatServerIfAny()
         units.append(m_dataFrameConfirmationPool.takeNetworkStringList());
     if (units.isEmpty())
         return;
+    HttpCommandSender* post = m_httpChannel->send(units);
+    if (!post)
+        return;
+    m_unwrittenPost = post;
     // Which frames a post may have brought to the server decides how the
     // operator's words are reported when their session ends.
-    const bool posted = m_httpChannel->send(units, [this, dataFrameIds](QNetworkReply::NetworkError error) {
-        reportUnconfirmed(m_undeliveredDataFrames.onPostFinished(dataFrameIds, error));
+    m_undeliveredDataFrames.onPostStarted(dataFrameIds);
+    connect(post, &NetworkReplyHandler::requestSent, this, [this, post, dataFrameIds] {
+        m_dataFramePool.onWritten(dataFrameIds);
+        if (m_unwrittenPost == post) {
+            m_unwrittenPost = nullptr;
+            scheduleNextSlice();
+        }
     });
-    if (posted)
-        m_undeliveredDataFrames.onPostStarted(dataFrameIds);
+    connect(post, &NetworkReplyHandler::finished, this, [this, post, dataFrameIds](const QByteArray&, QNetworkReply::NetworkError error) {
+        if (m_unwrittenPost == post) {
+            m_unwrittenPost = nullptr;
+            scheduleNextSlice();
+        }
+        reportUnconfirmed(m_undeliveredDataFrames.onPostFinished(dataFrameIds, error, post->isRequestSent()));
+    });
 }
 
 void NetworkImpl::discardSelectedChatWeb()
@@ -278,6 +300,8 @@ void NetworkImpl::cleanupForOffline()
     const UnconfirmedCommandList unconfirmed = m_undeliveredDataFrames.settle(m_dataFramePool.dataFrames());
     m_dataFramePool.clear();
     m_dataFrameConfirmationPool.clear();
+    // A post of the session that ends holds no post of the next.
+    m_unwrittenPost = nullptr;
     m_receivedDataFrameIdSet.clear();
     m_jsCommandQueue.clear();
     reportUnconfirmed(unconfirmed);

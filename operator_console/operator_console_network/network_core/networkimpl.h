@@ -14,6 +14,7 @@
 #include "network_profile/chatwebunavailableerror.h"
 #include "qtaux_core_base/endofturncall.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ struct ChatServerNetworkEvent;
 namespace network_core_impl {
 
 class HttpChannel;
+class HttpCommandSender;
 class NetworkDiagnosticsImpl;
 class NetworkProfileNeedsImpl;
 class NetworkUnit;
@@ -72,6 +74,8 @@ public:
     const DataFramePool& dataFramePool() const { return m_dataFramePool; }
     const DataFrameConfirmationPool& dataFrameConfirmationPool() const { return m_dataFrameConfirmationPool; }
     const UndeliveredDataFrames& undeliveredDataFrames() const { return m_undeliveredDataFrames; }
+    /// A post of the pools waits for its connection; what comes due waits for it.
+    bool hasUnwrittenPost() const { return !m_unwrittenPost.isNull(); }
 
     /// The debug lines of every read of the stream and of every decoded
     /// unit, summed up once a second on a busy connection.
@@ -112,6 +116,8 @@ private:
     EndOfTurnCall m_nextSlice { this, [this] { service(); } };
     DataFramePool m_dataFramePool;
     DataFrameConfirmationPool m_dataFrameConfirmationPool;
+    /// The post of the pools' frames whose request is not written yet, if any.
+    QPointer<HttpCommandSender> m_unwrittenPost;
     ReceivedDataFrameIdSet m_receivedDataFrameIdSet;
     UndeliveredDataFrames m_undeliveredDataFrames;
     RepeatedLogLine m_receivedCommandsLog { QStringLiteral("Received: %1 more reads of jsCommands in the last second") };

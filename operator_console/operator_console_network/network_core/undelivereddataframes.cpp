@@ -1,5 +1,7 @@
 #include "network_core/undelivereddataframes.h"
 
+#include <algorithm>
+
 namespace network_core_impl {
 
 namespace {
@@ -40,26 +42,29 @@ void UndeliveredDataFrames::onPostStarted(const QList<qint64>& dataFrameIds)
         ++m_posts[id].inFlight;
 }
 
-UnconfirmedCommandList UndeliveredDataFrames::onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error)
+UnconfirmedCommandList UndeliveredDataFrames::onPostFinished(
+    const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error, bool requestSent)
 {
-    UnconfirmedCommandList settled;
+    bool settledAny = false;
     for (const qint64 id : dataFrameIds) {
         const auto it = m_posts.find(id);
         if (it == m_posts.end())
             continue;
         --it->inFlight;
-        if (!provesNonDelivery(error))
+        if (requestSent && !provesNonDelivery(error))
             it->mayHaveArrived = true;
         if (it->inFlight > 0)
             continue;
-        const auto unsettled = m_unsettled.constFind(id);
-        if (unsettled == m_unsettled.constEnd())
+        const auto unsettled
+            = std::find_if(m_unsettled.begin(), m_unsettled.end(), [id](const Unsettled& frame) { return frame.id == id; });
+        if (unsettled == m_unsettled.end())
             continue;
-        settled.append(UnconfirmedCommand { unsettled.value(), it->mayHaveArrived });
-        m_unsettled.erase(unsettled);
+        unsettled->command.mayHaveArrived = it->mayHaveArrived;
+        unsettled->isSettled = true;
+        settledAny = true;
         m_posts.erase(it);
     }
-    return settled;
+    return settledAny ? takeSettled() : UnconfirmedCommandList();
 }
 
 void UndeliveredDataFrames::forget(qint64 dataFrameId)
@@ -69,19 +74,27 @@ void UndeliveredDataFrames::forget(qint64 dataFrameId)
 
 UnconfirmedCommandList UndeliveredDataFrames::settle(const QList<DataFrame>& dataFrames)
 {
-    UnconfirmedCommandList settled;
     for (const DataFrame& dataFrame : dataFrames) {
         const qint64 id = dataFrame.dataFrameId();
         const Posts posts = m_posts.value(id);
-        if (isKeptCommand(dataFrame.networkString()) && posts.inFlight > 0) {
-            m_unsettled.insert(id, dataFrame.networkString());
+        if (!isKeptCommand(dataFrame.networkString())) {
+            // Nothing of the other frames matters once their session is over.
+            m_posts.remove(id);
             continue;
         }
-        // Nothing of the other frames matters once their session is over.
-        m_posts.remove(id);
-        if (isKeptCommand(dataFrame.networkString()))
-            settled.append(UnconfirmedCommand { dataFrame.networkString(), posts.mayHaveArrived });
+        const bool onItsWay = posts.inFlight > 0;
+        if (!onItsWay)
+            m_posts.remove(id);
+        m_unsettled.append(Unsettled { id, UnconfirmedCommand { dataFrame.networkString(), posts.mayHaveArrived }, !onItsWay });
     }
+    return takeSettled();
+}
+
+UnconfirmedCommandList UndeliveredDataFrames::takeSettled()
+{
+    UnconfirmedCommandList settled;
+    while (!m_unsettled.isEmpty() && m_unsettled.first().isSettled)
+        settled.append(m_unsettled.takeFirst().command);
     return settled;
 }
 

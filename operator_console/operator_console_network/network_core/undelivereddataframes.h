@@ -28,16 +28,22 @@ public:
     static bool provesNonDelivery(QNetworkReply::NetworkError error);
 
     void onPostStarted(const QList<qint64>& dataFrameIds);
-    /// The frames of an ended session that this post's end settles.
-    UnconfirmedCommandList onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error);
+    /// The frames of an ended session that this post's end settles. A post
+    /// whose request was never written (`requestSent` false) cannot have
+    /// reached the server, however it ended.
+    UnconfirmedCommandList onPostFinished(const QList<qint64>& dataFrameIds, QNetworkReply::NetworkError error, bool requestSent = true);
     /// The server confirmed it: nothing more to know of its posts.
     void forget(qint64 dataFrameId);
 
     /// At the end of a session: the operator's frames among those it leaves
     /// unconfirmed, each with whether a post may have delivered it. A frame
-    /// whose post is still on its way is settled when that post ends.
+    /// whose post is still on its way is settled when that post ends; the
+    /// frames are reported in the order they were made all the same (those
+    /// after it wait for it), as an edit sent again after a later one would
+    /// undo it.
     UnconfirmedCommandList settle(const QList<DataFrame>& dataFrames);
 
+    /// Frames of ended sessions not reported yet.
     qsizetype unsettledCount() const { return m_unsettled.size(); }
 
 private:
@@ -47,9 +53,21 @@ private:
         bool mayHaveArrived = false;
     };
 
+    struct Unsettled
+    {
+        qint64 id = 0;
+        UnconfirmedCommand command;
+        /// Its last post has ended.
+        bool isSettled = false;
+    };
+
+    /// Takes the settled frames from the front of the queue.
+    UnconfirmedCommandList takeSettled();
+
     QHash<qint64, Posts> m_posts;
-    /// Frames of ended sessions waiting for their last post to end, by id.
-    QHash<qint64, QString> m_unsettled;
+    /// Frames of ended sessions in the order they were made, each until it
+    /// and every frame before it are settled.
+    QList<Unsettled> m_unsettled;
 };
 
 } // namespace network_core_impl

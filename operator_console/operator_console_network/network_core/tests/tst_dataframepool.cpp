@@ -30,6 +30,7 @@ class tst_DataFramePool : public QObject
 
 private Q_SLOTS:
     void frameIsDueAtOnceThenAfterTheResendInterval();
+    void resendIntervalCountsFromTheWrite();
     void onlyDueFramesAreSentInPoolOrder();
     void frameIsGivenUpAfterItsFifthSend_data();
     void frameIsGivenUpAfterItsFifthSend();
@@ -61,6 +62,26 @@ void tst_DataFramePool::frameIsDueAtOnceThenAfterTheResendInterval()
     QVERIFY(pool.isSendRequired());
     QCOMPARE(pool.createNetworkStringList(), QList<QString> { frame.toDataFrameString() });
     QVERIFY(!pool.isSendRequired());
+}
+
+void tst_DataFramePool::resendIntervalCountsFromTheWrite()
+{
+    // A post that waited for its connection is written only later: its frame
+    // is not sent again a whole interval after the wait began, in a post of
+    // its own right behind it, but an interval after the write.
+    FakeClock fake;
+    DataFramePool pool(fake.clock());
+    const DataFrame frame(1, QStringLiteral("PRESENCE 1 3"), false);
+    pool.add(frame);
+    QList<qint64> ids;
+    QCOMPARE(pool.createNetworkStringList(&ids), QList<QString> { frame.toDataFrameString() });
+    fake.now += DataFramePool::ResendIntervalMillis + 1;
+    pool.onWritten(ids);
+    QVERIFY(!pool.isSendRequired());
+    fake.now += DataFramePool::ResendIntervalMillis;
+    QVERIFY(!pool.isSendRequired());
+    fake.now += 1;
+    QCOMPARE(pool.createNetworkStringList(), QList<QString> { frame.toDataFrameString() });
 }
 
 void tst_DataFramePool::onlyDueFramesAreSentInPoolOrder()

@@ -1254,7 +1254,10 @@ void tst_Network::operatorsWordsAreReportedWithTheirSession()
     setTimeScale(1);
     QVERIFY(control().setFaults(QJsonObject { { "delay_ms", QJsonObject { { "command", 1500 } } } }));
     const NetworkCommand late = NetworkCommandFactory::sendMessageCommand(42, 1700000000002, QStringLiteral("late"));
+    // Posted at once, not behind a post of confirmations still connecting.
+    QTRY_VERIFY(!harness.network->hasUnwrittenPost());
     harness.network->sendCommandToServer(late);
+    QVERIFY(harness.network->hasUnwrittenPost());
     QCOMPARE(harness.network->dataFramePool().count(), 1);
     harness.network->logout();
     QCOMPARE(harness.network->networkState(), NetworkState::SteadyOffline);

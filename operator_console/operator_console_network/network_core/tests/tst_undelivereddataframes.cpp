@@ -15,6 +15,17 @@ DataFrame frameOf(const NetworkCommand& command)
     return DataFrame(command.toNetworkString());
 }
 
+/// In the tables: a post timed out before its request was written, as one
+/// whose connection never completes.
+constexpr int TimedOutUnwritten = -2;
+
+UnconfirmedCommandList finishPost(UndeliveredDataFrames* undelivered, const QList<qint64>& ids, int error)
+{
+    if (error == TimedOutUnwritten)
+        return undelivered->onPostFinished(ids, QNetworkReply::TimeoutError, false);
+    return undelivered->onPostFinished(ids, QNetworkReply::NetworkError(error));
+}
+
 } // namespace
 
 /// At the end of a session, the operator's words among its unconfirmed frames
@@ -28,6 +39,7 @@ private Q_SLOTS:
     void mayHaveArrivedUnlessEveryPostProvesOtherwise_data();
     void mayHaveArrivedUnlessEveryPostProvesOtherwise();
     void aConfirmedFrameLeavesNoRecord();
+    void reportedInTheOrderMade();
 };
 
 void tst_UndeliveredDataFrames::onlyTheOperatorsWordsAreReported()
@@ -47,8 +59,9 @@ void tst_UndeliveredDataFrames::onlyTheOperatorsWordsAreReported()
 
 void tst_UndeliveredDataFrames::mayHaveArrivedUnlessEveryPostProvesOtherwise_data()
 {
-    // Posts before the end of the session; -1 a post still on its way then.
-    // Then how the posts still on their way end afterwards.
+    // Posts before the end of the session; -1 a post still on its way then,
+    // TimedOutUnwritten one given up before it was written. Then how the
+    // posts still on their way end afterwards.
     QTest::addColumn<QList<int>>("postErrors");
     QTest::addColumn<QList<int>>("laterErrors");
     QTest::addColumn<bool>("reportedAtTheEnd");
@@ -62,11 +75,15 @@ void tst_UndeliveredDataFrames::mayHaveArrivedUnlessEveryPostProvesOtherwise_dat
         << false;
     QTest::newRow("answered") << QList<int> { QNetworkReply::NoError } << QList<int> {} << true << true;
     QTest::newRow("timed out") << QList<int> { QNetworkReply::TimeoutError } << QList<int> {} << true << true;
+    QTest::newRow("timed out before it was written") << QList<int> { TimedOutUnwritten } << QList<int> {} << true << false;
+    QTest::newRow("timed out before it was written, then answered")
+        << QList<int> { TimedOutUnwritten, QNetworkReply::NoError } << QList<int> {} << true << true;
     QTest::newRow("cut off") << QList<int> { QNetworkReply::RemoteHostClosedError } << QList<int> {} << true << true;
     QTest::newRow("reply refused as too long") << QList<int> { QNetworkReply::UnknownContentError } << QList<int> {} << true << true;
     QTest::newRow("answered once, refused later") << QList<int> { QNetworkReply::NoError, refused } << QList<int> {} << true << true;
     QTest::newRow("on its way, refused later") << QList<int> { -1 } << QList<int> { refused } << false << false;
     QTest::newRow("on its way, answered later") << QList<int> { -1 } << QList<int> { QNetworkReply::NoError } << false << true;
+    QTest::newRow("on its way, given up unwritten later") << QList<int> { -1 } << QList<int> { TimedOutUnwritten } << false << false;
     QTest::newRow("on its way, cut off later") << QList<int> { refused, -1 } << QList<int> { QNetworkReply::RemoteHostClosedError } << false
                                                << true;
 }
@@ -85,8 +102,8 @@ void tst_UndeliveredDataFrames::mayHaveArrivedUnlessEveryPostProvesOtherwise()
     UndeliveredDataFrames undelivered;
     for (const int error : postErrors) {
         undelivered.onPostStarted(ids);
-        if (error >= 0)
-            QVERIFY(undelivered.onPostFinished(ids, QNetworkReply::NetworkError(error)).isEmpty());
+        if (error != -1)
+            QVERIFY(finishPost(&undelivered, ids, error).isEmpty());
     }
     undelivered.forget(confirmed.dataFrameId());
     const UnconfirmedCommand expected { message.networkString(), mayHaveArrived };
@@ -95,7 +112,7 @@ void tst_UndeliveredDataFrames::mayHaveArrivedUnlessEveryPostProvesOtherwise()
 
     UnconfirmedCommandList later;
     for (const int error : laterErrors)
-        later += undelivered.onPostFinished(ids, QNetworkReply::NetworkError(error));
+        later += finishPost(&undelivered, ids, error);
     QCOMPARE(later, reportedAtTheEnd ? UnconfirmedCommandList {} : UnconfirmedCommandList { expected });
     QCOMPARE(undelivered.unsettledCount(), 0);
     // Posts that end only now change nothing.
@@ -112,6 +129,26 @@ void tst_UndeliveredDataFrames::aConfirmedFrameLeavesNoRecord()
     undelivered.forget(message.dataFrameId());
     QVERIFY(undelivered.settle({}).isEmpty());
     QVERIFY(undelivered.onPostFinished({ message.dataFrameId() }, QNetworkReply::NoError).isEmpty());
+    QCOMPARE(undelivered.unsettledCount(), 0);
+}
+
+void tst_UndeliveredDataFrames::reportedInTheOrderMade()
+{
+    // Two edits of one message: the first still on its way when the session
+    // ends, the second never posted. The second waits for the first, since
+    // sent again in the other order the first would undo it.
+    const DataFrame first = frameOf(NetworkCommandFactory::editMessageCommand(42, 7, QStringLiteral("one")));
+    const DataFrame second = frameOf(NetworkCommandFactory::editMessageCommand(42, 7, QStringLiteral("two")));
+    const DataFrame message = frameOf(NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("three")));
+    UndeliveredDataFrames undelivered;
+    undelivered.onPostStarted({ first.dataFrameId() });
+    QVERIFY(undelivered.settle({ first, second }).isEmpty());
+    QCOMPARE(undelivered.unsettledCount(), 2);
+    // A later session's frames queue behind them too.
+    QVERIFY(undelivered.settle({ message }).isEmpty());
+    QCOMPARE(undelivered.onPostFinished({ first.dataFrameId() }, QNetworkReply::NoError),
+        (UnconfirmedCommandList {
+            { first.networkString(), true }, { second.networkString(), false }, { message.networkString(), false } }));
     QCOMPARE(undelivered.unsettledCount(), 0);
 }
 
