@@ -5,6 +5,6 @@ class OpenSslUtil
 {
 public:
     /// Loads the TLS library's "default" provider into its default context,
-    /// once per process; later calls do nothing.
+    /// once per process, until the process exits; later calls do nothing.
     static void loadDefaultProvider();
 };
