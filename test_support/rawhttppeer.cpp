@@ -203,6 +203,19 @@ QSslConfiguration RawHttpPeer::clientConfiguration()
     return configuration;
 }
 
+RawHttpPeer::DefaultTrust::DefaultTrust()
+    : m_previous(QSslConfiguration::defaultConfiguration())
+{
+    QSslConfiguration trusting = m_previous;
+    trusting.addCaCertificates(clientConfiguration().caCertificates());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+RawHttpPeer::DefaultTrust::~DefaultTrust()
+{
+    QSslConfiguration::setDefaultConfiguration(m_previous);
+}
+
 void RawHttpPeer::incomingConnection(qintptr descriptor)
 {
     auto* socket = new QSslSocket(this);

@@ -78,6 +78,19 @@ public:
     /// A client configuration that trusts this peer's certificate.
     static QSslConfiguration clientConfiguration();
 
+    /// While it lives, the default TLS configuration, which a request without
+    /// one of its own takes, trusts the peer's certificate too.
+    class DefaultTrust
+    {
+    public:
+        DefaultTrust();
+        ~DefaultTrust();
+        Q_DISABLE_COPY_MOVE(DefaultTrust)
+
+    private:
+        QSslConfiguration m_previous;
+    };
+
     /// The head of every request in arrival order, CONNECTs included.
     const QList<QByteArray>& requestHeads() const { return m_requestHeads; }
     /// The body of the last request.

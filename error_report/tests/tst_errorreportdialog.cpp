@@ -14,7 +14,9 @@
 
 #include "test_support/cannedreply.h"
 #include "test_support/htmlpayloads.h"
+#include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
+#include "test_support/rawhttppeer.h"
 #include "test_support/richtextanchors.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void formBodyKeepsEveryCharacter();
     void submissionShowsItsResult_data();
     void submissionShowsItsResult();
+    void answersAreReadByTheConsolesExchange_data();
+    void answersAreReadByTheConsolesExchange();
     void sendingOverlayHasNoCloseButtonAndEscapeSendsNothingTwice();
     void closingWhileSendingShowsNothing();
     void invalidUrlSendsNothing();
@@ -365,6 +369,45 @@ void tst_ErrorReportDialog::submissionShowsItsResult()
     widget_input::click(child<MButton>("okButton"));
     QTRY_COMPARE(accepted.count(), 1);
     QTRY_VERIFY(m_dialog.isNull());
+}
+
+void tst_ErrorReportDialog::answersAreReadByTheConsolesExchange_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("a body that ends with the close") << false << QStringLiteral("Your error report has been sent");
+    QTest::newRow("a body without end") << true << QStringLiteral("Error occurred while sending error report");
+}
+
+void tst_ErrorReportDialog::answersAreReadByTheConsolesExchange()
+{
+    QFETCH(bool, endless);
+    QFETCH(QString, heading);
+
+    // The endpoint's TLS answer has neither a length nor chunks: it ends
+    // where the server closes the connection, without a word of TLS, or
+    // never, and is then refused at the answer's limit.
+    LogCapture quiet;
+    RawHttpPeer peer(RawHttpPeer::Transport::Tls);
+    QVERIFY(peer.start());
+    peer.setClosesWithoutTlsShutdown(true);
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/plain\r\n\r\n";
+    peer.setAnswer(head + "Thank you");
+    if (endless)
+        peer.setAnswerFor("/", head, RawHttpPeer::Pacing::EndlessFiller);
+    const RawHttpPeer::DefaultTrust trust;
+    createDialog(peer.url(QStringLiteral("/error-report")));
+    setReport(QStringLiteral("the report"));
+    child<MCheckBox>("sendLogFilesCheckBox")->setChecked(false);
+    submit();
+    QVERIFY(waitForResult());
+    QVERIFY2(child<QLabel>("resultLabel")->text().contains(QStringLiteral("'>") + heading + QStringLiteral("</h3>")),
+        qPrintable(child<QLabel>("resultLabel")->text()));
+    QCOMPARE(peer.requestHeads().size(), 1);
+    QVERIFY(peer.requestHeads().first().startsWith("POST /error-report HTTP/1.1\r\n"));
+    const QList<QPair<QString, QString>> expected { { QStringLiteral("additional-info"), QString() },
+        { QStringLiteral("windows-console-log"), QStringLiteral("the report") } };
+    QCOMPARE(decodeForm(peer.lastRequestBody()), expected);
 }
 
 void tst_ErrorReportDialog::sendingOverlayHasNoCloseButtonAndEscapeSendsNothingTwice()

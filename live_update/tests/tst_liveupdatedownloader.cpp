@@ -1,8 +1,10 @@
 #include "live_update/src/impl/liveupdatedownloader.h"
 #include "updateservicesupport.h"
 
+#include "qtaux_network/limitedhttpreply.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
 #include "test_support/logcapture.h"
+#include "test_support/rawhttppeer.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void fileThatCannotBeOpened();
     void fileThatCannotBeWritten();
     void cancelledDownloadKeepsItsBytes();
+    void downloadsABodyThatEndsWithTheConnection();
 
 private:
     struct State
@@ -39,7 +42,7 @@ private:
         int progress;
     };
 
-    LiveUpdateDownloader* startDownloader(const QString& path, qint64 announcedSize = -1);
+    LiveUpdateDownloader* startDownloader(const QString& path, qint64 announcedSize = -1, const LiveUpdateConfig& config = serviceConfig());
     // After done(): the states seen, done's argument.
     bool waitForDone(LiveUpdateDownloader* downloader, bool* error);
 
@@ -77,13 +80,13 @@ void tst_LiveUpdateDownloader::cleanup()
     m_dir = nullptr;
 }
 
-LiveUpdateDownloader* tst_LiveUpdateDownloader::startDownloader(const QString& path, qint64 announcedSize)
+LiveUpdateDownloader* tst_LiveUpdateDownloader::startDownloader(const QString& path, qint64 announcedSize, const LiveUpdateConfig& config)
 {
     LiveUpdateInfo info;
     info.m_version = Version(7, 3, 1, 0);
     info.m_filename = FileName;
     info.m_size = announcedSize < 0 ? m_content.size() : announcedSize;
-    auto* downloader = new LiveUpdateDownloader(serviceConfig(), info, path, m_manager, this);
+    auto* downloader = new LiveUpdateDownloader(config, info, path, m_manager, this);
     connect(downloader, &LiveUpdateDownloader::stateChanged, this, [this, downloader] {
         m_states.append({ downloader->m_downloadStateMessage, downloader->m_error, downloader->m_downloadProgress });
     });
@@ -146,7 +149,8 @@ void tst_LiveUpdateDownloader::failedAnswers_data()
 
     QTest::newRow("clean early end") << "short" << 1000 << 1000 << false;
     QTest::newRow("connection cut") << "cut" << 1000 << 1000 << false;
-    QTest::newRow("more than announced") << "extra" << 5000 << 305000 << true;
+    // Announced beyond the file: refused before a byte of it is written.
+    QTest::newRow("more than announced") << "extra" << 5000 << 0 << false;
     // An error page is no part of the setup file.
     QTest::newRow("HTTP 500") << "http_500" << 0 << 0 << false;
 }
@@ -223,6 +227,29 @@ void tst_LiveUpdateDownloader::cancelledDownloadKeepsItsBytes()
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_path).size(), qint64(70000), 20000);
     delete downloader;
     QCOMPARE(readFile(m_path), m_content.left(70000));
+}
+
+void tst_LiveUpdateDownloader::downloadsABodyThatEndsWithTheConnection()
+{
+    // A server whose TLS answer has neither a length nor chunks: the setup
+    // file ends where the server closes the connection, without a word of
+    // TLS, and the download ends with it, whole.
+    RawHttpPeer peer(RawHttpPeer::Transport::Tls);
+    QVERIFY(peer.start());
+    peer.setClosesWithoutTlsShutdown(true);
+    peer.setAnswer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n\r\n" + m_content);
+    const RawHttpPeer::DefaultTrust trust;
+    LiveUpdateDownloader* downloader
+        = startDownloader(m_path, -1, configWithBaseUrl(peer.url(QStringLiteral("/operator-console-update")).toString()));
+    // On the console's own exchange, as every other request.
+    QVERIFY(qobject_cast<LimitedHttpReply*>(downloader->m_networkReply.data()));
+    bool error = true;
+    QVERIFY(waitForDone(downloader, &error));
+    QVERIFY(!error);
+    QCOMPARE(readFile(m_path), m_content);
+    QCOMPARE(peer.requestHeads().size(), 1);
+    QVERIFY2(peer.requestHeads().first().startsWith("GET /operator-console-update/download?target-platform=linux&offset=0 HTTP/1.1\r\n"),
+        peer.requestHeads().first().constData());
 }
 
 TALVORA_TEST_CLASS(tst_LiveUpdateDownloader)

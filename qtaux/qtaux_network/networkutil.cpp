@@ -1,5 +1,7 @@
 #include "qtaux_network/networkutil.h"
 
+#include "qtaux_network/networktostringhelper.h"
+
 #include <QDebug>
 #include <QNetworkReply>
 
@@ -60,6 +62,29 @@ void NetworkUtil::setInactivityLimit(QNetworkRequest* request, qint64 millis)
 qint64 NetworkUtil::inactivityLimit(const QNetworkRequest& request)
 {
     return request.attribute(InactivityLimitAttribute).toLongLong();
+}
+
+void NetworkUtil::limitReplyBody(QNetworkReply* reply, qint64 maxBytes)
+{
+    if (!reply)
+        return;
+    const auto refuse = [reply, maxBytes](qint64 size) {
+        if (!reply->isRunning())
+            return;
+        qCritical().noquote() << QStringLiteral("Reply refused, %1 bytes or more where at most %2 are taken:").arg(size).arg(maxBytes)
+                              << NetworkToStringHelper::toString(reply);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, refuse] {
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > maxBytes)
+            refuse(announced);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [maxBytes, refuse](qint64 received, qint64) {
+        if (received > maxBytes)
+            refuse(received);
+    });
 }
 
 void NetworkUtil::setTimedOut(QNetworkReply* reply)

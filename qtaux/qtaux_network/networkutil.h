@@ -40,6 +40,11 @@ public:
     static void setInactivityLimit(QNetworkRequest* request, qint64 millis);
     /// 0 when the request sets none.
     static qint64 inactivityLimit(const QNetworkRequest& request);
+    /// Ends the reply with an abort, and a critical log line, once its body
+    /// is announced or found to be longer than `maxBytes`, for a requester
+    /// that reads the body only at the end (or never): what the reply holds
+    /// meanwhile stays within the limit and one piece of the body.
+    static void limitReplyBody(QNetworkReply* reply, qint64 maxBytes);
     /// Marks a reply that its requester gives up for lack of progress, just
     /// before aborting it, so that its end is told as a time-out.
     static void setTimedOut(QNetworkReply* reply);

@@ -10,6 +10,8 @@
 #include "error_report/src/impl/userfeedbackwidget.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_network/limitednetworkaccessmanager.h"
+#include "qtaux_network/networkutil.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mmessagebox.h"
@@ -20,7 +22,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QVBoxLayout>
@@ -175,10 +176,15 @@ void ErrorReportDialogImpl::onSubmitButtonClicked()
     showSendingState();
 
     // Released when the reply finishes, whether or not the dialog still exists.
-    auto* manager = new QNetworkAccessManager();
+    // The console's own HTTP exchange, with its deadlines and limits, as for
+    // every other request.
+    auto* manager = new LimitedNetworkAccessManager();
     QNetworkRequest request(m_submitUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     QNetworkReply* reply = manager->post(request, formBody(m_userFeedbackWidget->userFeedbackText(), errorReportText()));
+    NetworkUtil::limitReplyBody(reply, MaxAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onNetworkRequestFinished(reply); });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);

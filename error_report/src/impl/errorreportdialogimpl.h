@@ -24,6 +24,8 @@ public:
     static constexpr int LogFileMaxAgeDays = 1;
     /// …and no more than this many characters of report and files together.
     static constexpr qint64 LogFilesBudget = 10485760;
+    /// The endpoint answers with a few words; a longer answer is refused.
+    static constexpr qint64 MaxAnswerBytes = 64 * 1024;
 
     ErrorReportDialogImpl(const QUrl& submitUrl, const QUrl& supportChatUrl, const QString& initialText, QWidget* parent);
     ~ErrorReportDialogImpl() override;

@@ -31,7 +31,7 @@ void LiveUpdateChecksumGetter::requestChecksum()
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("offset"), QString::number(m_offset), &url);
     request.setUrl(url);
-    m_networkReply = Util::get(m_networkAccessManager, request, true);
+    m_networkReply = Util::get(m_networkAccessManager, request, true, Util::MaxAnswerBytes);
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateChecksumGetter::onNetworkReplyFinished);
 }
 

@@ -56,7 +56,8 @@ void LiveUpdateDownloader::startDownload()
     QUrl url = request.url();
     Util::addQueryItem(QStringLiteral("offset"), QString::number(offset), &url);
     request.setUrl(url);
-    m_networkReply = Util::get(m_networkAccessManager, request, false);
+    // No more than the rest of the announced file.
+    m_networkReply = Util::get(m_networkAccessManager, request, false, qMax<qint64>(0, m_liveUpdateInfo.m_size - offset));
     // Otherwise a fast connection hands over tens of megabytes per chunk,
     // held in memory and written while the event loop waits.
     m_networkReply->setReadBufferSize(ReadBufferSize);

@@ -65,7 +65,7 @@ void LiveUpdateInfoGetter::startGetUpdateInfoRequest()
     Util::addQueryItem(QStringLiteral("request-serial-id"), QString::number(nextRequestSerialId()), &url);
     Util::addQueryItem(QStringLiteral("display-language"), Tr::toLanguageCode(Tr::displayLanguage()), &url);
     request.setUrl(url);
-    m_networkReply = Util::get(m_networkAccessManager, request, true);
+    m_networkReply = Util::get(m_networkAccessManager, request, true, Util::MaxAnswerBytes);
     connect(m_networkReply, &QNetworkReply::finished, this, &LiveUpdateInfoGetter::onNetworkReplyFinished);
 }
 

@@ -89,10 +89,12 @@ void Util::setRequestInactivityTimeoutMillis(qint64 millis)
     g_requestInactivityTimeoutMillis = millis;
 }
 
-QNetworkReply* Util::get(QNetworkAccessManager* networkAccessManager, QNetworkRequest request, bool abortWhenInactive)
+QNetworkReply* Util::get(QNetworkAccessManager* networkAccessManager, QNetworkRequest request, bool abortWhenInactive, qint64 maxBodyBytes)
 {
     NetworkUtil::setNetworkRequestId(&request);
+    NetworkUtil::limitReplyHeader(&request);
     QNetworkReply* reply = networkAccessManager->get(request);
+    NetworkUtil::limitReplyBody(reply, maxBodyBytes);
     if (abortWhenInactive) {
         const qint64 timeoutMillis = g_requestInactivityTimeoutMillis;
         auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, reply);

@@ -32,9 +32,14 @@ public:
     static constexpr qint64 DefaultRequestInactivityTimeoutMillis = 60000;
     static qint64 requestInactivityTimeoutMillis();
     static void setRequestInactivityTimeoutMillis(qint64 millis);
-    /// Gives the request an id and sends it as a GET. With `abortWhenInactive`
-    /// the reply is aborted after requestInactivityTimeoutMillis() without progress.
-    static QNetworkReply* get(QNetworkAccessManager* networkAccessManager, QNetworkRequest request, bool abortWhenInactive);
+    /// The longest answer to an update information or checksum request.
+    static constexpr qint64 MaxAnswerBytes = 64 * 1024;
+    /// Gives the request an id and sends it as a GET on the console's HTTP
+    /// exchange, whose reply's header is limited and whose body is refused
+    /// beyond `maxBodyBytes`. With `abortWhenInactive` the reply is aborted
+    /// after requestInactivityTimeoutMillis() without progress.
+    static QNetworkReply* get(
+        QNetworkAccessManager* networkAccessManager, QNetworkRequest request, bool abortWhenInactive, qint64 maxBodyBytes);
 
     /// h = 31 * h + b over every byte b of the file taken as a signed 8-bit
     /// value, wrapping at 64 bits; 0 for an empty file. False, after a critical
