@@ -17,6 +17,9 @@ log = logging.getLogger("test_service.http")
 LOOPBACK = ipaddress.ip_network("127.0.0.0/8")
 HEADER_LIMIT = 64 * 1024
 HEADER_TIMEOUT_S = 15
+TLS_HANDSHAKE_TIMEOUT_S = 10
+# A connection held silent by a fault ends at the latest after this.
+SILENT_HOLD_S = 600
 BODY_TIMEOUT_S = 30
 # After an early error reply, unread request bytes are read and dropped for a
 # moment, so that the client sees the reply instead of a connection reset.
@@ -319,6 +322,8 @@ class Listener:
         self.server = None
         self.tasks = set()
         self.connections = set()  # open ones, for a fault that cuts them all
+        # Called for each new connection: true holds it silent (a fault).
+        self.holds_silent = lambda: False
 
     @property
     def listening(self):
@@ -327,14 +332,14 @@ class Listener:
     async def start(self):
         if self.server is not None:
             return
+        # TLS is started on each accepted connection rather than by the server,
+        # so that a connection can be held silent before its handshake.
         self.server = await asyncio.start_server(
             self._accept,
             host=self.host,
             port=self.port,
-            ssl=self.ssl_context,
             reuse_address=True,
             limit=HEADER_LIMIT,
-            ssl_handshake_timeout=10 if self.ssl_context else None,
         )
         self.port = self.server.sockets[0].getsockname()[1]
 
@@ -355,6 +360,11 @@ class Listener:
         task = asyncio.current_task()
         self.tasks.add(task)
         try:
+            if self.holds_silent():
+                await self._hold_silent(reader, writer)
+                return
+            if self.ssl_context is not None:
+                await writer.start_tls(self.ssl_context, ssl_handshake_timeout=TLS_HANDSHAKE_TIMEOUT_S)
             await self._serve(reader, writer)
         except asyncio.CancelledError:
             pass
@@ -364,6 +374,24 @@ class Listener:
             self.tasks.discard(task)
             if not writer.transport.is_closing():
                 writer.close()
+
+    async def _hold_silent(self, reader, writer):
+        """Takes what the client sends and answers nothing, not even a TLS
+        handshake, until it goes (or a long while has passed)."""
+        log.info("%s: holding a connection from %s silent", self.name, _peer_of(writer))
+        conn = Connection(reader, writer, self.scheme)
+        self.connections.add(conn)
+        loop = asyncio.get_running_loop()
+        deadline = loop.time() + SILENT_HOLD_S
+        try:
+            while loop.time() < deadline:
+                try:
+                    if not await asyncio.wait_for(reader.read(65536), deadline - loop.time()):
+                        return
+                except asyncio.TimeoutError:
+                    return
+        finally:
+            self.connections.discard(conn)
 
     def cut_connections(self):
         """Resets every open connection, whatever it is doing."""

@@ -76,6 +76,7 @@ class Service:
                 handler, ctx = handlers[name]
                 port = self.port_base + offset if self.port_base else 0
                 listener = Listener(name, handler, HOST, port, ctx, self._max_body(handler))
+                listener.holds_silent = lambda name=name: self.faults.take_silent_connection(name)
                 await listener.start()
                 self.listeners[name] = listener
             self._ticker = asyncio.create_task(self._tick())

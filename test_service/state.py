@@ -221,6 +221,7 @@ def _default_faults():
         "huge_headers": {},
         "web_api": {},
         "cut_connections": None,
+        "silent_connections": None,
     }
 
 
@@ -292,6 +293,15 @@ class Faults(dict):
             return None
         return c["interval_ms"] / 1000.0, tuple(c.get("listeners") or CUT_LISTENERS_DEFAULT)
 
+    def take_silent_connection(self, listener):
+        """True when the next connection to that listener is to be held silent;
+        uses one count of the fault."""
+        s = self["silent_connections"]
+        if not s or s["count"] <= 0 or listener not in (s.get("listeners") or CUT_LISTENERS_DEFAULT):
+            return False
+        s["count"] -= 1
+        return True
+
     def take(self, name):
         """Uses one count of a counted fault; True when the fault applies now."""
         v = self[name]
@@ -333,4 +343,9 @@ def _check_hostile_faults(f):
     if c is not None and (not isinstance(c, dict) or not _count(c.get("interval_ms")) or c["interval_ms"] < 10
                           or any(n not in LISTENER_NAMES for n in c.get("listeners", []))):
         raise HttpError(400, "fault \"cut_connections\" must be null or {\"interval_ms\": N >= 10, "
+                             "\"listeners\": names from %s}" % (LISTENER_NAMES,))
+    s = f["silent_connections"]
+    if s is not None and (not isinstance(s, dict) or not _count(s.get("count"))
+                          or any(n not in LISTENER_NAMES for n in s.get("listeners", []))):
+        raise HttpError(400, "fault \"silent_connections\" must be null or {\"count\": N, "
                              "\"listeners\": names from %s}" % (LISTENER_NAMES,))

@@ -52,7 +52,8 @@ class HostileFaultsTest(ServiceTestCase):
         for faults in ({"dispatch_document": {"deep": -1}}, {"dispatch_document": {"wide": 3}},
                        {"endless_reply": ["stream"]}, {"huge_headers": {"poll": "many"}},
                        {"web_api": {"fail": "slow"}}, {"web_api": {"fail": "redirect", "to": "ftp"}},
-                       {"cut_connections": {"interval_ms": 1}}, {"cut_connections": {"interval_ms": 100, "listeners": ["x"]}}):
+                       {"cut_connections": {"interval_ms": 1}}, {"cut_connections": {"interval_ms": 100, "listeners": ["x"]}},
+                       {"silent_connections": {"count": -1}}, {"silent_connections": {"count": 1, "listeners": ["x"]}}):
             self.control("POST", "/control/faults", faults, expect=400)
 
     def test_dispatch_documents(self):
@@ -169,3 +170,21 @@ class HostileFaultsTest(ServiceTestCase):
         self.faults(cut_connections=None, delay_ms={})
         self.assertEqual(self.post_commands([unit], "c1")[0], 200)
         self.assertEqual(len(self.sent("command")), 1)
+
+    def test_a_connection_held_silent_gets_no_handshake(self):
+        # The next new connection to a chat port gets nothing, not even the
+        # server's half of the TLS handshake; the one after it is served.
+        self.faults(silent_connections={"count": 1})
+        raw = socket.create_connection(("127.0.0.1", self.chat_port(True)), timeout=0.5)
+        tls = self.tls_context().wrap_socket(raw, server_hostname="127.0.0.1", do_handshake_on_connect=False)
+        try:
+            with self.assertRaises(socket.timeout):
+                tls.do_handshake()
+        finally:
+            tls.close()
+        stream = self.open_stream("c-after-silence")
+        self.assertFalse(stream.wait_for_end(timeout=0.3))
+        # Other listeners are left alone unless named.
+        self.faults(silent_connections={"count": 1, "listeners": ["dispatch0"]})
+        stream = self.open_stream("c-other-listener")
+        self.assertFalse(stream.wait_for_end(timeout=0.3))

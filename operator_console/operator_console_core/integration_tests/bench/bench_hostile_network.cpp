@@ -6,8 +6,8 @@
 //                                       (a crash is reported as such)
 //   bench_hostile_network --case NAME   one case in this process
 // Cases: deep-dispatch, many-chat-webs, endless-command, endless-poll,
-// huge-headers, cut-lines, web-api-hang, web-api-huge-body, web-api-redirect,
-// unit-log.
+// huge-headers, cut-lines, silent-connections, web-api-hang, web-api-huge-body,
+// web-api-redirect, unit-log.
 
 #include "integration_tests/headlessconsole.h"
 
@@ -19,6 +19,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "network_core/network.h"
+#include "network_core/networkevent.h"
 #include "network_core/networkintervals.h"
 #include "network_profile/networkprofileintervals.h"
 
@@ -26,6 +27,7 @@
 #include "test_support/testservice.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -284,6 +286,101 @@ QString cutLinesCase(int seconds)
         .arg(cost.toString());
 }
 
+QString silentConnectionsCase(int seconds)
+{
+    const qint64 roomId = prepareAccount();
+    auto console = signedInConsole();
+    if (!console)
+        return QStringLiteral("sign-in failed");
+    // A front leaves the next new connection to the chat server silent, TLS
+    // handshake and all, at 5, 25 and 45 s of the minute, on the production
+    // schedule, while the operator writes a line every 250 ms.
+    for (const int at : { 5, 25, 45 }) {
+        QTimer::singleShot(at * 1000, [] { control().setFaults(QJsonObject { { "silent_connections", QJsonObject { { "count", 1 } } } }); });
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 offlineSinceMs = -1;
+    qint64 offlineMs = 0;
+    QObject::connect(console->network(), &Network::networkEvent, [&](const NetworkEvent& event) {
+        if (event.type != NetworkEventType::NetworkStateChanged)
+            return;
+        const bool signedIn = console->network()->networkState() == NetworkState::LoggedIn;
+        if (!signedIn && offlineSinceMs < 0)
+            offlineSinceMs = clock.elapsed();
+        if (signedIn && offlineSinceMs >= 0) {
+            offlineMs += clock.elapsed() - offlineSinceMs;
+            offlineSinceMs = -1;
+        }
+    });
+    QMap<QString, qint64> accepted;
+    int refused = 0;
+    int line = 0;
+    QTimer writer;
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        const QString text = QStringLiteral("silent line %1").arg(++line);
+        if (console->controller()->sendTextMessageToChatServer(text, roomId))
+            accepted.insert(text, QDateTime::currentMSecsSinceEpoch());
+        else
+            ++refused;
+    });
+    writer.start(250);
+    Cost cost;
+    runFor(seconds * 1000, &cost);
+    writer.stop();
+    if (offlineSinceMs >= 0)
+        offlineMs += clock.elapsed() - offlineSinceMs;
+    control().clearFaults();
+    runFor(30000);
+
+    QMap<QString, int> created;
+    qint64 slowestMs = 0;
+    for (const QJsonObject& item : control().records(QStringLiteral("messages"), Company, QStringLiteral("created"))) {
+        const QString text = item.value(QStringLiteral("message")).toObject().value(QStringLiteral("text")).toString();
+        ++created[text];
+        if (accepted.contains(text))
+            slowestMs = qMax(slowestMs, item.value(QStringLiteral("time_ms")).toInteger() - accepted.value(text));
+    }
+    int once = 0;
+    int twice = 0;
+    int lost = 0;
+    for (auto it = accepted.cbegin(); it != accepted.cend(); ++it) {
+        once += created.value(it.key()) == 1;
+        twice += created.value(it.key()) > 1;
+        lost += created.value(it.key()) == 0;
+    }
+    int sentAgain = 0;
+    qint64 lastCommandMs = 0;
+    qint64 longestGapMs = 0;
+    for (const QJsonObject& item : control().records(QStringLiteral("sent"), Company, QStringLiteral("command"))) {
+        if (item.value(QStringLiteral("name")).toString() != QLatin1String("MESSAGE"))
+            continue;
+        sentAgain += item.value(QStringLiteral("duplicate")).toBool();
+        const qint64 at = item.value(QStringLiteral("time_ms")).toInteger();
+        if (lastCommandMs > 0)
+            longestGapMs = qMax(longestGapMs, at - lastCommandMs);
+        lastCommandMs = at;
+    }
+    const int afterConfirmation
+        = control().get(QStringLiteral("/control/violations?kind=duplicate_after_confirmation")).toObject().value("items").toArray().size();
+    return QStringLiteral("%1 lines in %2 s: %3 refused; created once %4, more than once %5, lost %6; MESSAGE posts sent again %7, "
+                          "of them after their confirmation %8; no MESSAGE reached the service for at most %9 s; slowest line %10 s; "
+                          "offline %11 s; %12 critical lines; %13")
+        .arg(line)
+        .arg(seconds)
+        .arg(refused)
+        .arg(once)
+        .arg(twice)
+        .arg(lost)
+        .arg(sentAgain)
+        .arg(afterConfirmation)
+        .arg(longestGapMs / 1000.0, 0, 'f', 1)
+        .arg(slowestMs / 1000.0, 0, 'f', 1)
+        .arg(offlineMs / 1000.0, 0, 'f', 1)
+        .arg(criticalLines)
+        .arg(cost.toString());
+}
+
 QString webApiCase(const QJsonObject& fault, int waitSeconds)
 {
     prepareAccount();
@@ -393,6 +490,8 @@ QString runCase(const QString& name)
         return hostileReplyCase(QJsonObject { { "huge_headers", QJsonObject { { "command", 200 * 1000 * 1000 } } } }, 20);
     if (name == QLatin1String("cut-lines"))
         return cutLinesCase(60);
+    if (name == QLatin1String("silent-connections"))
+        return silentConnectionsCase(60);
     if (name == QLatin1String("web-api-hang"))
         return webApiCase(QJsonObject { { "fail", "hang" } }, 45);
     if (name == QLatin1String("web-api-huge-body"))
@@ -405,7 +504,7 @@ QString runCase(const QString& name)
 }
 
 const QStringList AllCases { "deep-dispatch", "many-chat-webs", "endless-command", "endless-poll", "huge-headers", "cut-lines",
-    "web-api-hang", "web-api-huge-body", "web-api-redirect", "unit-log" };
+    "silent-connections", "web-api-hang", "web-api-huge-body", "web-api-redirect", "unit-log" };
 
 } // namespace
 

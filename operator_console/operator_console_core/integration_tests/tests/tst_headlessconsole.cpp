@@ -20,11 +20,13 @@
 #include "network_core/networkevent.h"
 #include "network_core/networkintervals.h"
 #include "network_profile/networkprofileintervals.h"
+#include "qtaux_network/transferdeadlines.h"
 
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,7 @@ void setTimeScale(double scale)
 {
     network_core_impl::NetworkIntervals::setTimeScale(scale);
     network_profile_impl::NetworkProfileIntervals::setTimeScale(scale);
+    TransferDeadlines::setTimeScale(scale);
 }
 
 TestServiceControl control()
@@ -179,6 +182,7 @@ private Q_SLOTS:
     void failedSignInsEndWithoutRetrying();
     void plainSessionRequestIsAnsweredOverHttps();
     void linesThroughCutConnectionsArriveOnceOrAreShownUndelivered();
+    void connectionsHeldSilentNeitherSignOutNorResend();
 
 private:
     /// Visitor monitoring on from the start, as the visitors view asks for it:
@@ -653,6 +657,84 @@ void tst_HeadlessConsole::linesThroughCutConnectionsArriveOnceOrAreShownUndelive
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QCOMPARE(createdTwice(roomId), QString());
     QTRY_COMPARE_WITH_TIMEOUT(roomDifference(model, roomId), QString(), 30000);
+}
+
+void tst_HeadlessConsole::connectionsHeldSilentNeitherSignOutNorResend()
+{
+    postOk(accountPath(QStringLiteral("populate")), QJsonObject { { "visitors", 1 }, { "rooms", 1 }, { "operator", OperatorLogin } });
+    auto console = signedInConsole();
+    QVERIFY(console);
+    Model* model = console->model();
+    const qint64 roomId = model->roomPool->rooms().first()->roomId;
+    QList<NetworkState> left;
+    connect(console->network(), &Network::networkEvent, this, [&](const NetworkEvent& event) {
+        if (event.type == NetworkEventType::NetworkStateChanged)
+            left.append(console->network()->networkState());
+    });
+
+    // A minute on a quarter of the schedule, the service's resends and the
+    // exchange's deadlines with it: a front leaves the next new connection
+    // to the chat server silent, TLS handshake and all, at 5, 25 and 45 s,
+    // while the operator writes a line every 250 ms.
+    constexpr double Scale = 0.25;
+    const auto scheduled = [](int millis) { return int(millis * Scale); };
+    setTimeScale(Scale);
+    QVERIFY(control().setSettings(QJsonObject { { "resend_interval_ms", scheduled(10000) } }));
+    for (const int at : { 5000, 25000, 45000 }) {
+        QTimer::singleShot(scheduled(at), this, [] {
+            control().setFaults(QJsonObject { { "silent_connections", QJsonObject { { "count", 1 } } } });
+        });
+    }
+    QStringList refused;
+    QMap<QString, qint64> writtenAtMs;
+    int written = 0;
+    QTimer writer;
+    connect(&writer, &QTimer::timeout, this, [&] {
+        const QString text = QStringLiteral("silent line %1").arg(++written);
+        if (console->controller()->sendTextMessageToChatServer(text, roomId))
+            writtenAtMs.insert(text, QDateTime::currentMSecsSinceEpoch());
+        else
+            refused.append(text);
+    });
+    writer.start(scheduled(250));
+    QTest::qWait(scheduled(60000));
+    writer.stop();
+    const QJsonObject faultsLeft = control().get(QStringLiteral("/control/faults")).toObject();
+    QVERIFY(control().clearFaults());
+
+    auto* delivery = static_cast<controller_impl::ControllerImpl*>(console->controller())->textMessageDeliveryManager();
+    QTRY_VERIFY_WITH_TIMEOUT(delivery->pendingCount() == 0, 60000);
+    // The front did hold three connections.
+    QCOMPARE(faultsLeft.value(QStringLiteral("silent_connections")).toObject().value(QStringLiteral("count")).toInt(), 0);
+
+    // Online throughout, every line taken, and each at the service once.
+    QCOMPARE(left, QList<NetworkState>());
+    QCOMPARE(refused, QStringList());
+    QMap<QString, int> created;
+    qint64 slowestMs = 0;
+    for (const QJsonObject& item : records(QStringLiteral("messages"), QStringLiteral("created"))) {
+        const QString text = item.value(QStringLiteral("message")).toObject().value(QStringLiteral("text")).toString();
+        ++created[text];
+        if (writtenAtMs.contains(text))
+            slowestMs = qMax(slowestMs, item.value(QStringLiteral("time_ms")).toInteger() - writtenAtMs.value(text));
+    }
+    QStringList wrong;
+    for (auto it = writtenAtMs.cbegin(); it != writtenAtMs.cend(); ++it) {
+        if (created.value(it.key()) != 1)
+            wrong.append(QStringLiteral("%1: created %2 times").arg(it.key()).arg(created.value(it.key())));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(model->roomPool->findRoomByRoomId(roomId)->undeliveredTextMessages, UndeliveredTextMessageList());
+    // No post carries a line the service already had: neither one whose
+    // confirmation had reached the console (a violation the service records,
+    // checked at the cleanup) nor one sent twice on its way.
+    int sentAgain = 0;
+    for (const QJsonObject& item : records(QStringLiteral("sent"), QStringLiteral("command")))
+        sentAgain += item.value(QStringLiteral("name")).toString() == QLatin1String("MESSAGE")
+            && item.value(QStringLiteral("duplicate")).toBool();
+    qInfo("%d lines in %d ms: %d created once, %d sent again, slowest %lld ms from the operator to the service", written, scheduled(60000),
+        int(created.size()), sentAgain, slowestMs);
+    QCOMPARE(sentAgain, 0);
 }
 
 TALVORA_TEST_CLASS(tst_HeadlessConsole)
