@@ -277,7 +277,8 @@ void tst_LiveUpdateDialog::failedDownloadsOfferToTryAgain_data()
 
     const QString networkError = QStringLiteral("Network or other error encountered during download.");
     QTest::newRow("early end") << "short" << qint64(0) << networkError << qint64(1000);
-    QTest::newRow("more than announced") << "extra" << qint64(0) << networkError << qint64(200010);
+    // Announced beyond the file: refused before a byte of it is written.
+    QTest::newRow("more than announced") << "extra" << qint64(0) << networkError << qint64(0);
     QTest::newRow("wrong checksum: the file stays")
         << QString() << qint64(1)
         << "An error was encountered during download: invalid setup file checksum.<br>Click &quot;Try Download Again&quot; to resume "

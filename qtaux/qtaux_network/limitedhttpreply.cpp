@@ -578,6 +578,11 @@ QNetworkReply::NetworkError LimitedHttpReply::errorOfResult(CURLcode result, QSt
 
 void LimitedHttpReply::abort()
 {
+    if (m_phase == Phase::Done)
+        return;
+    // As Qt's replies: what was not read yet goes with the operation.
+    m_readable.clear();
+    close();
     fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 

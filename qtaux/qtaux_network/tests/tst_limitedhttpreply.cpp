@@ -168,6 +168,7 @@ private Q_SLOTS:
     void proxyTunnel();
     void postCarriesItsBodyAndHeaders();
     void refusedConnection();
+    void abortDropsWhatWasNotRead();
     void unverifiedServer_data();
     void unverifiedServer();
     void socks5Proxy_data();
@@ -478,6 +479,28 @@ void tst_LimitedHttpReply::refusedConnection()
     QVERIFY(finished.wait(test_time::scaled(5000)));
     QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
     QCOMPARE(manager.lastErrors().size(), 2);
+}
+
+void tst_LimitedHttpReply::abortDropsWhatWasNotRead()
+{
+    // As Qt's own replies: a requester that gives up on a reply, here as soon
+    // as its head comes, finds nothing more to read in it, whatever came with
+    // the head.
+    LogCapture quiet;
+    RawHttpPeer peer;
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(limitedRequest(peer.url(QStringLiteral("/x")))));
+    connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] { reply->abort(); });
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(test_time::scaled(5000)));
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QVERIFY(!reply->isOpen());
+    QCOMPARE(reply->bytesAvailable(), 0);
+    QTest::qWait(20);
+    QCOMPARE(finished.size(), 1);
 }
 
 void tst_LimitedHttpReply::unverifiedServer_data()
