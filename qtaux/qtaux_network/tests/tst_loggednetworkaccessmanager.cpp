@@ -104,7 +104,7 @@ void tst_LoggedNetworkAccessManager::failedReplyAddsLastErrors()
     QVERIFY(!entries.at(0).isEmpty());
     // The first entry is the failure as the operator is told it: the server
     // (the one asked, not the proxy), what failed and the status of an answer.
-    const NetworkAccessError& failure = manager.lastErrors().first();
+    const NetworkAccessError failure = manager.lastErrors().first();
     QCOMPARE(failure.server(), QStringLiteral("127.0.0.1:%1").arg(url.port()));
     QCOMPARE(NetworkToStringHelper::name(failure.error()), expectedErrorName);
     QCOMPARE(failure.httpStatus(), expectedErrorName == QLatin1String("ContentNotFoundError") ? 404 : 0);
