@@ -52,6 +52,7 @@ CurlMulti::~CurlMulti()
             curl_multi_remove_handle(m_multi, it.key());
     }
     m_transfers.clear();
+    m_socketsOf.clear();
     m_lines.clear();
     for (const Watch& watch : std::as_const(m_watches)) {
         delete watch.read;
@@ -86,6 +87,7 @@ void CurlMulti::remove(CURL* easy)
         return;
     const Entry entry = *it;
     m_transfers.erase(it);
+    m_socketsOf.remove(easy);
     if (entry.started)
         curl_multi_remove_handle(m_multi, easy);
     leaveLine(easy, entry.line);
@@ -96,6 +98,11 @@ void CurlMulti::sent(CURL* easy)
     const auto it = m_transfers.constFind(easy);
     if (it != m_transfers.cend())
         leaveLine(easy, it->line);
+}
+
+curl_socket_t CurlMulti::socketOf(CURL* easy) const
+{
+    return m_socketsOf.count(easy) == 1 ? m_socketsOf.value(easy) : CURL_SOCKET_BAD;
 }
 
 void CurlMulti::leaveLine(CURL* easy, const QByteArray& line)
@@ -154,9 +161,9 @@ void CurlMulti::startWaiting()
     }
 }
 
-int CurlMulti::onSocket(CURL*, curl_socket_t socket, int what, void* self, void*)
+int CurlMulti::onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void*)
 {
-    static_cast<CurlMulti*>(self)->watch(socket, what);
+    static_cast<CurlMulti*>(self)->watch(easy, socket, what);
     return 0;
 }
 
@@ -181,8 +188,12 @@ void CurlMulti::drop(QSocketNotifier* notifier)
     notifier->deleteLater();
 }
 
-void CurlMulti::watch(curl_socket_t socket, int what)
+void CurlMulti::watch(CURL* easy, curl_socket_t socket, int what)
 {
+    if (what == CURL_POLL_REMOVE)
+        m_socketsOf.remove(easy, socket);
+    else if (m_transfers.contains(easy) && !m_socketsOf.contains(easy, socket))
+        m_socketsOf.insert(easy, socket);
     Watch& watch = m_watches[socket];
     if (what == CURL_POLL_REMOVE) {
         drop(watch.read);

@@ -51,6 +51,9 @@ public:
     /// The request is being written: the next one to its server may start.
     /// Called from within curl.
     void sent(CURL* easy);
+    /// The one socket curl watches for the transfer (its connection, once
+    /// connected); CURL_SOCKET_BAD while it watches none or several.
+    curl_socket_t socketOf(CURL* easy) const;
 
 private:
     struct Watch
@@ -71,7 +74,7 @@ private:
 
     static int onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
     static int onTimer(CURLM* multi, long timeoutMillis, void* self);
-    void watch(curl_socket_t socket, int what);
+    void watch(CURL* easy, curl_socket_t socket, int what);
     void act(curl_socket_t socket, int events);
     /// Takes the transfer out of its line.
     void leaveLine(CURL* easy, const QByteArray& line);
@@ -91,6 +94,8 @@ private:
     QTimer* m_timer = nullptr; // Owned (child).
     EndOfTurnCall m_settleAtEndOfTurn { this, [this] { settle(); } };
     QHash<curl_socket_t, Watch> m_watches;
+    /// The sockets curl watches for each transfer.
+    QMultiHash<CURL*, curl_socket_t> m_socketsOf;
     QHash<CURL*, Entry> m_transfers;
     /// Per line, the transfers whose request is not written yet, in order.
     QHash<QByteArray, QList<CURL*>> m_lines;

@@ -13,6 +13,11 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#if __has_include(<linux/sockios.h>)
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
+
 #include <limits>
 
 namespace {
@@ -72,10 +77,11 @@ QByteArray fieldLine(const QByteArray& name, const QByteArray& value)
 
 } // namespace
 
-LimitedHttpReply::LimitedHttpReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, const QByteArray& body,
+LimitedHttpReply::LimitedHttpReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, QIODevice* body,
     const QNetworkProxy& proxy, qint64 maxHeaderBytes, QObject* parent)
     : QNetworkReply(parent)
     , m_body(body)
+    , m_bodySize(body ? qMax<qint64>(0, body->isSequential() ? body->bytesAvailable() : body->size() - body->pos()) : 0)
     , m_maxHeaderBytes(maxHeaderBytes)
     , m_head(maxHeaderBytes)
 {
@@ -159,8 +165,10 @@ void LimitedHttpReply::setUpRequest()
     const bool post = operation() == QNetworkAccessManager::PostOperation;
     if (post) {
         curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_body.size()));
-        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_body.constData());
+        // Read as it is sent: a file of a hundred megabytes is never held whole.
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_bodySize));
+        curl_easy_setopt(m_easy, CURLOPT_READFUNCTION, &LimitedHttpReply::onBodyRead);
+        curl_easy_setopt(m_easy, CURLOPT_READDATA, this);
         // A body on its way over a slow line is progress too.
         curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &LimitedHttpReply::onTransferProgress);
         curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
@@ -184,6 +192,8 @@ void LimitedHttpReply::setUpRequest()
         lines.append("Accept:");
     if (post && !req.hasRawHeader("Content-Type"))
         lines.append("Content-Type:");
+    // Sent at once: curl would otherwise hold a larger body back until the
+    // server answers "100 Continue", which the service never does.
     lines.append("Expect:");
     for (const QByteArray& line : std::as_const(lines))
         m_headers = curl_slist_append(m_headers, line.constData());
@@ -250,7 +260,7 @@ int LimitedHttpReply::onSent(void* self, char*, char*, int, int)
     // The reply's whole head is due within the inactivity limit: a head sent
     // a byte at a time is no progress.
     reply->noteProgress();
-    reply->m_inactivityTimer->start(int(qMin<qint64>(reply->m_inactivityLimitMillis, std::numeric_limits<int>::max())));
+    reply->m_inactivityTimer->start(reply->inactivityCheckMillis());
     if (reply->m_multi)
         reply->m_multi->sent(reply->m_easy);
     return CURL_PREREQFUNC_OK;
@@ -266,17 +276,92 @@ int LimitedHttpReply::onTransferProgress(void* self, curl_off_t, curl_off_t, cur
     return 0;
 }
 
+size_t LimitedHttpReply::onBodyRead(char* data, size_t size, size_t count, void* self)
+{
+    return static_cast<LimitedHttpReply*>(self)->readRequestBody(data, qint64(size * count));
+}
+
+size_t LimitedHttpReply::readRequestBody(char* data, qint64 maxBytes)
+{
+    if (m_refusal != NoError)
+        return CURL_READFUNC_ABORT;
+    const qint64 wanted = qMin(maxBytes, m_bodySize - m_bodyRead);
+    if (wanted <= 0)
+        return 0;
+    if (!m_body) {
+        refuse(UnknownNetworkError, QStringLiteral("The request's body was gone after %1 of %2 bytes").arg(m_bodyRead).arg(m_bodySize));
+        return CURL_READFUNC_ABORT;
+    }
+    const qint64 read = m_body->read(data, wanted);
+    if (read <= 0) {
+        // Nothing before the length announced (a file cut short meanwhile) is
+        // a failure too: the server would wait for the rest.
+        refuse(UnknownNetworkError,
+            QStringLiteral("Cannot read the request's body after %1 of %2 bytes: %3")
+                .arg(m_bodyRead)
+                .arg(m_bodySize)
+                .arg(read < 0 ? m_body->errorString() : QStringLiteral("it ended early")));
+        return CURL_READFUNC_ABORT;
+    }
+    m_bodyRead += read;
+    return size_t(read);
+}
+
+void LimitedHttpReply::tellUploadProgress(bool atHead)
+{
+    if (operation() != QNetworkAccessManager::PostOperation)
+        return;
+    // At the answer's head a request whose body is empty tells it too, as
+    // Qt's replies do.
+    if (m_uploaded <= m_toldUploaded && !(atHead && !m_isUploadTold))
+        return;
+    m_toldUploaded = m_uploaded;
+    m_isUploadTold = true;
+    Q_EMIT uploadProgress(m_uploaded, m_bodySize);
+}
+
+int LimitedHttpReply::inactivityCheckMillis() const
+{
+    qint64 wait = m_inactivityLimitMillis - m_sinceProgress.elapsed();
+    // Until the answer comes, the request leaving the system's send queue is
+    // looked at a few times within the limit.
+    if (m_phase == Phase::Connecting)
+        wait = qMin(wait, m_inactivityLimitMillis / 8);
+    return int(qBound<qint64>(1, wait, qint64(std::numeric_limits<int>::max())));
+}
+
+qint64 LimitedHttpReply::sendQueueBytes() const
+{
+#ifdef SIOCOUTQ
+    const curl_socket_t socket = m_easy && m_multi ? m_multi->socketOf(m_easy) : CURL_SOCKET_BAD;
+    int queued = 0;
+    if (socket != CURL_SOCKET_BAD && ioctl(socket, SIOCOUTQ, &queued) == 0)
+        return queued;
+#endif
+    return -1;
+}
+
 void LimitedHttpReply::onInactivityTimeout()
 {
     if (m_phase == Phase::Done)
         return;
-    const qint64 idle = m_sinceProgress.elapsed();
-    if (idle < m_inactivityLimitMillis) {
-        m_inactivityTimer->start(int(qMin<qint64>(m_inactivityLimitMillis - idle, std::numeric_limits<int>::max())));
+    if (m_phase == Phase::Connecting) {
+        // curl counts a byte sent once the system has it; on a slow line the
+        // last megabytes of a body leave the send queue long after, and each
+        // byte that leaves it is progress too.
+        const qint64 queued = sendQueueBytes();
+        if (queued >= 0 && m_queuedRequestBytes >= 0 && queued < m_queuedRequestBytes)
+            noteProgress();
+        m_queuedRequestBytes = queued;
+    }
+    if (m_sinceProgress.elapsed() < m_inactivityLimitMillis) {
+        m_inactivityTimer->start(inactivityCheckMillis());
         return;
     }
-    fail(TimeoutError,
-        QStringLiteral("No progress of the reply from %1 in %2 ms").arg(url().host(QUrl::FullyDecoded)).arg(m_inactivityLimitMillis));
+    const bool requestOnItsWay = m_phase == Phase::Connecting && (m_uploaded < m_bodySize || m_queuedRequestBytes > 0);
+    const QString text = requestOnItsWay ? QStringLiteral("No progress of the request to %1 in %2 ms")
+                                         : QStringLiteral("No progress of the reply from %1 in %2 ms");
+    fail(TimeoutError, text.arg(url().host(QUrl::FullyDecoded)).arg(m_inactivityLimitMillis));
 }
 
 size_t LimitedHttpReply::onHeader(char* data, size_t size, size_t count, void* self)
@@ -419,6 +504,15 @@ void LimitedHttpReply::deliver()
     }
     if (m_refusal != NoError)
         return;
+    if (m_headPending && m_easy) {
+        // Whatever curl sent before the answer came, counted to the last byte.
+        curl_off_t uploaded = 0;
+        if (curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded > m_uploaded)
+            m_uploaded = uploaded;
+    }
+    tellUploadProgress(m_headPending);
+    if (!self || m_phase == Phase::Done)
+        return;
     m_turnBytes = 0;
     if (m_paused && !m_isResumeScheduled) {
         // A piece a turn: a server that sends without pause gets no more of
@@ -430,11 +524,6 @@ void LimitedHttpReply::deliver()
         m_headPending = false;
         if (m_secure) {
             Q_EMIT encrypted();
-            if (!self || m_phase == Phase::Done)
-                return;
-        }
-        if (operation() == QNetworkAccessManager::PostOperation) {
-            Q_EMIT uploadProgress(m_body.size(), m_body.size());
             if (!self || m_phase == Phase::Done)
                 return;
         }

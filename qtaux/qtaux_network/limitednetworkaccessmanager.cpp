@@ -14,8 +14,9 @@ QNetworkReply* LimitedNetworkAccessManager::createRequest(Operation operation, c
     const qint64 maxHeaderBytes = NetworkUtil::replyHeaderLimit(request);
     if (maxHeaderBytes > 0 && (operation == GetOperation || operation == PostOperation)) {
         // Qt 6.4 would read any header whole: these requests run on libcurl.
-        return new LimitedHttpReply(
-            operation, request, outgoingData ? outgoingData->readAll() : QByteArray(), proxyFor(request.url()), maxHeaderBytes, this);
+        // The body is read as it is sent, from the device the caller keeps
+        // alive as for Qt's own replies (a form's device, a buffer).
+        return new LimitedHttpReply(operation, request, outgoingData, proxyFor(request.url()), maxHeaderBytes, this);
     }
     return QNetworkAccessManager::createRequest(operation, request, outgoingData);
 }

@@ -6,6 +6,7 @@
 
 #include "qtaux_network/limitedhttpreply.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkRequest>
@@ -80,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     server->answer = QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/poll").arg(server->serverPort())));
+    QBuffer form;
+    form.setData("a=b");
+    form.open(QIODevice::ReadOnly);
     auto* reply = new LimitedHttpReply(post ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation, request,
-        post ? QByteArray("a=b") : QByteArray(), QNetworkProxy(QNetworkProxy::NoProxy), maxHeaderBytes, nullptr);
+        post ? &form : nullptr, QNetworkProxy(QNetworkProxy::NoProxy), maxHeaderBytes, nullptr);
     QByteArray body;
     int finishes = 0;
     QEventLoop loop;

@@ -142,8 +142,139 @@ QByteArray patterned(qsizetype size)
     return bytes;
 }
 
+/// A request's body as a caller's device hands it out: random access, read
+/// in the pieces curl asks for, failing at `failAt` if that is set.
+class BodyDevice : public QIODevice
+{
+public:
+    enum class Failure
+    {
+        None,
+        /// read() fails.
+        ReadError,
+        /// read() finds nothing more, short of the size announced.
+        EndsEarly,
+    };
+
+    explicit BodyDevice(const QByteArray& data, Failure failure = Failure::None, qint64 failAt = 0)
+        : m_data(data)
+        , m_failure(failure)
+        , m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    qint64 size() const override { return m_data.size(); }
+    /// The most that one read asked for.
+    qint64 largestRead() const { return m_largestRead; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        m_largestRead = qMax(m_largestRead, maxSize);
+        const qint64 at = pos();
+        if (m_failure != Failure::None && at + maxSize > m_failAt) {
+            if (at < m_failAt)
+                maxSize = m_failAt - at;
+            else if (m_failure == Failure::ReadError) {
+                setErrorString(QStringLiteral("the disk went away"));
+                return -1;
+            } else {
+                return 0;
+            }
+        }
+        const qint64 n = qMin(maxSize, m_data.size() - at);
+        memcpy(data, m_data.constData() + at, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    Failure m_failure;
+    qint64 m_failAt;
+    qint64 m_largestRead = 0;
+};
+
+/// A server that reads a request's body a piece at a time, as a slow line
+/// lets it through, and answers once it is in; with `stopAfter`, it stops
+/// reading there and holds the connection.
+class PacedReader : public QTcpServer
+{
+public:
+    PacedReader(qint64 pieceBytes, int intervalMs, qint64 stopAfter = -1)
+        : m_pieceBytes(pieceBytes)
+        , m_intervalMs(intervalMs)
+        , m_stopAfter(stopAfter)
+    { }
+
+    /// Body bytes read so far.
+    qint64 bodyRead() const { return m_bodyRead; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        // As a slow line: what is not read waits on the sender's side, in the
+        // system's send queue.
+        socket->setReadBufferSize(m_pieceBytes);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(m_pieceBytes));
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer] {
+            m_in += socket->read(m_pieceBytes);
+            if (m_bodyLength < 0) {
+                const qsizetype headEnd = m_in.indexOf("\r\n\r\n");
+                if (headEnd < 0)
+                    return;
+                const QByteArray head = m_in.left(headEnd);
+                const qsizetype at = head.toLower().indexOf("content-length: ");
+                m_bodyLength = at < 0 ? 0 : head.mid(at + 16, head.indexOf('\r', at) - at - 16).toLongLong();
+                m_in.remove(0, headEnd + 4);
+            }
+            m_bodyRead += m_in.size();
+            m_in.clear();
+            if (m_stopAfter >= 0 && m_bodyRead >= m_stopAfter) {
+                timer->stop();
+                return;
+            }
+            if (m_bodyRead >= m_bodyLength) {
+                timer->stop();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                socket->disconnectFromHost();
+            }
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        timer->start(m_intervalMs);
+    }
+
+private:
+    qint64 m_pieceBytes;
+    int m_intervalMs;
+    qint64 m_stopAfter;
+    QByteArray m_in;
+    qint64 m_bodyLength = -1;
+    qint64 m_bodyRead = 0;
+};
+
+/// The uploadProgress() a reply gave, and whether any came after its end.
+struct UploadProgress
+{
+    QList<QPair<qint64, qint64>> reports;
+    bool afterTheEnd = false;
+};
+
+void recordUploadProgress(UploadProgress* progress, QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [progress, reply](qint64 sent, qint64 total) {
+        progress->reports.append({ sent, total });
+        progress->afterTheEnd = progress->afterTheEnd || reply->isFinished();
+    });
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(BodyDevice::Failure)
 Q_DECLARE_METATYPE(RawHttpPeer::Transport)
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Framing)
@@ -167,6 +298,12 @@ private Q_SLOTS:
     void proxyTunnel_data();
     void proxyTunnel();
     void postCarriesItsBodyAndHeaders();
+    void postStreamsItsBodyFromItsDevice_data();
+    void postStreamsItsBodyFromItsDevice();
+    void unreadableBodyEndsTheTransfer_data();
+    void unreadableBodyEndsTheTransfer();
+    void bodyOnItsWayIsProgress_data();
+    void bodyOnItsWayIsProgress();
     void refusedConnection();
     void abortDropsWhatWasNotRead();
     void unverifiedServer_data();
@@ -466,6 +603,150 @@ void tst_LimitedHttpReply::postCarriesItsBodyAndHeaders()
     QVERIFY(head.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"));
     QVERIFY(head.contains("\r\nContent-Length: 7\r\n"));
     QCOMPARE(peer.lastRequestBody(), QByteArray("a=b&c=d"));
+}
+
+void tst_LimitedHttpReply::postStreamsItsBodyFromItsDevice_data()
+{
+    QTest::addColumn<RawHttpPeer::Transport>("transport");
+    QTest::addColumn<qsizetype>("size");
+
+    QTest::newRow("empty") << RawHttpPeer::Transport::Plain << qsizetype(0);
+    QTest::newRow("one byte") << RawHttpPeer::Transport::Plain << qsizetype(1);
+    QTest::newRow("8 MiB") << RawHttpPeer::Transport::Plain << qsizetype(8 * 1024 * 1024);
+    QTest::newRow("8 MiB over TLS") << RawHttpPeer::Transport::Tls << qsizetype(8 * 1024 * 1024);
+}
+
+void tst_LimitedHttpReply::postStreamsItsBodyFromItsDevice()
+{
+    QFETCH(RawHttpPeer::Transport, transport);
+    QFETCH(qsizetype, size);
+
+    // The body goes as the device hands it out, a piece at a time, at once
+    // (no wait for an interim answer the server never sends), and the reply
+    // tells how far it got, as Qt's replies do: rising, to the whole size,
+    // before the end.
+    RawHttpPeer peer(transport);
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    const QByteArray data = patterned(size);
+    auto* body = new BodyDevice(data);
+    std::unique_ptr<QNetworkReply> reply(manager.post(limitedRequest(peer.url(QStringLiteral("/upload"))), body));
+    body->setParent(reply.get());
+    QVERIFY(qobject_cast<LimitedHttpReply*>(reply.get()));
+    UploadProgress progress;
+    recordUploadProgress(&progress, reply.get());
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(test_time::scaled(20000)));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->readAll(), QByteArray("ok"));
+    QVERIFY(peer.lastRequestBody() == data);
+    const QByteArray head = peer.requestHeads().value(0);
+    QVERIFY2(head.contains("\r\nContent-Length: " + QByteArray::number(size) + "\r\n"), head.constData());
+    QVERIFY2(!head.contains("Expect:"), head.constData());
+    QVERIFY2(body->largestRead() <= 1024 * 1024, qPrintable(QString::number(body->largestRead())));
+
+    QVERIFY(!progress.reports.isEmpty());
+    QCOMPARE(progress.reports.last(), qMakePair(qint64(size), qint64(size)));
+    QVERIFY(!progress.afterTheEnd);
+    for (qsizetype i = 0; i < progress.reports.size(); ++i) {
+        QCOMPARE(progress.reports.at(i).second, qint64(size));
+        if (i > 0)
+            QVERIFY(progress.reports.at(i).first > progress.reports.at(i - 1).first);
+    }
+    if (size > 1024 * 1024)
+        QVERIFY2(progress.reports.size() > 2, qPrintable(QString::number(progress.reports.size())));
+}
+
+void tst_LimitedHttpReply::unreadableBodyEndsTheTransfer_data()
+{
+    QTest::addColumn<BodyDevice::Failure>("failure");
+    QTest::addColumn<bool>("destroyed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("read error") << BodyDevice::Failure::ReadError << false
+                                << "Cannot read the request's body after 1048576 of 33554432 bytes: the disk went away";
+    QTest::newRow("ends short of its size") << BodyDevice::Failure::EndsEarly << false
+                                            << "Cannot read the request's body after 1048576 of 33554432 bytes: it ended early";
+    QTest::newRow("destroyed while it is sent") << BodyDevice::Failure::None << true << "The request's body was gone after ";
+}
+
+void tst_LimitedHttpReply::unreadableBodyEndsTheTransfer()
+{
+    QFETCH(BodyDevice::Failure, failure);
+    QFETCH(bool, destroyed);
+    QFETCH(QString, text);
+
+    // A body that cannot be read to its announced end fails the transfer,
+    // with what happened, instead of leaving the server waiting for the rest.
+    LogCapture quiet;
+    RawHttpPeer peer;
+    QVERIFY(peer.start());
+    peer.setAnswer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QPointer<BodyDevice> body = new BodyDevice(QByteArray(32 * 1024 * 1024, 'b'), failure, 1024 * 1024);
+    std::unique_ptr<QNetworkReply> reply(manager.post(limitedRequest(peer.url(QStringLiteral("/upload"))), body.data()));
+    if (destroyed)
+        connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&body] { delete body.data(); });
+    else
+        body->setParent(reply.get());
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(test_time::scaled(20000)));
+    QCOMPARE(reply->error(), QNetworkReply::UnknownNetworkError);
+    QVERIFY2(reply->errorString().startsWith(text), qPrintable(reply->errorString()));
+    QCOMPARE(reply->readAll(), QByteArray());
+    QTest::qWait(20);
+    QCOMPARE(finished.size(), 1);
+}
+
+void tst_LimitedHttpReply::bodyOnItsWayIsProgress_data()
+{
+    QTest::addColumn<qint64>("stopAfter");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("read slowly, for longer than the limit in all") << qint64(-1) << int(QNetworkReply::NoError);
+    QTest::newRow("reading stops") << qint64(1024 * 1024) << int(QNetworkReply::TimeoutError);
+}
+
+void tst_LimitedHttpReply::bodyOnItsWayIsProgress()
+{
+    QFETCH(qint64, stopAfter);
+    QFETCH(int, error);
+
+    // A body the server takes slowly but steadily is progress, however long
+    // it takes in all; one it stops taking ends the request at the
+    // inactivity limit, as a time-out.
+    TransferDeadlines::setTimeScale(0.01 * test_time::factor());
+    const int limit = TransferDeadlines::toTimerMillis(TransferDeadlines::InactivityMillis);
+    LogCapture quiet;
+    PacedReader server(128 * 1024, limit / 10, stopAfter);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    LoggedNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    // Much of it waits in the system's send queue once curl has written it.
+    auto* body = new BodyDevice(QByteArray(4 * 1024 * 1024, 'b'));
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply> reply(
+        manager.post(limitedRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(server.serverPort()))), body));
+    body->setParent(reply.get());
+    UploadProgress progress;
+    recordUploadProgress(&progress, reply.get());
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(test_time::scaled(120000)));
+    const qint64 tookMs = clock.elapsed();
+    QCOMPARE(int(reply->error()), error);
+    QVERIFY(!progress.reports.isEmpty());
+    if (error == int(QNetworkReply::NoError)) {
+        QCOMPARE(progress.reports.last().first, body->size());
+        QVERIFY2(tookMs > 2 * limit, qPrintable(QStringLiteral("%1 ms against a limit of %2 ms").arg(tookMs).arg(limit)));
+    } else {
+        QVERIFY2(reply->errorString().startsWith(QLatin1String("No progress of the request to 127.0.0.1 in ")),
+            qPrintable(reply->errorString()));
+        QVERIFY2(tookMs >= limit - 20, qPrintable(QStringLiteral("%1 ms against a limit of %2 ms").arg(tookMs).arg(limit)));
+    }
 }
 
 void tst_LimitedHttpReply::refusedConnection()
