@@ -47,6 +47,11 @@ QList<QNetworkReply*> LoggedNetworkAccessManager::networkReplies() const
     return replies;
 }
 
+bool LoggedNetworkAccessManager::logsFailureOf(const QNetworkReply* reply)
+{
+    return reply && qobject_cast<LoggedNetworkAccessManager*>(reply->manager()) != nullptr;
+}
+
 QNetworkReply* LoggedNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
 {
     if (!NetworkUtil::hasNetworkRequestId(request))
@@ -74,6 +79,15 @@ void LoggedNetworkAccessManager::onFinished(QNetworkReply* reply)
 {
     if (!reply || reply->error() == QNetworkReply::NoError) {
         qDebug().noquote() << QStringLiteral("reply=") + NetworkToStringHelper::toString(reply);
+        return;
+    }
+    const QString refusal = NetworkUtil::refusal(reply);
+    if (reply->error() == QNetworkReply::OperationCanceledError && !refusal.isEmpty()) {
+        // Its requester told the refusal, and why, when it aborted the reply.
+        qDebug().noquote() << QStringLiteral("reply=") + NetworkToStringHelper::toString(reply);
+        m_lastErrors.append(NetworkAccessError::ofReply(reply));
+        m_lastErrors.append(NetworkAccessError(refusal));
+        m_lastErrors.trimToMaxSize(MaxLastErrors);
         return;
     }
     // A reply its requester gave up for lack of progress is told as that,

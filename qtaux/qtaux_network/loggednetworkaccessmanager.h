@@ -29,6 +29,9 @@ public:
     // The manager's child replies in child order: every reply it created that
     // has not been destroyed or re-parented.
     QList<QNetworkReply*> networkReplies() const;
+    /// Whether the reply's manager logs its failure, so that its requester
+    /// need not log it again.
+    static bool logsFailureOf(const QNetworkReply* reply);
 
 Q_SIGNALS:
     void networkReplyCreated();

@@ -70,7 +70,7 @@ void NetworkReplyHandler::onNetworkReplyFinished()
     if (m_resultEmitted)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {
-        if (isLoggedByItsManager())
+        if (LoggedNetworkAccessManager::logsFailureOf(m_networkReply.data()))
             qDebug().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
         else
             qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
@@ -92,7 +92,7 @@ void NetworkReplyHandler::onNetworkReplyTimeout()
     if (m_resultEmitted)
         return;
     // Its manager tells of the time-out when the aborted reply ends.
-    if (m_networkReply && !isLoggedByItsManager())
+    if (m_networkReply && !LoggedNetworkAccessManager::logsFailureOf(m_networkReply.data()))
         qCritical().noquote() << "Timed out:" << NetworkToStringHelper::toString(m_networkReply.data());
     emitFinishedOnce(QByteArray(), QNetworkReply::TimeoutError);
     // Its end is decided: the request stops taking the server's bytes.
@@ -101,11 +101,6 @@ void NetworkReplyHandler::onNetworkReplyTimeout()
         NetworkUtil::setTimedOut(m_networkReply.data());
         m_networkReply->abort();
     }
-}
-
-bool NetworkReplyHandler::isLoggedByItsManager() const
-{
-    return m_networkReply && qobject_cast<LoggedNetworkAccessManager*>(m_networkReply->manager()) != nullptr;
 }
 
 void NetworkReplyHandler::scheduleDeletion()

@@ -58,8 +58,6 @@ private:
     void onNetworkReplyRefused();
     void scheduleDeletion();
     void emitFinishedOnce(const QByteArray& data, QNetworkReply::NetworkError error);
-    /// True when the reply's manager logs how it ends.
-    bool isLoggedByItsManager() const;
 
     QPointer<QNetworkReply> m_networkReply; // Owned once started.
     NetworkReplyReader* m_reader = nullptr; // Owned (child) once started.

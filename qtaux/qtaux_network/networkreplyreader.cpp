@@ -1,8 +1,7 @@
 #include "qtaux_network/networkreplyreader.h"
 
-#include "qtaux_network/networktostringhelper.h"
+#include "qtaux_network/networkutil.h"
 
-#include <QDebug>
 #include <QNetworkReply>
 
 #include <utility>
@@ -66,8 +65,7 @@ void NetworkReplyReader::refuse(qint64 size)
         return;
     m_refused = true;
     m_data = QByteArray();
-    qCritical().noquote() << QStringLiteral("Reply refused, %1 bytes or more where at most %2 are taken:").arg(size).arg(m_maxBytes)
-                          << NetworkToStringHelper::toString(m_reply.data());
+    NetworkUtil::setRefused(m_reply.data(), size, m_maxBytes);
     QPointer<NetworkReplyReader> self(this);
     Q_EMIT refused();
     if (self && m_reply)

@@ -8,6 +8,7 @@
 namespace {
 
 const char* const TimedOutProperty = "talvoraTimedOut";
+const char* const RefusalProperty = "talvoraRefusal";
 
 // Wraps from 65535 to 0; GUI thread only, like every request.
 quint16 g_nextNetworkRequestId = 1;
@@ -71,8 +72,7 @@ void NetworkUtil::limitReplyBody(QNetworkReply* reply, qint64 maxBytes)
     const auto refuse = [reply, maxBytes](qint64 size) {
         if (!reply->isRunning())
             return;
-        qCritical().noquote() << QStringLiteral("Reply refused, %1 bytes or more where at most %2 are taken:").arg(size).arg(maxBytes)
-                              << NetworkToStringHelper::toString(reply);
+        setRefused(reply, size, maxBytes);
         reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, refuse] {
@@ -85,6 +85,21 @@ void NetworkUtil::limitReplyBody(QNetworkReply* reply, qint64 maxBytes)
         if (received > maxBytes)
             refuse(received);
     });
+}
+
+void NetworkUtil::setRefused(QNetworkReply* reply, qint64 size, qint64 maxBytes)
+{
+    if (!reply)
+        return;
+    const QString refusal = QStringLiteral("Reply refused, %1 bytes or more where at most %2 are taken: ").arg(size).arg(maxBytes)
+        + NetworkToStringHelper::toString(reply);
+    qCritical().noquote() << refusal;
+    reply->setProperty(RefusalProperty, refusal);
+}
+
+QString NetworkUtil::refusal(const QNetworkReply* reply)
+{
+    return reply ? reply->property(RefusalProperty).toString() : QString();
 }
 
 void NetworkUtil::setTimedOut(QNetworkReply* reply)

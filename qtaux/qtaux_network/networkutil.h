@@ -45,6 +45,12 @@ public:
     /// that reads the body only at the end (or never): what the reply holds
     /// meanwhile stays within the limit and one piece of the body.
     static void limitReplyBody(QNetworkReply* reply, qint64 maxBytes);
+    /// Marks a reply that its requester refuses, just before aborting it,
+    /// for bringing `size` bytes or more where it takes at most `maxBytes`,
+    /// and logs that at the critical level: the one line that tells its end.
+    static void setRefused(QNetworkReply* reply, qint64 size, qint64 maxBytes);
+    /// The line that told a reply's refusal; empty for any other reply.
+    static QString refusal(const QNetworkReply* reply);
     /// Marks a reply that its requester gives up for lack of progress, just
     /// before aborting it, so that its end is told as a time-out.
     static void setTimedOut(QNetworkReply* reply);

@@ -135,7 +135,11 @@ void JsStream::onNetworkReplyFinished()
     if (!m_networkReply)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {
-        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        // A logging manager tells the failure; once is enough.
+        if (LoggedNetworkAccessManager::logsFailureOf(m_networkReply.data()))
+            qDebug().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        else
+            qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
         Q_EMIT failed(this);
         return;
     }
@@ -149,8 +153,11 @@ void JsStream::onNetworkReplyFinished()
 
 void JsStream::onPingTimeout()
 {
-    if (m_networkReply && m_networkReply->isRunning())
+    if (m_networkReply && m_networkReply->isRunning()) {
+        // Told as what it is: no ping in time.
+        NetworkUtil::setTimedOut(m_networkReply.data());
         m_networkReply->abort();
+    }
 }
 
 } // namespace network_core_impl

@@ -114,8 +114,9 @@ void tst_NetworkReplyHandler::oneResultPerRequest()
         QVERIFY(!manager.lastErrors().isEmpty());
         QCOMPARE(int(manager.lastErrors().first().error()), expectedError);
     } else if (!expectedLogStart.isEmpty()) {
-        QVERIFY2(std::any_of(criticals.cbegin(), criticals.cend(), [&](const QString& line) { return line.startsWith(expectedLogStart); }),
-            qPrintable(criticals.join('\n')));
+        // Refused by its reader: told once, by the reader's line with the sizes.
+        QCOMPARE(criticals.size(), 1);
+        QVERIFY2(criticals.first().startsWith(expectedLogStart), qPrintable(criticals.first()));
     } else {
         QVERIFY2(criticals.isEmpty(), qPrintable(criticals.join('\n')));
     }

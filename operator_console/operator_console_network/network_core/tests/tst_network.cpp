@@ -773,6 +773,10 @@ void tst_Network::abortedStreamIsNotReadAgain()
     QTest::qWait(300);
     QVERIFY(!log.anyLineContains(QStringLiteral("device not open")));
     QTRY_COMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+    // Its end is told once, as what it was.
+    const QStringList told = log.texts(QtCriticalMsg).filter(QStringLiteral("/jsstream/"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QLatin1String("Timed out: ")), qPrintable(told.first()));
 }
 
 void tst_Network::unitsAreLoggedOnceAndCut()
