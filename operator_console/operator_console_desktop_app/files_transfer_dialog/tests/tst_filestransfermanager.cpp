@@ -4,12 +4,16 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 #include "qtaux_core_base/tr.h"
+#include "qtaux_network/limitedhttpreply.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/transferdeadlines.h"
 #include "test_support/logcapture.h"
 #include "test_support/peakmemory.h"
 #include "test_support/testrunner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -97,6 +101,7 @@ private Q_SLOTS:
     void twoRunAtOnceInArrivalOrder();
     void fileOverTheLimitNeverLeaves();
     void largestFileIsStreamed();
+    void stalledUploadEndsAtTheNoProgressLimit();
     void unreadableFileFails();
     void deletedRoomTakesItsUploads();
     // Last: the console forgets its session.
@@ -144,6 +149,7 @@ qint64 tst_FilesTransferManager::makeRoom(const QString& name)
 
 void tst_FilesTransferManager::cleanup()
 {
+    TransferDeadlines::setTimeScale(1);
     QVERIFY(control().clearFaults());
 }
 
@@ -258,9 +264,11 @@ void tst_FilesTransferManager::terminatedUploadStaysTerminatedAndRepeats()
     QVERIFY2(uploader.statusOf(path).startsWith(QLatin1String("Sent ")), "no answer comes to a stalled upload");
     const QString firstId = uploader.find(path)->fileTransferId;
 
+    QVERIFY(isOpenHere(path));
     uploader.manager->onTerminateSend(firstId);
     QCOMPARE(uploader.statusOf(path), QStringLiteral("Terminated"));
     QCOMPARE(uploader.manager->runningReplyCount(), 0);
+    QTRY_VERIFY2(!isOpenHere(path), "the file stays open after its upload ended");
 
     QVERIFY(control().clearFaults());
     const int since = uploadRecordCount();
@@ -326,7 +334,8 @@ void tst_FilesTransferManager::fileOverTheLimitNeverLeaves()
     QCOMPARE(int(control().requests({ { "kind", "upload" } }).size()), requestsBefore);
 }
 
-// 100 MiB go out as they are read, not read whole first.
+// 100 MiB go out as they are read, not read whole first, on the console's own
+// exchange, and the record follows them to the last byte.
 void tst_FilesTransferManager::largestFileIsStreamed()
 {
     const QString path = sparseFile(m_dir.filePath(QStringLiteral("largest.bin")), FilesTransferInfoPool::MaxFileSize);
@@ -339,14 +348,57 @@ void tst_FilesTransferManager::largestFileIsStreamed()
     const int since = uploadRecordCount();
 
     Uploader uploader(m_context.get());
+    LoggedNetworkAccessManager* manager = m_context->network->networkAccessManager();
+    QList<QNetworkReply*> made;
+    const QMetaObject::Connection watching = connect(manager, &LoggedNetworkAccessManager::networkReplyCreated, this, [&] {
+        const QList<QNetworkReply*> replies = manager->networkReplies();
+        made.append(replies.value(replies.size() - 1));
+    });
+    // What the record says each time it changes: bytes sent of bytes to send.
+    QList<QPair<qint64, qint64>> progress;
+    connect(uploader.pool.get(), &FilesTransferInfoPool::fileTransferInfoChanged, this, [&] {
+        if (const FileTransferInfo* info = uploader.find(path); info && info->bytesToSend > 0)
+            progress.append({ info->bytesSent, info->bytesToSend });
+    });
     uploader.manager->onAddFilesToSend(m_roomId, { path }, false);
+    disconnect(watching);
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(qobject_cast<LimitedHttpReply*>(made.first()), made.first()->metaObject()->className());
     QTRY_VERIFY_WITH_TIMEOUT(uploader.pool->fileTransferIds().isEmpty(), 120000);
+    QVERIFY2(progress.size() > 10, qPrintable(QString::number(progress.size())));
+    QVERIFY(progress.last().second > FilesTransferInfoPool::MaxFileSize);
+    QCOMPARE(progress.last().first, progress.last().second);
     const QList<QJsonObject> records = uploads(since, 5000);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().value("status").toInt(), 200);
     QCOMPARE(records.first().value("size").toVariant().toLongLong(), FilesTransferInfoPool::MaxFileSize);
     QCOMPARE(records.first().value("sha256").toString(), QString::fromLatin1(zeros.result().toHex()));
     TALVORA_VERIFY_PEAK_GROWTH(growth, 48 * 1024);
+}
+
+// The service stops taking the form part way: the upload ends at the
+// exchange's no-progress limit (shortened here) as a time-out that says so,
+// and lets its file go.
+void tst_FilesTransferManager::stalledUploadEndsAtTheNoProgressLimit()
+{
+    TransferDeadlines::setTimeScale(0.01 * test_time::factor());
+    const int limit = TransferDeadlines::toTimerMillis(TransferDeadlines::InactivityMillis);
+    const QString path = sparseFile(m_dir.filePath(QStringLiteral("never-taken.bin")), 32 * 1024 * 1024);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(setUploadFault(QStringLiteral("stall"), 256 * 1024));
+    Uploader uploader(m_context.get());
+    QElapsedTimer clock;
+    clock.start();
+    uploader.manager->onAddFilesToSend(m_roomId, { path }, false);
+    QVERIFY(isOpenHere(path));
+    QTRY_VERIFY_WITH_TIMEOUT(uploader.statusOf(path).startsWith(QLatin1String("Failed: ")), UploadTimeoutMs);
+    QVERIFY2(clock.elapsed() >= limit, qPrintable(QStringLiteral("%1 ms against a limit of %2 ms").arg(clock.elapsed()).arg(limit)));
+    const QString status = uploader.statusOf(path);
+    QVERIFY2(status.startsWith(QLatin1String("Failed: File transfer error: No progress of the request to ")), qPrintable(status));
+    QVERIFY2(status.endsWith(QStringLiteral(" in %1 ms").arg(limit)), qPrintable(status));
+    QVERIFY(uploader.find(path)->bytesSent < uploader.find(path)->bytesToSend);
+    QCOMPARE(uploader.manager->runningReplyCount(), 0);
+    QTRY_VERIFY2(!isOpenHere(path), "the file stays open after its upload ended");
 }
 
 void tst_FilesTransferManager::unreadableFileFails()

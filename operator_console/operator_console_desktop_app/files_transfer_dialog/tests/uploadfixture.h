@@ -10,6 +10,9 @@
 #include "test_support/testservice.h"
 #include "view_context/tests/viewcontextfixture.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -50,6 +53,18 @@ inline std::unique_ptr<ViewContext> signIn(const QString& company, const QString
     if (!QTest::qWaitFor([raw] { return raw->model->isOperatorConsoleStateLoaded; }, test_time::scaled(SignInTimeoutMs)))
         return nullptr;
     return context;
+}
+
+/// Whether this process holds the file open.
+inline bool isOpenHere(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QDirIterator descriptors(QStringLiteral("/proc/self/fd"), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    while (descriptors.hasNext()) {
+        if (QFile::symLinkTarget(descriptors.next()) == target)
+            return true;
+    }
+    return false;
 }
 
 /// A queue and a manager as the window makes them.

@@ -94,7 +94,12 @@ bool FilesTransferManager::postFile(FileTransferInfo* info)
     }
     QHttpMultiPart* body = createUploadBody(model->m_myOperatorNickname, info->fileName, file);
     NetworkUtil::setNetworkRequestId(&request);
+    // On the console's own exchange, like every request: the form is read
+    // from the file as it is sent, and a hostile answer's head is refused at
+    // the limit.
+    NetworkUtil::limitReplyHeader(&request);
     QNetworkReply* reply = network->networkAccessManager()->post(request, body);
+    // The form, and with it the file, stays open while the reply runs.
     body->setParent(reply);
     // Only the outcome counts: the answer is thrown away as it comes, up to a limit.
     (new NetworkReplyReader(reply, MaxAnswerBytes, reply))->setConsumer({});
