@@ -83,6 +83,23 @@ inline QList<QPair<const char*, QString>> all()
     };
 }
 
+// Outside text that would cost a layout far more than a frame or pass for
+// other text: a letter under 10 000 combining marks, an override that makes
+// "setup<U+202E>gnp.exe" read "setupexe.png", an embedding left open, control
+// characters and separators, and a value of a million characters. Every place
+// that shows outside text shows each one within a frame, the override as its
+// code and the rest of the place in its own order.
+inline QList<QPair<const char*, QString>> layoutFloods()
+{
+    return {
+        { "combining flood", QStringLiteral("a") + QString(10000, QChar(0x0301)) + QStringLiteral("z") },
+        { "override", QStringLiteral("setup\u202Egnp.exe") },
+        { "embedding left open", QStringLiteral("ab\u202Bcd") },
+        { "control characters", QStringLiteral("a\u0007b\u0085c\u2028d\u2029e\u009Bf") },
+        { "1 MB value", QString(1000000, QLatin1Char('m')) },
+    };
+}
+
 // Outside text used where it becomes a link's target itself.
 inline QList<QPair<const char*, QString>> linkTargets()
 {

@@ -1,10 +1,26 @@
 #include "qtaux_core_base/outsidetext.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
 
 constexpr char16_t ZeroWidthSpace = 0x200B;
+constexpr char16_t Ellipsis = 0x2026;
+constexpr char16_t PopDirectionalFormatting = 0x202C;
+// Levels the bidirectional algorithm nests at most: closers past them close nothing.
+constexpr int MostNestedLevels = 125;
+
+bool opensEmbedding(char16_t c)
+{
+    return c == 0x202A || c == 0x202B; // LRE, RLE
+}
+
+bool isOverride(char16_t c)
+{
+    return c == 0x202D || c == 0x202E; // LRO, RLO
+}
 
 bool opensIsolate(char16_t c)
 {
@@ -47,10 +63,18 @@ bool isLineBreak(char16_t c)
 }
 
 // What singleLine() writes otherwise: C0 and C1 controls, DEL, the line and
-// paragraph separators, surrogates.
+// paragraph separators, the overrides, surrogates.
 bool isSpecialInLine(char16_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || QChar::isSurrogate(c);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator || isOverride(c)
+        || QChar::isSurrogate(c);
+}
+
+// What multiLine() looks at: the same, and the embeddings and isolates it closes.
+bool isSpecialInText(char16_t c)
+{
+    return isSpecialInLine(c) || opensEmbedding(c) || c == PopDirectionalFormatting || opensIsolate(c)
+        || c == OutsideText::PopDirectionalIsolate;
 }
 
 QString codeOf(char32_t codePoint)
@@ -58,12 +82,218 @@ QString codeOf(char32_t codePoint)
     return QStringLiteral("<U+%1>").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// Every code point that extends a grapheme (combining marks, joiners,
+// variation selectors, modifiers, vowels of a Hangul syllable) is at U+0300 or
+// above: a grapheme longer than `LongestGrapheme` needs a run that long.
+bool mayHoldLongGrapheme(QStringView text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.unicode() >= 0x300 ? run + 1 : 0;
+        if (run >= OutsideText::LongestGrapheme)
+            return true;
+    }
+    return false;
+}
+
+// Combining marks, joiners, emoji modifiers and tags: what extends the
+// grapheme before it.
+bool extendsGrapheme(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return codePoint == 0x200C || codePoint == 0x200D || (codePoint >= 0x1F3FB && codePoint <= 0x1F3FF)
+            || (codePoint >= 0xE0020 && codePoint <= 0xE007F);
+    }
+}
+
+bool surrogatePairAt(QStringView text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+}
+
+enum class Lines
+{
+    One,
+    Many,
+};
+
+// singleLine() and multiLine(). The codes make the text longer: it is cut
+// again at the limit.
+QString shownText(const QString& text, Lines lines, qsizetype limit)
+{
+    const QString kept = OutsideText::bounded(text, limit);
+    const auto special = lines == Lines::One ? isSpecialInLine : isSpecialInText;
+    // Runs without a blank are measured in a text of several lines only.
+    int run = 0;
+    const auto first = std::find_if(kept.cbegin(), kept.cend(), [lines, special, &run](QChar c) {
+        if (lines == Lines::Many)
+            run = c.isSpace() ? 0 : run + 1;
+        return special(c.unicode()) || run > OutsideText::LongestWord;
+    });
+    if (first == kept.cend())
+        return kept;
+    // The run before the first character written one by one.
+    run = std::max(0, run - 1);
+    QString result;
+    result.reserve(kept.size() + 16);
+    result += QStringView(kept.cbegin(), first);
+    int openEmbeddings = 0;
+    int openIsolates = 0;
+    const auto closeLine = [&] {
+        result += QString(openIsolates, QChar(OutsideText::PopDirectionalIsolate));
+        result += QString(openEmbeddings, QChar(PopDirectionalFormatting));
+        openIsolates = 0;
+        openEmbeddings = 0;
+    };
+    bool cut = false;
+    for (qsizetype i = first - kept.cbegin(); i < kept.size(); ++i) {
+        if (result.size() >= limit) {
+            cut = true;
+            break;
+        }
+        const char16_t c = kept.at(i).unicode();
+        if (lines == Lines::Many) {
+            run = QChar::isSpace(c) ? 0 : run + 1;
+            if (run > OutsideText::LongestWord) {
+                result += QChar(ZeroWidthSpace);
+                run = 1;
+            }
+            if (c == u'\n' || c == u'\r') {
+                closeLine();
+                result += QLatin1Char('\n');
+                if (c == u'\r' && i + 1 < kept.size() && kept.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                continue;
+            }
+            if (c == u'\t') {
+                result += QChar(c);
+                continue;
+            }
+            if (opensEmbedding(c) || c == PopDirectionalFormatting) {
+                openEmbeddings = std::clamp(openEmbeddings + (c == PopDirectionalFormatting ? -1 : 1), 0, MostNestedLevels);
+                result += QChar(c);
+                continue;
+            }
+            if (opensIsolate(c)) {
+                openIsolates = std::min(openIsolates + 1, MostNestedLevels);
+                result += QChar(c);
+                continue;
+            }
+            if (c == OutsideText::PopDirectionalIsolate) {
+                // One the text did not open would close the console's own.
+                if (openIsolates > 0) {
+                    --openIsolates;
+                    result += QChar(c);
+                }
+                continue;
+            }
+        }
+        if (!isSpecialInLine(c)) {
+            result += QChar(c);
+        } else if (isLineBreak(c) && lines == Lines::One) {
+            result += QChar(OutsideText::LineBreakMark);
+            // CR LF is one break.
+            if (c == u'\r' && i + 1 < kept.size() && kept.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (surrogatePairAt(kept, i)) {
+            result += QChar(c);
+            result += kept.at(++i);
+        } else {
+            result += codeOf(c);
+        }
+    }
+    if (lines == Lines::Many)
+        closeLine();
+    if (cut)
+        result += QChar(Ellipsis);
+    return result;
+}
+
+// The overrides of a text as their codes.
+QString withOverridesAsCodes(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isOverride(c.unicode()); }))
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (isOverride(c.unicode()))
+            result += codeOf(c.unicode());
+        else
+            result += c;
+    }
+    return result;
+}
+
 } // namespace
 
-QString OutsideText::isolated(const QString& text)
+QString OutsideText::bounded(const QString& text, qsizetype limit)
 {
-    if (text.isEmpty())
+    limit = std::max<qsizetype>(limit, 0);
+    if (text.size() <= limit && !mayHoldLongGrapheme(text))
         return text;
+    // Marks past the first few in a row go before the length is counted, so
+    // that the letters after a flood of them stay; what is written stops one
+    // past the limit.
+    QString kept;
+    kept.reserve(std::min(text.size(), limit + 1));
+    bool folded = false;
+    int extending = 0;
+    for (qsizetype i = 0; i < text.size() && kept.size() <= limit; ++i) {
+        const bool pair = surrogatePairAt(text, i);
+        const char32_t codePoint = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        extending = extendsGrapheme(codePoint) ? extending + 1 : 0;
+        if (extending >= LongestGrapheme) {
+            folded = true;
+        } else {
+            kept += text.at(i);
+            if (pair)
+                kept += text.at(i + 1);
+        }
+        if (pair)
+            ++i;
+    }
+    const bool tooLong = kept.size() > limit;
+    if (tooLong) {
+        kept.truncate(limit);
+        // A pair of surrogates stays whole or goes.
+        if (!kept.isEmpty() && kept.back().isHighSurrogate())
+            kept.chop(1);
+    }
+    // Any other grapheme too long (a run of joiners, of vowels of one Hangul
+    // syllable) keeps its first code points.
+    if (mayHoldLongGrapheme(kept)) {
+        QString result;
+        result.reserve(kept.size() + 1);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, kept);
+        qsizetype start = 0;
+        for (qsizetype end = graphemes.toNextBoundary(); end > start; start = end, end = graphemes.toNextBoundary()) {
+            const QStringView grapheme = QStringView(kept).mid(start, end - start);
+            qsizetype units = 0;
+            for (int codePoints = 0; units < grapheme.size() && codePoints < LongestGrapheme; ++codePoints)
+                units += surrogatePairAt(grapheme, units) ? 2 : 1;
+            result += grapheme.left(units);
+            folded = folded || units < grapheme.size();
+        }
+        kept = result;
+    }
+    if (!folded && !tooLong)
+        return text;
+    if (tooLong)
+        kept += QChar(Ellipsis);
+    return kept;
+}
+
+QString OutsideText::isolated(const QString& outsideText)
+{
+    if (outsideText.isEmpty())
+        return outsideText;
+    const QString text = withOverridesAsCodes(bounded(outsideText, LongestLine));
     const QChar fsi(FirstStrongIsolate);
     const QChar pdi(PopDirectionalIsolate);
     QString result;
@@ -111,8 +341,14 @@ QString OutsideText::isolatedHtml(const QString& text)
     return isolated(text).toHtmlEscaped();
 }
 
-QString OutsideText::withVisibleControls(const QString& text)
+QString OutsideText::isolatedValue(const QString& text, qsizetype limit)
 {
+    return isolated(singleLine(text, limit));
+}
+
+QString OutsideText::withVisibleControls(const QString& outsideText)
+{
+    const QString text = bounded(outsideText);
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -128,31 +364,14 @@ QString OutsideText::withVisibleControls(const QString& text)
     return result;
 }
 
-QString OutsideText::singleLine(const QString& text)
+QString OutsideText::singleLine(const QString& text, qsizetype limit)
 {
-    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isSpecialInLine(c.unicode()); });
-    if (first == text.cend())
-        return text;
-    QString result;
-    result.reserve(text.size() + 16);
-    result += QStringView(text.cbegin(), first);
-    for (qsizetype i = first - text.cbegin(); i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (!isSpecialInLine(c)) {
-            result += QChar(c);
-        } else if (isLineBreak(c)) {
-            result += QChar(LineBreakMark);
-            // CR LF is one break.
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            result += QChar(c);
-            result += text.at(++i);
-        } else {
-            result += codeOf(c);
-        }
-    }
-    return result;
+    return shownText(text, Lines::One, limit);
+}
+
+QString OutsideText::multiLine(const QString& text, qsizetype limit)
+{
+    return shownText(text, Lines::Many, limit);
 }
 
 QString OutsideText::toWrappableHtml(const QString& text)

@@ -1,6 +1,7 @@
 #include "qtaux_widgets_base/outsiderichtext.h"
 
 #include "qtaux_core_base/htmltext.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/linkopener.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +16,15 @@
 #include <algorithm>
 
 namespace {
+
+// The service's words between two tags: an override shows as its code and an
+// embedding or isolate ends with them, so that nothing turns the text after
+// them around (the next paragraph of a notice in one line, the console's own
+// words); controls show as codes.
+QString serverText(const QString& text)
+{
+    return OutsideText::multiLine(text).toHtmlEscaped();
+}
 
 /// Draws a document's images from its resources only. The toolkit's own
 /// drawing reads an image that has no picture from the file its name points
@@ -200,7 +210,7 @@ QString OutsideRichText::fromServerHtml(const QString& html, Kept kept)
     for (const HtmlText::Part& part : HtmlText::parts(html)) {
         const QString& name = part.text;
         if (part.type == HtmlText::Part::Text) {
-            result += part.text.toHtmlEscaped();
+            result += serverText(part.text);
         } else if (part.type == HtmlText::Part::EndTag) {
             const qsizetype index
                 = name == QLatin1String("a") ? std::max(open.lastIndexOf(name), open.lastIndexOf(QString())) : open.lastIndexOf(name);
@@ -259,7 +269,7 @@ QString OutsideRichText::lineFromServerHtml(const QString& html)
             result += separator;
         parted = false;
         anyText = true;
-        result += text.toHtmlEscaped();
+        result += serverText(text);
     };
     for (const HtmlText::Part& part : HtmlText::parts(html)) {
         const QString& name = part.text;

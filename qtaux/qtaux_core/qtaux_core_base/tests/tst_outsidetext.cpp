@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class tst_OutsideText : public QObject
 {
@@ -16,6 +17,12 @@ private Q_SLOTS:
     void withVisibleControls();
     void singleLine_data();
     void singleLine();
+    void bounded_data();
+    void bounded();
+    void boundedTextIsCheapToLayOut_data();
+    void boundedTextIsCheapToLayOut();
+    void multiLine_data();
+    void multiLine();
     void wrappableHtmlShowsLiterally_data();
     void wrappableHtmlShowsLiterally();
 };
@@ -27,6 +34,13 @@ const QString Pdi(QChar(0x2069));
 const QString Lri(QChar(0x2066));
 const QString Rlo(QChar(0x202E));
 const QString Pdf(QChar(0x202C));
+const QString Rle(QChar(0x202B));
+const QString Ellipsis(QChar(0x2026));
+
+QString marks(int count)
+{
+    return QString(count, QChar(0x0301));
+}
 
 } // namespace
 
@@ -37,14 +51,17 @@ void tst_OutsideText::isolated_data()
 
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("plain") << "Ann" << Fsi + "Ann" + Pdi;
-    // An override stays inside: the closing isolate ends it.
-    QTest::newRow("override") << "setup" + Rlo + "gnp.exe" << Fsi + "setup" + Rlo + "gnp.exe" + Pdi;
-    QTest::newRow("override closed by the text") << Rlo + "x" + Pdf << Fsi + Rlo + "x" + Pdf + Pdi;
+    // An override shows as its code: "setupexe.png" is not what is stored.
+    QTest::newRow("override") << "setup" + Rlo + "gnp.exe" << Fsi + "setup<U+202E>gnp.exe" + Pdi;
+    // An embedding stays inside: the closing isolate ends it.
+    QTest::newRow("embedding left open") << "a" + Rle + "b" << Fsi + "a" + Rle + "b" + Pdi;
+    QTest::newRow("embedding closed by the text") << Rle + "x" + Pdf << Fsi + Rle + "x" + Pdf + Pdi;
+    QTest::newRow("combining flood") << "a" + marks(10000) + "z" << Fsi + "a" + marks(OutsideText::LongestGrapheme - 1) + "z" + Pdi;
     QTest::newRow("isolate left open") << "a" + Lri + "b" << Fsi + "a" + Lri + "b" + Pdi + Pdi;
     QTest::newRow("isolate closed by the text") << Lri + "b" + Pdi << Fsi + Lri + "b" + Pdi + Pdi;
     // A closer the text did not open would end the isolate around it.
-    QTest::newRow("stray closer") << "a" + Pdi + Rlo + "b" << Fsi + "a" + Rlo + "b" + Pdi;
-    QTest::newRow("two lines") << "a" + Lri + "\n" + Rlo + "b" << Fsi + "a" + Lri + Pdi + Pdi + "\n" + Fsi + Rlo + "b" + Pdi;
+    QTest::newRow("stray closer") << "a" + Pdi + Rle + "b" << Fsi + "a" + Rle + "b" + Pdi;
+    QTest::newRow("two lines") << "a" + Lri + "\n" + Rle + "b" << Fsi + "a" + Lri + Pdi + Pdi + "\n" + Fsi + Rle + "b" + Pdi;
     QTest::newRow("line ends") << "a\r\n\nb\n" << Fsi + "a" + Pdi + "\r\n\n" + Fsi + "b" + Pdi + "\n";
     QTest::newRow("only a break") << "\n"
                                   << "\n";
@@ -94,7 +111,15 @@ void tst_OutsideText::singleLine_data()
     QTest::newRow("lone surrogates") << QString(QChar(0xD83D)) + "x" + QChar(0xDE00) + QChar(0xDC00) << "<U+D83D>x<U+DE00><U+DC00>";
     QTest::newRow("a high surrogate at the end") << "x" + QString(QChar(0xD800)) << "x<U+D800>";
     QTest::newRow("a surrogate pair stays") << QString::fromUcs4(U"Anna \U0001F600\n") << QString::fromUcs4(U"Anna \U0001F600") + mark;
-    QTest::newRow("direction and joiners stay") << QStringLiteral("a\u202Eb\u200Dc\u00ADd") << QStringLiteral("a\u202Eb\u200Dc\u00ADd");
+    QTest::newRow("overrides as codes") << QStringLiteral("setup\u202Egnp.exe \u202Dx") << "setup<U+202E>gnp.exe <U+202D>x";
+    QTest::newRow("embeddings and joiners stay")
+        << QStringLiteral("a\u202Bb\u200Dc\u00ADd\u202C") << QStringLiteral("a\u202Bb\u200Dc\u00ADd\u202C");
+    QTest::newRow("combining flood") << "a" + marks(10000) + "z"
+                                     << "a" + marks(OutsideText::LongestGrapheme - 1) + "z";
+    QTest::newRow("1 MB value") << QString(1000000, QLatin1Char('n')) << QString(OutsideText::LongestLine, QLatin1Char('n')) + Ellipsis;
+    // The codes make a line longer: it is cut again.
+    QTest::newRow("a line of controls") << QString(OutsideText::LongestLine, QChar(7))
+                                        << QStringLiteral("<U+0007>").repeated(OutsideText::LongestLine / 8) + Ellipsis;
     QTest::newRow("letters of other scripts") << QStringLiteral("Анна محمد 李") << QStringLiteral("Анна محمد 李");
 }
 
@@ -106,6 +131,101 @@ void tst_OutsideText::singleLine()
     // Text without anything to show otherwise is not copied.
     if (text == expected)
         QCOMPARE(OutsideText::singleLine(text).constData(), text.constData());
+}
+
+void tst_OutsideText::bounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected");
+
+    const QString family
+        = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0\x9F\x91\xA6");
+    const QString kiss = QString::fromUcs4(U"\U0001F469\U0001F3FB\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F468\U0001F3FC");
+    QTest::newRow("empty") << QString() << 10 << QString();
+    QTest::newRow("at the limit") << "abcde" << 5 << "abcde";
+    QTest::newRow("past the limit") << "abcdef" << 5 << "abcde" + Ellipsis;
+    QTest::newRow("a pair of surrogates at the cut goes whole") << QString::fromUcs4(U"abcd\U0001F600") << 5 << "abcd" + Ellipsis;
+    QTest::newRow("combining flood") << "a" + marks(10000) + "z" << 100 << "a" + marks(OutsideText::LongestGrapheme - 1) + "z";
+    QTest::newRow("a few marks stay") << "a" + marks(9) + "z" + marks(2) << 100 << "a" + marks(9) + "z" + marks(2);
+    QTest::newRow("joiner flood") << "x" + QString(500, QChar(0x200D)) << 1000
+                                  << "x" + QString(OutsideText::LongestGrapheme - 1, QChar(0x200D));
+    QTest::newRow("emoji sequences stay whole") << family + kiss + family << 100 << family + kiss + family;
+    QTest::newRow("Vietnamese and Devanagari stay")
+        << QStringLiteral("Nguyễn Thị Ánh क्षत्रिय") << 100 << QStringLiteral("Nguyễn Thị Ánh क्षत्रिय");
+    // The marks that go do not count against the limit.
+    QTest::newRow("flood past the limit") << "a" + marks(10000) + QString(100, QLatin1Char('b')) << 50
+                                          << "a" + marks(OutsideText::LongestGrapheme - 1) + QString(40, QLatin1Char('b')) + Ellipsis;
+}
+
+void tst_OutsideText::bounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    QCOMPARE(OutsideText::bounded(text, limit), expected);
+    // Text left as it is is not copied.
+    if (text == expected)
+        QCOMPARE(OutsideText::bounded(text, limit).constData(), text.constData());
+}
+
+void tst_OutsideText::boundedTextIsCheapToLayOut_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("combining flood") << "a" + marks(100000) + "z";
+    QTest::newRow("flood in every letter") << ("a" + marks(200)).repeated(1000);
+    QTest::newRow("1 MB value") << QString(1000000, QLatin1Char('n'));
+}
+
+void tst_OutsideText::boundedTextIsCheapToLayOut()
+{
+    QFETCH(QString, text);
+    // What a layout is handed is short, and so is every grapheme in it.
+    for (const QString& shown : { OutsideText::bounded(text), OutsideText::singleLine(text), OutsideText::multiLine(text),
+             OutsideText::isolated(text), OutsideText::withVisibleControls(text) }) {
+        QVERIFY2(shown.size() <= OutsideText::LongestText + 3, qPrintable(QString::number(shown.size())));
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+        qsizetype start = 0;
+        for (qsizetype end = graphemes.toNextBoundary(); end > start; start = end, end = graphemes.toNextBoundary())
+            QVERIFY2(end - start <= OutsideText::LongestGrapheme, qPrintable(QString::number(end - start)));
+    }
+    QVERIFY(OutsideText::singleLine(text).size() <= OutsideText::LongestLine + 1);
+}
+
+void tst_OutsideText::multiLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "Hello,\nhow are you?"
+                           << "Hello,\nhow are you?";
+    QTest::newRow("line ends and tabs") << "a\r\nb\rc\td"
+                                        << "a\nb\nc\td";
+    QTest::newRow("separators from outside as codes") << QStringLiteral("a\u2028b\u2029c\u0085d") << "a<U+2028>b<U+2029>c<U+0085>d";
+    QTest::newRow("controls as codes") << QStringLiteral("a\u0007b\u009Bc\u0000") << "a<U+0007>b<U+009B>c<U+0000>";
+    QTest::newRow("override as its code") << "setup" + Rlo + "gnp.exe\nok"
+                                          << "setup<U+202E>gnp.exe\nok";
+    QTest::newRow("embedding closed at the end of its line")
+        << "a" + Rle + "b\nc" + Rle + Rle + "d" + Pdf << "a" + Rle + "b" + Pdf + "\nc" + Rle + Rle + "d" + Pdf + Pdf;
+    QTest::newRow("isolate closed, stray closer dropped") << "a" + Lri + "b\n" + Pdi + "c"
+                                                          << "a" + Lri + "b" + Pdi + "\nc";
+    QTest::newRow("letters of other scripts") << QStringLiteral("Анна\nمحمد 李") << QStringLiteral("Анна\nمحمد 李");
+    QTest::newRow("combining flood") << "a" + marks(10000) + "z\n"
+                                     << "a" + marks(OutsideText::LongestGrapheme - 1) + "z\n";
+    const QString word(OutsideText::LongestWord, QLatin1Char('w'));
+    const QString zwsp(QChar(0x200B));
+    QTest::newRow("a long word gets break opportunities") << word + word + "w w" << word + zwsp + word + zwsp + "w w";
+    QTest::newRow("1 MB value") << QString(1000000, QLatin1Char('w'))
+                                << (word + zwsp).repeated(OutsideText::LongestText / (OutsideText::LongestWord + 1))
+            + word.left(OutsideText::LongestText % (OutsideText::LongestWord + 1)) + Ellipsis;
+}
+
+void tst_OutsideText::multiLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(OutsideText::multiLine(text), expected);
 }
 
 void tst_OutsideText::wrappableHtmlShowsLiterally_data()
