@@ -299,6 +299,29 @@ QWidget* injectionRoom(QWidget* host)
     return host;
 }
 
+// Text that would take seconds to lay out or pass for other text: a letter
+// under 10 000 marks, overrides, an embedding left open, controls and a value
+// of a million characters, each as a message and as a nickname, and the
+// server's system line with them.
+QWidget* hostileTextRoom(QWidget* host)
+{
+    ViewContext* context = signedInContext(galleryProfile(QStringLiteral("gallery-transcript-hostile"), Options()), host);
+    qint64 id = 1;
+    qint64 minute = 0;
+    QList<QPair<const char*, QString>> payloads = html_payloads::layoutFloods();
+    // The longest first, so that the view at the bottom shows all the others.
+    std::stable_sort(payloads.begin(), payloads.end(), [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    for (const auto& [name, payload] : std::as_const(payloads)) {
+        Q_UNUSED(name)
+        post(context, id++, Who::Visitor, minute += 4, payload);
+    }
+    for (const auto& [name, payload] : std::as_const(payloads))
+        post(context, id++, Who::Visitor, minute += 4, QString::fromLatin1(name), QString(), -1, payload);
+    post(context, id++, Who::System, minute += 4, QStringLiteral("Visitor renamed to setup\u202Egnp.exe, ab\u202Bcd and a\u0007b\u2028c"));
+    openPane(host, context, QSize(620, 1100));
+    return host;
+}
+
 // Lines of the operator's that the service does not have, under the transcript.
 QWidget* undeliveredRoom(QWidget* host, const QString& name, const QSize& size)
 {
@@ -472,6 +495,7 @@ const bool registeredNarrow = gallery::registerState("text_message_pane", "narro
 });
 
 const bool registeredInjection = gallery::registerState("text_message_pane", "injection-room", injectionRoom);
+const bool registeredHostileText = gallery::registerState("text_message_pane", "hostile-text-room", hostileTextRoom);
 
 // A visitor's file line with two pictures. The gallery's network fetches
 // nothing, so each keeps its placeholder until the pictures are handed over.

@@ -105,7 +105,8 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
     f.network->accessManager = &m_manager;
     QSignalSpy downloads(&m_manager, &LoggedNetworkAccessManager::networkReplyCreated);
     TextMessage message = TranscriptFixture::message(1, Author::Visitor, QStringLiteral("plain"));
-    QString expected = payload;
+    // Controls and overrides show as their codes.
+    QString expected = OutsideText::multiLine(payload);
     switch (Place(place)) {
     case Place::VisitorText:
         message.m_text = payload;
@@ -120,7 +121,7 @@ void tst_HtmlInjection::outsideTextShowsAsTyped()
         message = TranscriptFixture::message(1, Author::System, payload);
         // A system text is the server's HTML: its tags go, its entities are
         // decoded once, and whatever is not a tag stays.
-        expected = HtmlText::toPlainText(payload);
+        expected = OutsideText::isolated(OutsideText::multiLine(HtmlText::toPlainText(payload).trimmed()));
         break;
     case Place::Translation:
         message.m_translatedText = payload;

@@ -1,3 +1,4 @@
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
@@ -331,7 +332,8 @@ void tst_TextMessageContentWidget::plainLineIsDrawnAsItsDocumentDraws()
     QVERIFY(!content->usesDocument());
     const QSize size = content->sizeHint();
     const QImage drawn = content->grab().toImage();
-    QCOMPARE(content->plainText(), text);
+    // A visitor's separator shows as its code.
+    QCOMPARE(content->plainText(), OutsideText::multiLine(text));
 
     // The document made on demand lays the text out in the same lines.
     QVERIFY(content->document() != nullptr);
@@ -340,7 +342,7 @@ void tst_TextMessageContentWidget::plainLineIsDrawnAsItsDocumentDraws()
     f.settle();
     QCOMPARE(content->size(), size);
     QCOMPARE(content->grab().toImage(), drawn);
-    QCOMPARE(content->plainText(), text);
+    QCOMPARE(content->plainText(), OutsideText::multiLine(text));
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageContentWidget)

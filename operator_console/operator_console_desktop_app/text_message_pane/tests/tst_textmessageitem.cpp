@@ -61,10 +61,10 @@ void tst_TextMessageItem::createFrom_data()
     const int plain = int(TextMessageItem::ContentFormat::PlainText);
 
     QTest::newRow("system line") << int(Author::System) << qint64(0) << "Chat started" << QString() << system << html
-                                 << Info + " " + Time + Nbsp2 + "Chat started" << QString() << false;
+                                 << Info + " " + Time + Nbsp2 + QChar(0x2068) + "Chat started" + QChar(0x2069) << QString() << false;
     QTest::newRow("links that are no downloads show their texts")
         << int(Author::System) << qint64(0) << "Read " + anchor("https://example.com/terms", "our terms") + " first" << QString() << system
-        << html << Info + " " + Time + Nbsp2 + "Read our terms first" << QString() << false;
+        << html << Info + " " + Time + Nbsp2 + QChar(0x2068) + "Read our terms first" + QChar(0x2069) << QString() << false;
     const QString twoFiles = "Files: " + anchor(download("a.txt"), "a.txt") + ", " + anchor(download("b.PNG"), "b.PNG");
     const QString fileLine = Down + Nbsp2 + anchor(download("a.txt"), "a.txt") + ", " + anchor(download("b.PNG"), "b.PNG")
         + "<div style='margin: 4px 0 4px 0;'><img src=\"" + download("b.PNG") + "\"/></div>";

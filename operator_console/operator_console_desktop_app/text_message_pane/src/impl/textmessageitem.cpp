@@ -48,7 +48,8 @@ TextMessageItem TextMessageItem::createFrom(ViewContext* viewContext, const Text
     item.authorType = authorTypeOf(message.m_textMessageType);
     const bool isSystem = item.authorType == AuthorType::System;
     item.contentFormat = int(isSystem ? ContentFormat::Html : ContentFormat::PlainText);
-    QString text = message.m_text;
+    // The server's markup is read only as far as a line of it can be shown.
+    QString text = isSystem ? OutsideText::bounded(message.m_text) : message.m_text;
     if (isSystem) {
         const HtmlAnchorList anchors = HtmlUtil::extractHtmlAnchors(text);
         if (!anchors.downloadLinks().isEmpty()) {
@@ -79,12 +80,16 @@ TextMessageItem TextMessageItem::createFrom(ViewContext* viewContext, const Text
             QString visible = HtmlUtil::htmlToPlainText(anchors.escapeAnchors(text));
             for (const HtmlAnchor& anchor : anchors)
                 visible.replace(anchor.placeholder, anchor.text);
+            // The server's words in an isolate of their own, after the console's time.
             text = SystemMessageEmoticon + QLatin1Char(' ') + formatTime(message.m_createdUtcMillis) + DoubleHtmlSpace
-                + visible.toHtmlEscaped();
+                + OutsideText::isolatedHtml(OutsideText::multiLine(visible));
         }
+        item.content = simplify(text);
+    } else {
+        item.content = OutsideText::multiLine(message.m_text);
+        item.wholeText = simplify(message.m_text);
     }
-    item.content = simplify(text);
-    item.translatedContent = simplify(message.m_translatedText);
+    item.translatedContent = OutsideText::multiLine(message.m_translatedText);
     item.textMessageId = message.m_textMessageId;
     item.authorSessionId = message.m_authorSessionId;
     item.authorId = message.m_authorId;
@@ -106,7 +111,17 @@ QString TextMessageItem::caption() const
 {
     if (isNull)
         return QString();
-    return OutsideText::isolated(OutsideText::singleLine(nickname)) + QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
+    return captionWithNickname(OutsideText::singleLine(nickname));
+}
+
+QString TextMessageItem::captionWithNickname(const QString& shownNickname) const
+{
+    return OutsideText::isolated(shownNickname) + captionTime();
+}
+
+QString TextMessageItem::captionTime() const
+{
+    return QLatin1Char(' ') + QChar(0x2066) + formatTime(createdTime);
 }
 
 QString TextMessageItem::simplify(const QString& text)

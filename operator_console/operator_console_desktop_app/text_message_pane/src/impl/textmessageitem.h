@@ -38,6 +38,10 @@ public:
 
     /// Nickname, blank, left-to-right isolate and the creation time; empty for the null item.
     QString caption() const;
+    /// caption() with the nickname as shown: shortened, say.
+    QString captionWithNickname(const QString& shownNickname) const;
+    /// The blank, the isolate and the time that end the caption.
+    QString captionTime() const;
 
     static QString simplify(const QString& text);
     /// The local time of day of the milliseconds, in the system's short format.
@@ -51,7 +55,10 @@ public:
     QString nickname;
     /// 0 only in the null item.
     int contentFormat = 0;
+    /// The text as shown: controls as codes, bounded (see OutsideText::multiLine()).
     QString content;
+    /// A message's text as the server sent it, for copying; empty for a system line.
+    QString wholeText;
     QString translatedContent;
     bool hasDownloadLinks = false;
     qint64 createdTime = 0;

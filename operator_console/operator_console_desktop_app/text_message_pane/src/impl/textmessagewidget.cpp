@@ -2,6 +2,7 @@
 
 #include "config/textmessagepaneconfig.h"
 #include "model_core/model.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintEvent>
@@ -109,36 +111,65 @@ TextMessageUserNicknameWidget::~TextMessageUserNicknameWidget() = default;
 void TextMessageUserNicknameWidget::updateDocumentContent()
 {
     m_layout.reset();
+    m_elidedLayout.reset();
     updateGeometry();
 }
 
-const QTextLayout& TextMessageUserNicknameWidget::captionLayout() const
+std::unique_ptr<QTextLayout> TextMessageUserNicknameWidget::layOutCaption(const QString& caption, QSize* size) const
 {
-    if (m_layout != nullptr)
-        return *m_layout;
-    // One line, as wide as the text, in the widget's direction; laid out once
-    // and kept for every paint.
-    m_layout = std::make_unique<QTextLayout>(m_item.caption(), KeptFonts::caption(font()));
-    m_layout->setCacheEnabled(true);
+    // One line, as wide as the text, in the widget's direction.
+    auto layout = std::make_unique<QTextLayout>(caption, KeptFonts::caption(font()));
+    layout->setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-    m_layout->setTextOption(option);
-    m_layout->beginLayout();
-    QTextLine line = m_layout->createLine();
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
     if (line.isValid()) {
         line.setLeadingIncluded(true);
         line.setPosition(QPointF(0, 0));
     }
-    m_layout->endLayout();
-    m_size = line.isValid() ? roundedSize(QSizeF(line.naturalTextWidth(), line.height())) : QSize();
+    layout->endLayout();
+    *size = line.isValid() ? roundedSize(QSizeF(line.naturalTextWidth(), line.height())) : QSize();
+    return layout;
+}
+
+const QTextLayout& TextMessageUserNicknameWidget::captionLayout() const
+{
+    // Laid out once and kept for every paint.
+    if (m_layout == nullptr)
+        m_layout = layOutCaption(m_item.caption(), &m_size);
     return *m_layout;
+}
+
+const QTextLayout& TextMessageUserNicknameWidget::shownLayout() const
+{
+    const QTextLayout& whole = captionLayout();
+    if (width() >= m_size.width())
+        return whole;
+    // Narrower than the caption: the nickname is elided, the time stays whole.
+    if (m_elidedLayout == nullptr || m_elidedWidth != width()) {
+        const QFontMetrics metrics(KeptFonts::caption(font()));
+        const QString time = m_item.captionTime();
+        const int room = std::max(0, width() - metrics.horizontalAdvance(time));
+        const QString nickname = metrics.elidedText(OutsideText::singleLine(m_item.nickname), Qt::ElideRight, room);
+        QSize size;
+        m_elidedLayout = layOutCaption(m_item.captionWithNickname(nickname), &size);
+        m_elidedWidth = width();
+    }
+    return *m_elidedLayout;
 }
 
 QString TextMessageUserNicknameWidget::text() const
 {
     return m_item.caption();
+}
+
+QString TextMessageUserNicknameWidget::shownText() const
+{
+    return shownLayout().text();
 }
 
 QSize TextMessageUserNicknameWidget::sizeHint() const
@@ -156,7 +187,7 @@ void TextMessageUserNicknameWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(MPalette::instance(this)->qpalette().color(QPalette::Text));
-    captionLayout().draw(&painter, QPointF(0, 0));
+    shownLayout().draw(&painter, QPointF(0, 0));
 }
 
 void TextMessageUserNicknameWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -260,7 +291,9 @@ TextMessageWidget::Places TextMessageWidget::places() const
     const auto onSide = [this, side](int childWidth) { return side & Qt::AlignRight ? width() - childWidth : 0; };
     int top = 0;
     if (nickname.isValid()) {
-        places.nickname = QRect(QPoint(onSide(nickname.width()), 0), nickname);
+        // No wider than the bubble's row: a longer nickname is elided in it.
+        const QSize shown(std::min(nickname.width(), std::max(width(), 0)), nickname.height());
+        places.nickname = QRect(QPoint(onSide(shown.width()), 0), shown);
         top = nickname.height();
     }
     const QRect inner = QRect(onSide(bodyWidth), top, bodyWidth, bodyHeight).marginsRemoved(margins);

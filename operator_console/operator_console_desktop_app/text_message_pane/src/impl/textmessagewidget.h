@@ -34,6 +34,8 @@ public:
     /// it is next measured or painted.
     void updateDocumentContent();
     QString text() const;
+    /// The caption as drawn at the widget's width.
+    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,12 +49,18 @@ private:
     /// The caption laid out; made when first needed, as a bubble that goes on
     /// its author's group shows no caption.
     const QTextLayout& captionLayout() const;
+    /// The caption as drawn at the widget's width: with the nickname elided
+    /// where the whole caption is wider.
+    const QTextLayout& shownLayout() const;
+    std::unique_ptr<QTextLayout> layOutCaption(const QString& caption, QSize* size) const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable QSize m_size;
+    mutable std::unique_ptr<QTextLayout> m_elidedLayout;
+    mutable int m_elidedWidth = -1;
 };
 
 /// Copies the author's nickname as the model has it now.

@@ -29,6 +29,15 @@ void setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+// A message's text as the server sent it where the bubble shows less of it or
+// shows its controls as codes; otherwise what the bubble shows, its
+// translation included.
+QString copiedText(const TextMessageWidget* widget)
+{
+    const TextMessageItem& item = widget->item();
+    return item.wholeText.isEmpty() || item.wholeText == item.content ? widget->plainText() : item.wholeText;
+}
+
 } // namespace
 
 TextMessageWidgetsContextMenu::TextMessageWidgetsContextMenu(
@@ -62,7 +71,7 @@ void TextMessageWidgetsContextMenu::addTextMessageSpecificActions()
     if (widget == nullptr || !widget->hasTextAt(inWidget))
         return;
     const TextMessageItem& item = widget->item();
-    addAction(copyMessageTextAction(widget->plainText()));
+    addAction(copyMessageTextAction(copiedText(widget)));
     const QString selection = widget->selection();
     if (!selection.isEmpty())
         addAction(copyMessageSelectionAction(selection));
@@ -161,7 +170,7 @@ MAction* TextMessageWidgetsContextMenu::copyChatTextAction()
         for (const TextMessageWidget* widget : column->widgets()) {
             if (!text.isEmpty())
                 text += QStringLiteral("\r\n\r\n");
-            text += widget->item().caption() + QStringLiteral("\r\n") + widget->plainText();
+            text += widget->item().caption() + QStringLiteral("\r\n") + copiedText(widget);
         }
         setClipboardText(text);
     });
