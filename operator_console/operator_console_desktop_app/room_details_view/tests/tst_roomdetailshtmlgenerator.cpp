@@ -71,7 +71,8 @@ void tst_RoomDetailsHtmlGenerator::knownVisitorShowsLiveRowsInsteadOfItsDetails(
     gen.nowUtc = QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
     const QString html = f.document(gen);
     QCOMPARE(Fixture::plainText(html),
-        QStringLiteral("Visitor - Anna\nName:\nAnna K.\nLocation:\n\uFFFC Germany, Berlin, Berlin\nLocal time:\n13:00:00\nIP:\n192.0.2.7\n"
+        QStringLiteral("Visitor - Anna\nName:\nAnna K.\nLocation:\n\uFFFC Germany, \u2068Berlin\u2069, \u2068Berlin\u2069\nLocal "
+                       "time:\n13:00:00\nIP:\n192.0.2.7\n"
                        "Host:\ndsl.example.net\nCurrent page:\nhttps://shop.example/cart\nReferrer:\nhttps://blog.example/post\n"
                        "Browser:\nFirefox 121\nOS:\nLinux\nUser agent:\n"
                        "Mozilla/5.0 (X11; Linux x86_64; rv:121.0) Gecko/20100101 Firefox/121.0\n"));
@@ -88,7 +89,8 @@ void tst_RoomDetailsHtmlGenerator::unknownVisitorShowsTitleAndDetailsOnly()
     // A location remembered by the page stands before the address.
     RoomDetailsHtmlGenerator gen = f.generator();
     gen.location = VisitorData().location;
-    QVERIFY(Fixture::plainText(f.document(gen)).contains(QStringLiteral("Location:\n\uFFFC Germany, Berlin, Berlin\nIP:\n10.9.9.9")));
+    QVERIFY(Fixture::plainText(f.document(gen))
+                .contains(QStringLiteral("Location:\n\uFFFC Germany, \u2068Berlin\u2069, \u2068Berlin\u2069\nIP:\n10.9.9.9")));
 }
 
 void tst_RoomDetailsHtmlGenerator::roomOfOperatorsHasNoVisitorSection()
@@ -187,26 +189,30 @@ void tst_RoomDetailsHtmlGenerator::locationText_data()
     QTest::addColumn<QString>("city");
     QTest::addColumn<QString>("zip");
     QTest::addColumn<QString>("text");
+    // Each value from outside is isolated on its own.
+    const auto isolated = [](const QString& value) { return QChar(0x2068) + value + QChar(0x2069); };
     QTest::newRow("no country") << ""
                                 << "Bavaria"
                                 << "Munich"
-                                << ""
-                                << "Bavaria, Munich";
+                                << "" << isolated("Bavaria") + ", " + isolated("Munich");
     QTest::newRow("known country") << "DE"
                                    << "Bavaria"
                                    << ""
                                    << ""
-                                   << "Germany, Bavaria";
+                                   << "Germany, " + isolated("Bavaria");
     QTest::newRow("unknown code") << "QQ"
                                   << ""
                                   << ""
-                                  << "12345"
-                                  << "QQ, 12345";
+                                  << "12345" << isolated("QQ") + ", " + isolated("12345");
     QTest::newRow("nothing") << ""
                              << ""
                              << ""
                              << ""
                              << "";
+    // An embedding left open ends with its value; an override shows as its code.
+    QTest::newRow("embedding and override") << "US" << QStringLiteral("setup\u202Bgnp") << QStringLiteral("ex\u202Ee") << ""
+                                            << "United States, " + isolated(QStringLiteral("setup\u202Bgnp")) + ", "
+            + isolated("ex<U+202E>e");
 }
 
 void tst_RoomDetailsHtmlGenerator::locationText()

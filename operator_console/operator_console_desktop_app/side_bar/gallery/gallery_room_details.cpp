@@ -1,7 +1,8 @@
 // The room details pane of the side bar in the screenshot gallery: no chat,
 // a chat with a visitor who filled in the pre-chat survey, a room whose
-// visitor is known only from the monitoring, and a visitor whose values are
-// markup and overlong words.
+// visitor is known only from the monitoring, a visitor whose values are
+// markup and overlong words, and one whose values are floods of marks,
+// overrides, controls and a million characters.
 
 #include "screenshot_gallery/gallery.h"
 
@@ -32,6 +33,7 @@ enum class Chat
     Survey,
     MonitoringOnly,
     OutsideMarkup,
+    HostileText,
 };
 
 struct VisitorValues
@@ -42,6 +44,7 @@ struct VisitorValues
     QString page = QStringLiteral("https://shop.example/shoes/trail-42");
     QString ip = QStringLiteral("192.0.2.14");
     QString host = QStringLiteral("dsl-14.example.net");
+    QString region = QStringLiteral("Berlin");
     QString city = QStringLiteral("Berlin");
     VisitorCustomFields fields;
 };
@@ -85,6 +88,19 @@ struct DetailsScene
             details.append(QStringLiteral("Question:"), payloads.at(1).second + QLatin1Char(' ') + payloads.at(9).second);
             details.append(QStringLiteral("Order:"), payloads.at(10).second);
             details.append(QStringLiteral("Called From"), payloads.at(4).second);
+        } else if (chat == Chat::HostileText) {
+            const auto payloads = html_payloads::layoutFloods();
+            values.host = payloads.at(0).second;
+            values.ip = payloads.at(1).second;
+            values.referrer = payloads.at(1).second;
+            values.page = payloads.at(4).second;
+            values.region = payloads.at(1).second;
+            values.city = payloads.at(2).second;
+            values.userAgent = payloads.at(3).second;
+            values.fields.append(payloads.at(0).second, payloads.at(4).second);
+            details.append(QStringLiteral("Name:"), payloads.at(1).second);
+            details.append(QStringLiteral("Question:"), payloads.at(3).second);
+            details.append(payloads.at(2).second, payloads.at(0).second);
         } else if (chat == Chat::Survey) {
             values.fields.append(QStringLiteral("Customer"), QStringLiteral("Anna K."));
             values.fields.append(QStringLiteral("Order"), QStringLiteral("#10452"));
@@ -101,7 +117,7 @@ struct DetailsScene
         VisitorHeaderAnalyser* analyser = VisitorHeaderAnalyser::defaultAnalyser();
         fixture.model->visitorPool->addOrUpdateVisitor(VisitorSnapshot(DetailsVisitorId, 1, QStringLiteral("s101"), values.userAgent,
             values.ip, values.host, values.referrer, { WebPage(0, values.page, now - 90000, now) }, values.fields,
-            GeoLocationInfo(52.5, 13.4, QStringLiteral("DE"), values.city, values.city, QStringLiteral("10115"), 60, 0,
+            GeoLocationInfo(52.5, 13.4, QStringLiteral("DE"), values.region, values.city, QStringLiteral("10115"), 60, 0,
                 QStringLiteral("Example Telecom"), QStringLiteral("telecom.example")),
             now - 600000, analyser->analyseUserAgent(values.userAgent), analyser->analyseReferrer(values.referrer)));
 
@@ -133,5 +149,7 @@ const bool monitoring = gallery::registerState("side_bar", "room-details-monitor
     [](QWidget* host) { return makeScene(host, "gallery-room-details-monitoring", Chat::MonitoringOnly); });
 const bool markup = gallery::registerState("side_bar", "room-details-outside-markup",
     [](QWidget* host) { return makeScene(host, "gallery-room-details-markup", Chat::OutsideMarkup); });
+const bool hostile = gallery::registerState("side_bar", "room-details-hostile-text",
+    [](QWidget* host) { return makeScene(host, "gallery-room-details-hostile", Chat::HostileText); });
 
 } // namespace

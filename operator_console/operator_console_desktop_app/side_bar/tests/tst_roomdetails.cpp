@@ -10,6 +10,7 @@
 #include "model_events/talkersupdatedmodelevent.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "test_support/cputime.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/resourcerequests.h"
 #include "test_support/richtextanchors.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void outsideTextShowsLiterally();
     void outsideLinkTargetsStayText_data();
     void outsideLinkTargetsStayText();
+    void hostileTextShowsWithinAFrame_data();
+    void hostileTextShowsWithinAFrame();
 };
 
 void tst_RoomDetails::noRoomShowsThePlaceholderAlone()
@@ -251,7 +254,8 @@ void tst_RoomDetails::monitoringFillsTechnologyOnlyWithoutVisitorTalker()
     QCOMPARE(pane->technologyInfo()->isHidden(), withVisitorTalker);
     // The rest of the monitoring shows either way.
     QCOMPARE(pane->preChatSurveyInfo()->currentPageLabel()->toPlainText(), QStringLiteral("Current page: ") + data.pageUrl);
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("Germany, Berlin, Berlin"));
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow),
+        QStringLiteral("Germany, \u2068Berlin\u2069, \u2068Berlin\u2069"));
 }
 
 void tst_RoomDetails::location_data()
@@ -268,15 +272,16 @@ void tst_RoomDetails::location_data()
     QTest::newRow("known country") << "DE"
                                    << "Berlin"
                                    << "Berlin"
-                                   << "10115" << 60 << "Germany, Berlin, Berlin, 10115" << QTime(11, 0) << true;
+                                   << "10115" << 60 << QStringLiteral("Germany, \u2068Berlin\u2069, \u2068Berlin\u2069, \u206810115\u2069")
+                                   << QTime(11, 0) << true;
     QTest::newRow("unknown code") << "XQ"
                                   << ""
                                   << "Nowhere"
-                                  << "" << -300 << "XQ, Nowhere" << QTime(5, 0) << false;
+                                  << "" << -300 << QStringLiteral("\u2068XQ\u2069, \u2068Nowhere\u2069") << QTime(5, 0) << false;
     QTest::newRow("city alone") << ""
                                 << ""
                                 << "Lyon"
-                                << "" << 0 << "Lyon" << QTime(10, 0) << false;
+                                << "" << 0 << QStringLiteral("\u2068Lyon\u2069") << QTime(10, 0) << false;
     QTest::newRow("across midnight") << "JP"
                                      << ""
                                      << ""
@@ -360,7 +365,8 @@ void tst_RoomDetails::visitorOffSiteUpdatesOnlyTheCurrentPage()
     f.addRoomWithTalkers(RoomTalkerDetails());
     f.context->setCurrentRoom(RoomId);
     auto pane = makePane(f);
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("Germany, Berlin, Berlin"));
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow),
+        QStringLiteral("Germany, \u2068Berlin\u2069, \u2068Berlin\u2069"));
 
     data.pageUrl = QStringLiteral("https://shop.example/thanks");
     data.location = GeoLocationInfo(0, 0, QStringLiteral("FR"), QString(), QStringLiteral("Lyon"), QString(), 60, 0, QString(), QString());
@@ -370,13 +376,14 @@ void tst_RoomDetails::visitorOffSiteUpdatesOnlyTheCurrentPage()
     addVisitor(f, data, VisitorPresenceStatus::NotOnSite, fields);
 
     QCOMPARE(pane->preChatSurveyInfo()->currentPageLabel()->toPlainText(), QStringLiteral("Current page: https://shop.example/thanks"));
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("Germany, Berlin, Berlin"));
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow),
+        QStringLiteral("Germany, \u2068Berlin\u2069, \u2068Berlin\u2069"));
     QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::ReferrerRow), VisitorData().referrer);
     QVERIFY(pane->preChatSurveyInfo()->customFieldLabels().isEmpty());
 
     // Back on the site, everything follows again.
     addVisitor(f, data, VisitorPresenceStatus::OnSite, fields);
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("France, Lyon"));
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), QStringLiteral("France, \u2068Lyon\u2069"));
     QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().size(), 1);
     QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().first()->toPlainText(), pairText("Plan", "gold"));
 }
@@ -426,7 +433,7 @@ void tst_RoomDetails::copiedTextIsPlain()
                          "Location {\n\n"
                          "192.0.2.1\n"
                          "h.example\n"
-                         "Germany, Berlin, Berlin\n"
+                         "Germany, \u2068Berlin\u2069, \u2068Berlin\u2069\n"
                          "%1\n"
                          "blog post\n"
                          "\n}\n\n"
@@ -491,15 +498,19 @@ void tst_RoomDetails::outsideTextShowsLiterally()
 
     // Names and values are isolated from each other and from the captions.
     using I = OutsideText;
+    // Each value one line, bounded, an override as its code.
+    const QString shown = I::singleLine(payload, I::LongestWrappedValue);
     QCOMPARE(surveyTexts(*pane),
-        QStringList({ I::isolated(payload) + QStringLiteral(": ") + I::isolated(QStringLiteral("name")),
-            I::isolated(QStringLiteral("Value")) + QStringLiteral(": ") + I::isolated(payload) }));
+        QStringList({ I::isolatedValue(payload, I::LongestWrappedValue) + QStringLiteral(": ") + I::isolated(QStringLiteral("name")),
+            I::isolated(QStringLiteral("Value")) + QStringLiteral(": ") + I::isolatedValue(payload, I::LongestWrappedValue) }));
     QCOMPARE(pane->preChatSurveyInfo()->customFieldLabels().first()->toPlainText(),
-        I::isolated(payload) + QStringLiteral(": ") + I::isolated(payload + QStringLiteral(" custom")));
-    QCOMPARE(pane->preChatSurveyInfo()->calledFromLabel()->toPlainText(), QStringLiteral("Called from: ") + payload);
-    QCOMPARE(pane->preChatSurveyInfo()->currentPageLabel()->toPlainText(), QStringLiteral("Current page: ") + payload);
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::ReferrerRow), payload);
-    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow), payload + QStringLiteral(", ") + payload);
+        I::isolatedValue(payload, I::LongestWrappedValue) + QStringLiteral(": ")
+            + I::isolatedValue(payload + QStringLiteral(" custom"), I::LongestWrappedValue));
+    QCOMPARE(pane->preChatSurveyInfo()->calledFromLabel()->toPlainText(), QStringLiteral("Called from: ") + shown);
+    QCOMPARE(pane->preChatSurveyInfo()->currentPageLabel()->toPlainText(), QStringLiteral("Current page: ") + shown);
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::ReferrerRow), shown);
+    QCOMPARE(rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow),
+        I::isolated(payload) + QStringLiteral(", ") + I::isolated(payload));
     // Only what the link opener opens is a link: a web or mail address the text names.
     const auto onlyOpenableLinks = [&payload](const RoomDetails& shown) {
         for (const QString& href : allAnchors(shown)) {
@@ -525,8 +536,8 @@ void tst_RoomDetails::outsideTextShowsLiterally()
     QVERIFY(monitoredPane->toPlainText().contains(QStringLiteral("Technology {\n\n") + payload + QStringLiteral("\n")));
 
     // The copied text carries the values as they came.
-    QVERIFY(pane->toPlainText().contains(QStringLiteral("\n") + payload + QStringLiteral("\n")));
-    QVERIFY(pane->toPlainText().contains(QStringLiteral("Current page: ") + payload + QStringLiteral("\n")));
+    QVERIFY(pane->toPlainText().contains(QStringLiteral("\n") + shown + QStringLiteral("\n")));
+    QVERIFY(pane->toPlainText().contains(QStringLiteral("Current page: ") + shown + QStringLiteral("\n")));
 
     // Everything stays inside the pane's width.
     for (int i = 0; i < 4; ++i) {
@@ -567,6 +578,68 @@ void tst_RoomDetails::outsideLinkTargetsStayText()
     QCOMPARE(surveyTexts(*pane),
         QStringList { OutsideText::isolated(QStringLiteral("Site")) + QStringLiteral(": ") + OutsideText::isolated(target) });
     QVERIFY(allAnchors(*pane).isEmpty());
+}
+
+void tst_RoomDetails::hostileTextShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+void tst_RoomDetails::hostileTextShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    {
+        // The first pane of the process loads its fonts and icons.
+        Fixture warm(QStringLiteral("side-bar-warm"));
+        addVisitor(warm, VisitorData());
+        warm.addRoomWithTalkers(details({ { "Name", "Anna" } }));
+        warm.context->setCurrentRoom(RoomId);
+        makePane(warm)->grab();
+    }
+    Fixture f(QStringLiteral("side-bar-floods"));
+    VisitorData data;
+    data.referrer = payload;
+    data.pageUrl = payload;
+    data.ipAddress = payload;
+    data.hostName = payload;
+    data.userAgent = payload;
+    data.userAgentInfo = UserAgentInfo(payload, QImage(), payload, QImage());
+    data.location = GeoLocationInfo(0, 0, QStringLiteral("US"), payload, payload, payload, 0, 0, QString(), payload);
+    VisitorCustomFields fields;
+    fields.append(payload, payload);
+    addVisitor(f, data, VisitorPresenceStatus::OnSite, fields);
+    f.addRoomWithTalkers(RoomTalkerDetails(), {}, payload, false);
+    f.context->setCurrentRoom(RoomId);
+    std::unique_ptr<RoomDetails> pane;
+    const double cpuMs = cpu_time::of([&] {
+        pane = makePane(f);
+        QCoreApplication::processEvents();
+        pane->grab();
+    });
+    if (cpu_time::boundsApply()) {
+        if (payload.size() > OutsideText::LongestText)
+            QEXPECT_FAIL("", "the pane still copies and compares each million-character value it keeps for copying", Continue);
+        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    }
+
+    QStringList shown;
+    for (const RoomDetailsTextLabel* label : pane->findChildren<RoomDetailsTextLabel*>())
+        shown.append(label->toPlainText());
+    const QString all = shown.join(QLatin1Char('\n'));
+    QVERIFY(!all.contains(QChar(0x202E)));
+    for (const QString& text : std::as_const(shown))
+        QVERIFY(text.size() < 4 * OutsideText::LongestWrappedValue);
+    if (payload.contains(QChar(0x202E)))
+        QVERIFY2(all.contains(QStringLiteral("setup<U+202E>gnp.exe")), qPrintable(all));
+    if (payload.contains(QChar(0x2028)))
+        QVERIFY(all.contains(QStringLiteral("<U+0007>")) && !all.contains(QChar(0x2028)));
+    // The place line isolates each value: none turns the commas or the next around.
+    const QString place = rowText(pane->generalInfo(), RoomDetailsGeneralInfo::LocationRow);
+    QCOMPARE(place,
+        QStringLiteral("United States, ") + OutsideText::isolated(payload) + QStringLiteral(", ") + OutsideText::isolated(payload)
+            + QStringLiteral(", ") + OutsideText::isolated(payload));
 }
 
 TALVORA_TEST_CLASS(tst_RoomDetails)

@@ -1,6 +1,7 @@
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
 #include "qtaux_core_base/htmltext.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/outsiderichtext.h"
 #include "room_details_view/src/impl/msg.h"
 
@@ -223,7 +224,8 @@ QString RoomDetailsHtmlGenerator::checkHref(const QString& text) const
 {
     static const HrefTokenizer tokenizer;
     QString html;
-    for (const HrefToken& token : tokenizer.tokenize(text)) {
+    // Bounded: the saved and copied details keep the characters as they came.
+    for (const HrefToken& token : tokenizer.tokenize(OutsideText::bounded(text))) {
         // Only web addresses become links; mail addresses and everything else stay text.
         const bool isLink
             = (token.type() == HrefTokenType::Url || token.type() == HrefTokenType::WwwUrl) && LinkOpener::isWebAddress(token.toUrl());
@@ -247,13 +249,15 @@ QString RoomDetailsHtmlGenerator::imageBase64(const QImage& image)
 QString RoomDetailsHtmlGenerator::composeLocationText(const GeoLocationInfo& location)
 {
     const CountryInfo& country = CountryInfo::findCountryInfoByCountryCode(location.m_countryCode);
-    QString text = country.isNull() ? location.m_countryCode : country.name();
+    // Each value from outside in an isolate of its own: an override or
+    // embedding in one ends with it and reaches neither the next nor the commas.
+    QString text = country.isNull() ? OutsideText::isolated(location.m_countryCode) : country.name();
     for (const QString* part : { &location.m_region, &location.m_city, &location.m_zipCode }) {
         if (part->isEmpty())
             continue;
         if (!text.isEmpty())
             text += QStringLiteral(", ");
-        text += *part;
+        text += OutsideText::isolated(*part);
     }
     return text;
 }

@@ -182,7 +182,8 @@ void RoomDetails::updateTalkerDetails()
         } else if (name == HostNameName) {
             m_generalInfo->updateHostInfo(value);
         } else {
-            survey.append({ createColoredFontAttr(OutsideText::isolated(name) + QLatin1Char(':')), value });
+            survey.append(
+                { createColoredFontAttr(OutsideText::isolatedValue(name, OutsideText::LongestWrappedValue) + QLatin1Char(':')), value });
         }
     }
     m_preChatSurveyInfo->updatePreChatSurveyInfo(survey);
@@ -218,7 +219,8 @@ void RoomDetails::updateVisitorMonitoring()
 
     RoomDetailsPreChatSurveyInfo::Pairs customFields;
     for (const auto& [name, value] : visitor->m_customFields)
-        customFields.append({ createColoredFontAttr(OutsideText::isolated(name) + QLatin1Char(':')), value });
+        customFields.append(
+            { createColoredFontAttr(OutsideText::isolatedValue(name, OutsideText::LongestWrappedValue) + QLatin1Char(':')), value });
     m_preChatSurveyInfo->updateCustomFieldsInfo(customFields);
 
     if (room->firstVisitorTalkerIfAny().m_isNull) {
@@ -238,10 +240,12 @@ QString RoomDetails::createColoredFontAttr(const QString& text) const
 
 QString RoomDetails::createHtmlLink(const QString& href, const QString& text) const
 {
-    if (!LinkOpener::isWebAddress(QUrl(href, QUrl::TolerantMode)))
-        return text.toHtmlEscaped();
+    const QString shown = OutsideText::singleLine(text, OutsideText::LongestWrappedValue).toHtmlEscaped();
+    // An address longer than a message is nobody's web page.
+    if (href.size() > OutsideText::LongestText || !LinkOpener::isWebAddress(QUrl(href, QUrl::TolerantMode)))
+        return shown;
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
-        .arg(MPalette::instance(this)->link.name(QColor::HexRgb), href.toHtmlEscaped(), text.toHtmlEscaped());
+        .arg(MPalette::instance(this)->link.name(QColor::HexRgb), href.toHtmlEscaped(), shown);
 }
 
 QString RoomDetails::toPlainText() const

@@ -2,6 +2,7 @@
 
 #include "side_bar/src/impl/roomdetailstextlabel.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
@@ -83,7 +84,7 @@ void RoomDetailsInfoWidget::setContent(const QString& content, bool isHtml)
     if (isHtml)
         m_textLabel->setHtml(content);
     else
-        m_textLabel->setPlainText(content);
+        m_textLabel->setPlainText(OutsideText::singleLine(content, OutsideText::LongestWrappedValue));
 }
 
 bool RoomDetailsInfoWidget::isEmpty() const
@@ -93,7 +94,8 @@ bool RoomDetailsInfoWidget::isEmpty() const
 
 QString RoomDetailsInfoWidget::plainText() const
 {
-    return m_textLabel->toPlainText();
+    // A value as it came, for copying; a row of markup as it reads.
+    return m_isHtml ? m_textLabel->toPlainText() : m_content;
 }
 
 void RoomDetailsInfoWidget::clear()

@@ -167,8 +167,8 @@ RoomDetailsTextLabel* RoomDetailsPreChatSurveyInfo::createPairLabel(const std::p
 {
     auto* label = new RoomDetailsTextLabel(this);
     // Label and value are outside text each: neither may turn the other around.
-    label->setHtml(
-        QStringLiteral("<p>") + pair.first + QLatin1Char(' ') + wrapHttpURLs(OutsideText::isolated(pair.second)) + QStringLiteral("</p>"));
+    label->setHtml(QStringLiteral("<p>") + pair.first + QLatin1Char(' ')
+        + wrapHttpURLs(OutsideText::isolatedValue(pair.second, OutsideText::LongestWrappedValue)) + QStringLiteral("</p>"));
     return label;
 }
 
