@@ -2,6 +2,7 @@
 
 #include "view_commons/styleditemdelegate.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
 
@@ -52,7 +53,7 @@ QString StyledTableView::plainTextToolTip(const QString& text)
 {
     if (text.isEmpty())
         return QString();
-    const QString shown = text.size() > MaxToolTipLength ? text.left(MaxToolTipLength) + QChar(0x2026) : text;
+    const QString shown = OutsideText::multiLine(text, MaxToolTipLength);
     return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
 }
 

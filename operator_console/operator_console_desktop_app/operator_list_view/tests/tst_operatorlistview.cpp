@@ -13,11 +13,13 @@
 #include "options_gui_kit/optionswidget.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/mcheckbox.h"
+#include "test_support/cputime.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
 #include "test_support/testrunner.h"
 #include "test_support/translationcheck.h"
+#include "view_commons/tests/shownitemtext.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void toolBarShowsOnlyIconsWhenNarrow();
     void optionsAction();
     void optionsPage();
+    void hostileTextShowsWithinAFrame_data();
+    void hostileTextShowsWithinAFrame();
     void outsideTextShowsLiterally_data();
     void outsideTextShowsLiterally();
     void translations_data();
@@ -443,6 +447,42 @@ void tst_OperatorListView::optionsPage()
     delete page;
 }
 
+void tst_OperatorListView::hostileTextShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+void tst_OperatorListView::hostileTextShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    // The table with a first colleague, which loads the fonts and icons.
+    ViewFixture f;
+    f.report({ { 2, QStringLiteral("Anna") } });
+    f.makeView();
+    f.host.show();
+    QCoreApplication::processEvents();
+    f.host.grab();
+    const double cpuMs = cpu_time::of([&] {
+        f.report({ { 2, QStringLiteral("Anna") }, { 1, payload, OperatorPresenceStatus::Online, 0, payload, payload, payload } });
+        QCoreApplication::processEvents();
+        f.view->tableView()->viewport()->grab();
+    });
+    if (cpu_time::boundsApply())
+        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    OperatorTableView* table = f.view->tableView();
+    const int row = table->tableModel()->rowByOperatorNumber(1);
+    ShownItemText shown;
+    for (int column : { 1, 2, 3, 4 }) {
+        const QString text = shown.of(table->model()->index(row, column));
+        QVERIFY(!text.contains(QChar(0x202E)));
+        QVERIFY(text.size() <= OutsideText::LongestLine + 1);
+        if (payload.contains(QChar(0x202E)) && column != 3)
+            QCOMPARE(text, QStringLiteral("setup<U+202E>gnp.exe"));
+    }
+}
+
 void tst_OperatorListView::outsideTextShowsLiterally_data()
 {
     QTest::addColumn<QString>("payload");
@@ -467,10 +507,12 @@ void tst_OperatorListView::outsideTextShowsLiterally()
         const QString tip = StyledTableView::plainTextToolTip(cell.data(Qt::ToolTipRole).toString());
         QTextDocument document;
         document.setHtml(tip);
-        QCOMPARE(document.toPlainText(), payload.size() > 1000 ? payload.left(1000) + QChar(0x2026) : payload);
+        // An override shows as its code.
+        QString expected = payload.size() > 1000 ? payload.left(1000) + QChar(0x2026) : payload;
+        QCOMPARE(document.toPlainText(), expected.replace(QChar(0x202E), QStringLiteral("<U+202E>")));
     }
     f.select(1);
-    QVERIFY(f.call()->toolTip().contains(payload));
+    QVERIFY(f.call()->toolTip().contains(OutsideText::isolated(payload)));
     QVERIFY(links.m_urls.isEmpty());
 }
 

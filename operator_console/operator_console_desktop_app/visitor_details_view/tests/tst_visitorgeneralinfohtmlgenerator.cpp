@@ -1,6 +1,7 @@
 #include "visitor_details_view/src/impl/visitorgeneralinfohtmlgenerator.h"
 #include "visitor_details_view/visitordetailsview.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
 
@@ -61,7 +62,8 @@ private:
     }
     static QStringList labels(const QString& html)
     {
-        static const QRegularExpression label(QStringLiteral("<td class=\"field-name\"(?: colspan=\"2\")?>([^<]*):</td>"));
+        static const QRegularExpression label(
+            QStringLiteral("<td class=\"field-name\"(?: colspan=\"2\")?(?: style=\"[^\"]*\")?>([^<]*):</td>"));
         QStringList found;
         for (const auto& match : label.globalMatch(html))
             found.append(match.captured(1));
@@ -242,11 +244,14 @@ void tst_VisitorGeneralInfoHtmlGenerator::outsideTextIsLiteral()
     v.m_pages.addOrUpdatePage(WebPage(2, QStringLiteral("https://h.example/") + payload, 3, 4));
     v.m_customFields.append(QStringLiteral("K ") + payload, QStringLiteral("V ") + payload);
     const QString document = html(v);
-    const QString text = plain(document);
-    // Custom fields decode entity references by design; everything else shows exactly as sent.
-    for (const QString& prefix : { "UA ", "H ", "P ", "K " })
-        QVERIFY2(text.contains(prefix + (prefix == QLatin1String("K ") ? VisitorGeneralInfoHtmlGenerator::prepareHtml(payload) : payload)),
-            qPrintable(prefix));
+    // A long word gets break opportunities in the card's width.
+    const QString text = plain(document).remove(QChar(0x200B));
+    // Custom fields decode entity references by design; everything else shows as sent, a few lines of it at
+    // most, an override as its code.
+    for (const QString& prefix : { "UA ", "H ", "P ", "K " }) {
+        const QString value = prefix + (prefix == QLatin1String("K ") ? VisitorGeneralInfoHtmlGenerator::prepareHtml(payload) : payload);
+        QVERIFY2(text.contains(OutsideText::singleLine(value, OutsideText::LongestWrappedValue)), qPrintable(prefix));
+    }
     QVERIFY(!document.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
     QVERIFY(!document.contains(QStringLiteral("<img src=x")));
     QVERIFY(!document.contains(QStringLiteral("href=\"javascript")));

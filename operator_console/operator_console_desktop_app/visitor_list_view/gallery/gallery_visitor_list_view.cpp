@@ -23,6 +23,7 @@
 #include "config/config.h"
 #include "model_core/visitortoroomrelations.h"
 #include "model_events/visitorpoolupdatedmodelevent.h"
+#include "test_support/htmlpayloads.h"
 #include "view_context/tests/viewcontextfixture.h"
 
 #include "options_gui_kit/impl/optionspagetabbar.h"
@@ -182,6 +183,25 @@ const bool outsideText = gallery::registerState("visitor_list_view", "table-outs
     add(150, QStringLiteral("a") + QString(10000, QChar(0x0301)), QStringLiteral("mail\nserver.example"),
         QStringLiteral("Bell\u0007Net ") + QChar(0xD800) + QStringLiteral(" \uFFFD\uFFFD"));
     add(151, QStringLiteral("Wien\r\nMitte"), QStringLiteral("tab\there.example"), QStringLiteral("Z\u0335\u0336\u0337ero Ltd"));
+    return host;
+});
+
+// One visitor for each flood of marks, override, embedding, control and
+// million-character value, in every column; the place joins region and city.
+const bool hostileText = gallery::registerState("visitor_list_view", "table-hostile-text", [](QWidget* host) {
+    auto* scene = new Scene(host, QStringLiteral("gallery-visitors-hostile-text"));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 id = 160;
+    for (const auto& [name, payload] : html_payloads::layoutFloods()) {
+        Q_UNUSED(name)
+        VisitorCustomFields fields;
+        fields.append(payload, payload);
+        scene->fixture.model->visitorPool->addOrUpdateVisitor(VisitorSnapshot(id, 1, QStringLiteral("s%1").arg(id), payload, payload,
+            payload, payload, { WebPage(1, payload, now - 60000, now) }, fields,
+            GeoLocationInfo(0, 0, QStringLiteral("US"), payload, payload, QStringLiteral("10001"), 60, 0, payload, QString()), now - 120000,
+            UserAgentInfo(payload, QImage(), payload, QImage()), ReferrerInfo()));
+        ++id;
+    }
     return host;
 });
 

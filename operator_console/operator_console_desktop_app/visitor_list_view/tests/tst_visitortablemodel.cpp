@@ -426,7 +426,8 @@ void tst_VisitorTableModel::toolTipsNameIconOnlyCells_data()
     QTest::addColumn<bool>("generalInfoToolTip");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("flag only") << false << int(VisitorTableColumn::Location) << "QQ, Region, City";
+    QTest::newRow("flag only") << false << int(VisitorTableColumn::Location)
+                               << QStringLiteral("\u2068QQ\u2069, \u2068Region\u2069, \u2068City\u2069");
     QTest::newRow("browser icon only") << false << int(VisitorTableColumn::Browser) << "Browser X";
     QTest::newRow("os icon only") << false << int(VisitorTableColumn::Os) << "System Y";
     QTest::newRow("chat icon only") << false << int(VisitorTableColumn::ChatStatus) << "My room";

@@ -2,6 +2,7 @@
 #include "visitor_list_view/src/impl/visitortablemodelrowdatadataprovider.h"
 #include "visitor_list_view/tests/visitortablefixture.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
@@ -59,15 +60,15 @@ void tst_VisitorTableModelRowDataDataProvider::locationJoinsTheSwitchedOnParts_d
     QTest::newRow("country name off, empty city") << "DE"
                                                   << "R"
                                                   << ""
-                                                  << "Z" << false << "R, Z";
+                                                  << "Z" << false << QStringLiteral("\u2068R\u2069, \u2068Z\u2069");
     QTest::newRow("empty unknown code") << ""
                                         << "R"
                                         << ""
-                                        << "" << true << "R";
+                                        << "" << true << QStringLiteral("\u2068R\u2069");
     QTest::newRow("unknown code stands for the name") << "QQ"
                                                       << "R"
                                                       << "C"
-                                                      << "" << true << "QQ, R, C";
+                                                      << "" << true << QStringLiteral("\u2068QQ\u2069, \u2068R\u2069, \u2068C\u2069");
     QTest::newRow("nothing known") << ""
                                    << ""
                                    << ""
@@ -300,8 +301,9 @@ void tst_VisitorTableModelRowDataDataProvider::outsideTextStaysTextInThePageSumm
     QCOMPARE(provider.columnDisplayData(VisitorTableColumn::Referrer), payload);
     QTextDocument document;
     document.setHtml(provider.lastVisitedPages());
-    QVERIFY(document.toPlainText().contains(QStringLiteral("https://h.example/") + payload));
-    QVERIFY(document.toPlainText().contains(QStringLiteral("1. ") + payload));
+    // Each address one line, bounded, an override as its code.
+    QVERIFY(document.toPlainText().contains(OutsideText::singleLine(QStringLiteral("https://h.example/") + payload)));
+    QVERIFY(document.toPlainText().contains(QStringLiteral("1. ") + OutsideText::singleLine(payload)));
 }
 
 TALVORA_TEST_CLASS(tst_VisitorTableModelRowDataDataProvider)

@@ -317,7 +317,8 @@ void tst_VisitorTableView::cellToolTipsShowOutsideTextLiterally()
     QCoreApplication::sendEvent(f.view->viewport(), &help);
     QTextDocument shown;
     shown.setHtml(QToolTip::text());
-    QCOMPARE(shown.toPlainText().left(200), payload.left(200));
+    // An override shows as its code.
+    QCOMPARE(shown.toPlainText().left(200), QString(payload).replace(QChar(0x202E), QStringLiteral("<U+202E>")).left(200));
     QToolTip::hideText();
 }
 

@@ -4,6 +4,7 @@
 
 #include "country_info/countryinfo.h"
 #include "model_entities/visitor.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/dpiinfo.h"
@@ -100,7 +101,10 @@ QString VisitorGeneralInfoHtmlGenerator::generateExtraFieldsHtml() const
             continue;
         // Sites often end the name with a colon of their own; the row adds one.
         const QString name = StringUtil::trimmedRight(prepareHtml(field.first), QStringLiteral(":"));
-        html += QStringLiteral("<tr><td class=\"%1\">%2:</td><td>%3</td></tr>").arg(FieldNameClass, name.toHtmlEscaped(), checkHref(value));
+        // The site names its fields: a long name wraps like a value.
+        html += QStringLiteral("<tr><td class=\"%1\" style=\"white-space: normal\">%2:</td><td>%3</td></tr>")
+                    .arg(FieldNameClass, OutsideText::toWrappableHtml(OutsideText::singleLine(name, OutsideText::LongestWrappedValue)),
+                        checkHref(value));
     }
     return QStringLiteral("<table>") + html + QStringLiteral("</table>");
 }
@@ -119,8 +123,10 @@ QString VisitorGeneralInfoHtmlGenerator::generateOtherDetailsHtml() const
         // The search phrase links to the page it was searched on, and only a web page may be opened.
         const QUrl referrerUrl(referrer, QUrl::TolerantMode);
         referrerHtml = isWebAddress(referrerUrl)
-            ? QStringLiteral("<a href=\"%1\">%2</a>").arg(referrer.toHtmlEscaped(), referrerInfo.m_searchPhrase.toHtmlEscaped())
-            : referrerInfo.m_searchPhrase.toHtmlEscaped();
+            ? QStringLiteral("<a href=\"%1\">%2</a>")
+                  .arg(referrer.toHtmlEscaped(),
+                      OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped())
+            : OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped();
     }
     html += generatePairHtml(Msg::referrer(), referrerInfo.m_icon, referrerHtml);
 
@@ -177,12 +183,14 @@ QString VisitorGeneralInfoHtmlGenerator::checkHref(const QString& text)
         return QString();
     static const HrefTokenizer tokenizer;
     QString html = QStringLiteral("");
-    for (const HrefToken& token : tokenizer.tokenize(text)) {
+    // Each value is one line, bounded, its controls and overrides as codes.
+    for (const HrefToken& token : tokenizer.tokenize(OutsideText::singleLine(text, OutsideText::LongestWrappedValue))) {
         // Links of other schemes (file, ftp, telnet...) stay text: the console opens only web and mail addresses.
         const QUrl url = token.toUrl();
         const bool openable = token.type() != HrefTokenType::TextNormal
             && (isWebAddress(url) || url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0);
-        html += openable ? token.toHtml() : token.text().toHtmlEscaped();
+        // A long word breaks inside the card's width instead of widening it past the screen.
+        html += openable ? token.toHtml() : OutsideText::toWrappableHtml(token.text());
     }
     return html;
 }

@@ -7,6 +7,7 @@
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
 #include "model_entities/visitor.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/stringutil.h"
 
 #include <QDateTime>
@@ -20,19 +21,21 @@ namespace {
 constexpr int MaxRecentPages = 6;
 const QString UnknownReferrer = QStringLiteral("Unknown");
 
+// Each part in an isolate of its own: an override or embedding in one ends
+// with it and reaches neither the next part nor the commas.
 void appendLocationPart(QString* text, const QString& part)
 {
     if (part.isEmpty())
         return;
     if (!text->isEmpty())
         text->append(QStringLiteral(", "));
-    text->append(part);
+    text->append(OutsideText::isolated(part));
 }
 
 QString countryNameOrCode(const QString& countryCode)
 {
     const CountryInfo& country = CountryInfo::findCountryInfoByCountryCode(countryCode);
-    return country.isNull() ? countryCode : country.name();
+    return country.isNull() ? OutsideText::isolated(countryCode) : country.name();
 }
 
 QString twoDigits(qint64 value)
@@ -91,7 +94,9 @@ QString VisitorTableModelRowDataDataProvider::columnDisplayData(VisitorTableColu
 {
     if (!column.isValid())
         return QString();
-    return (this->*m_displayDataProviders[size_t(column.value())])();
+    // The views copy a cell's text on every paint and measure: a value of a
+    // million characters would cost every frame a million copies.
+    return OutsideText::bounded((this->*m_displayDataProviders[size_t(column.value())])());
 }
 
 QPixmap VisitorTableModelRowDataDataProvider::columnDecorationData(VisitorTableColumn column) const
@@ -225,7 +230,8 @@ QString VisitorTableModelRowDataDataProvider::lastVisitedPages() const
     }
     const auto mode = m_config->m_currentPageUrlShowMode;
     QString html = QStringLiteral("<b>%1</b><br/>%2<br/>")
-                       .arg(Msg::current_page_colon().toHtmlEscaped(), formattedWebPageLocation(pages.last().m_url, mode).toHtmlEscaped());
+                       .arg(Msg::current_page_colon().toHtmlEscaped(),
+                           OutsideText::singleLine(formattedWebPageLocation(pages.last().m_url, mode)).toHtmlEscaped());
     const qsizetype count = pages.size();
     if (count >= 2) {
         html += QStringLiteral("<br/><b>%1</b><br/>").arg(Msg::recent_pages_colon().toHtmlEscaped());
@@ -234,7 +240,8 @@ QString VisitorTableModelRowDataDataProvider::lastVisitedPages() const
         for (qsizetype i = count - 2; i >= qMax<qsizetype>(0, count - 1 - MaxRecentPages); --i) {
             const WebPage& page = pages.at(i);
             html += QStringLiteral("<b>%1.</b> %2<br/>")
-                        .arg(QString::number(page.m_index), formattedWebPageLocation(page.m_url, mode).toHtmlEscaped());
+                        .arg(QString::number(page.m_index),
+                            OutsideText::singleLine(formattedWebPageLocation(page.m_url, mode)).toHtmlEscaped());
         }
     }
     return html;

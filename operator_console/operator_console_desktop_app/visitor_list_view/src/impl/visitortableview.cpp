@@ -13,6 +13,7 @@
 #include "model_core/modelerror.h"
 #include "model_core/room.h"
 #include "model_core/visitortoroomrelations.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/headerviewchangewatcher.h"
 #include "qtaux_widgets_base/mscrollbar.h"
@@ -344,8 +345,7 @@ void VisitorTableView::showCellToolTip(QEvent* event)
         QToolTip::hideText();
         return;
     }
-    if (text.size() > MaxToolTipLength)
-        text = text.left(MaxToolTipLength) + QChar(0x2026);
+    text = OutsideText::multiLine(text, MaxToolTipLength);
     QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), viewport(), visualRect(index));
 }
 

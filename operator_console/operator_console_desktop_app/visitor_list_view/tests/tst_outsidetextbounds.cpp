@@ -1,0 +1,154 @@
+#include "visitor_list_view/src/impl/visitorlisttooltip.h"
+#include "visitor_list_view/tests/visitortablefixture.h"
+
+#include "qtaux_core_base/outsidetext.h"
+#include "test_support/cputime.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/testrunner.h"
+#include "view_commons/tests/shownitemtext.h"
+
+#include <QTest>
+
+using namespace visitor_table_test;
+using visitor_list_view_impl::VisitorListToolTip;
+using visitor_list_view_impl::VisitorTableColumn;
+
+// A visitor whose every value is hostile: the row and the card show within a
+// frame, with an override as its code and each joined value isolated.
+class tst_OutsideTextBounds : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void rowShowsWithinAFrame_data();
+    void rowShowsWithinAFrame();
+    void cardShowsWithinAFrame_data();
+    void cardShowsWithinAFrame();
+};
+
+namespace {
+
+VisitorSeed hostileSeed(const QString& payload)
+{
+    VisitorSeed seed;
+    seed.ipAddress = payload;
+    seed.hostName = payload;
+    seed.referrer = payload;
+    seed.userAgent = payload;
+    seed.pages = { WebPage(1, payload, 1000, 2000), WebPage(2, payload, 2000, 3000) };
+    seed.customFields.append(payload, payload);
+    seed.location = location(QStringLiteral("US"), payload, payload, payload, 0, 0, payload);
+    seed.userAgentInfo = UserAgentInfo(payload, QImage(), payload, QImage());
+    return seed;
+}
+
+VisitorTableConfig everyColumn()
+{
+    VisitorTableConfig config;
+    config.m_showCountryName = true;
+    config.m_showRegion = true;
+    config.m_showCity = true;
+    config.m_showZipCode = true;
+    return config;
+}
+
+} // namespace
+
+void tst_OutsideTextBounds::initTestCase()
+{
+    // The first table of the process loads its fonts and icons.
+    Fixture f(QStringLiteral("table-warm"), everyColumn());
+    f.addVisitors({ 1 });
+    f.makeView();
+    f.host.show();
+    f.host.grab();
+}
+
+void tst_OutsideTextBounds::rowShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+void tst_OutsideTextBounds::rowShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    Fixture f(QStringLiteral("table-floods"), everyColumn());
+    VisitorSeed plain;
+    plain.id = 2;
+    f.addVisitor(plain);
+    f.makeView();
+    f.host.show();
+    QCoreApplication::processEvents();
+    f.host.grab();
+    const double cpuMs = cpu_time::of([&] {
+        f.addVisitor(hostileSeed(payload));
+        QCoreApplication::processEvents();
+        f.view->viewport()->grab();
+    });
+    if (cpu_time::boundsApply()) {
+        if (payload.size() > OutsideText::LongestText)
+            QEXPECT_FAIL("", "the model's parsers and the sort still read each of the fourteen million-character values", Continue);
+        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    }
+
+    ShownItemText shown;
+    QStringList cells;
+    for (int column = 0; column < VisitorTableColumn::Count; ++column)
+        cells.append(shown.of(f.tableModel()->index(f.rowOf(1), column)));
+    const QString all = cells.join(QLatin1Char('\n'));
+    QVERIFY(!all.contains(QChar(0x202E)));
+    for (const QString& cell : std::as_const(cells))
+        QVERIFY(cell.size() <= OutsideText::LongestLine + 1);
+    if (payload.contains(QChar(0x202E)))
+        QVERIFY2(all.contains(QStringLiteral("setup<U+202E>gnp.exe")), qPrintable(all));
+    if (payload.contains(QChar(0x2028)))
+        QVERIFY(all.contains(QStringLiteral("<U+0007>")) && !all.contains(QChar(0x2028)));
+    // Each part of the place isolated: none turns the commas or the next part around.
+    const QString place = f.cell(1, VisitorTableColumn::Location);
+    const QString part = OutsideText::isolated(payload);
+    QCOMPARE(place, QStringLiteral("United States, ") + part + QStringLiteral(", ") + part + QStringLiteral(", ") + part);
+}
+
+void tst_OutsideTextBounds::cardShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+void tst_OutsideTextBounds::cardShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    Fixture f(QStringLiteral("card-floods"), everyColumn());
+    f.addVisitor(hostileSeed(payload));
+    f.makeView();
+    f.host.show();
+    QCoreApplication::processEvents();
+    VisitorListToolTip* card = f.view->toolTipWindow();
+    const QModelIndex index = f.view->sortFilterModel()->mapFromSource(f.tableModel()->index(f.rowOf(1), VisitorTableColumn::Location));
+    const QPoint at = f.view->viewport()->mapToGlobal(f.view->visualRect(index).center());
+    const double cpuMs = cpu_time::of([&] {
+        card->updateView(at);
+        card->grab();
+    });
+    if (cpu_time::boundsApply()) {
+        if (payload.size() > OutsideText::LongestText)
+            QEXPECT_FAIL("", "twelve values of a thousand characters each make a card taller than the screen", Continue);
+        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    }
+    // A card taller than the screen is not shown at all.
+    const QString shown = card->toPlainText();
+    QVERIFY(!shown.isEmpty() || payload.size() > OutsideText::LongestText);
+    QVERIFY(!shown.contains(QChar(0x202E)));
+    if (payload.contains(QChar(0x202E)))
+        QVERIFY2(shown.contains(QStringLiteral("setup<U+202E>gnp.exe")), qPrintable(shown));
+    if (payload.contains(QChar(0x2028)))
+        QVERIFY(shown.contains(QStringLiteral("<U+0007>")) && !shown.contains(QChar(0x2028)));
+    QVERIFY(shown.size() < 20 * OutsideText::LongestLine);
+}
+
+TALVORA_TEST_CLASS(tst_OutsideTextBounds)
+#include "tst_outsidetextbounds.moc"
