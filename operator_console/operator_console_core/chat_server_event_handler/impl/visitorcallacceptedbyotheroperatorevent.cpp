@@ -6,6 +6,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "network_core/unitlog.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QDebug>
 
@@ -29,7 +30,7 @@ void VisitorCallAcceptedByOtherOperatorEvent::execute()
         qWarning().noquote() << "Talkers not set for room with roomId=" + QString::number(roomId)
                 + ". Probably NumberOfTalkersChangedEvent has been not received yet from chat server.";
     } else {
-        text += " " + Msg::visitorNickname() + " " + talker.m_nickName + ".";
+        text += " " + Msg::visitorNickname() + " " + OutsideText::isolated(talker.m_nickName) + ".";
     }
     m_model->displayEventList->appendInfo(text);
     m_model->roomPool->deleteRoom(room->roomId);

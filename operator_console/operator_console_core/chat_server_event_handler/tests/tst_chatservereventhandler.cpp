@@ -653,7 +653,7 @@ void tst_ChatServerEventHandler::callAcceptedElsewhereWithoutTalkers()
     f.send("NumberOfTalkersChangedEvent", { QString::number(EventFixture::MonitorRoomId), "1", "900", "Vis", "0" });
     f.send("VisitorCallAcceptedByOtherOperatorEvent", { QString::number(EventFixture::MonitorRoomId) });
     QCOMPARE(f.model.displayEventList->displayEvents.last().m_text,
-        QStringLiteral("Visitor call accepted by other operator. Visitor nickname: Vis."));
+        QStringLiteral("Visitor call accepted by other operator. Visitor nickname: \u2068Vis\u2069."));
 }
 
 void tst_ChatServerEventHandler::everyEvent_data()

@@ -15,6 +15,7 @@
 #include "network_core/networkcommand.h"
 #include "network_core/networkcommandfactory.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/timeout.h"
 
 #include <QDebug>
@@ -355,7 +356,7 @@ void TextMessageDeliveryManager::markUndelivered(const Line& line, const char* w
                                 .arg(line.roomId == 0 ? QStringLiteral("a visitor") : QStringLiteral("room %1").arg(line.roomId),
                                     QLatin1String(why));
     if (line.roomId == 0) {
-        m_pControllerNeeds->m_pModel->displayEventList->appendWarn(Msg::chatInvitationNotDelivered().arg(line.text));
+        m_pControllerNeeds->m_pModel->displayEventList->appendWarn(Msg::chatInvitationNotDelivered().arg(OutsideText::isolated(line.text)));
         return;
     }
     m_undelivered[line.roomId].append(UndeliveredLine { ++g_lastUndeliveredId, line });

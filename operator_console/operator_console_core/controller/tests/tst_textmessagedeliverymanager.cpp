@@ -293,7 +293,9 @@ void tst_TextMessageDeliveryManager::invitationThatDidNotArriveIsTold()
         QStringList events;
         for (const DisplayEvent& event : f.model->displayEventList->displayEvents)
             events.append(event.m_text);
-        QCOMPARE(events, arrived ? QStringList() : QStringList { "The chat invitation was not delivered: \"May I help?\"." });
+        QCOMPARE(events,
+            arrived ? QStringList()
+                    : QStringList { QStringLiteral("The chat invitation was not delivered: \"\u2068May I help?\u2069\".") });
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model_events/talkersupdatedmodelevent.h"
 #include "model_events/typingnicknamesupdatedmodelevent.h"
 #include "model_events/undeliveredtextmessageschangedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QDebug>
 #include <QSet>
@@ -218,7 +219,7 @@ void Room::appendCallDisplayEvent(const QString& text, bool isWarning) const
     QString line = text;
     const RoomTalker visitor = firstOnlineVisitorTalkerIfAny();
     if (!visitor.m_isNull)
-        line += QLatin1Char(' ') + Msg::nickname() + QLatin1Char(' ') + visitor.m_nickName + QLatin1Char('.');
+        line += QLatin1Char(' ') + Msg::nickname() + QLatin1Char(' ') + OutsideText::isolated(visitor.m_nickName) + QLatin1Char('.');
     if (isWarning)
         model->displayEventList->appendWarn(line);
     else

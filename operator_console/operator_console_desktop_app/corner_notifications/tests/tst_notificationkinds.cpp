@@ -8,6 +8,7 @@
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "test_support/cputime.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/resourcerequests.h"
@@ -15,9 +16,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace notification_test;
 using namespace corner_notifications_impl;
@@ -87,6 +91,8 @@ private Q_SLOTS:
     void missingSubjectsAreLoggedAndNeverShown();
     void outsideTextStaysText_data();
     void outsideTextStaysText();
+    void hostileTextShowsWithinAFrame_data();
+    void hostileTextShowsWithinAFrame();
 };
 
 void tst_NotificationKinds::visitorCall()
@@ -508,7 +514,8 @@ void tst_NotificationKinds::outsideTextStaysText()
     // anything but a web or mail address, and each notification keeps its size.
     QTextDocument literalDocument;
     literalDocument.setHtml(payload.toHtmlEscaped().replace(QStringLiteral("&amp;"), QStringLiteral("&")));
-    const QString literal = literalDocument.toPlainText().simplified();
+    // An override shows as its code.
+    const QString literal = literalDocument.toPlainText().simplified().replace(QChar(0x202E), QStringLiteral("<U+202E>"));
     OpenedLinks opened;
     LogCapture log;
     for (NotificationWidget* notification : notifications) {
@@ -530,6 +537,70 @@ void tst_NotificationKinds::outsideTextStaysText()
     for (NotificationWidget* notification : notifications)
         notification->grab();
     QCOMPARE(requests.all(), QStringList());
+}
+
+void tst_NotificationKinds::hostileTextShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+namespace {
+
+// A calling room, a room with a visitor's message and a system message, a
+// colleague and a visitor, each named and filled with `text`, and a maker
+// of each kind of notification about them.
+QList<std::function<NotificationWidget*()>> notificationsAbout(NotificationFixture& f, const QString& text)
+{
+    f.addRoom(5, RoomStatus::VisitorCalling, text);
+    f.addRoom(6, RoomStatus::Regular, text);
+    f.addMessage(6, 900, TextMessageType::VisitorMessage, text);
+    f.addMessage(6, 901, TextMessageType::SystemMessage, text.toHtmlEscaped());
+    f.addOperator(12, text, OperatorPresenceStatus::Online);
+    f.addVisitor(41, text, GeoLocationInfo(0, 0, "PT", "", text, "", 0, 0, "", ""));
+    f.addMessage(5, 903, TextMessageType::VisitorMessage, text);
+    ViewContext* context = f.context.get();
+    return {
+        [context] { return new NewCallNotification(context, 5); },
+        [context] { return new NewMessageNotification(context, 6, 900); },
+        [context] { return new NewMessageNotification(context, 6, 901); },
+        [context] { return new OperatorPresenceChangedNotification(context, 12); },
+        [context] { return new NewVisitorNotification(context, { 41 }); },
+    };
+}
+
+} // namespace
+
+void tst_NotificationKinds::hostileTextShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    {
+        // The first of each kind loads its fonts and icons.
+        NotificationFixture warm(QStringLiteral("kindsFloodsWarm"));
+        for (const auto& make : notificationsAbout(warm, QStringLiteral("Anna"))) {
+            make()->grab();
+            placeNotifications();
+        }
+    }
+    NotificationFixture f(QStringLiteral("kindsFloods"));
+    for (const auto& make : notificationsAbout(f, payload)) {
+        QPointer<NotificationWidget> notification;
+        const double cpuMs = cpu_time::of([&] {
+            notification = make();
+            placeNotifications();
+            if (notification != nullptr)
+                notification->grab();
+        });
+        QVERIFY(notification != nullptr);
+        if (cpu_time::boundsApply())
+            QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(notification->metaObject()->className() + QStringLiteral(": %1").arg(cpuMs)));
+        const QString shown = notification->windowTitle() + QLatin1Char('\n') + notification->textBrowser()->document()->toPlainText();
+        QVERIFY(!shown.contains(QChar(0x202E)));
+        QVERIFY(shown.size() < 4 * OutsideText::LongestLine);
+        if (payload.contains(QChar(0x202E)))
+            QVERIFY2(shown.contains(QStringLiteral("setup<U+202E>gnp.exe")), qPrintable(shown));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_NotificationKinds)

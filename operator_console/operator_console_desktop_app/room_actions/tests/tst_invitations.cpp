@@ -323,7 +323,9 @@ void tst_Invitations::nicknamesShowLiterally()
             anOperator(Bob, nickname, OperatorPresenceStatus::Online) });
     f.addRoom(RoomId);
     QObject owner;
-    const QString expected = QStringLiteral("Invite operator %1 to current room").arg(nickname);
+    // An override shows as its code.
+    const QString expected
+        = QStringLiteral("Invite operator %1 to current room").arg(QString(nickname).replace(QChar(0x202E), QStringLiteral("<U+202E>")));
     const QString shown = shownText(f.actions(RoomId)->createInviteOperatorToRoomAction(Bob, &owner)->toolTip());
     // A tooltip holds a bounded part of a very long text.
     if (shown.endsWith(QChar(0x2026)))

@@ -11,6 +11,7 @@
 #include "room_tab_pane/src/impl/newmessagesindicator.h"
 #include "room_tab_pane/src/impl/roomutil.h"
 #include "room_tab_pane/src/impl/typingindicatorwidget.h"
+#include "test_support/cputime.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/testrunner.h"
 
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void typingAnimationFollowsTheRoom();
     void outsideTextShowsLiterally_data();
     void outsideTextShowsLiterally();
+    void hostileTextShowsWithinAFrame_data();
+    void hostileTextShowsWithinAFrame();
 };
 
 void tst_RoomTab::bubbleCountsNewMessagesOfANonCurrentRoom()
@@ -283,8 +286,8 @@ void tst_RoomTab::outsideTextShowsLiterally()
     visitorWrites(f, RoomA, 1, payload);
     QCoreApplication::processEvents();
     RoomTab* tab = f.tab(RoomA);
-    QCOMPARE(labelText(tab, "RoomNameLabel"), payload);
-    QCOMPARE(labelText(tab, "LastMessageTextLabel"), payload);
+    QCOMPARE(labelText(tab, "RoomNameLabel"), OutsideText::singleLine(payload));
+    QCOMPARE(labelText(tab, "LastMessageTextLabel"), OutsideText::singleLine(payload));
     for (const char* name : { "RoomNameLabel", "LastMessageTextLabel" }) {
         const QString tip = tab->findChild<MLabel*>(QString::fromLatin1(name))->toolTip();
         QVERIFY(!tip.contains(QStringLiteral("<b>")) && !tip.contains(QStringLiteral("<img")) && !tip.contains(QStringLiteral("<a ")));
@@ -294,6 +297,43 @@ void tst_RoomTab::outsideTextShowsLiterally()
     f.window->resize(300, 400);
     QCoreApplication::processEvents();
     QVERIFY(tab->width() <= f.pane->width());
+}
+
+void tst_RoomTab::hostileTextShowsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : html_payloads::layoutFloods())
+        QTest::newRow(name) << payload;
+}
+
+void tst_RoomTab::hostileTextShowsWithinAFrame()
+{
+    QFETCH(QString, payload);
+    RoomTabPaneFixture f(QStringLiteral("room-tab-floods"));
+    // The pane and a first tab, which loads the fonts and icons.
+    f.addCallingRoom(RoomB)->setName(QStringLiteral("Anna"));
+    f.makePane();
+    visitorWrites(f, RoomB, 1);
+    QCoreApplication::processEvents();
+    f.window->grab();
+    const double cpuMs = cpu_time::of([&] {
+        f.addCallingRoom(RoomA)->setName(payload);
+        visitorWrites(f, RoomA, 2, payload);
+        QCoreApplication::processEvents();
+        f.tab(RoomA)->grab();
+    });
+    if (cpu_time::boundsApply())
+        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    RoomTab* tab = f.tab(RoomA);
+    for (const char* name : { "RoomNameLabel", "LastMessageTextLabel" }) {
+        const QString shown = labelText(tab, name);
+        QVERIFY(!shown.contains(QChar(0x202E)));
+        QVERIFY(shown.size() <= OutsideText::LongestLine + 1);
+        if (payload.contains(QChar(0x202E)))
+            QCOMPARE(shown, QStringLiteral("setup<U+202E>gnp.exe"));
+        if (payload.contains(QChar(0x2028)))
+            QVERIFY(shown.contains(QStringLiteral("<U+0007>")) && !shown.contains(QChar(0x2028)));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_RoomTab)

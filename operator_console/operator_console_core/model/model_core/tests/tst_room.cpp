@@ -57,10 +57,13 @@ void tst_Room::statusChange_data()
     QTest::addColumn<QString>("displayText");
     QTest::addColumn<int>("severity");
 
-    QTest::newRow("calling to missed") << 2 << 3 << true << "Visitor call missed. Nickname: Bob." << int(DisplayEventSeverity::Warn);
-    QTest::newRow("regular to missed") << 1 << 3 << true << "Visitor call missed. Nickname: Bob." << int(DisplayEventSeverity::Warn);
+    QTest::newRow("calling to missed") << 2 << 3 << true << QStringLiteral("Visitor call missed. Nickname: \u2068Bob\u2069.")
+                                       << int(DisplayEventSeverity::Warn);
+    QTest::newRow("regular to missed") << 1 << 3 << true << QStringLiteral("Visitor call missed. Nickname: \u2068Bob\u2069.")
+                                       << int(DisplayEventSeverity::Warn);
     QTest::newRow("missed without a visitor online") << 2 << 3 << false << "Visitor call missed." << int(DisplayEventSeverity::Warn);
-    QTest::newRow("calling to regular") << 2 << 1 << true << "Visitor call accepted. Nickname: Bob." << int(DisplayEventSeverity::Info);
+    QTest::newRow("calling to regular") << 2 << 1 << true << QStringLiteral("Visitor call accepted. Nickname: \u2068Bob\u2069.")
+                                        << int(DisplayEventSeverity::Info);
     QTest::newRow("missed to regular") << 3 << 1 << true << "" << -1;
     QTest::newRow("regular to calling") << 1 << 2 << true << "" << -1;
 }

@@ -106,7 +106,8 @@ QImage NewMessageNotification::extractIcon(const QString& text, const Notificati
 QString NewMessageNotification::toPlainText(const QString& text)
 {
     // The server's markup: its text and the links the console would open.
-    return OutsideRichText::fromServerHtml(text, OutsideRichText::Kept::Links);
+    // A notice shows what a glance takes in; the markup is rebuilt, so a tag cut short is only text.
+    return OutsideRichText::fromServerHtml(OutsideText::bounded(text, OutsideText::LongestLine), OutsideRichText::Kept::Links);
 }
 
 } // namespace corner_notifications_impl

@@ -4,6 +4,7 @@
 #include "config/eventsconfig.h"
 #include "corner_notifications/src/impl/resources.h"
 #include "emoticonutils.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
@@ -120,7 +121,8 @@ QString NotificationWidget::toHtml(const QString& text)
 {
     static const HrefTokenizer tokenizer;
     QString html;
-    for (const HrefToken& token : tokenizer.tokenize(text))
+    // A notice shows what a glance takes in, its controls and overrides as codes.
+    for (const HrefToken& token : tokenizer.tokenize(OutsideText::multiLine(text, OutsideText::LongestLine)))
         html += token.toHtml();
     return html;
 }

@@ -135,7 +135,7 @@ void LastMessageTextLabel::updateText()
     if (message.m_isNull)
         setOutsideText(QString());
     else if (message.m_authorSessionId == m_viewContext->model->m_myOperatorSessionId)
-        setOutsideText(Msg::you_colon() + OutsideText::isolated(OutsideText::singleLine(message.m_text)));
+        setOutsideText(Msg::you_colon() + OutsideText::isolatedValue(message.m_text));
     else
         setOutsideText(message.m_text);
 }

@@ -6,6 +6,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "view_context/viewcontext.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ QString RoomUtil::plainToolTip(const QString& text)
     constexpr int MaxLength = 500;
     if (text.isEmpty())
         return QString();
-    const QString shown = text.size() > MaxLength ? text.left(MaxLength) + QChar(0x2026) : text;
+    const QString shown = OutsideText::multiLine(text, MaxLength);
     return QStringLiteral("<p style='white-space:pre-wrap'>") + shown.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
