@@ -227,7 +227,9 @@ void tst_EventListView::outsideTextShowsLiterally()
     QCOMPARE(cell.data().toString(), payload);
     QTextDocument document;
     document.setHtml(StyledTableView::plainTextToolTip(cell.data(Qt::ToolTipRole).toString()));
-    QCOMPARE(document.toPlainText(), payload.size() > 1000 ? payload.left(1000) + QChar(0x2026) : payload);
+    // An override shows as its code.
+    QCOMPARE(document.toPlainText(),
+        QString(payload.size() > 1000 ? payload.left(1000) + QChar(0x2026) : payload).replace(QChar(0x202E), QStringLiteral("<U+202E>")));
 }
 
 TALVORA_TEST_CLASS(tst_EventListView)

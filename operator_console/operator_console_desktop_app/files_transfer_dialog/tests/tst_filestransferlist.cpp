@@ -414,8 +414,9 @@ void tst_FilesTransferList::outsideTextShowsLiterally()
     QVERIFY2(roomTip.startsWith(QStringLiteral("Room: ") + OutsideText::isolated(payload).left(200)), qPrintable(roomTip.left(80)));
     TransferListFixture::fail(f.pool.get(), id, payload);
     const QString errorTip = toolTipAt(rowRect.center());
+    // An override shows as its code.
     if (payload.size() <= 1000)
-        QCOMPARE(errorTip, payload.simplified());
+        QCOMPARE(errorTip, payload.simplified().replace(QChar(0x202E), QStringLiteral("<U+202E>")));
     else
         QVERIFY(errorTip.startsWith(payload.left(1000)));
     QToolTip::hideText();
