@@ -46,6 +46,16 @@ void NewVisitorNotification::showVisitor()
     fade();
 }
 
+namespace {
+
+// A value in the notice's sentence: a few lines of it at most, isolated.
+QString shownValue(const QString& value)
+{
+    return OutsideText::isolatedValue(value, OutsideText::LongestWrappedValue).toHtmlEscaped();
+}
+
+} // namespace
+
 QString NewVisitorNotification::composeHtml(const QList<qint64>& visitorIds)
 {
     if (visitorIds.size() != 1)
@@ -66,9 +76,9 @@ QString NewVisitorNotification::composeHtml(const QList<qint64>& visitorIds)
         }
         html = flag + QLatin1Char(' ') + name;
         if (!location.m_city.isEmpty())
-            html += QStringLiteral(", ") + OutsideText::isolatedHtml(location.m_city);
+            html += QStringLiteral(", ") + shownValue(location.m_city);
     }
-    html += QStringLiteral("<br>") + Msg::ip_address() + QLatin1Char(' ') + OutsideText::isolatedHtml(visitor->m_ipAddress);
+    html += QStringLiteral("<br>") + Msg::ip_address() + QLatin1Char(' ') + shownValue(visitor->m_ipAddress);
     return html;
 }
 
