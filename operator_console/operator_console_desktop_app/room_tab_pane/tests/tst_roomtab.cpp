@@ -309,6 +309,7 @@ void tst_RoomTab::hostileTextShowsWithinAFrame_data()
 void tst_RoomTab::hostileTextShowsWithinAFrame()
 {
     QFETCH(QString, payload);
+    cpu_time::keepFreedMemory();
     RoomTabPaneFixture f(QStringLiteral("room-tab-floods"));
     // The pane and a first tab, which loads the fonts and icons.
     f.addCallingRoom(RoomB)->setName(QStringLiteral("Anna"));
@@ -322,6 +323,7 @@ void tst_RoomTab::hostileTextShowsWithinAFrame()
         QCoreApplication::processEvents();
         f.tab(RoomA)->grab();
     });
+    cpu_time::record(cpuMs);
     if (cpu_time::boundsApply())
         QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
     RoomTab* tab = f.tab(RoomA);
