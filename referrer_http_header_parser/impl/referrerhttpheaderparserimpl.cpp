@@ -121,8 +121,9 @@ QString hostOf(const QString& referrer)
 
 } // namespace
 
-ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& referrer)
+ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& fullReferrer)
 {
+    const QString referrer = fullReferrer.size() > MaxReferrerLength ? fullReferrer.left(MaxReferrerLength) : fullReferrer;
     const QString host = hostOf(referrer);
     QString key = extractDomainNameWithSubString(referrer);
     if (key.isEmpty())

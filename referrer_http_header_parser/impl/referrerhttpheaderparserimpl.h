@@ -13,6 +13,11 @@ class ReferrerInfo;
 class ReferrerHttpHeaderParserImpl
 {
 public:
+    /// Longer referrers are cut to this many characters before any step reads
+    /// them: a browser sends a few thousand at most, and a hostile one of a
+    /// megabyte took a URL parse and a search of its whole length.
+    static constexpr qsizetype MaxReferrerLength = 8192;
+
     static ReferrerHttpHeader parse(const QString& referrer);
 
     /// Lower-case host, port and path of an http(s) URL that carries a query

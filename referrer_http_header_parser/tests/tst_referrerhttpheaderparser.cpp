@@ -475,6 +475,17 @@ void tst_ReferrerHttpHeaderParser::searchPhrase_data()
                                            << "word";
     QTest::newRow("no query") << "http://www.google.com/search"
                               << "";
+    // A referrer longer than any browser sends is read up to the limit only.
+    const QString head = QStringLiteral("http://www.google.com/search?");
+    // So many characters long, ending with the tail.
+    const auto padded = [&head](qsizetype length, const QString& tail) {
+        return head + QString(length - head.size() - tail.size() - 1, QLatin1Char('x')) + QLatin1Char('&') + tail;
+    };
+    const qsizetype limit = ReferrerHttpHeaderParserImpl::MaxReferrerLength;
+    QTest::newRow("phrase that ends at the limit") << padded(limit, QStringLiteral("q=word")) << "word";
+    QTest::newRow("phrase cut at the limit") << padded(limit + 1, QStringLiteral("q=words")) << "word";
+    QTest::newRow("phrase past the limit") << padded(limit + 10, QStringLiteral("q=word")) << "";
+    QTest::newRow("megabyte") << padded(1 << 20, QStringLiteral("q=word")) << "";
 }
 
 void tst_ReferrerHttpHeaderParser::searchPhrase()
