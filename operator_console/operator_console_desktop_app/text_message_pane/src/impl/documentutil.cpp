@@ -29,7 +29,8 @@ void DocumentUtil::prepare(QTextDocument* document, const QWidget* widget, Parag
     setTextDirection(document, widget, direction);
 }
 
-void DocumentUtil::draw(QWidget* widget, QTextDocument* document, const QList<QAbstractTextDocumentLayout::Selection>& selections)
+void DocumentUtil::draw(
+    QWidget* widget, QTextDocument* document, const QRect& clip, const QList<QAbstractTextDocumentLayout::Selection>& selections)
 {
     QPainter painter(widget);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -37,6 +38,7 @@ void DocumentUtil::draw(QWidget* widget, QTextDocument* document, const QList<QA
     context.palette = MPalette::instance(widget)->qpalette();
     context.cursorPosition = -1;
     context.selections = selections;
+    context.clip = clip;
     document->documentLayout()->draw(&painter, context);
 }
 

@@ -24,8 +24,10 @@ public:
 
     /// No undo, no margin, the widget's font and the paragraphs' direction.
     static void prepare(QTextDocument* document, const QWidget* widget, ParagraphDirection direction = ParagraphDirection::FromLayout);
-    /// Drawn in the widget's palette, without a cursor.
-    static void draw(QWidget* widget, QTextDocument* document, const QList<QAbstractTextDocumentLayout::Selection>& selections = {});
+    /// Drawn in the widget's palette, without a cursor; only the lines that
+    /// reach into `clip` (a long message is mostly out of view).
+    static void draw(
+        QWidget* widget, QTextDocument* document, const QRect& clip, const QList<QAbstractTextDocumentLayout::Selection>& selections = {});
     /// Follows a change of the widget's direction or font; true when the font
     /// changed, so that the text must be filled again.
     static bool followChange(

@@ -1,6 +1,7 @@
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 
 #include "emoticonutils.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_middle/hreftokenizer.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/linkopener.h"
@@ -14,6 +15,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextBlock>
@@ -54,6 +56,35 @@ const HrefTokenizer& hrefTokenizer()
 /// The width of a line without a width (the toolkit's largest).
 constexpr double UnboundedLineWidth = std::numeric_limits<int>::max() / 256.0;
 
+/// More text than some thirty lines of a bubble.
+constexpr qsizetype LongText = 2000;
+
+/// Whether the text has a run without a blank longer than any word (a pasted
+/// code, a flood of letters, which OutsideText::multiLine() cut into runs of
+/// `LongestWord`).
+bool hasRunLongerThanAWord(const QString& text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > OutsideText::LongestWord)
+            return true;
+    }
+    return false;
+}
+
+/// Words wrap whole, and a word wider than the bubble inside it. A text with
+/// a run longer than any word wraps anywhere: each of its lines is full, where
+/// the break chances in the run left a short line each; and a line of a run
+/// that wraps at words reads on to the run's end before it breaks inside it,
+/// which made laying out a message of such runs cost as many times more as it
+/// had lines.
+QTextOption::WrapMode wrapModeOf(const TextMessageItem& item)
+{
+    return hasRunLongerThanAWord(item.content) || hasRunLongerThanAWord(item.translatedContent) ? QTextOption::WrapAnywhere
+                                                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 /// The text option a new document gives its paragraphs.
 const QTextOption& documentTextOption()
 {
@@ -68,6 +99,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_roomId(roomId)
     , m_viewContext(viewContext)
     , m_item(item)
+    , m_wrapMode(wrapModeOf(item))
     , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
     if (!isLightContent(item))
@@ -114,8 +146,7 @@ void TextMessageContentWidget::createDocument()
     m_document = new OutsideTextDocument(this);
     DocumentUtil::prepare(m_document, this, DocumentUtil::ParagraphDirection::FromText);
     QTextOption option = m_document->defaultTextOption();
-    // A word wider than the bubble breaks inside it.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(m_wrapMode);
     m_document->setDefaultTextOption(option);
 }
 
@@ -150,7 +181,7 @@ void TextMessageContentWidget::fillLightText()
     for (const QStringView paragraph : QStringView(m_item.content).split(u'\n')) {
         auto layout = std::make_unique<QTextLayout>(paragraph.toString(), font, this);
         QTextOption option = documentTextOption();
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(m_wrapMode);
         // The direction a document gives a paragraph of its own: that of its
         // first strong letter.
         const Qt::LayoutDirection direction = paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -170,7 +201,7 @@ void TextMessageContentWidget::layOutLightText(double width)
     double widest = 0;
     for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs) {
         QTextOption option = layout->textOption();
-        option.setWrapMode(width < 0 ? QTextOption::ManualWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(width < 0 ? QTextOption::ManualWrap : m_wrapMode);
         layout->setTextOption(option);
         layout->setPosition(QPointF(0, top));
         layout->beginLayout();
@@ -212,6 +243,10 @@ void TextMessageContentWidget::updateDocument()
 void TextMessageContentWidget::layOutDocument(bool force)
 {
     updateDocumentImages();
+    if (awaitsWidth()) {
+        updateGeometry();
+        return;
+    }
     // Text that fits unwrapped keeps its unwrapped layout, which is already as
     // narrow as the text: laying it out again at a wider width changes no line.
     const bool fitsUnwrapped
@@ -223,20 +258,57 @@ void TextMessageContentWidget::layOutDocument(bool force)
     // Setting a width lays the whole document out even when it stays.
     if (force || !fuzzyEqual(m_laidOutWidth, width)) {
         m_laidOutWidth = width;
+        m_keptLinesWidth = -1;
+        // Wrapped lines are laid out again at the widest one's width, as a
+        // document shrinks to its text, unless they are kept (see keepsLines()).
         if (m_document == nullptr) {
             layOutLightText(width);
-            if (!fitsUnwrapped && !fuzzyEqual(m_textWidth, m_lightIdealWidth))
-                layOutLightText(m_lightIdealWidth);
+            if (!fitsUnwrapped && !fuzzyEqual(m_textWidth, m_lightIdealWidth)) {
+                if (keepsLines())
+                    m_lightSize.setWidth(m_lightIdealWidth);
+                else
+                    layOutLightText(m_lightIdealWidth);
+            }
         } else {
             m_document->setTextWidth(width);
             if (!fitsUnwrapped) {
                 const double ideal = m_document->idealWidth();
-                if (!fuzzyEqual(m_textWidth, ideal))
-                    m_document->setTextWidth(ideal);
+                if (!fuzzyEqual(m_textWidth, ideal)) {
+                    if (keepsLines())
+                        m_keptLinesWidth = ideal;
+                    else
+                        m_document->setTextWidth(ideal);
+                }
             }
         }
     }
     updateGeometry();
+}
+
+bool TextMessageContentWidget::isLong() const
+{
+    return m_item.content.size() + m_item.translatedContent.size() > LongText;
+}
+
+bool TextMessageContentWidget::awaitsWidth() const
+{
+    return fuzzyEqual(m_textWidth, -1) && isLong();
+}
+
+bool TextMessageContentWidget::keepsLines() const
+{
+    if (!isLong())
+        return false;
+    if (m_document == nullptr) {
+        return std::all_of(m_paragraphs.cbegin(), m_paragraphs.cend(),
+            [](const std::unique_ptr<QTextLayout>& layout) { return layout->textOption().textDirection() == Qt::LeftToRight; });
+    }
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const Qt::Alignment alignment = block.blockFormat().alignment() & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+        if (block.textDirection() != Qt::LeftToRight || (alignment != 0 && alignment != Qt::AlignLeft))
+            return false;
+    }
+    return true;
 }
 
 void TextMessageContentWidget::updateDocumentContent()
@@ -254,6 +326,12 @@ void TextMessageContentWidget::updateDocumentContent()
             const Qt::LayoutDirection direction = m_paragraphs[i]->textOption().textDirection();
             m_hasBothDirections = seen.has_value() && *seen != direction;
             seen = direction;
+        }
+        if (awaitsWidth()) {
+            m_lightSize = QSizeF();
+            m_laidOutWidth = -1;
+            m_naturalWidth = std::numeric_limits<double>::infinity();
+            return;
         }
         updateDocument();
         m_naturalWidth = m_lightSize.width() + 1;
@@ -286,6 +364,11 @@ void TextMessageContentWidget::updateDocumentContent()
         const Qt::LayoutDirection direction = block.textDirection();
         m_hasBothDirections = seen.has_value() && *seen != direction;
         seen = direction;
+    }
+    if (awaitsWidth()) {
+        m_laidOutWidth = -1;
+        m_naturalWidth = std::numeric_limits<double>::infinity();
+        return;
     }
     updateDocument();
     m_naturalWidth = m_document->size().width() + 1;
@@ -414,7 +497,11 @@ QSize TextMessageContentWidget::sizeHint() const
 {
     if (isEmpty())
         return QWidget::sizeHint();
-    const QSizeF size = m_document != nullptr ? m_document->size() : m_lightSize;
+    if (awaitsWidth())
+        return QSize(0, 0);
+    QSizeF size = m_document != nullptr ? m_document->size() : m_lightSize;
+    if (m_document != nullptr && m_keptLinesWidth >= 0)
+        size.setWidth(m_keptLinesWidth);
     return QSize(int(std::round(size.width())), int(std::round(size.height())));
 }
 
@@ -423,20 +510,27 @@ QSize TextMessageContentWidget::minimumSizeHint() const
     return sizeHint();
 }
 
-void TextMessageContentWidget::paintEvent(QPaintEvent*)
+void TextMessageContentWidget::paintEvent(QPaintEvent* event)
 {
-    if (isEmpty())
+    if (isEmpty() || awaitsWidth())
         return;
+    // Only the lines in the part painted, and one more on either side for
+    // marks that reach past their line: a long message's hundreds of lines
+    // are mostly out of view.
+    const int reach = fontMetrics().height();
+    const QRect clip = event->rect().adjusted(0, -reach, 0, reach);
     if (m_document != nullptr) {
-        DocumentUtil::draw(this, m_document, m_selections);
+        DocumentUtil::draw(this, m_document, clip, m_selections);
         return;
     }
     // As the document draws its paragraphs.
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(MPalette::instance(this)->qpalette().color(QPalette::Text));
-    for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs)
-        layout->draw(&painter, QPointF(0, 0));
+    for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs) {
+        if (layout->boundingRect().translated(layout->position()).intersects(clip))
+            layout->draw(&painter, QPointF(0, 0), {}, clip);
+    }
 }
 
 void TextMessageContentWidget::changeEvent(QEvent* event)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QTextCursor>
+#include <QTextOption>
 #include <QWidget>
 
 #include <memory>
@@ -85,12 +86,24 @@ private:
     void layOutLightText(double width);
     /// At the width the bubble allows; unless forced, only when that width changed.
     void layOutDocument(bool force);
+    /// More text than some thirty lines of a bubble: unwrapped, far wider than
+    /// any bubble. Such a text is laid out only at the width the bubble allows
+    /// (awaitsWidth() until then), not first unwrapped as a short one is to
+    /// measure it, which took another shaping of all of it.
+    bool isLong() const;
+    bool awaitsWidth() const;
+    /// Whether wrapped lines stay as laid out at the width the bubble allows,
+    /// the bubble as wide as the widest: a long text of left-aligned lines,
+    /// whose widest line is within a few pixels of that width anyway, and
+    /// which would take another shaping of all of it to lay out again at it.
+    bool keepsLines() const;
     void setSelection(const QTextCursor& cursor);
     QString imageNameAt(const QPoint& point) const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
+    QTextOption::WrapMode m_wrapMode;
     QTextDocument* m_document = nullptr; // Owned (child); null while drawn without one.
     /// One layout per paragraph while there is no document.
     std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
@@ -105,6 +118,8 @@ private:
     bool m_hasBothDirections = false; // Paragraphs run in both directions.
     /// The width the document was last laid out for (before fitting it to its text).
     double m_laidOutWidth = -1;
+    /// The widest of the document's lines where it keeps them (keepsLines()), -1 otherwise.
+    double m_keptLinesWidth = -1;
     QList<QAbstractTextDocumentLayout::Selection> m_selections;
 };
 

@@ -87,7 +87,8 @@ TextMessageItem TextMessageItem::createFrom(ViewContext* viewContext, const Text
         item.content = simplify(text);
     } else {
         item.content = OutsideText::multiLine(message.m_text);
-        item.wholeText = simplify(message.m_text);
+        // Shared, not copied: it may be a million characters, read only when copied.
+        item.wholeText = message.m_text;
     }
     item.translatedContent = OutsideText::multiLine(message.m_translatedText);
     item.textMessageId = message.m_textMessageId;

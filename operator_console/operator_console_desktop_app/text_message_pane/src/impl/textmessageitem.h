@@ -57,7 +57,8 @@ public:
     int contentFormat = 0;
     /// The text as shown: controls as codes, bounded (see OutsideText::multiLine()).
     QString content;
-    /// A message's text as the server sent it, for copying; empty for a system line.
+    /// A message's text as the server sent it, for copying with its line ends
+    /// made single (simplify()); empty for a system line.
     QString wholeText;
     QString translatedContent;
     bool hasDownloadLinks = false;

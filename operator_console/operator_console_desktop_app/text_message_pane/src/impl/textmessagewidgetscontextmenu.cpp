@@ -34,8 +34,8 @@ void setClipboardText(const QString& text)
 // translation included.
 QString copiedText(const TextMessageWidget* widget)
 {
-    const TextMessageItem& item = widget->item();
-    return item.wholeText.isEmpty() || item.wholeText == item.content ? widget->plainText() : item.wholeText;
+    const QString whole = TextMessageItem::simplify(widget->item().wholeText);
+    return whole.isEmpty() || whole == widget->item().content ? widget->plainText() : whole;
 }
 
 } // namespace
