@@ -215,7 +215,9 @@ QString RoomDetailsHtmlGenerator::prepareHtml(const QString& value)
     // Any spelling of an image element: upper case, single quotes, no quotes, no source at all.
     static const QRegularExpression imageElement(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     // Decoded once: a value the site escaped twice shows its escaped text.
-    QString result = HtmlText::decodeEntities(value);
+    // Only as far as a page shows it (see checkHref()): a value of a
+    // megabyte was decoded and searched whole for every page made of it.
+    QString result = HtmlText::decodeEntities(OutsideText::bounded(value));
     result.replace(imageElement, OutsideRichText::imageText());
     return result;
 }
