@@ -114,13 +114,26 @@ void VisitorListToolTip::updateView(const QPoint& globalPos)
     } else {
         text = VisitorDetailsView::visitorInfoHtml(visitor, MPalette::instance(m_tableView));
     }
+    // The document is laid out at that width as its text is set, and not
+    // again as the window is resized or shown, which would lay it out anew at
+    // the window's width: a card of long values took three layouts of its
+    // tables each time it changed.
+    const int textWidth = qRound(DpiInfo(this).dipToLogicalX(double(textWidthDip)));
+    if (lineWrapMode() != FixedPixelWidth || lineWrapColumnOrWidth() != textWidth) {
+        setLineWrapMode(FixedPixelWidth);
+        setLineWrapColumnOrWidth(textWidth);
+    }
     if (text != m_htmlText) {
         m_htmlText = text;
         setHtml(text);
     }
-    document()->setTextWidth(DpiInfo(this).dipToLogicalX(textWidthDip));
     const QSizeF size = document()->size();
-    setFixedSize(qRound(size.width()), qRound(size.height()));
+    // No higher than the screen, whatever a visitor's values: a card taller
+    // than the screen would not be shown at all. It shows its top then.
+    int height = qRound(size.height());
+    if (const QScreen* screen = QGuiApplication::screenAt(globalPos))
+        height = std::min(height, screen->geometry().height() - 2);
+    setFixedSize(qRound(size.width()), height);
     updatePosition();
     m_showTimer->start();
 }

@@ -163,11 +163,18 @@ QString VisitorTableModelRowDataDataProvider::currentPageDisplayData() const
 
 QString VisitorTableModelRowDataDataProvider::customFieldsDisplayData() const
 {
-    QStringList pairs;
-    pairs.reserve(m_visitor->m_customFields.size());
-    for (const auto& field : m_visitor->m_customFields)
-        pairs.append(StringUtil::trimmedRight(field.first, QStringLiteral(":")) + QStringLiteral(": ") + field.second);
-    return pairs.join(QStringLiteral(", "));
+    // Each name and value as far as the cell shows it: one of a million
+    // characters was copied twice whole for a cell of a few words.
+    QString text;
+    for (const auto& [name, value] : m_visitor->m_customFields) {
+        if (text.size() > OutsideText::LongestText)
+            break;
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += StringUtil::trimmedRight(OutsideText::bounded(name), QStringLiteral(":")) + QStringLiteral(": ")
+            + OutsideText::bounded(value);
+    }
+    return text;
 }
 
 QString VisitorTableModelRowDataDataProvider::referrerDisplayData() const
@@ -291,7 +298,8 @@ QString VisitorTableModelRowDataDataProvider::formattedWebPageLocation(const QSt
     if (mode == VisitorTableConfig::ShowFullUrl) {
         result = url;
     } else {
-        const QRegularExpressionMatch match = addressParts.match(url);
+        // Read as far as a cell shows it: an address of a megabyte is no page.
+        const QRegularExpressionMatch match = addressParts.match(OutsideText::bounded(url));
         if (mode == VisitorTableConfig::RemoveProtocol)
             result = match.captured(2).isEmpty() ? match.captured(3) : match.captured(1);
         else if (mode == VisitorTableConfig::RemoveProtocolAndHost)

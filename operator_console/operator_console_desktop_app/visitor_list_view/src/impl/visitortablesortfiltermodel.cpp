@@ -5,6 +5,7 @@
 #include "config/visitortableconfig.h"
 #include "model_core/model.h"
 #include "model_core/visitorpool.h"
+#include "qtaux_core_base/outsidetext.h"
 
 #include <QtEndian>
 
@@ -112,15 +113,16 @@ bool VisitorTableSortFilterModel::cmpDisplayDataMayBeHidden(const QModelIndex& l
     const size_t column = size_t(sortColumn());
     if (!dataAtIndex(left).displayData[column].isEmpty() || !dataAtIndex(right).displayData[column].isEmpty())
         return cmpDisplayData(left, right);
-    auto hidden = [this, column](const QModelIndex& index) -> QString {
+    // As far as a cell would show it: a name of a million characters is
+    // compared no further than any other.
+    auto hidden = [this, column](const QModelIndex& index) -> QStringView {
         const Visitor* visitor = visitorAt(index);
-        if (column == VisitorTableColumn::Location)
-            return visitor->m_geoLocationInfo.m_countryCode;
-        if (column == VisitorTableColumn::Browser)
-            return visitor->m_userAgentInfo.m_browserName;
-        return visitor->m_userAgentInfo.m_osName;
+        const QString& value = column == VisitorTableColumn::Location ? visitor->m_geoLocationInfo.m_countryCode
+            : column == VisitorTableColumn::Browser                   ? visitor->m_userAgentInfo.m_browserName
+                                                                      : visitor->m_userAgentInfo.m_osName;
+        return QStringView(value).left(OutsideText::LongestText);
     };
-    return QString::compare(hidden(left), hidden(right), sortCaseSensitivity()) < 0;
+    return hidden(left).compare(hidden(right), sortCaseSensitivity()) < 0;
 }
 
 bool VisitorTableSortFilterModel::cmpIpAddrress(const QModelIndex& left, const QModelIndex& right) const
