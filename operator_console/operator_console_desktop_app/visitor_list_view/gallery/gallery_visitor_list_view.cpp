@@ -202,6 +202,8 @@ const bool hostileText = gallery::registerState("visitor_list_view", "table-host
             UserAgentInfo(payload, QImage(), payload, QImage()), ReferrerInfo()));
         ++id;
     }
+    // Every row in view, the demo visitors' and the hostile ones'.
+    scene->view->setMinimumHeight(400);
     return host;
 });
 
