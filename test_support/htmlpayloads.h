@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -98,6 +99,14 @@ inline QList<QPair<const char*, QString>> layoutFloods()
         { "control characters", QStringLiteral("a\u0007b\u0085c\u2028d\u2029e\u009Bf") },
         { "1 MB value", QString(1000000, QLatin1Char('m')) },
     };
+}
+
+// A test's `payload` column with a row for each of layoutFloods().
+inline void addLayoutFloodRows()
+{
+    QTest::addColumn<QString>("payload");
+    for (const auto& [name, payload] : layoutFloods())
+        QTest::newRow(name) << payload;
 }
 
 // Outside text used where it becomes a link's target itself.

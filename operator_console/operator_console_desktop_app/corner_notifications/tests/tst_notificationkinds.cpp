@@ -541,9 +541,7 @@ void tst_NotificationKinds::outsideTextStaysText()
 
 void tst_NotificationKinds::hostileTextShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 namespace {

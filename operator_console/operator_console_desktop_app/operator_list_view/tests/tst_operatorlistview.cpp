@@ -449,9 +449,7 @@ void tst_OperatorListView::optionsPage()
 
 void tst_OperatorListView::hostileTextShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 void tst_OperatorListView::hostileTextShowsWithinAFrame()

@@ -301,9 +301,7 @@ void tst_RoomTab::outsideTextShowsLiterally()
 
 void tst_RoomTab::hostileTextShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 void tst_RoomTab::hostileTextShowsWithinAFrame()

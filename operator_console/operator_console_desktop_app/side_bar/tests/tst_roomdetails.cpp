@@ -582,9 +582,7 @@ void tst_RoomDetails::outsideLinkTargetsStayText()
 
 void tst_RoomDetails::hostileTextShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 void tst_RoomDetails::hostileTextShowsWithinAFrame()

@@ -70,9 +70,7 @@ void tst_OutsideTextBounds::initTestCase()
 
 void tst_OutsideTextBounds::rowShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 void tst_OutsideTextBounds::rowShowsWithinAFrame()
@@ -115,9 +113,7 @@ void tst_OutsideTextBounds::rowShowsWithinAFrame()
 
 void tst_OutsideTextBounds::cardShowsWithinAFrame_data()
 {
-    QTest::addColumn<QString>("payload");
-    for (const auto& [name, payload] : html_payloads::layoutFloods())
-        QTest::newRow(name) << payload;
+    html_payloads::addLayoutFloodRows();
 }
 
 void tst_OutsideTextBounds::cardShowsWithinAFrame()
