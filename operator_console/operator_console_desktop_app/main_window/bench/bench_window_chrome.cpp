@@ -1,12 +1,20 @@
-// The window chrome under a busy account, run by hand (not by CI):
+// The window chrome under a busy account, run by hand (not by CI), on the X
+// server of DISPLAY (scripts/with-xvfb.sh; offscreen without one) under the
+// console's own style:
 //   a signed-in window with 10 000 visitors and 200 rooms takes, in blocks of
 //   50 as a reply of the service brings them, visitor updates, new messages
 //   into the open room and new messages into the other rooms; for each stream
 //   the mean cost of one event with the window and without it (objectives:
 //   a visitor event <= 50 us, a message into the open room <= 500 us), the
-//   longest block of 50 events (objective <= 16 ms), and how many receivers
-//   the model's dispatcher reaches per event and holds per event kind;
-//   a 1000 x 8 styled table repainted on a full screen (objective <= 16 ms).
+//   longest block of 50 events and the first (objective <= 16 ms), and how
+//   many receivers the model's dispatcher reaches per event and holds per
+//   event kind. What a stream leaves to later turns (the slices that build the
+//   bubbles a burst did not show at once) runs before the next stream starts
+//   and is reported beside it: its processor time per event, the cost per
+//   event with it (objective for the open room: <= 150 us) and its longest
+//   block. At the end, the figures a user feels: the longest block anywhere
+//   and the cost per message all told.
+//   A 1000 x 8 styled table repainted on a full screen (objective <= 16 ms).
 // Arguments name the sections to run (events, table; or one stream of the
 // events: visitors, open-room, other-rooms); none runs all. "--events N" sets
 // the events of each stream (default 2000).
@@ -24,21 +32,26 @@
 #include "model_core/visitorpool.h"
 #include "network_core/networkneeds.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_mstyle/mstyle.h"
 #include "test_support/benchapplication.h"
 #include "test_support/fakenetwork.h"
 #include "test_support/procstatus.h"
+#include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "view_commons/styleditemdelegate.h"
 #include "view_commons/styledtableview.h"
 #include "view_context/currentviewindex.h"
 #include "view_context/viewcontext.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QPainter>
+#include <QPointer>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -123,22 +136,65 @@ const char* nameOf(Stream stream)
     return "";
 }
 
+/// The longest of a run of blocks of the event loop, in wall and in processor time.
+struct Longest
+{
+    double ms = 0;
+    double cpuMs = 0;
+
+    void add(double blockMs, double blockCpuMs)
+    {
+        ms = qMax(ms, blockMs);
+        cpuMs = qMax(cpuMs, blockCpuMs);
+    }
+    void add(const Longest& other) { add(other.ms, other.cpuMs); }
+};
+
 struct Figures
 {
     double meanUs = 0;
     double cpuMeanUs = 0;
-    double longestBlockMs = 0;
-    double longestBlockCpuMs = 0;
+    Longest firstBlock;
+    Longest longestBlock;
     double receiversPerEvent = 0;
+    /// What the stream left to later turns: its processor time per event of
+    /// the stream, how many turns it took and the longest of them.
+    double leftoverCpuPerEventUs = 0;
+    int leftoverTurns = 0;
+    Longest leftoverLongestBlock;
 };
 
+/// The window's transcripts, looked up once: a search of the whole window
+/// at every turn would cost more than the turn.
+QList<QPointer<text_message_pane_impl::TextMessageWidgets>> transcriptsOf(const QWidget* window)
+{
+    QList<QPointer<text_message_pane_impl::TextMessageWidgets>> columns;
+    if (window != nullptr) {
+        for (text_message_pane_impl::TextMessageWidgets* column : window->findChildren<text_message_pane_impl::TextMessageWidgets*>())
+            columns.append(column);
+    }
+    return columns;
+}
+
+/// Whether one of them is shown and still has bubbles to build (a hidden one
+/// builds once it shows).
+bool isBuilding(const QList<QPointer<text_message_pane_impl::TextMessageWidgets>>& columns)
+{
+    return std::any_of(columns.cbegin(), columns.cend(), [](const QPointer<text_message_pane_impl::TextMessageWidgets>& column) {
+        return column != nullptr && column->isVisible() && column->isBuilding();
+    });
+}
+
 /// Feeds the stream's events in blocks; the window's event loop runs after
-/// each block, and its work counts with the block.
+/// each block, and its work counts with the block. Once the stream is over,
+/// the loop runs until the window has nothing left to do at once: the turns
+/// that builds take count as the stream's leftovers.
 class Feeder
 {
 public:
-    explicit Feeder(Model* model)
+    Feeder(Model* model, const QWidget* window)
         : m_model(model)
+        , m_window(window)
     { }
 
     Figures run(Stream stream, int events)
@@ -155,13 +211,44 @@ public:
             for (int i = 0; i < EventsPerBlock; ++i)
                 feed(stream);
             QCoreApplication::processEvents();
-            figures.longestBlockMs = qMax(figures.longestBlockMs, double(block.nsecsElapsed()) / 1e6);
-            figures.longestBlockCpuMs = qMax(figures.longestBlockCpuMs, double(threadCpuNs() - blockCpuStart) / 1e6);
+            const double blockMs = double(block.nsecsElapsed()) / 1e6;
+            const double blockCpuMs = double(threadCpuNs() - blockCpuStart) / 1e6;
+            if (done == 0)
+                figures.firstBlock.add(blockMs, blockCpuMs);
+            figures.longestBlock.add(blockMs, blockCpuMs);
         }
         figures.meanUs = double(total.nsecsElapsed()) / 1e3 / events;
         figures.cpuMeanUs = double(threadCpuNs() - cpuStart) / 1e3 / events;
         figures.receiversPerEvent = double(m_model->modelEventDispatcher->deliveryCount() - deliveries) / events;
+        runLeftovers(figures, events);
         return figures;
+    }
+
+private:
+    /// One turn of the event loop at a time, without waiting: what is due now
+    /// runs; the leftovers end with the first turn that finds nothing to do
+    /// once no transcript is building.
+    void runLeftovers(Figures& figures, int events)
+    {
+        if (m_window == nullptr)
+            return;
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        const QList<QPointer<text_message_pane_impl::TextMessageWidgets>> columns = transcriptsOf(m_window);
+        const qint64 cpuStart = threadCpuNs();
+        for (;;) {
+            const bool building = isBuilding(columns);
+            QElapsedTimer turn;
+            turn.start();
+            const qint64 turnCpuStart = threadCpuNs();
+            const bool didSomething = dispatcher->processEvents(QEventLoop::AllEvents);
+            if (didSomething) {
+                ++figures.leftoverTurns;
+                figures.leftoverLongestBlock.add(double(turn.nsecsElapsed()) / 1e6, double(threadCpuNs() - turnCpuStart) / 1e6);
+            }
+            if (!didSomething && !building)
+                break;
+        }
+        figures.leftoverCpuPerEventUs = double(threadCpuNs() - cpuStart) / 1e3 / events;
     }
 
 private:
@@ -193,6 +280,7 @@ private:
     }
 
     Model* m_model; // Not owned.
+    const QWidget* m_window; // Not owned; null without a window.
     qint64 m_count = 0;
     qint64 m_nextMessageId = 1;
 };
@@ -215,7 +303,7 @@ void benchEvents(const std::vector<Stream>& streams, int events)
     ViewContext* bare = busyContext(benchProfile(QStringLiteral("benchBare")));
     std::vector<Figures> without;
     {
-        Feeder feeder(bare->model);
+        Feeder feeder(bare->model, nullptr);
         for (Stream stream : streams)
             without.push_back(feeder.run(stream, events));
     }
@@ -236,22 +324,43 @@ void benchEvents(const std::vector<Stream>& streams, int events)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     std::vector<Figures> with;
     {
-        Feeder feeder(context->model);
+        Feeder feeder(context->model, window);
         for (Stream stream : streams)
             with.push_back(feeder.run(stream, events));
     }
 
     std::printf("%d events per stream in blocks of %d; wall time (the GUI thread's CPU time)\n", events, EventsPerBlock);
+    Longest anywhere;
     for (size_t i = 0; i < streams.size(); ++i) {
+        const Figures& figures = with[i];
         const char* name = nameOf(streams[i]);
-        const char* objective = streams[i] == Stream::Visitors ? "<= 50 us" : streams[i] == Stream::OpenRoomMessages ? "<= 500 us" : "none";
+        const bool openRoom = streams[i] == Stream::OpenRoomMessages;
+        const char* objective = streams[i] == Stream::Visitors ? "<= 50 us" : openRoom ? "<= 500 us" : "none";
         std::printf("%s:\n", name);
-        report("  mean per event with the window", with[i].meanUs, "us", objective);
-        report("  ... its CPU time", with[i].cpuMeanUs, "us", objective);
+        report("  mean per event with the window", figures.meanUs, "us", objective);
+        report("  ... its CPU time", figures.cpuMeanUs, "us", objective);
         report("  mean per event without a window", without[i].meanUs, "us", "none");
-        report("  longest block of 50 events with the window", with[i].longestBlockMs, "ms", "<= 16 ms");
-        report("  ... its CPU time", with[i].longestBlockCpuMs, "ms", "<= 16 ms");
-        report("  receivers reached per event", with[i].receiversPerEvent, "", "none");
+        report("  first block of 50 events with the window", figures.firstBlock.ms, "ms", "<= 16 ms");
+        report("  ... its CPU time", figures.firstBlock.cpuMs, "ms", "<= 16 ms");
+        report("  longest block of 50 events with the window", figures.longestBlock.ms, "ms", "<= 16 ms");
+        report("  ... its CPU time", figures.longestBlock.cpuMs, "ms", "<= 16 ms");
+        report("  receivers reached per event", figures.receiversPerEvent, "", "none");
+        std::printf("  left to later turns (%d turns):\n", figures.leftoverTurns);
+        report("    their CPU time per event of the stream", figures.leftoverCpuPerEventUs, "us", "none");
+        report(
+            "    CPU time per event with them", figures.cpuMeanUs + figures.leftoverCpuPerEventUs, "us", openRoom ? "<= 150 us" : "none");
+        report("    their longest block", figures.leftoverLongestBlock.ms, "ms", "<= 16 ms");
+        report("    ... its CPU time", figures.leftoverLongestBlock.cpuMs, "ms", "<= 16 ms");
+        anywhere.add(figures.longestBlock);
+        anywhere.add(figures.leftoverLongestBlock);
+    }
+    std::printf("What a user feels, all streams and what they left:\n");
+    report("  longest block anywhere", anywhere.ms, "ms", "<= 16 ms");
+    report("  ... its CPU time", anywhere.cpuMs, "ms", "<= 16 ms");
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (streams[i] != Stream::OpenRoomMessages)
+            continue;
+        report("  CPU time per message into the open room, all told", with[i].cpuMeanUs + with[i].leftoverCpuPerEventUs, "us", "<= 150 us");
     }
     reportReceivers(context->model->modelEventDispatcher);
     report("resident memory", double(processStatusKib("VmRSS")) / 1024.0, "MiB", "none");
@@ -286,10 +395,9 @@ void benchTable()
     view.show();
     QCoreApplication::processEvents();
 
-    QImage canvas(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    // A window's backing store is in memory before its paints: the canvas's
-    // first writes would otherwise count its page faults against the first.
-    canvas.fill(Qt::transparent);
+    // Drawn where the console draws: into the window's backing store, which
+    // goes to the X server (offscreen without one), with its first paint done.
+    view.viewport()->repaint();
     constexpr int repaints = 20;
     double longest = 0;
     double total = 0;
@@ -311,7 +419,7 @@ void benchTable()
         QElapsedTimer timer;
         timer.start();
         const qint64 cpuStart = threadCpuNs();
-        view.viewport()->render(&canvas);
+        view.viewport()->repaint();
         const double millis = double(timer.nsecsElapsed()) / 1e6;
         const double cpuMillis = double(threadCpuNs() - cpuStart) / 1e6;
         if (i == 0) {
@@ -348,7 +456,14 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    // On the X server of DISPLAY where there is one (scripts/with-xvfb.sh),
+    // where a window pays round trips and flushes that offscreen skips.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the console runs: its proxy style over the platform's.
+    QApplication::setStyle(MStyle::createInstance(QApplication::style()));
+    std::printf("platform %s, style %s\n", qPrintable(QGuiApplication::platformName()), QApplication::style()->metaObject()->className());
     QCoreApplication::setOrganizationName(QStringLiteral("TalvoraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("TalvoraConsole"));
     MemoryCredentialStore passwords;
