@@ -1,16 +1,21 @@
 // Figures of the transcript under load: a room of 5,000 messages (mixed
 // lengths, emoticons, file lines whose pictures come from a loopback peer) is
 // opened, then 100 messages a second arrive for 30 s, then the view is
-// scrolled from the top to the bottom. A 1 ms timer probes the event loop;
-// the longest gap between its ticks is the longest block of each phase
-// (objective: 16 ms). Also: the time until the newest messages show, how
-// long each arrival took to be painted in the column (objective: every one
-// within 100 ms), how many bubbles' texts each arrival painted, the processor
-// time of each phase, and the resident memory before and after opening. The
-// transcripts open inside one window shown before, as in the console, where
-// a room opens in the main window; a small room is opened and closed first:
-// the process's first set-up of fonts, icons and the window's drawing surface
-// is reported apart.
+// scrolled from the top to the bottom; last, a room twice as long is opened,
+// so that the cost of opening shows how it grows with the room (objective:
+// at most 2.2 times). A 1 ms timer probes the event loop; the longest gap
+// between its ticks is the longest block of each phase (objective: 16 ms).
+// Also: the time until the newest messages show, how long each arrival took
+// to be painted in the column (objective: every one within 100 ms), how many
+// bubbles' texts each arrival painted, the processor time of each phase, of
+// opening a room until every bubble is built (objective: 1.5 s for 5,000) and
+// of an arrival all told, its layouts and paints included (objective:
+// 0.5 ms), and the resident memory before and after opening. The probe's own
+// processor time, measured while nothing happens, is taken out of the cost of
+// an arrival. The transcripts open inside one window shown before, as in the
+// console, where a room opens in the main window; a small room is opened and
+// closed first: the process's first set-up of fonts, icons and the window's
+// drawing surface is reported apart.
 //
 //   bench_transcript [--messages 5000] [--append-seconds 30]
 
@@ -64,6 +69,8 @@ constexpr qint64 WarmUpRoomId = 4;
 constexpr qint64 MyNumber = 7;
 constexpr qint64 MySession = 700;
 constexpr qint64 VisitorId = 31;
+constexpr qint64 LongRoomId = 5;
+constexpr qint64 LongRoomFirstId = 2000001;
 
 double residentMegabytes()
 {
@@ -151,6 +158,56 @@ TextMessage messageOf(qint64 id, qint64 createdMs, qint64 roomId = RoomId)
         mine ? TextMessageType::OperatorMessage : TextMessageType::VisitorMessage, 1);
 }
 
+/// What opening a room took: the pane is made and shown in the window, and
+/// the probe runs until every bubble is built.
+struct Opening
+{
+    std::unique_ptr<TextMessagePaneImpl> pane;
+    double longestBlockMs = 0;
+    double longestBlockCpuMs = 0;
+    double newestShownMs = -1;
+    double builtMs = 0;
+    double cpuMs = 0;
+};
+
+Opening openRoom(qint64 roomId, qint64 newestId, ViewContext* context, QWidget* window)
+{
+    Opening opening;
+    const double cpuStart = threadCpuMs();
+    QElapsedTimer clock;
+    opening.longestBlockMs = longestEventLoopBlockMs(
+        [&] {
+            return opening.pane != nullptr && !opening.pane->scrollArea()->column()->isBuilding() && opening.newestShownMs >= 0
+                && clock.elapsed() > 200;
+        },
+        [&] {
+            if (opening.pane == nullptr) {
+                clock.start();
+                opening.pane.reset(new TextMessagePaneImpl(roomId, context, window));
+                window->layout()->addWidget(opening.pane.get());
+                opening.pane->show();
+                return;
+            }
+            const auto& widgets = opening.pane->scrollArea()->column()->widgets();
+            if (opening.newestShownMs < 0 && !widgets.isEmpty() && widgets.constLast()->item().textMessageId == newestId
+                && widgets.constLast()->isVisible())
+                opening.newestShownMs = clock.elapsed();
+        },
+        &opening.longestBlockCpuMs);
+    opening.builtMs = clock.elapsed();
+    opening.cpuMs = threadCpuMs() - cpuStart;
+    return opening;
+}
+
+void fillRoom(Model* model, qint64 roomId, const QString& name, qint64 firstId, int count, qint64 startMs)
+{
+    model->roomPool->createOrUpdateRoom(
+        roomId, RoomRelationType::Talker, name, QString(), RoomStatus::Regular, QStringLiteral("upload"), true);
+    TextMessagePool* pool = model->roomPool->findRoomByRoomId(roomId)->textMessagePool;
+    for (qint64 id = firstId; id < firstId + count; ++id)
+        pool->createTextMessage(messageOf(id, startMs + (id - firstId + 1) * 30000, roomId));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -203,22 +260,17 @@ int main(int argc, char** argv)
         QStringLiteral("Sales"), 0, OperatorPresenceStatus::Online);
     model->operatorPool->update(QList<Operator*> { &me });
     model->onEndOperatorConsoleStateLoading();
-    model->roomPool->createOrUpdateRoom(
-        RoomId, RoomRelationType::Talker, QStringLiteral("Anna"), QString(), RoomStatus::Regular, QStringLiteral("upload"), true);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - qint64(2 * messageCount) * 30000;
+    fillRoom(model, RoomId, QStringLiteral("Anna"), 1, messageCount, start);
     TextMessagePool* pool = model->roomPool->findRoomByRoomId(RoomId)->textMessagePool;
-    const qint64 start = QDateTime::currentMSecsSinceEpoch() - qint64(messageCount) * 30000;
-    for (qint64 id = 1; id <= messageCount; ++id)
-        pool->createTextMessage(messageOf(id, start + id * 30000));
+    // Twice as long, with ids of its own: opened last, to show how opening grows with the room.
+    fillRoom(model, LongRoomId, QStringLiteral("Max"), LongRoomFirstId, 2 * messageCount, start);
 
     // A console has drawn its windows before the operator opens a room: the
     // font database, the fonts and the icons a transcript uses are set up.
     // A small room is opened and closed first so that this set-up of the
     // process is not counted against the long room.
-    model->roomPool->createOrUpdateRoom(
-        WarmUpRoomId, RoomRelationType::Talker, QStringLiteral("Lou"), QString(), RoomStatus::Regular, QStringLiteral("upload"), true);
-    TextMessagePool* warmUpPool = model->roomPool->findRoomByRoomId(WarmUpRoomId)->textMessagePool;
-    for (qint64 id = 1000001; id <= 1000100; ++id)
-        warmUpPool->createTextMessage(messageOf(id, start + (id - 1000000) * 30000, WarmUpRoomId));
+    fillRoom(model, WarmUpRoomId, QStringLiteral("Lou"), 1000001, 100, start);
     // The console's window, in which a room's transcript opens: shown, with
     // its drawing surface, before the room opens, as the room tabs' window is.
     QWidget window;
@@ -239,33 +291,17 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     firstPaneCpuMs = threadCpuMs() - firstPaneCpuMs;
 
+    // The probe's own processor time per ms while nothing happens.
+    QElapsedTimer idling;
+    idling.start();
+    const double idleCpuStart = threadCpuMs();
+    longestEventLoopBlockMs([&] { return idling.elapsed() >= 1000; });
+    const double idleCpuPerMs = (threadCpuMs() - idleCpuStart) / double(idling.elapsed());
+
     const double rssBefore = residentMegabytes();
-    // Open: the pane is made and shown; the probe runs until every bubble is built.
-    const double openCpuStart = threadCpuMs();
-    QElapsedTimer opening;
-    std::unique_ptr<TextMessagePaneImpl> pane;
-    double newestShownMs = -1;
-    const qint64 newestId = messageCount;
-    double openBlockCpu = 0;
-    const double openBlock = longestEventLoopBlockMs(
-        [&] { return pane != nullptr && !pane->scrollArea()->column()->isBuilding() && newestShownMs >= 0 && opening.elapsed() > 200; },
-        [&] {
-            if (pane == nullptr) {
-                opening.start();
-                pane.reset(new TextMessagePaneImpl(RoomId, &context, &window));
-                windowLayout->addWidget(pane.get());
-                pane->show();
-                return;
-            }
-            const auto& widgets = pane->scrollArea()->column()->widgets();
-            if (newestShownMs < 0 && !widgets.isEmpty() && widgets.constLast()->item().textMessageId == newestId
-                && widgets.constLast()->isVisible())
-                newestShownMs = opening.elapsed();
-        },
-        &openBlockCpu);
-    const double builtMs = opening.elapsed();
-    const double openCpuMs = threadCpuMs() - openCpuStart;
+    Opening opened = openRoom(RoomId, messageCount, &context, &window);
     const double rssAfter = residentMegabytes();
+    TextMessagePaneImpl* pane = opened.pane.get();
 
     // Append: 100 messages a second, the view at the bottom. Each arrival is
     // shown when the column first paints with its bubble in it.
@@ -276,13 +312,16 @@ int main(int argc, char** argv)
     arrivals.setTimerType(Qt::PreciseTimer);
     arrivals.setInterval(10);
     qint64 arrivalNanos = 0;
+    double arrivalCpuMs = 0;
     std::vector<qint64> arrivedAt;
     std::vector<double> shownAfterMs;
     QObject::connect(&arrivals, &QTimer::timeout, &arrivals, [&] {
         arrivedAt.push_back(appending.nsecsElapsed());
         QElapsedTimer arrival;
         arrival.start();
+        const double cpuStart = threadCpuMs();
         pool->createTextMessage(messageOf(nextId, QDateTime::currentMSecsSinceEpoch()));
+        arrivalCpuMs += threadCpuMs() - cpuStart;
         arrivalNanos += arrival.nsecsElapsed();
         ++nextId;
     });
@@ -306,6 +345,7 @@ int main(int argc, char** argv)
     // The last arrivals still get their turn to paint.
     longestEventLoopBlockMs([&] { return shownAfterMs.size() >= arrivedAt.size() || appending.elapsed() >= appendSeconds * 1000 + 1000; });
     const double appendCpuMs = threadCpuMs() - appendCpuStart;
+    const double appendWallMs = double(appending.elapsed());
     app.removeEventFilter(&textPaints);
     pane->scrollArea()->column()->removeEventFilter(&paints);
     const qint64 appended = nextId - messageCount - 1;
@@ -329,20 +369,41 @@ int main(int argc, char** argv)
         &scrollBlockCpu);
     const double scrollCpuMs = threadCpuMs() - scrollCpuStart;
 
+    // The room twice as long, in the same window once the first has closed.
+    opened.pane.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const Opening openedLong = openRoom(LongRoomId, LongRoomFirstId + 2 * messageCount - 1, &context, &window);
+
+    const double perArrivalMs = appended > 0 ? (appendCpuMs - idleCpuPerMs * appendWallMs) / appended : 0.0;
     std::printf("messages %d, appended %lld in %d s\n", messageCount, static_cast<long long>(appended), appendSeconds);
     std::printf("first pane of the process (100 messages, not measured below): %.0f ms processor time\n", firstPaneCpuMs);
+    std::printf("the probe alone: %.1f us processor time per ms\n", idleCpuPerMs * 1000.0);
     std::printf("Longest blocks in wall-clock time, and in this thread's processor time (objective: 16 ms).\n");
     std::printf(
         "open:   longest block %.1f ms (processor %.1f ms), newest shown after %.0f ms, all built after %.0f ms (processor %.0f ms)\n",
-        openBlock, openBlockCpu, newestShownMs, builtMs, openCpuMs);
-    std::printf("append: longest block %.1f ms (processor %.1f ms), %.2f ms per arrival in the model's event (processor %.0f ms in all)\n",
-        appendBlock, appendBlockCpu, appended > 0 ? arrivalNanos / 1e6 / appended : 0.0, appendCpuMs);
+        opened.longestBlockMs, opened.longestBlockCpuMs, opened.newestShownMs, opened.builtMs, opened.cpuMs);
+    std::printf("append: longest block %.1f ms (processor %.1f ms), %.2f ms per arrival in the model's event (processor %.2f ms; "
+                "%.0f ms in all)\n",
+        appendBlock, appendBlockCpu, appended > 0 ? arrivalNanos / 1e6 / appended : 0.0, appended > 0 ? arrivalCpuMs / appended : 0.0,
+        appendCpuMs);
     if (!latencies.empty()) {
         std::printf("append: %lld of %lld arrivals shown within 100 ms; shown after median %.1f ms, worst %.1f ms\n",
             static_cast<long long>(inTime), static_cast<long long>(appended), latencies.at(latencies.size() / 2), latencies.back());
     }
     std::printf("append: %.2f bubble texts painted per arrival\n", appended > 0 ? double(textPaints.paints) / appended : 0.0);
     std::printf("scroll: longest block %.1f ms (processor %.1f ms; %.0f ms in all)\n", scrollBlock, scrollBlockCpu, scrollCpuMs);
+    std::printf("open %d: longest block %.1f ms (processor %.1f ms), newest shown after %.0f ms, all built after %.0f ms (processor %.0f "
+                "ms)\n",
+        2 * messageCount, openedLong.longestBlockMs, openedLong.longestBlockCpuMs, openedLong.newestShownMs, openedLong.builtMs,
+        openedLong.cpuMs);
     std::printf("resident memory: %.0f MB before opening, %.0f MB after\n", rssBefore, rssAfter);
+    std::printf("Objectives, in this thread's processor time:\n");
+    std::printf("  opening %d messages, every bubble built: %8.0f ms  (objective <= 1500 ms for 5000)\n", messageCount, opened.cpuMs);
+    std::printf("  an arrival into it, all told:           %8.3f ms  (objective <= 0.5 ms)\n", perArrivalMs);
+    std::printf("  opening %d against %d messages:       %8.2f x   (objective <= 2.2)\n", 2 * messageCount, messageCount,
+        opened.cpuMs > 0 ? openedLong.cpuMs / opened.cpuMs : 0.0);
+    std::printf("  longest block of any phase:             %8.1f ms  (objective <= 16 ms)\n",
+        std::max({ opened.longestBlockCpuMs, appendBlockCpu, scrollBlockCpu, openedLong.longestBlockCpuMs }));
     return 0;
 }
