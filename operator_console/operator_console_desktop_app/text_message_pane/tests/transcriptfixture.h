@@ -10,9 +10,12 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QNetworkRequest>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // A signed-in profile with one room whose messages the tests post by hand,
@@ -133,6 +136,53 @@ struct TranscriptFixture : view_context_test::ViewContextFixture
     text_message_pane_impl::TextMessageWidgets* column() const { return pane->scrollArea()->column(); }
     const QList<text_message_pane_impl::TextMessageWidget*>& widgets() const { return column()->widgets(); }
     QScrollBar* scrollBar() const { return pane->scrollArea()->verticalScrollBar(); }
+
+    /// Whether what the window shows, painted piece by piece and copied while
+    /// it scrolled, is what a drawing of the whole pane gives.
+    bool showsAFreshDrawing() const
+    {
+        const QImage shown = pane->screen()->grabWindow(pane->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.size() == fresh.size() && shown == fresh;
+    }
+
+    /// Empty while the bubbles are stacked as a column stacks them: each shown
+    /// under the one before at the column's gap, from the style's top margin,
+    /// as wide as the column inside the style's side margins and as high as
+    /// it asks; the column as high as they take, or as the view; else what
+    /// is not.
+    QString stackingProblem() const
+    {
+        const text_message_pane_impl::TextMessageWidgets* column = this->column();
+        const QStyle* style = column->style();
+        const int left = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, column);
+        const int right = style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, column);
+        const int top = style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, column);
+        const auto text = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        };
+        int next = top;
+        for (const text_message_pane_impl::TextMessageWidget* widget : widgets()) {
+            const QRect placed = column->geometryOf(widget);
+            const QRect expected(left, next, column->width() - left - right, widget->sizeHint().height());
+            if (placed != expected || !widget->isVisible()) {
+                return QStringLiteral("message %1 at %2%3 instead of %4")
+                    .arg(widget->item().textMessageId)
+                    .arg(text(placed), widget->isVisible() ? QString() : QStringLiteral(" hidden"), text(expected));
+            }
+            next = placed.bottom() + 1 + column->spacing();
+        }
+        const int contentHeight = widgets().isEmpty() ? top : next - column->spacing();
+        const int view = pane->scrollArea()->viewport()->height();
+        if (column->height() != std::max(contentHeight, view))
+            return QStringLiteral("column %1 high for %2 of bubbles in a view of %3").arg(column->height()).arg(contentHeight).arg(view);
+        if (scrollBar()->maximum() != column->height() - view)
+            return QStringLiteral("scroll range to %1 for a column of %2 in a view of %3")
+                .arg(scrollBar()->maximum())
+                .arg(column->height())
+                .arg(view);
+        return QString();
+    }
 
     std::unique_ptr<text_message_pane_impl::TextMessagePaneImpl> pane;
 };

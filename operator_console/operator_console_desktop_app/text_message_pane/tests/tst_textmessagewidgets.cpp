@@ -7,7 +7,7 @@
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "transcriptfixture.h"
 
-#include <QScreen>
+#include <QPaintEvent>
 
 using namespace text_message_pane_impl;
 using namespace transcript_test;
@@ -28,6 +28,11 @@ private Q_SLOTS:
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
     void anArrivalLaysOutOnlyItsOwnBubble();
+    void bubblesStayStacked_data();
+    void bubblesStayStacked();
+    void buildingAboveTheViewPaintsNothingInView_data();
+    void buildingAboveTheViewPaintsNothingInView();
+    void aMessageDeletedBeforeItsBubbleIsBuiltIsNeverBuilt();
     void aBurstBuildsWhatShowsFirstAndTheRestInSlices_data();
     void aBurstBuildsWhatShowsFirstAndTheRestInSlices();
     void anArrivalPaintsOnlyWhatScrollsIn();
@@ -73,6 +78,36 @@ protected:
 
 private:
     QEvent::Type m_type;
+};
+
+/// Counts the paints of the widgets it watches that reach beyond a strip of
+/// the viewport (the strip under the scroll bar, which paints itself over
+/// them whenever it changes).
+class PaintBesideCounter : public QObject
+{
+public:
+    PaintBesideCounter(QWidget* viewport, const QRect& strip)
+        : m_viewport(viewport)
+        , m_strip(strip)
+    { }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(m_viewport, QPoint(0, 0)));
+        if (!(QRegion(painted) - m_strip).isEmpty())
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_viewport;
+    QRect m_strip;
 };
 
 QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
@@ -264,6 +299,152 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
 }
 
+void tst_TextMessageWidgets::bubblesStayStacked_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("atBottom");
+    QTest::newRow("appended one by one") << 30 << "append" << true;
+    QTest::newRow("appended while scrolled up") << 30 << "append" << false;
+    QTest::newRow("a burst") << 60 << "burst" << true;
+    QTest::newRow("a burst while scrolled up") << 60 << "burst" << false;
+    QTest::newRow("built in slices") << 150 << "slices" << true;
+    QTest::newRow("a late message between two") << 30 << "late" << true;
+    QTest::newRow("a late message that heads a group") << 30 << "late other author" << true;
+    QTest::newRow("the first, a middle and the last deleted") << 30 << "delete some" << true;
+    QTest::newRow("a whole block deleted") << 2 * TextMessageWidgets::BlockCapacity + 10 << "delete a block" << true;
+    QTest::newRow("narrower, then wider") << 60 << "resize" << true;
+    QTest::newRow("narrower while scrolled up") << 60 << "resize" << false;
+    // More blocks than a section holds, twice over.
+    const int sectioned = 2 * TextMessageWidgets::SectionCapacity * TextMessageWidgets::BlockCapacity + 10;
+    QTest::newRow("several sections, appended") << sectioned << "append" << true;
+    QTest::newRow("several sections, the oldest half deleted") << sectioned << "delete the oldest half" << true;
+}
+
+void tst_TextMessageWidgets::bubblesStayStacked()
+{
+    QFETCH(int, messages);
+    QFETCH(QString, change);
+    QFETCH(bool, atBottom);
+    TranscriptFixture f(QStringLiteral("stacked"));
+    // Ids ten apart leave room for late messages; two authors in groups of three.
+    const auto message = [](qint64 id, Author author = Author::Visitor) {
+        return TranscriptFixture::message(id, (id / 30) % 2 == 0 ? author : Author::Colleague,
+            QStringLiteral("line %1 with some words to wrap ").arg(id).repeated(int(id / 10) % 4 + 1), baseTime() + id * 2000);
+    };
+    for (qint64 id = 10; id <= 10 * qint64(messages); id += 10)
+        f.post(message(id));
+    if (change == QLatin1String("slices"))
+        TextMessageWidgets::setSliceBudgetMs(0);
+    f.openPane(QSize(500, 300));
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(QStringLiteral("opened: ") + f.stackingProblem()));
+    if (!atBottom)
+        f.scrollBar()->setValue(f.scrollBar()->maximum() / 2);
+    const int value = f.scrollBar()->value();
+    qint64 next = 10 * qint64(messages) + 10;
+    if (change == QLatin1String("append")) {
+        for (int i = 0; i < 3; ++i, next += 10) {
+            f.post(message(next));
+            f.settle();
+        }
+    } else if (change == QLatin1String("burst")) {
+        for (int i = 0; i < 40; ++i, next += 10)
+            f.post(message(next));
+    } else if (change == QLatin1String("late")) {
+        f.post(message(155));
+    } else if (change == QLatin1String("late other author")) {
+        f.post(message(155, Author::Me));
+    } else if (change == QLatin1String("delete some")) {
+        for (qint64 id : { qint64(10), qint64(150), 10 * qint64(messages) })
+            f.pool()->removeTextMessageByTextMessageId(id);
+    } else if (change == QLatin1String("delete a block")) {
+        for (qint64 id = 100; id < 100 + 10 * TextMessageWidgets::BlockCapacity + 20; id += 10)
+            f.pool()->removeTextMessageByTextMessageId(id);
+    } else if (change == QLatin1String("delete the oldest half")) {
+        for (qint64 id = 10; id <= 5 * qint64(messages); id += 10)
+            f.pool()->removeTextMessageByTextMessageId(id);
+    } else if (change == QLatin1String("resize")) {
+        f.pane->resize(320, 300);
+        f.settle();
+        QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(QStringLiteral("narrower: ") + f.stackingProblem()));
+        f.pane->resize(700, 300);
+    }
+    f.settle();
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
+    QCOMPARE(ids(f.widgets()), f.pool()->textMessagesIds());
+    // The view follows the bottom, or stays where the operator put it.
+    QCOMPARE(f.scrollBar()->value(), atBottom ? f.scrollBar()->maximum() : value);
+}
+
+void tst_TextMessageWidgets::buildingAboveTheViewPaintsNothingInView_data()
+{
+    QTest::addColumn<qint64>("apartMs");
+    QTest::newRow("each line with its nickname") << qint64(120000);
+    // The top bubble loses its nickname line when the one before it is built.
+    QTest::newRow("lines in groups") << qint64(20000);
+}
+
+void tst_TextMessageWidgets::buildingAboveTheViewPaintsNothingInView()
+{
+    QFETCH(qint64, apartMs);
+    TranscriptFixture f(QStringLiteral("above-the-view"));
+    for (qint64 id = 1; id <= 150; ++id)
+        f.post(TranscriptFixture::message(
+            id, id % 3 == 0 ? Author::Me : Author::Visitor, QStringLiteral("history line %1").arg(id), baseTime() + id * apartMs));
+    // A pane that builds one bubble per slice, newest first.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    f.pane->resize(500, 300);
+    f.pane->show();
+    for (int turn = 0; turn < 100 && f.scrollBar()->maximum() < 100; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(f.column()->isBuilding());
+    // What is in view once it is full stays there while the rest is built
+    // above it: only the strip under the scroll bar, which shrinks, is painted.
+    QWidget* area = f.pane->scrollArea();
+    QWidget* viewport = f.pane->scrollArea()->viewport();
+    QScrollBar* bar = f.scrollBar();
+    PaintBesideCounter counter(viewport, QRect(viewport->mapFrom(area, bar->mapTo(area, QPoint(0, 0))), bar->size()));
+    const QRect view(0, f.scrollBar()->value(), f.column()->width(), viewport->height());
+    QList<qint64> inView;
+    for (TextMessageWidget* widget : f.widgets()) {
+        if (!f.column()->geometryOf(widget).intersects(view))
+            continue;
+        inView.append(widget->item().textMessageId);
+        widget->installEventFilter(&counter);
+        widget->contentWidget()->installEventFilter(&counter);
+    }
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QCOMPARE(f.widgets().size(), 150);
+    QVERIFY(!inView.isEmpty());
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
+    QVERIFY(f.showsAFreshDrawing());
+}
+
+void tst_TextMessageWidgets::aMessageDeletedBeforeItsBubbleIsBuiltIsNeverBuilt()
+{
+    TranscriptFixture f(QStringLiteral("deleted-before-built"));
+    for (qint64 id = 1; id <= 40; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id));
+    // A hidden pane builds its first slice, one bubble: the others wait.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    QCOMPARE(ids(f.widgets()), QList<qint64> { 40 });
+    for (qint64 id : { 39, 20, 1 })
+        f.pool()->removeTextMessageByTextMessageId(id);
+    f.pane->resize(500, 300);
+    f.pane->show();
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QCOMPARE(ids(f.widgets()), f.pool()->textMessagesIds());
+    QCOMPARE(f.widgets().size(), 37);
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
+}
+
 void tst_TextMessageWidgets::aBurstBuildsWhatShowsFirstAndTheRestInSlices_data()
 {
     QTest::addColumn<bool>("atBottom");
@@ -308,7 +489,7 @@ void tst_TextMessageWidgets::aBurstBuildsWhatShowsFirstAndTheRestInSlices()
     QCOMPARE(ids(f.widgets()), expected);
     for (qsizetype i = 1; i < f.widgets().size(); ++i) {
         const QRect above = f.column()->geometryOf(f.widgets().at(i - 1));
-        QCOMPARE(f.column()->geometryOf(f.widgets().at(i)).top(), above.bottom() + 1 + f.column()->layout()->spacing());
+        QCOMPARE(f.column()->geometryOf(f.widgets().at(i)).top(), above.bottom() + 1 + f.column()->spacing());
     }
     QCOMPARE(f.scrollBar()->value(), atBottom ? f.scrollBar()->maximum() : 0);
     // Grouped as a room built in one go.
@@ -389,13 +570,7 @@ void tst_TextMessageWidgets::whatIsShownMatchesAFreshDrawing()
         f.settle();
         arrive(Author::Visitor);
     }
-    // What the window shows, painted piece by piece and copied while it
-    // scrolled, is what a drawing of the whole pane gives.
-    QScreen* screen = f.pane->screen();
-    const QImage shown = screen->grabWindow(f.pane->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = f.pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), fresh.size());
-    QVERIFY(shown == fresh);
+    QVERIFY(f.showsAFreshDrawing());
 }
 
 void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()

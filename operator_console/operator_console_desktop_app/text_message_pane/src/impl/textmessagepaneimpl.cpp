@@ -10,11 +10,12 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 #include "model_events/textmessagecreatedmodelevent.h"
+#include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
 #include "text_message_pane/src/impl/scrollareaviewportsizewatcher.h"
-#include "text_message_pane/src/impl/textmessagecolumnlayout.h"
+#include "text_message_pane/src/impl/textmessageblock.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
 #include "text_message_pane/src/impl/textmessagewidgetscontextmenu.h"
 #include "text_message_pane/src/impl/textmessagewidgetsselectionengine.h"
@@ -28,8 +29,10 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,30 +46,6 @@ namespace {
 
 // A message continues its author's group when it came at most a minute after the one before.
 constexpr qint64 GroupIntervalMillis = 60000;
-
-/// A run of bubbles in the column. It paints the column's background under
-/// them itself: to the toolkit it is opaque, so what it holds does not count
-/// in the column's opaque region, which is worked out again after every
-/// change of the column and would otherwise reach every bubble of the room.
-class TextMessageBlock : public QWidget
-{
-public:
-    explicit TextMessageBlock(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        // It grows at the bottom: only its new part is painted, as in the
-        // column, while what it holds is copied when the view follows.
-        setAttribute(Qt::WA_StaticContents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.fillRect(event->rect(), TextMessageWidgets::backgroundColor(this));
-    }
-};
 
 } // namespace
 
@@ -250,7 +229,6 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     : QWidget(parent)
     , m_roomId(roomId)
     , m_viewContext(viewContext)
-    , m_layout(new TextMessageColumnLayout(this))
     , m_sliceTimer(new QTimer(this))
     , m_updateTimer(new QTimer(this))
     , m_arrivalTimer(new QTimer(this))
@@ -263,14 +241,18 @@ TextMessageWidgets::TextMessageWidgets(qint64 roomId, ViewContext* viewContext, 
     // along, grown, only the new part is painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    m_layout->setAlignment(Qt::AlignTop);
-    // The gap under the last bubble lies under the viewport, kept by the
-    // scroll area: a bubble that arrives grows the column only below what is
-    // in view, so the scroll that follows can copy what stays in view.
-    QMargins margins = m_layout->contentsMargins();
-    m_bottomMargin = margins.bottom();
-    margins.setBottom(0);
-    m_layout->setContentsMargins(margins);
+    // The style's margins and gap of a widget's layout. The gap under the
+    // last bubble lies under the viewport, kept by the scroll area: a bubble
+    // that arrives grows the column only below what is in view, so the
+    // scroll that follows can copy what stays in view.
+    const QStyle* style = this->style();
+    m_margins = QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+        style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this), style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this), 0);
+    m_bottomMargin = style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    m_spacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+    if (m_spacing < 0)
+        m_spacing = style->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr, this);
+    m_contentHeight = m_margins.top();
     for (QTimer* timer : { m_sliceTimer, m_updateTimer, m_arrivalTimer }) {
         timer->setSingleShot(true);
         timer->setInterval(0);
@@ -369,34 +351,199 @@ void TextMessageWidgets::buildSlice()
         m_sliceTimer->start();
 }
 
-QWidget* TextMessageWidgets::stagedBlock()
+TextMessageBlock* TextMessageWidgets::stagedBlockBefore(TextMessageWidget* next)
 {
-    if (m_stagedBlock != nullptr && blockLayout(m_stagedBlock)->count() >= BlockCapacity)
+    // The slice builds newest first: its bubbles go on upward in one block
+    // while each comes right above the one before.
+    if (m_stagedBlock != nullptr && (m_stagedBlock->count() >= BlockCapacity || m_stagedBlock->bubbleAt(0) != next))
         showStagedBlock();
     // Hidden until the slice ends: its bubbles then show with it.
     if (m_stagedBlock == nullptr)
-        m_stagedBlock = createBlock(0, BlockShown::Later);
+        m_stagedBlock = createBlock(Place::Before, BlockShown::Later, blockOf(next));
     return m_stagedBlock;
 }
 
 int TextMessageWidgets::stagedCount() const
 {
-    return m_stagedBlock != nullptr ? blockLayout(m_stagedBlock)->count() : 0;
+    return m_stagedBlock != nullptr ? int(m_stagedBlock->count()) : 0;
 }
 
 void TextMessageWidgets::showStagedBlock()
 {
-    QWidget* block = std::exchange(m_stagedBlock, nullptr);
-    if (block == nullptr)
+    TextMessageBlock* block = std::exchange(m_stagedBlock, nullptr);
+    if (block != nullptr)
+        showHiddenBlock(block);
+}
+
+void TextMessageWidgets::showHiddenBlock(TextMessageBlock* block)
+{
+    // Laid out and placed while hidden, shown with all its bubbles at once,
+    // and then the blocks under it moved down.
+    TextMessageSection* section = sectionOf(block);
+    const qsizetype index = section->indexOf(block);
+    block->resize(bubbleWidth(), block->height());
+    block->layOut();
+    const int top = section->topAt(index);
+    block->move(0, top);
+    // The bubble under it may have lost its nickname line to the last of
+    // them: it takes its new height in the same change.
+    int line = sectionTopAt(m_sections.lastIndexOf(section)) + top;
+    TextMessageBlock* nextBlock = nullptr;
+    if (block->count() > 0) {
+        const qsizetype after = lowerBound(block->bubbleAt(block->count() - 1)->item().textMessageId) + 1;
+        const TextMessageWidget* next = after < m_widgets.size() ? m_widgets.at(after) : nullptr;
+        if (next != nullptr && !blockOf(next)->isHidden() && next->lastSizeHint().height() != next->height()) {
+            nextBlock = blockOf(next);
+            line = std::max(line, geometryOf(next).bottom() + 1);
+        }
+    }
+    growAbove(line, [&] {
+        if (nextBlock != nullptr)
+            nextBlock->layOutChanged();
+        block->show();
+        if (section->layOut(index))
+            onSectionHeightChanged(section);
+    });
+}
+
+QAbstractScrollArea* TextMessageWidgets::scrollArea() const
+{
+    return parentWidget() != nullptr ? qobject_cast<QAbstractScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+}
+
+void TextMessageWidgets::growAbove(int top, const std::function<void()>& grow)
+{
+    // What lies under that line in the column moves down by what the change
+    // adds above it. While the view follows the bottom and lies wholly under
+    // the line, the view follows at once, before anything is painted: what
+    // is in view stays where it is on screen, and none of it is moved with
+    // painting or painted again (building a long room above the view would
+    // otherwise paint every bubble in view again at each slice).
+    QAbstractScrollArea* area = scrollArea();
+    QScrollBar* bar = area != nullptr ? area->verticalScrollBar() : nullptr;
+    if (bar == nullptr || !isVisible() || bar->isSliderDown() || bar->value() < bar->maximum() || bar->value() < top) {
+        grow();
         return;
-    const QMargins margins = m_layout->contentsMargins();
-    block->setGeometry(margins.left(), margins.top(), width() - margins.left() - margins.right(), blockLayout(block)->sizeHint().height());
-    block->show();
+    }
+    // Whatever moves into view or within it moves without painting: the
+    // sections from the line down to the view's bottom, within the section
+    // the line crosses its blocks, and within the block it crosses its bubbles.
+    const QRect moving(0, top, width(), bar->value() + area->viewport()->height() - top);
+    QList<QWidget*> quiet { this };
+    QRect band = moving;
+    QList<QWidget*> items(m_sections.cbegin(), m_sections.cend());
+    // Sections, then blocks, then bubbles.
+    for (int level = 0; level < 3; ++level) {
+        const QWidget* crossed = nullptr;
+        for (QWidget* item : std::as_const(items)) {
+            const QRect place = item->geometry();
+            if (!place.intersects(band))
+                continue;
+            quiet.append(item);
+            if (place.top() <= band.top() && place.bottom() >= band.top())
+                crossed = item;
+        }
+        if (crossed == nullptr || level == 2)
+            break;
+        band.translate(-crossed->pos());
+        items = static_cast<const TextMessageStack*>(crossed)->items();
+    }
+    for (QWidget* widget : std::as_const(quiet))
+        widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    const int value = bar->value();
+    const int contentHeight = m_contentHeight;
+    grow();
+    // The area makes the column as high and the view follows the bottom.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request);
+    for (QWidget* widget : std::as_const(quiet))
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (bar->value() != value + m_contentHeight - contentHeight)
+        update();
+}
+
+bool TextMessageWidgets::takesPlace(const QWidget* section)
+{
+    // One whose blocks are all hidden or empty is as high as nothing.
+    return section->height() > 0;
+}
+
+int TextMessageWidgets::sectionTopAt(qsizetype index) const
+{
+    // Under the last section above that takes its place, or under the margin.
+    for (qsizetype i = std::min(index, m_sections.size()) - 1; i >= 0; --i) {
+        if (takesPlace(m_sections.at(i)))
+            return m_sections.at(i)->geometry().bottom() + 1 + m_spacing;
+    }
+    return m_margins.top();
+}
+
+void TextMessageWidgets::placeSectionsFrom(qsizetype index)
+{
+    int end = sectionTopAt(index) - m_spacing;
+    const int sectionWidth = bubbleWidth();
+    for (qsizetype i = std::max<qsizetype>(index, 0); i < m_sections.size(); ++i) {
+        TextMessageSection* section = m_sections.at(i);
+        if (!takesPlace(section))
+            continue;
+        const QRect place(m_margins.left(), end + m_spacing, sectionWidth, section->height());
+        if (section->geometry() != place)
+            section->setGeometry(place);
+        end = place.bottom() + 1;
+    }
+    const int contentHeight = std::max(end, m_margins.top());
+    if (contentHeight != m_contentHeight) {
+        m_contentHeight = contentHeight;
+        // The scroll area hears of it on its next turn and makes the column as high.
+        updateGeometry();
+    }
+}
+
+void TextMessageWidgets::onBlockHeightChanged(TextMessageBlock* block)
+{
+    TextMessageSection* section = sectionOf(block);
+    if (!block->isHidden() && section->layOut(section->indexOf(block)))
+        onSectionHeightChanged(section);
+}
+
+void TextMessageWidgets::onSectionHeightChanged(TextMessageSection* section)
+{
+    placeSectionsFrom(m_sections.lastIndexOf(section));
+}
+
+int TextMessageWidgets::bubbleWidth() const
+{
+    return std::max(0, width() - m_margins.left() - m_margins.right());
+}
+
+QSize TextMessageWidgets::sizeHint() const
+{
+    return QSize(m_margins.left() + m_margins.right(), m_contentHeight);
+}
+
+QSize TextMessageWidgets::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TextMessageWidgets::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Grown or shrunk at the bottom, nothing moves; at another width every
+    // bubble wraps its text again.
+    if (event->oldSize().width() == width())
+        return;
+    const int sectionWidth = bubbleWidth();
+    for (TextMessageSection* section : std::as_const(m_sections)) {
+        section->resize(sectionWidth, section->height());
+        section->layOut();
+    }
+    placeSectionsFrom(0);
 }
 
 int TextMessageWidgets::heightInViewAtBottom() const
 {
-    const auto* area = parentWidget() != nullptr ? qobject_cast<const QAbstractScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    const QAbstractScrollArea* area = scrollArea();
     if (area == nullptr)
         return parentWidget() != nullptr ? parentWidget()->height() : height();
     // The bar is at its end while the view follows the bottom, before the
@@ -416,14 +563,13 @@ void TextMessageWidgets::buildArrivals()
     }
     // Newest first, until the view's height is filled: what is under the
     // bottom of the view once the burst is in. Each bubble is laid out at the
-    // width it will have; the block is placed where the column will put it,
-    // so that showing it lays nothing out twice.
+    // width it will have; the block is placed where the column puts it and
+    // shown once it is complete, so that showing it lays nothing out twice.
     const int inView = heightInViewAtBottom();
-    const QMargins margins = m_layout->contentsMargins();
-    const int bubbleWidth = width() - margins.left() - margins.right();
-    QWidget* block = nullptr;
+    const int width = bubbleWidth();
+    TextMessageBlock* block = nullptr;
     int filled = 0;
-    while (!arrivals.isEmpty() && filled < inView && (block == nullptr || blockLayout(block)->count() < BlockCapacity)) {
+    while (!arrivals.isEmpty() && filled < inView && (block == nullptr || block->count() < BlockCapacity)) {
         const qint64 id = arrivals.takeLast();
         const TextMessageItem item = TextMessageItem::createFrom(m_viewContext, m_roomId, id);
         if (item.isNull)
@@ -432,25 +578,20 @@ void TextMessageWidgets::buildArrivals()
             m_emptyIds.insert(id);
             continue;
         }
-        // Hidden until it is complete: its bubbles then show with it.
+        // Under the last shown bubble: the arrivals left to the slices go above.
         if (block == nullptr)
-            block = createBlock(m_layout->count(), BlockShown::Later);
+            block = createBlock(Place::AtBottom, BlockShown::Later);
         auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
-        blockLayout(block)->insertWidget(0, widget);
         const qsizetype position = lowerBound(id);
         m_widgets.insert(position, widget);
-        widget->layOutForWidth(bubbleWidth);
+        block->insert(0, widget);
+        widget->layOutForWidth(width);
         widget->show();
         updateNicknameVisibility(position, position + 1);
-        filled += widget->sizeHint().height() + m_layout->spacing();
+        filled += widget->sizeHint().height() + m_spacing;
     }
-    if (block != nullptr) {
-        // Under the last shown bubble: the arrivals left to the slices go above.
-        const qsizetype first = m_widgets.indexOf(static_cast<TextMessageWidget*>(blockLayout(block)->itemAt(0)->widget()));
-        const int top = first > 0 ? geometryOf(m_widgets.at(first - 1)).bottom() + 1 + m_layout->spacing() : margins.top();
-        block->setGeometry(margins.left(), top, bubbleWidth, blockLayout(block)->sizeHint().height());
-        block->show();
-    }
+    if (block != nullptr)
+        showHiddenBlock(block);
     m_pendingIds.append(arrivals);
     if (!m_pendingIds.isEmpty())
         m_sliceTimer->start();
@@ -479,20 +620,58 @@ qsizetype TextMessageWidgets::lowerBound(qint64 textMessageId) const
     return it - m_widgets.cbegin();
 }
 
-TextMessageColumnLayout* TextMessageWidgets::blockLayout(QWidget* block) const
+TextMessageBlock* TextMessageWidgets::blockOf(const TextMessageWidget* widget)
 {
-    return static_cast<TextMessageColumnLayout*>(block->layout());
+    return static_cast<TextMessageBlock*>(widget->parentWidget());
 }
 
-QWidget* TextMessageWidgets::createBlock(int columnIndex, BlockShown shown)
+TextMessageSection* TextMessageWidgets::sectionOf(const TextMessageBlock* block)
 {
-    auto* block = new TextMessageBlock(this);
-    auto* layout = new TextMessageColumnLayout(block);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m_layout->spacing());
+    return static_cast<TextMessageSection*>(block->parentWidget());
+}
+
+TextMessageSection* TextMessageWidgets::createSection(qsizetype index)
+{
+    auto* section = new TextMessageSection(m_spacing, this);
+    section->setHeightChangedHandler(
+        [this](TextMessageStack* changed) { onSectionHeightChanged(static_cast<TextMessageSection*>(changed)); });
+    section->resize(bubbleWidth(), 0);
+    m_sections.insert(index, section);
+    section->show();
+    return section;
+}
+
+TextMessageBlock* TextMessageWidgets::createBlock(Place place, BlockShown shown, TextMessageBlock* next)
+{
+    TextMessageSection* section = nullptr;
+    qsizetype index = 0;
+    if (place == Place::AtBottom) {
+        section = !m_sections.isEmpty() && m_sections.constLast()->count() < SectionCapacity ? m_sections.constLast()
+                                                                                             : createSection(m_sections.size());
+        index = section->count();
+    } else {
+        section = sectionOf(next);
+        index = section->indexOf(next);
+        const qsizetype sectionIndex = m_sections.lastIndexOf(section);
+        // Above the first block of a full section (at the column's top): at
+        // the end of the section before while it has room, else in a section
+        // of its own. Inside a full section, rarely, it holds one block more.
+        if (section->count() >= SectionCapacity && index == 0) {
+            if (sectionIndex > 0 && m_sections.at(sectionIndex - 1)->count() < SectionCapacity) {
+                section = m_sections.at(sectionIndex - 1);
+                index = section->count();
+            } else {
+                section = createSection(sectionIndex);
+            }
+        }
+    }
+    auto* block = new TextMessageBlock(m_spacing, section);
+    block->setHeightChangedHandler([this](TextMessageStack* changed) { onBlockHeightChanged(static_cast<TextMessageBlock*>(changed)); });
+    // Placed when it takes its first bubble, or when it shows.
+    block->resize(bubbleWidth(), 0);
     if (shown == BlockShown::Later)
         block->hide();
-    m_layout->insertWidget(columnIndex, block);
+    section->insert(index, block);
     if (shown == BlockShown::Now)
         block->show();
     return block;
@@ -510,48 +689,50 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
         m_emptyIds.insert(textMessageId);
         return nullptr;
     }
-    QWidget* block = nullptr;
-    int index = 0;
+    TextMessageBlock* block = nullptr;
+    qsizetype index = 0;
     if (position == m_widgets.size()) {
-        block = m_widgets.isEmpty() ? nullptr : m_widgets.constLast()->parentWidget();
-        if (block == nullptr || blockLayout(block)->count() >= BlockCapacity)
-            block = createBlock(m_layout->count());
-        index = blockLayout(block)->count();
-    } else if (position == 0 && m_isStaging) {
-        block = stagedBlock();
+        block = m_widgets.isEmpty() ? nullptr : blockOf(m_widgets.constLast());
+        if (block == nullptr || block->count() >= BlockCapacity)
+            block = createBlock(Place::AtBottom);
+        index = block->count();
+    } else if (m_isStaging && blockOf(m_widgets.at(position))->indexOf(m_widgets.at(position)) == 0) {
+        // Above a block (at the column's top, or between the bubbles a burst
+        // showed at once): into the slice's hidden block, shown once.
+        block = stagedBlockBefore(m_widgets.at(position));
     } else if (position == 0) {
-        block = m_widgets.constFirst()->parentWidget();
-        if (blockLayout(block)->count() >= BlockCapacity)
-            block = createBlock(0);
+        block = blockOf(m_widgets.constFirst());
+        if (block->count() >= BlockCapacity)
+            block = createBlock(Place::Before, BlockShown::Now, block);
     } else {
         TextMessageWidget* next = m_widgets.at(position);
-        block = next->parentWidget();
-        index = blockLayout(block)->indexOf(next);
+        block = blockOf(next);
+        index = block->indexOf(next);
         // Between two blocks (the bubbles of a burst built after those in
         // view): under the block before while it has room, else in a block
         // of its own, so that the blocks stay small.
         if (index == 0) {
-            QWidget* previous = m_widgets.at(position - 1)->parentWidget();
-            if (blockLayout(previous)->count() < BlockCapacity) {
+            TextMessageBlock* previous = blockOf(m_widgets.at(position - 1));
+            if (previous->count() < BlockCapacity) {
                 block = previous;
-                index = blockLayout(previous)->count();
-            } else if (blockLayout(block)->count() >= BlockCapacity) {
-                block = createBlock(m_layout->indexOf(block));
+                index = previous->count();
+            } else if (block->count() >= BlockCapacity) {
+                block = createBlock(Place::Before, BlockShown::Now, block);
             }
         }
     }
     auto* widget = new TextMessageWidget(m_roomId, m_viewContext, item, block);
-    blockLayout(block)->insertWidget(index, widget);
     m_widgets.insert(position, widget);
+    // Its nickname line decided before it is placed: a block that takes its
+    // place in the column places it at once, at the height it asks for.
     updateNicknameVisibility(position, position + 1);
     // Laid out now at the width it will have, so that the slice's budget
     // covers it and showing its block lays nothing out twice.
-    if (block == m_stagedBlock) {
-        const QMargins margins = m_layout->contentsMargins();
-        widget->layOutForWidth(width() - margins.left() - margins.right());
-    }
-    // At once rather than on the next turn, which would lay the column out
-    // for each bubble.
+    if (block == m_stagedBlock)
+        widget->layOutForWidth(bubbleWidth());
+    block->insert(index, widget);
+    // At once rather than on the next turn, so that it is painted in the
+    // turn it came.
     widget->show();
     return widget;
 }
@@ -559,30 +740,32 @@ TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
 void TextMessageWidgets::removeWidgetAt(qsizetype index, bool deleteNow)
 {
     TextMessageWidget* widget = m_widgets.takeAt(index);
-    QWidget* block = widget->parentWidget();
-    blockLayout(block)->removeWidget(widget);
-    const bool blockEmpty = blockLayout(block)->count() == 0;
-    if (blockEmpty)
-        m_layout->removeWidget(block);
+    TextMessageBlock* block = blockOf(widget);
+    TextMessageSection* section = sectionOf(block);
+    if (!deleteNow)
+        widget->hide();
+    block->remove(widget);
+    // The last bubble of a block takes its block with it, and the last block its section.
+    QWidget* gone = widget;
+    if (block->count() == 0) {
+        section->remove(block);
+        gone = block;
+        if (section->count() == 0) {
+            m_sections.removeAt(m_sections.lastIndexOf(section));
+            gone = section;
+        }
+    }
     if (deleteNow) {
-        if (blockEmpty)
-            delete block;
-        else
-            delete widget;
+        delete gone;
         return;
     }
-    widget->hide();
-    widget->deleteLater();
-    if (blockEmpty) {
-        block->hide();
-        block->deleteLater();
-    }
+    if (gone != widget)
+        gone->hide();
+    gone->deleteLater();
+    if (gone != widget)
+        widget->deleteLater();
 }
 
-// The lines around a deleted one keep their groups, and with them the
-// nickname and time the operator read there: two lines of a visitor on
-// either side of a deleted answer stay two groups. Only the line after a
-// group's first one, deleted, heads the group in its place.
 void TextMessageWidgets::removeWidgetKeepingGroups(qsizetype index)
 {
     const bool headedAGroup = m_widgets.at(index)->isUserNicknameVisible();
@@ -593,8 +776,10 @@ void TextMessageWidgets::removeWidgetKeepingGroups(qsizetype index)
 
 void TextMessageWidgets::removeAllWidgets()
 {
-    while (!m_widgets.isEmpty())
-        removeWidgetAt(m_widgets.size() - 1, true);
+    m_widgets.clear();
+    m_stagedBlock = nullptr;
+    qDeleteAll(std::exchange(m_sections, {}));
+    placeSectionsFrom(0);
     m_pendingIds.clear();
     m_arrivalIds.clear();
     m_emptyIds.clear();
@@ -640,7 +825,17 @@ void TextMessageWidgets::onModelEvent(const ModelEvent& event)
             scheduleUpdate();
         return;
     }
-    case ModelEventType::TextMessageDeletedModelEvent:
+    case ModelEventType::TextMessageDeletedModelEvent: {
+        // Its bubble goes, or it is no longer waiting to be built.
+        const qint64 id = static_cast<const TextMessageDeletedModelEvent&>(event).m_textMessageId;
+        const qsizetype position = lowerBound(id);
+        if (position < m_widgets.size() && m_widgets.at(position)->item().textMessageId == id)
+            removeWidgetKeepingGroups(position);
+        m_pendingIds.removeOne(id);
+        m_arrivalIds.removeOne(id);
+        m_emptyIds.remove(id);
+        return;
+    }
     case ModelEventType::RoomLoadedModelEvent:
         updateWidgets();
         return;
@@ -671,6 +866,8 @@ void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
 void TextMessageWidgets::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A hidden scroll area did not hear of the height the column took meanwhile.
+    updateGeometry();
     if (!m_pendingIds.isEmpty())
         m_sliceTimer->start();
 }
@@ -694,14 +891,13 @@ QColor TextMessageWidgets::backgroundColor(const QWidget* widget)
 
 void TextMessageWidgets::paintEvent(QPaintEvent* event)
 {
-    // The blocks paint their own background; after a scroll the toolkit asks
-    // for the column's whole part in view, blocks included.
+    // The sections paint their own background; after a scroll the toolkit
+    // asks for the column's whole part in view, sections included.
     QRegion background = event->region();
     const QRect painted = event->rect();
-    for (int i = 0; i < m_layout->count(); ++i) {
-        const QWidget* block = m_layout->itemAt(i)->widget();
-        if (block != nullptr && block->isVisible() && block->geometry().intersects(painted))
-            background -= block->geometry();
+    for (const TextMessageSection* section : m_sections) {
+        if (section->isVisible() && section->geometry().intersects(painted))
+            background -= section->geometry();
     }
     QPainter painter(this);
     const QColor color = backgroundColor(this);

@@ -5,17 +5,23 @@
 #include "qtaux_widgets_base/mscrollbar.h"
 
 #include <QList>
+#include <QMargins>
 #include <QSet>
+
+#include <functional>
 
 class ModelEvent;
 class ProfileUpdatedEvent;
+class QAbstractScrollArea;
 class QTimer;
 class ViewContext;
 
 namespace text_message_pane_impl {
 
 class ScrollAreaStickToBottomWatcher;
-class TextMessageColumnLayout;
+class TextMessageBlock;
+class TextMessageSection;
+class TextMessageStack;
 class TextMessageWidget;
 class TextMessageWidgets;
 class TextMessageWidgetsScrollArea;
@@ -94,8 +100,11 @@ private:
 /// The column of one room's messages, one bubble per message, oldest first;
 /// consecutive messages of one author within a minute share a nickname line.
 ///
-/// Bubbles sit in blocks of a few dozen so that adding one moves only its
-/// block's neighbours. A message newer than all others is appended on its
+/// Bubbles sit in blocks of a few dozen, and blocks in sections of a few
+/// dozen, which the column stacks itself: a bubble added or removed moves the
+/// bubbles under it in its block, the blocks under that in its section and
+/// the sections under that, and changes the column's height; nothing else is
+/// laid out or visited again. A message newer than all others is appended on its
 /// own; more that arrive in the same turn of the event loop (a burst, as one
 /// reply of the service brings them) are gathered: once the turn is over,
 /// those that end up in view are built into a block of their own, shown
@@ -112,6 +121,9 @@ public:
     /// A slice of building ends once it took this long.
     static constexpr int DefaultSliceBudgetMs = 8;
     static constexpr int BlockCapacity = 48;
+    /// Blocks made at the top or the bottom of the column go into a section of
+    /// their own beyond this many.
+    static constexpr int SectionCapacity = 16;
 
     TextMessageWidgets(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
@@ -129,6 +141,11 @@ public:
     bool isBuilding() const { return !m_pendingIds.isEmpty() || !m_arrivalIds.isEmpty(); }
     /// The gap under the last bubble, which the scroll area keeps under its viewport.
     int bottomMargin() const { return m_bottomMargin; }
+    /// The gap between two bubbles.
+    int spacing() const { return m_spacing; }
+    /// As high as the bubbles take with the margins over and beside them.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     /// What the column is filled with.
     static QColor backgroundColor(const QWidget* widget);
 
@@ -137,6 +154,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -169,19 +187,52 @@ private:
         Now,
         Later
     };
-    QWidget* createBlock(int columnIndex, BlockShown shown = BlockShown::Now);
-    TextMessageColumnLayout* blockLayout(QWidget* block) const;
-    /// The hidden block at the column's top into which a slice builds the
-    /// bubbles older than all shown, made when first needed.
-    QWidget* stagedBlock();
-    /// Shows the slice's block with its bubbles, placed where the column will put it.
+    enum class Place
+    {
+        AtBottom,
+        /// Before the block given.
+        Before
+    };
+    TextMessageBlock* createBlock(Place place, BlockShown shown = BlockShown::Now, TextMessageBlock* next = nullptr);
+    TextMessageSection* createSection(qsizetype index);
+    static TextMessageBlock* blockOf(const TextMessageWidget* widget);
+    static TextMessageSection* sectionOf(const TextMessageBlock* block);
+    /// The hidden block, right above that bubble, into which a slice builds
+    /// the bubbles that go above a block (older than all shown, or left by a
+    /// burst between the bubbles it showed); made when first needed.
+    TextMessageBlock* stagedBlockBefore(TextMessageWidget* next);
+    /// Shows the slice's block with its bubbles.
     void showStagedBlock();
     int stagedCount() const;
+    /// Lays a hidden block out, places it and those under it, and shows it.
+    void showHiddenBlock(TextMessageBlock* block);
+    static bool takesPlace(const QWidget* section);
+    /// Where a section at that index goes: under the last one above it that
+    /// takes its place, or under the margin.
+    int sectionTopAt(qsizetype index) const;
+    /// Runs a change that adds height at that line of the column, moving
+    /// what is under it down.
+    void growAbove(int top, const std::function<void()>& grow);
+    /// The scroll area the column sits in; null outside one.
+    QAbstractScrollArea* scrollArea() const;
+    /// Places the sections from that index down under the one before, and
+    /// makes the column as high as they take.
+    void placeSectionsFrom(qsizetype index);
+    void onBlockHeightChanged(TextMessageBlock* block);
+    void onSectionHeightChanged(TextMessageSection* section);
+    /// The width of a block and of every bubble.
+    int bubbleWidth() const;
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
-    TextMessageColumnLayout* m_layout; // Owned (this widget's layout).
+    /// The style's margins of a widget's layout, over and beside the bubbles.
+    QMargins m_margins;
     int m_bottomMargin = 0;
+    int m_spacing = 0;
+    /// Top down; owned (children).
+    QList<TextMessageSection*> m_sections;
+    /// The bottom of the last section that takes its place, or the top margin.
+    int m_contentHeight = 0;
     QList<TextMessageWidget*> m_widgets; // Owned through their blocks.
     /// Messages shown as nothing: no bubble, no rebuild until they change.
     QSet<qint64> m_emptyIds;
@@ -196,7 +247,7 @@ private:
     qint64 m_showNsPerBubble = 0;
     /// Set while a slice of a shown column builds.
     bool m_isStaging = false;
-    QWidget* m_stagedBlock = nullptr; // Owned (child); null outside a slice.
+    TextMessageBlock* m_stagedBlock = nullptr; // Owned (child); null outside a slice.
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
     /// Runs out at the end of the turn in which a message was appended at once.

@@ -138,6 +138,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// The size hint its block last heard of, when its children were placed
+    /// (invalid until it first shows); the block asks again where this is not
+    /// the size it has.
+    QSize lastSizeHint() const { return m_sizeHint; }
 
 protected:
     bool event(QEvent* event) override;
@@ -156,7 +160,7 @@ private:
     };
 
     Places places() const;
-    /// Moves the children into their places; tells the column when the bubble's size hint changed.
+    /// Moves the children into their places; tells its block when the bubble's size hint changed.
     void placeChildren();
     bool isOwnMessage() const;
     bool isSystem() const;
@@ -175,7 +179,7 @@ private:
     TextMessageUserNicknameWidget* m_nickname = nullptr; // Owned (child); made when first shown.
     TextMessageContentWidget* m_content; // Owned (child).
     TextMessageEditedTimeWidget* m_editedTime = nullptr; // Owned (child); null unless edited.
-    /// The size hint the column last heard of.
+    /// The size hint its block last heard of.
     QSize m_sizeHint;
 };
 

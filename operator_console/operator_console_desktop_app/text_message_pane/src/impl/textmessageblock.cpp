@@ -1,0 +1,145 @@
+#include "text_message_pane/src/impl/textmessageblock.h"
+
+#include "text_message_pane/src/impl/textmessagepaneimpl.h"
+#include "text_message_pane/src/impl/textmessagewidget.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace text_message_pane_impl {
+
+TextMessageStack::TextMessageStack(int spacing, QWidget* parent)
+    : QWidget(parent)
+    , m_spacing(spacing)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // It grows at the bottom: only its new part is painted, as in the
+    // column, while what it holds is copied when the view follows.
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void TextMessageStack::insert(qsizetype index, QWidget* item)
+{
+    m_items.insert(index, item);
+    if (isHidden()) {
+        // Sized by its stack, not by itself when it shows: it is placed when
+        // the stack is laid out before it shows.
+        item->resize(width(), item->height());
+        return;
+    }
+    if (layOut(index))
+        tellHeightChanged();
+}
+
+void TextMessageStack::remove(QWidget* item)
+{
+    const qsizetype index = indexOf(item);
+    if (index < 0)
+        return;
+    m_items.removeAt(index);
+    if (!isHidden() && layOut(index))
+        tellHeightChanged();
+}
+
+int TextMessageStack::topAt(qsizetype index) const
+{
+    for (qsizetype i = std::min(index, m_items.size()) - 1; i >= 0; --i) {
+        const QWidget* above = m_items.at(i);
+        // Placed items have their height; one that takes no place is left where it was.
+        if (above->geometry().height() > 0 && !above->isHidden())
+            return above->geometry().bottom() + 1 + m_spacing;
+    }
+    return 0;
+}
+
+bool TextMessageStack::layOut(qsizetype from)
+{
+    const int itemWidth = width();
+    from = std::clamp<qsizetype>(from, 0, m_items.size());
+    int top = topAt(from);
+    int end = top > 0 ? top - m_spacing : 0;
+    for (qsizetype i = from; i < m_items.size(); ++i) {
+        QWidget* item = m_items.at(i);
+        const int itemHeight = layOutItem(item, itemWidth);
+        if (itemHeight < 0)
+            continue;
+        const QRect place(0, top, itemWidth, itemHeight);
+        // Set only where it changes: a widget given its own geometry again
+        // still has its opaque area worked out anew on the next paint.
+        if (item->geometry() != place)
+            item->setGeometry(place);
+        end = place.bottom() + 1;
+        top = end + m_spacing;
+    }
+    if (end == height())
+        return false;
+    resize(itemWidth, end);
+    return true;
+}
+
+void TextMessageStack::tellHeightChanged()
+{
+    if (m_heightChanged)
+        m_heightChanged(this);
+}
+
+void TextMessageStack::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), TextMessageWidgets::backgroundColor(this));
+}
+
+TextMessageBlock::TextMessageBlock(int spacing, QWidget* parent)
+    : TextMessageStack(spacing, parent)
+{ }
+
+TextMessageWidget* TextMessageBlock::bubbleAt(qsizetype index) const
+{
+    return static_cast<TextMessageWidget*>(m_items.at(index));
+}
+
+int TextMessageBlock::layOutItem(QWidget* item, int width)
+{
+    auto* bubble = static_cast<TextMessageWidget*>(item);
+    // Its text wrapped at the width it gets first: its height follows.
+    bubble->layOutForWidth(width);
+    return bubble->sizeHint().height();
+}
+
+void TextMessageBlock::layOutChanged()
+{
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (bubbleAt(i)->lastSizeHint().height() == m_items.at(i)->height())
+            continue;
+        if (layOut(i))
+            tellHeightChanged();
+        return;
+    }
+}
+
+bool TextMessageBlock::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && !isHidden())
+        layOutChanged();
+    return TextMessageStack::event(event);
+}
+
+TextMessageSection::TextMessageSection(int spacing, QWidget* parent)
+    : TextMessageStack(spacing, parent)
+{ }
+
+int TextMessageSection::layOutItem(QWidget* item, int width)
+{
+    auto* block = static_cast<TextMessageBlock*>(item);
+    if (block->width() != width) {
+        block->resize(width, block->height());
+        if (!block->isHidden())
+            block->layOut();
+    }
+    // A block being built is hidden until it is complete; an empty one is
+    // about to take its first bubble or to go.
+    return block->isHidden() || block->height() == 0 ? -1 : block->height();
+}
+
+} // namespace text_message_pane_impl

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+namespace text_message_pane_impl {
+
+class TextMessageWidget;
+
+/// Widgets stacked top down in the transcript's column, each as wide as the
+/// stack, with the same gap between any two; the stack is as high as they
+/// take. It places them itself, from the first that changed: one added at
+/// the bottom moves none of the others, and none gets, even for a moment,
+/// less height than it needs. It paints the column's background between
+/// them: to the toolkit it is opaque, so what it holds does not count in its
+/// parent's opaque region, which is worked out again after every change of
+/// the parent and would otherwise reach every bubble of the room.
+class TextMessageStack : public QWidget
+{
+public:
+    /// Top down.
+    const QList<QWidget*>& items() const { return m_items; }
+    qsizetype count() const { return m_items.size(); }
+    /// Items come and go mostly at the bottom.
+    qsizetype indexOf(const QWidget* item) const { return m_items.lastIndexOf(item); }
+    /// Takes in the item, a child of this stack, at that index. A stack that
+    /// is not hidden places it and those under it at once; a hidden one when
+    /// it is laid out before it shows.
+    void insert(qsizetype index, QWidget* item);
+    /// Lets the item go; those under it move up in a stack that is not hidden.
+    void remove(QWidget* item);
+    /// Places the items from that index down at the stack's width and makes
+    /// the stack as high as they take; returns whether its height changed.
+    bool layOut(qsizetype from = 0);
+    /// Where an item at that index goes: under the last one above it that
+    /// takes its place.
+    int topAt(qsizetype index) const;
+
+    /// Told when an item taken in or let go, or one that asked for another
+    /// height, changed the height of a stack that is not hidden.
+    void setHeightChangedHandler(std::function<void(TextMessageStack*)> handler) { m_heightChanged = std::move(handler); }
+
+protected:
+    TextMessageStack(int spacing, QWidget* parent);
+
+    /// Lays the item out at that width; returns the height it takes, or -1
+    /// for an item that takes no place (a hidden or empty one), which gets no
+    /// gap either.
+    virtual int layOutItem(QWidget* item, int width) = 0;
+    void tellHeightChanged();
+    void paintEvent(QPaintEvent* event) override;
+
+    QList<QWidget*> m_items; // Owned (children).
+
+private:
+    const int m_spacing;
+    std::function<void(TextMessageStack*)> m_heightChanged;
+};
+
+/// A run of a few dozen bubbles, each as high as it asks for at the block's
+/// width.
+class TextMessageBlock : public TextMessageStack
+{
+public:
+    TextMessageBlock(int spacing, QWidget* parent);
+
+    TextMessageWidget* bubbleAt(qsizetype index) const;
+    /// Places the bubbles again from the first that asks for another height
+    /// than it has, and tells of a new height of the block.
+    void layOutChanged();
+
+protected:
+    int layOutItem(QWidget* item, int width) override;
+    /// A bubble asks for another size (a picture loaded, a nickname line
+    /// shown or hidden): those above it stay where they are.
+    bool event(QEvent* event) override;
+};
+
+/// A run of blocks. A block made at the column's top or bottom moves only
+/// the blocks of its section and the sections under it, not every block of
+/// the room.
+class TextMessageSection : public TextMessageStack
+{
+public:
+    TextMessageSection(int spacing, QWidget* parent);
+
+protected:
+    int layOutItem(QWidget* item, int width) override;
+};
+
+} // namespace text_message_pane_impl
