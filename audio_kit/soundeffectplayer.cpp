@@ -84,6 +84,11 @@ void SoundEffectPlayer::play(const QString& filePath, const MediaDeviceInfo& dev
     (new SoundEffectPlayer(filePath, device, volume))->start();
 }
 
+void SoundEffectPlayer::prepare()
+{
+    SoundEffectThread::instance();
+}
+
 SoundEffectPlayer::SoundEffectPlayer(const QString& filePath, const MediaDeviceInfo& device, double volume)
     : m_filePath(filePath)
     , m_device(device)

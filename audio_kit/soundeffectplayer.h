@@ -49,6 +49,8 @@ public:
     /// Volume 0.0 to 1.0. Returns at once; every call plays at the same time
     /// as the others. Called on a thread with an event loop (the GUI thread).
     static void play(const QString& filePath, const MediaDeviceInfo& device, double volume);
+    /// Starts the sound thread ahead of the first cue, which then finds it running.
+    static void prepare();
 
     SoundEffectPlayer(const QString& filePath, const MediaDeviceInfo& device, double volume);
 

@@ -6,3 +6,8 @@ TextMessagePane* TextMessagePane::createImpl(qint64 roomId, ViewContext* viewCon
 {
     return new text_message_pane_impl::TextMessagePaneImpl(roomId, viewContext, parent);
 }
+
+QList<std::function<void()>> TextMessagePane::firstUseSteps(ViewContext* viewContext)
+{
+    return text_message_pane_impl::TextMessagePaneImpl::firstUseSteps(viewContext);
+}

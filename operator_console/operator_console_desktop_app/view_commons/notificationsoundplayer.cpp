@@ -82,6 +82,12 @@ void NotificationSoundPlayer::playUnstableChannelAlarm()
     play(toSoundFilePath(QStringLiteral("unstable-channel-alarm.wav")), device(), 1.0);
 }
 
+void NotificationSoundPlayer::prepare()
+{
+    if (!playFunction())
+        SoundEffectPlayer::prepare();
+}
+
 QString NotificationSoundPlayer::toSoundFilePath(const QString& fileName)
 {
     return DeploymentPolicy::globalInstance()->soundDirPath() + QLatin1Char('/') + fileName;

@@ -28,6 +28,9 @@ public:
     void playSound(const MediaDeviceInfo& device, const EventConfig& config);
     void playNotOnlineAlarm();
     void playUnstableChannelAlarm();
+    /// Readies the audio kit ahead of the first sound (nothing while a
+    /// recorder stands in for it).
+    static void prepare();
 
     static QString toSoundFilePath(const QString& fileName);
     /// The custom file when it is switched on and is a file, else the event's

@@ -18,12 +18,14 @@ struct ShortIntervals
         main_window_impl::MainWindowIntervals::autoLoginDelayMillis = 60;
         main_window_impl::MainWindowIntervals::signedInDeletionDelayMillis = 150;
         main_window_impl::MainWindowIntervals::disconnectingDeletionDelayMillis = 50;
+        main_window_impl::MainWindowIntervals::firstUsePreparationDelayMillis = 100;
     }
     ~ShortIntervals()
     {
         main_window_impl::MainWindowIntervals::autoLoginDelayMillis = 1000;
         main_window_impl::MainWindowIntervals::signedInDeletionDelayMillis = 1500;
         main_window_impl::MainWindowIntervals::disconnectingDeletionDelayMillis = 500;
+        main_window_impl::MainWindowIntervals::firstUsePreparationDelayMillis = 1000;
     }
 };
 

@@ -10,15 +10,22 @@
 #include "palette_settings/paletteconfig.h"
 #include "qtaux_core_base/tr.h"
 #include "qtaux_gui/mpalette.h"
+#include "test_support/fakenetwork.h"
 #include "test_support/testrunner.h"
 #include "view_context/currentviewindex.h"
+#include "view_context/tests/viewcontextfixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
+#include <memory>
+
+using main_window_impl::FirstUsePreparer;
 using main_window_impl::PaletteConfigWatcher;
 using main_window_impl::Resources;
 using main_window_test::MainWindowFixture;
@@ -59,6 +66,8 @@ private Q_SLOTS:
     void autoAcceptPermissionIsCopiedIntoTheRoomTabSettings();
     void qtTranslations_data();
     void qtTranslations();
+    void firstUseIsPreparedOnceSignedIn_data();
+    void firstUseIsPreparedOnceSignedIn();
 };
 
 void tst_MainWindowWatchers::windowIconColours_data()
@@ -207,6 +216,46 @@ void tst_MainWindowWatchers::qtTranslations()
     QTranslator translator;
     QVERIFY(translator.load(path));
     QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void tst_MainWindowWatchers::firstUseIsPreparedOnceSignedIn_data()
+{
+    QTest::addColumn<bool>("signedInFirst");
+    QTest::addColumn<bool>("windowGoesFirst");
+    QTest::newRow("signed in before the window") << true << false;
+    QTest::newRow("signed in after") << false << false;
+    QTest::newRow("the window goes before it is done") << true << true;
+}
+
+void tst_MainWindowWatchers::firstUseIsPreparedOnceSignedIn()
+{
+    QFETCH(bool, signedInFirst);
+    QFETCH(bool, windowGoesFirst);
+    main_window_test::ShortIntervals intervals;
+    view_context_test::ViewContextFixture f(QStringLiteral("first-use"));
+    if (signedInFirst)
+        f.network->setStateSilently(NetworkState::LoggedIn);
+    auto window = std::make_unique<QObject>();
+    const QPointer<FirstUsePreparer> preparer = new FirstUsePreparer(f.context.get(), window.get());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (!signedInFirst) {
+        // Nothing before sign-in, offline or on the way.
+        for (NetworkState::Value state : { NetworkState::SteadyOffline, NetworkState::Connecting, NetworkState::Authenticating }) {
+            f.network->setState(state);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!preparer.isNull());
+        }
+        f.network->setState(NetworkState::LoggedIn);
+    }
+    if (windowGoesFirst) {
+        window.reset();
+        QVERIFY(preparer.isNull());
+    }
+    // Prepared once, in the turns after, and gone, leaving no window behind.
+    QTRY_VERIFY(preparer.isNull());
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
 }
 
 TALVORA_TEST_CLASS(tst_MainWindowWatchers)

@@ -5,8 +5,10 @@
 #include "model_events/roomloadedmodelevent.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
+#include "text_message_pane/textmessagepane.h"
 #include "transcriptfixture.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 
 using namespace text_message_pane_impl;
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void rightToLeftViewportLiesUnderTheBar_data();
     void rightToLeftViewportLiesUnderTheBar();
     void aRoomsMessagesReachOnlyItsTranscript();
+    void firstUsePreparationLeavesNothingBehind_data();
+    void firstUsePreparationLeavesNothingBehind();
 };
 
 namespace {
@@ -767,6 +771,34 @@ void tst_TextMessageWidgets::aRoomsMessagesReachOnlyItsTranscript()
     f.settle();
     QCOMPARE(ids(other.scrollArea()->column()->widgets()), (QList<qint64> { 1, 2 }));
     QCOMPARE(ids(f.widgets()), QList<qint64>());
+}
+
+void tst_TextMessageWidgets::firstUsePreparationLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void tst_TextMessageWidgets::firstUsePreparationLeavesNothingBehind()
+{
+    QFETCH(bool, rightToLeft);
+    TranscriptFixture f(QStringLiteral("first-use"));
+    f.useRightToLeft(rightToLeft);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QList<std::function<void()>> steps = TextMessagePane::firstUseSteps(f.context.get());
+    QVERIFY(!steps.isEmpty());
+    for (const std::function<void()>& step : steps) {
+        step();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(QApplication::topLevelWidgets(), windows);
+    // The transcript opened after it is what it would have been.
+    f.post(TranscriptFixture::message(1, Author::Visitor, QStringLiteral("Thanks \U0001F642 see www.example.com")));
+    f.openPane();
+    QCOMPARE(ids(f.widgets()), QList<qint64> { 1 });
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageWidgets)

@@ -108,6 +108,7 @@ MainWindowImpl::MainWindowImpl(ViewContext* viewContext)
     OptionsDialog::instance();
     new NetworkEventHandler(viewContext, this);
     new EventAlarmer(viewContext, this);
+    new FirstUsePreparer(viewContext, this);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     new MainWindowTitle(viewContext, this);
     SystemTrayIcon::createImpl(viewContext, this);

@@ -11,6 +11,9 @@ struct MainWindowIntervals
     static inline int signedInDeletionDelayMillis = 1500;
     /// Time for a connection on its way to drop before the window goes.
     static inline int disconnectingDeletionDelayMillis = 500;
+    /// From sign-in to paying ahead what the first messages would cost: the
+    /// sign-in's own work (the account's state, the window's title) is done.
+    static inline int firstUsePreparationDelayMillis = 1000;
 };
 
 } // namespace main_window_impl

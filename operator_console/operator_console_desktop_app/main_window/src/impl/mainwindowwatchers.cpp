@@ -3,20 +3,26 @@
 #include "application_config_core/profile.h"
 #include "application_config_core/profileupdatedevent.h"
 #include "config/roomtabpaneconfig.h"
+#include "main_window/src/impl/mainwindowintervals.h"
 #include "main_window/src/impl/resources.h"
 #include "model_core/model.h"
 #include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_core/room.h"
 #include "model_events/modelevent.h"
+#include "network_core/network.h"
+#include "network_core/networkevent.h"
 #include "palette_settings/paletteconfig.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_gui/svgicon.h"
+#include "text_message_pane/textmessagepane.h"
+#include "view_commons/notificationsoundplayer.h"
 #include "view_context/currentviewindex.h"
 #include "view_context/viewcontext.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 namespace main_window_impl {
@@ -108,6 +114,40 @@ void RoomsIncomingMessagesWatcher::resetCurrentRoomCount()
         return;
     if (Room* room = m_viewContext->currentRoom())
         room->newIncomingMessagesCount = 0;
+}
+
+FirstUsePreparer::FirstUsePreparer(ViewContext* viewContext, QObject* parent)
+    : QObject(parent)
+    , m_viewContext(viewContext)
+{
+    connect(viewContext->network, &Network::networkEvent, this, &FirstUsePreparer::onNetworkEvent);
+    prepareOnceSignedIn();
+}
+
+void FirstUsePreparer::onNetworkEvent(const NetworkEvent& event)
+{
+    if (event.type.value() == NetworkEventType::NetworkStateChanged)
+        prepareOnceSignedIn();
+}
+
+void FirstUsePreparer::prepareOnceSignedIn()
+{
+    if (m_viewContext->network->networkState().value() != NetworkState::LoggedIn)
+        return;
+    disconnect(m_viewContext->network, nullptr, this, nullptr);
+    m_steps = TextMessagePane::firstUseSteps(m_viewContext);
+    m_steps.append([] { NotificationSoundPlayer::prepare(); });
+    QTimer::singleShot(MainWindowIntervals::firstUsePreparationDelayMillis, this, &FirstUsePreparer::runNextStep);
+}
+
+void FirstUsePreparer::runNextStep()
+{
+    // One step a turn: what came meanwhile goes first.
+    m_steps.takeFirst()();
+    if (m_steps.isEmpty())
+        deleteLater();
+    else
+        QTimer::singleShot(0, this, &FirstUsePreparer::runNextStep);
 }
 
 } // namespace main_window_impl

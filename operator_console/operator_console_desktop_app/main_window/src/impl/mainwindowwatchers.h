@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
 
+#include <functional>
+
 class CurrentViewIndex;
+struct NetworkEvent;
 class ProfileUpdatedEvent;
 class ViewContext;
 
@@ -51,6 +55,25 @@ private:
     void resetCurrentRoomCount();
 
     ViewContext* m_viewContext; // Not owned.
+};
+
+/// Once the console is signed in, pays ahead, in the idle time after, what
+/// the first messages would otherwise pay in the burst that brings them: the
+/// transcript's first bubbles in the profile's font, and the sound thread.
+/// Starts a while after sign-in, then a step a turn of the event loop; goes
+/// once done.
+class FirstUsePreparer : public QObject
+{
+public:
+    FirstUsePreparer(ViewContext* viewContext, QObject* parent);
+
+private:
+    void onNetworkEvent(const NetworkEvent& event);
+    void prepareOnceSignedIn();
+    void runNextStep();
+
+    ViewContext* m_viewContext; // Not owned.
+    QList<std::function<void()>> m_steps;
 };
 
 } // namespace main_window_impl

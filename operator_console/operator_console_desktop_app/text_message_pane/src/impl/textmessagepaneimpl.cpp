@@ -9,6 +9,7 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
+#include "model_entities/textmessage.h"
 #include "model_events/textmessagecreatedmodelevent.h"
 #include "model_events/textmessagedeletedmodelevent.h"
 #include "model_events/textmessageupdatedmodelevent.h"
@@ -25,8 +26,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -86,14 +89,39 @@ void TextMessagePaneImpl::makeRoomForTypingIndicator()
 
 void TextMessagePaneImpl::reloadConfigFromProfile()
 {
-    const Profile* profile = m_viewContext->profile;
-    setLayoutDirection(RegionalConfig::getFrom(profile).m_bUseRTL ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+    applyProfile(this, m_viewContext->profile);
+}
+
+void TextMessagePaneImpl::applyProfile(QWidget* widget, const Profile* profile)
+{
+    widget->setLayoutDirection(RegionalConfig::getFrom(profile).m_bUseRTL ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     const TextMessagePaneConfig& config = TextMessagePaneConfig::getFrom(profile);
     QFont paneFont = QApplication::font();
-    FontUtil::stepFontSize(1, &paneFont, this);
+    FontUtil::stepFontSize(1, &paneFont, widget);
     paneFont.setFamily(config.m_fontFamily);
     FontUtil::scaleFontSize(config.m_zoomPercent / 100.0, &paneFont);
-    setFont(paneFont);
+    widget->setFont(paneFont);
+}
+
+QList<std::function<void()>> TextMessagePaneImpl::firstUseSteps(ViewContext* viewContext)
+{
+    // A bubble of each kind, with its nickname line, in a hidden widget that
+    // has the transcript's font, laid out at a bubble's width and drawn: a
+    // line of plain words, then one with an emoticon and a link.
+    const auto sample = [viewContext](const QString& text) {
+        QWidget host;
+        applyProfile(&host, viewContext->profile);
+        const TextMessage message(0, 0, 0, QDateTime::currentMSecsSinceEpoch(), 0, 0, QStringLiteral("Visitor"), 0, text, QString(),
+            TextMessageType::VisitorMessage, 1);
+        auto* bubble = new TextMessageWidget(0, viewContext, TextMessageItem::createFrom(viewContext, message), &host);
+        constexpr int SampleWidth = 400;
+        bubble->layOutForWidth(SampleWidth);
+        bubble->resize(SampleWidth, bubble->sizeHint().height());
+        QImage canvas(bubble->size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        bubble->render(&canvas);
+    };
+    return { [sample] { sample(QStringLiteral("Hello")); }, [sample] { sample(QStringLiteral("Thanks \U0001F642 see www.example.com")); } };
 }
 
 void TextMessagePaneImpl::onProfileUpdated(const ProfileUpdatedEvent& event)

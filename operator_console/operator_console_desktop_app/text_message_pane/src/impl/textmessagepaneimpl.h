@@ -11,6 +11,7 @@
 #include <functional>
 
 class ModelEvent;
+class Profile;
 class ProfileUpdatedEvent;
 class QAbstractScrollArea;
 class QTimer;
@@ -37,6 +38,7 @@ class TextMessagePaneImpl : public TextMessagePane
 public:
     TextMessagePaneImpl(qint64 roomId, ViewContext* viewContext, QWidget* parent);
 
+    static QList<std::function<void()>> firstUseSteps(ViewContext* viewContext);
     void reloadConfigFromProfile();
     TextMessageWidgetsScrollArea* scrollArea() const { return m_scrollArea; }
     TypingIndicatorWidget* typingIndicator() const { return m_typingIndicator; }
@@ -46,6 +48,8 @@ public:
 private:
     void onProfileUpdated(const ProfileUpdatedEvent& event);
     void makeRoomForTypingIndicator();
+    /// The profile's font and text direction, as a transcript shows them.
+    static void applyProfile(QWidget* widget, const Profile* profile);
 
     qint64 m_roomId;
     ViewContext* m_viewContext; // Not owned.
