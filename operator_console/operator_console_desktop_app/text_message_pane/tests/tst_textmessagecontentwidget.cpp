@@ -38,6 +38,8 @@ private Q_SLOTS:
     void imagePlaceholderIsAFaintPicture();
     void plainLineIsDrawnAsItsDocumentDraws_data();
     void plainLineIsDrawnAsItsDocumentDraws();
+    void wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine_data();
+    void wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine();
 
 private:
     QList<QUrl> m_opened;
@@ -343,6 +345,38 @@ void tst_TextMessageContentWidget::plainLineIsDrawnAsItsDocumentDraws()
     QCOMPARE(content->size(), size);
     QCOMPARE(content->grab().toImage(), drawn);
     QCOMPARE(content->plainText(), OutsideText::multiLine(text));
+}
+
+void tst_TextMessageContentWidget::wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeftRoom");
+    const QString sentence = QStringLiteral("Could you tell me when the order ships and which carrier brings it? ");
+    QTest::newRow("plain words") << sentence.repeated(3) << false;
+    QTest::newRow("a link and an emoticon") << sentence + QStringLiteral("See www.example.com/order \U0001F642 ") + sentence << false;
+    QTest::newRow("paragraphs") << sentence.repeated(2) + QStringLiteral("\nshort\n") + sentence << false;
+    QTest::newRow("in a right-to-left room") << sentence.repeated(3) << true;
+    QTest::newRow("right to left") << QStringLiteral("كم تكلفة الشحن إلى مدينتي؟ ").repeated(8) << false;
+}
+
+void tst_TextMessageContentWidget::wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeftRoom);
+    TranscriptFixture f(QStringLiteral("fitted-line"));
+    f.useRightToLeft(rightToLeftRoom);
+    f.post(TranscriptFixture::message(1, Author::Visitor, text));
+    f.openPane(QSize(320, 400));
+    TextMessageContentWidget* content = f.widgets().constFirst()->contentWidget();
+    QTextDocument* document = content->document();
+    QVERIFY(document->firstBlock().layout()->lineCount() > 1);
+    const QSize size = content->sizeHint();
+    QCOMPARE(size.width(), int(std::round(document->idealWidth())));
+    const QImage drawn = content->grab().toImage();
+    // As wide as its widest line whether laid out at that width or wider.
+    document->setTextWidth(document->idealWidth());
+    QCOMPARE(content->sizeHint(), size);
+    QCOMPARE(content->grab().toImage(), drawn);
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageContentWidget)

@@ -259,8 +259,11 @@ void TextMessageContentWidget::layOutDocument(bool force)
     if (force || !fuzzyEqual(m_laidOutWidth, width)) {
         m_laidOutWidth = width;
         m_keptLinesWidth = -1;
-        // Wrapped lines are laid out again at the widest one's width, as a
-        // document shrinks to its text, unless they are kept (see keepsLines()).
+        // Wrapped text is then fitted to its widest line. Laid out again at
+        // that width, it keeps its lines; only lines aligned to the right (or
+        // a rule across) move with it. Where they all stay (keepsLines()), the
+        // text is as wide as its widest line without a third layout, which
+        // would shape all of it once more.
         if (m_document == nullptr) {
             layOutLightText(width);
             if (!fitsUnwrapped && !fuzzyEqual(m_textWidth, m_lightIdealWidth)) {
@@ -297,12 +300,16 @@ bool TextMessageContentWidget::awaitsWidth() const
 
 bool TextMessageContentWidget::keepsLines() const
 {
-    if (!isLong())
-        return false;
     if (m_document == nullptr) {
         return std::all_of(m_paragraphs.cbegin(), m_paragraphs.cend(),
             [](const std::unique_ptr<QTextLayout>& layout) { return layout->textOption().textDirection() == Qt::LeftToRight; });
     }
+    // A translation lies under a rule across, which a narrower width moves:
+    // only a long text keeps it as laid out, whose widest line is within a few
+    // pixels of the width anyway.
+    const bool plain = m_item.contentFormat == int(TextMessageItem::ContentFormat::PlainText) && m_item.translatedContent.isEmpty();
+    if (!plain && !isLong())
+        return false;
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         const Qt::Alignment alignment = block.blockFormat().alignment() & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
         if (block.textDirection() != Qt::LeftToRight || (alignment != 0 && alignment != Qt::AlignLeft))

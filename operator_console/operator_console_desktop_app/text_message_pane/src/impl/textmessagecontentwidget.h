@@ -93,9 +93,9 @@ private:
     bool isLong() const;
     bool awaitsWidth() const;
     /// Whether wrapped lines stay as laid out at the width the bubble allows,
-    /// the bubble as wide as the widest: a long text of left-aligned lines,
-    /// whose widest line is within a few pixels of that width anyway, and
-    /// which would take another shaping of all of it to lay out again at it.
+    /// the bubble as wide as the widest: every paragraph runs left to right
+    /// from the left edge, so that a narrower width that keeps the lines moves
+    /// none of them.
     bool keepsLines() const;
     void setSelection(const QTextCursor& cursor);
     QString imageNameAt(const QPoint& point) const;
