@@ -1,9 +1,10 @@
 // Figures of the transcript under load: a room of 5,000 messages (mixed
 // lengths, emoticons, file lines whose pictures come from a loopback peer) is
 // opened, then 100 messages a second arrive for 30 s, then the view is
-// scrolled from the top to the bottom; last, a room twice as long is opened,
-// so that the cost of opening shows how it grows with the room (objective:
-// at most 2.2 times). A 1 ms timer probes the event loop; the longest gap
+// scrolled from the top to the bottom; last, a room twice as long is opened
+// the same way by this program in a process of its own (--open-only), so that
+// the cost of opening shows how it grows with the room (objective: at most
+// 2.2 times). A 1 ms timer probes the event loop; the longest gap
 // between its ticks is the longest block of each phase (objective: 16 ms).
 // Also: the time until the newest messages show, how long each arrival took
 // to be painted in the column (objective: every one within 100 ms), how many
@@ -47,12 +48,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -70,8 +71,6 @@ constexpr qint64 WarmUpRoomId = 4;
 constexpr qint64 MyNumber = 7;
 constexpr qint64 MySession = 700;
 constexpr qint64 VisitorId = 31;
-constexpr qint64 LongRoomId = 5;
-constexpr qint64 LongRoomFirstId = 2000001;
 
 double residentMegabytes()
 {
@@ -231,11 +230,16 @@ int main(int argc, char** argv)
         QStringLiteral("messages"), QStringLiteral("Messages in the room."), QStringLiteral("n"), QStringLiteral("5000"));
     const QCommandLineOption secondsOption(
         QStringLiteral("append-seconds"), QStringLiteral("How long messages arrive."), QStringLiteral("s"), QStringLiteral("30"));
+    // For the room twice as long, which opens in a process of its own, as the
+    // first room does, rather than in the heap the first room left.
+    const QCommandLineOption openOnlyOption(QStringLiteral("open-only"), QStringLiteral("Only open the room and print what it took."));
     parser.addOption(messagesOption);
     parser.addOption(secondsOption);
+    parser.addOption(openOnlyOption);
     parser.process(app);
     const int messageCount = parser.value(messagesOption).toInt();
     const int appendSeconds = parser.value(secondsOption).toInt();
+    const bool openOnly = parser.isSet(openOnlyOption);
 
     // Benchmarks reach nothing but loopback.
     LoopbackPeer files(LoopbackPeer::Mode::Respond);
@@ -264,8 +268,6 @@ int main(int argc, char** argv)
     const qint64 start = QDateTime::currentMSecsSinceEpoch() - qint64(2 * messageCount) * 30000;
     fillRoom(model, RoomId, QStringLiteral("Anna"), 1, messageCount, start);
     TextMessagePool* pool = model->roomPool->findRoomByRoomId(RoomId)->textMessagePool;
-    // Twice as long, with ids of its own: opened last, to show how opening grows with the room.
-    fillRoom(model, LongRoomId, QStringLiteral("Max"), LongRoomFirstId, 2 * messageCount, start);
 
     // A console has drawn its windows before the operator opens a room: the
     // font database, the fonts and the icons a transcript uses are set up.
@@ -302,6 +304,11 @@ int main(int argc, char** argv)
     const double rssBefore = residentMegabytes();
     Opening opened = openRoom(RoomId, messageCount, &context, &window);
     const double rssAfter = residentMegabytes();
+    if (openOnly) {
+        std::printf("open-only: %.1f ms processor, longest block %.1f ms (processor %.1f ms)\n", opened.cpuMs, opened.longestBlockMs,
+            opened.longestBlockCpuMs);
+        return 0;
+    }
     TextMessagePaneImpl* pane = opened.pane.get();
 
     // Append: 100 messages a second, the view at the bottom. Each arrival is
@@ -370,15 +377,21 @@ int main(int argc, char** argv)
         &scrollBlockCpu);
     const double scrollCpuMs = threadCpuMs() - scrollCpuStart;
 
-    // The room twice as long, in the same window once the first has closed.
+    // The room twice as long, opened as this one was: by this program in a
+    // process of its own, on the same processors.
     opened.pane.reset();
-    QElapsedTimer closing;
-    closing.start();
-    longestEventLoopBlockMs([&] { return closing.elapsed() >= 300; });
-    // The memory the first room gave back goes back to the system: the long
-    // room pays for its own, as the first did, rather than reusing it.
-    malloc_trim(0);
-    const Opening openedLong = openRoom(LongRoomId, LongRoomFirstId + 2 * messageCount - 1, &context, &window);
+    QProcess longRoom;
+    longRoom.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--messages"), QString::number(2 * messageCount), QStringLiteral("--open-only") });
+    longRoom.waitForFinished(-1);
+    double longRoomCpuMs = 0;
+    double longRoomBlockMs = 0;
+    double longRoomBlockCpuMs = 0;
+    for (const QByteArray& line : longRoom.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("open-only:"))
+            std::sscanf(line.constData(), "open-only: %lf ms processor, longest block %lf ms (processor %lf ms)", &longRoomCpuMs,
+                &longRoomBlockMs, &longRoomBlockCpuMs);
+    }
 
     const double perArrivalMs = appended > 0 ? (appendCpuMs - idleCpuPerMs * appendWallMs) / appended : 0.0;
     std::printf("messages %d, appended %lld in %d s\n", messageCount, static_cast<long long>(appended), appendSeconds);
@@ -398,10 +411,8 @@ int main(int argc, char** argv)
     }
     std::printf("append: %.2f bubble texts painted per arrival\n", appended > 0 ? double(textPaints.paints) / appended : 0.0);
     std::printf("scroll: longest block %.1f ms (processor %.1f ms; %.0f ms in all)\n", scrollBlock, scrollBlockCpu, scrollCpuMs);
-    std::printf("open %d: longest block %.1f ms (processor %.1f ms), newest shown after %.0f ms, all built after %.0f ms (processor %.0f "
-                "ms)\n",
-        2 * messageCount, openedLong.longestBlockMs, openedLong.longestBlockCpuMs, openedLong.newestShownMs, openedLong.builtMs,
-        openedLong.cpuMs);
+    std::printf("open %d, in a process of its own: longest block %.1f ms (processor %.1f ms), all built after processor %.0f ms\n",
+        2 * messageCount, longRoomBlockMs, longRoomBlockCpuMs, longRoomCpuMs);
     std::printf("resident memory: %.0f MB before opening, %.0f MB after\n", rssBefore, rssAfter);
     std::printf("Objectives, in this thread's processor time:\n");
     std::printf("  opening %d messages, every bubble built: %8.0f ms  (objective <= 1500 ms for 5000)\n", messageCount, opened.cpuMs);
@@ -409,7 +420,7 @@ int main(int argc, char** argv)
         "  an arrival into it, in the model's event: %7.3f ms  (objective <= 0.5 ms)\n", appended > 0 ? arrivalCpuMs / appended : 0.0);
     std::printf("  ... all told, its later layouts and paints too: %.3f ms  (the same objective, read as all told)\n", perArrivalMs);
     std::printf("  opening %d against %d messages:       %8.2f x   (objective <= 2.2)\n", 2 * messageCount, messageCount,
-        opened.cpuMs > 0 ? openedLong.cpuMs / opened.cpuMs : 0.0);
+        opened.cpuMs > 0 ? longRoomCpuMs / opened.cpuMs : 0.0);
     std::printf("  longest block of the room's phases:     %8.1f ms  (objective <= 16 ms)\n",
         std::max({ opened.longestBlockCpuMs, appendBlockCpu, scrollBlockCpu }));
     return 0;
