@@ -14,9 +14,17 @@ TextMessageStack::TextMessageStack(int spacing, QWidget* parent)
     , m_spacing(spacing)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // It grows at the bottom: only its new part is painted, as in the
-    // column, while what it holds is copied when the view follows.
-    setAttribute(Qt::WA_StaticContents);
+}
+
+void TextMessageStack::setGrowsAtBottom(bool grows)
+{
+    // Grown at the bottom, only its new part is painted, as in the column,
+    // while what it holds is copied when the view follows. The toolkit goes
+    // through every widget so marked at each paint of the window and at each
+    // move or resize of one of them: only the stacks at the column's bottom,
+    // where messages arrive, are marked, not every block of a long room.
+    if (testAttribute(Qt::WA_StaticContents) != grows)
+        setAttribute(Qt::WA_StaticContents, grows);
 }
 
 void TextMessageStack::insert(qsizetype index, QWidget* item)

@@ -38,6 +38,10 @@ public:
     /// takes its place.
     int topAt(qsizetype index) const;
 
+    /// Whether it is at the column's bottom, where it grows as messages
+    /// arrive: only its new part is then painted.
+    void setGrowsAtBottom(bool grows);
+
     /// Told when an item taken in or let go, or one that asked for another
     /// height, changed the height of a stack that is not hidden.
     void setHeightChangedHandler(std::function<void(TextMessageStack*)> handler) { m_heightChanged = std::move(handler); }

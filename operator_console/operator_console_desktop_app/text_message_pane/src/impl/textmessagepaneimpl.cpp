@@ -702,7 +702,25 @@ TextMessageBlock* TextMessageWidgets::createBlock(Place place, BlockShown shown,
     section->insert(index, block);
     if (shown == BlockShown::Now)
         block->show();
+    markBottomStacks();
     return block;
+}
+
+void TextMessageWidgets::markBottomStacks()
+{
+    TextMessageSection* section = m_sections.isEmpty() ? nullptr : m_sections.constLast();
+    TextMessageStack* block
+        = section != nullptr && section->count() > 0 ? static_cast<TextMessageStack*>(section->items().constLast()) : nullptr;
+    for (auto [marked, now] :
+        { std::pair { &m_bottomSection, static_cast<TextMessageStack*>(section) }, std::pair { &m_bottomBlock, block } }) {
+        if (*marked == now)
+            continue;
+        if (*marked != nullptr)
+            (*marked)->setGrowsAtBottom(false);
+        *marked = now;
+        if (now != nullptr)
+            now->setGrowsAtBottom(true);
+    }
 }
 
 TextMessageWidget* TextMessageWidgets::createWidget(qint64 textMessageId)
@@ -782,6 +800,7 @@ void TextMessageWidgets::removeWidgetAt(qsizetype index, bool deleteNow)
             m_sections.removeAt(m_sections.lastIndexOf(section));
             gone = section;
         }
+        markBottomStacks();
     }
     if (deleteNow) {
         delete gone;
@@ -807,6 +826,7 @@ void TextMessageWidgets::removeAllWidgets()
     m_widgets.clear();
     m_stagedBlock = nullptr;
     qDeleteAll(std::exchange(m_sections, {}));
+    markBottomStacks();
     placeSectionsFrom(0);
     m_pendingIds.clear();
     m_arrivalIds.clear();

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -199,6 +200,9 @@ private:
     };
     TextMessageBlock* createBlock(Place place, BlockShown shown = BlockShown::Now, TextMessageBlock* next = nullptr);
     TextMessageSection* createSection(qsizetype index);
+    /// Marks the last section and its last block as those that grow at the
+    /// column's bottom, and no others.
+    void markBottomStacks();
     static TextMessageBlock* blockOf(const TextMessageWidget* widget);
     static TextMessageSection* sectionOf(const TextMessageBlock* block);
     /// The hidden block, right above that bubble, into which a slice builds
@@ -252,6 +256,9 @@ private:
     /// Set while a slice of a shown column builds.
     bool m_isStaging = false;
     TextMessageBlock* m_stagedBlock = nullptr; // Owned (child); null outside a slice.
+    /// The stacks marked as growing at the bottom; not owned.
+    QPointer<TextMessageStack> m_bottomSection;
+    QPointer<TextMessageStack> m_bottomBlock;
     QTimer* m_sliceTimer; // Owned (child).
     QTimer* m_updateTimer; // Owned (child).
     /// Runs out at the end of the turn in which a message was appended at once.
