@@ -30,6 +30,8 @@ private Q_SLOTS:
     void loadingRoomIsBuiltOnceItsArrivalsAreIn();
     void largeRoomIsBuiltInSlicesNewestFirst();
     void anArrivalLaysOutOnlyItsOwnBubble();
+    void aChangeMovesOnlyWhatIsUnderIt_data();
+    void aChangeMovesOnlyWhatIsUnderIt();
     void bubblesStayStacked_data();
     void bubblesStayStacked();
     void buildingAboveTheViewPaintsNothingInView_data();
@@ -301,6 +303,94 @@ void tst_TextMessageWidgets::anArrivalLaysOutOnlyItsOwnBubble()
     QCOMPARE(f.widgets().constLast()->item().textMessageId, next + 2);
     QVERIFY(f.widgets().constLast()->isVisible());
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::aChangeMovesOnlyWhatIsUnderIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("appended") << "append";
+    QTest::newRow("the first bubble of a block deleted") << "delete first";
+    QTest::newRow("a bubble inside a block deleted") << "delete inside";
+    QTest::newRow("the last bubble of a block deleted") << "delete last";
+}
+
+void tst_TextMessageWidgets::aChangeMovesOnlyWhatIsUnderIt()
+{
+    QFETCH(QString, change);
+    TranscriptFixture f(QStringLiteral("moves"));
+    // More blocks than a section holds: bubbles, blocks and sections.
+    const qint64 count = qint64(TextMessageWidgets::BlockCapacity) * (TextMessageWidgets::SectionCapacity + 2);
+    const auto message = [](qint64 id) {
+        return TranscriptFixture::message(id, id % 3 == 0 ? Author::Me : Author::Visitor,
+            QStringLiteral("line %1 with words ").arg(id).repeated(int(id % 4) + 1), baseTime() + id * 120000);
+    };
+    for (qint64 id = 1; id <= count; ++id)
+        f.post(message(id));
+    f.openPane(QSize(500, 300));
+    const auto blockOf = [](const TextMessageWidget* widget) { return widget->parentWidget(); };
+    // A block of the first section, whose blocks and the sections under it
+    // all have to move up.
+    const TextMessageWidget* chosen = nullptr;
+    for (const TextMessageWidget* widget : f.widgets()) {
+        const QWidget* block = blockOf(widget);
+        const auto isFirst
+            = [&] { return f.widgets().indexOf(widget) == 0 || blockOf(f.widgets().at(f.widgets().indexOf(widget) - 1)) != block; };
+        const auto isLast
+            = [&] { return widget == f.widgets().constLast() || blockOf(f.widgets().at(f.widgets().indexOf(widget) + 1)) != block; };
+        if (f.widgets().indexOf(widget) < TextMessageWidgets::BlockCapacity)
+            continue;
+        if ((change == QLatin1String("delete first") && isFirst()) || (change == QLatin1String("delete last") && isLast())
+            || (change == QLatin1String("delete inside") && !isFirst() && !isLast())) {
+            chosen = widget;
+            break;
+        }
+    }
+    QVERIFY(change == QLatin1String("append") || chosen != nullptr);
+    // The line under which things may move: the changed bubble's top, or the
+    // bottom of the last bubble for an arrival.
+    const int line = chosen != nullptr ? f.column()->geometryOf(chosen).top() : f.column()->geometryOf(f.widgets().constLast()).bottom();
+    QSet<QWidget*> watched;
+    for (TextMessageWidget* widget : f.widgets()) {
+        watched.insert(widget);
+        watched.insert(blockOf(widget));
+        watched.insert(blockOf(widget)->parentWidget());
+    }
+    // Notes each widget that moves, and those that lay above the line.
+    struct MoveRecorder : QObject
+    {
+        QHash<QObject*, int> topBefore;
+        int line = 0;
+        int moves = 0;
+        QStringList above;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Move)
+                return false;
+            ++moves;
+            const int top = topBefore.value(watched);
+            if (top <= line)
+                above.append(QStringLiteral("%1 at %2").arg(QString::fromLatin1(watched->metaObject()->className())).arg(top));
+            return false;
+        }
+    } recorder;
+    recorder.line = line;
+    for (QWidget* widget : std::as_const(watched)) {
+        recorder.topBefore.insert(widget, widget->mapTo(f.column(), QPoint(0, 0)).y());
+        widget->installEventFilter(&recorder);
+    }
+    if (chosen != nullptr)
+        f.pool()->removeTextMessageByTextMessageId(chosen->item().textMessageId);
+    else
+        f.post(message(count + 1));
+    f.settle();
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
+    QVERIFY2(recorder.above.isEmpty(),
+        qPrintable(QStringLiteral("moved from above %1: ").arg(line) + recorder.above.join(QStringLiteral(", "))));
+    // What is under a deleted bubble moves up, in its block and beyond.
+    if (chosen != nullptr)
+        QVERIFY(recorder.moves > 1);
+    else
+        QCOMPARE(recorder.moves, 0);
 }
 
 void tst_TextMessageWidgets::bubblesStayStacked_data()
