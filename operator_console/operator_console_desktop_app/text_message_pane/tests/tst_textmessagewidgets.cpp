@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QTextDocument>
 
 using namespace text_message_pane_impl;
 using namespace transcript_test;
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void whatIsShownMatchesAFreshDrawing_data();
     void whatIsShownMatchesAFreshDrawing();
     void aHiddenPaneBuildsWhenItShows();
+    void aPaneBuiltBeforeItShowsWrapsAtTheWidthItShowsAt();
     void layoutSwitchRebuildsZoomOnlyChangesTheFont();
     void ownMessageBringsTheViewToTheBottom_data();
     void ownMessageBringsTheViewToTheBottom();
@@ -687,6 +689,27 @@ void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()
     QCOMPARE(f.widgets().size(), 61);
     QCOMPARE(ids(f.widgets()).constLast(), qint64(61));
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::aPaneBuiltBeforeItShowsWrapsAtTheWidthItShowsAt()
+{
+    TranscriptFixture f(QStringLiteral("built-hidden"));
+    const QString text = QStringLiteral("Could you tell me when the order ships? See www.example.com/order ").repeated(4);
+    f.post(TranscriptFixture::message(1, Author::Visitor, text));
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    f.pane->resize(500, 300);
+    f.settle();
+    QCOMPARE(f.widgets().size(), 1);
+    QTextDocument* document = f.widgets().constFirst()->contentWidget()->document();
+    QVERIFY(document != nullptr);
+    // Its column has no width of its own before it shows: a text wrapped at
+    // that width would only be wrapped again.
+    QCOMPARE(document->textWidth(), -1.0);
+
+    f.pane->show();
+    f.settle();
+    QVERIFY2(document->textWidth() > 200, qPrintable(QString::number(document->textWidth())));
+    QVERIFY(document->size().height() < 6 * QFontMetrics(document->defaultFont()).height());
 }
 
 void tst_TextMessageWidgets::layoutSwitchRebuildsZoomOnlyChangesTheFont()

@@ -30,7 +30,7 @@ void TextMessageStack::setGrowsAtBottom(bool grows)
 void TextMessageStack::insert(qsizetype index, QWidget* item)
 {
     m_items.insert(index, item);
-    if (isHidden()) {
+    if (!placesAt(index)) {
         // Sized by its stack, not by itself when it shows: it is placed when
         // the stack is laid out before it shows.
         item->resize(width(), item->height());
@@ -40,13 +40,32 @@ void TextMessageStack::insert(qsizetype index, QWidget* item)
         tellHeightChanged();
 }
 
+bool TextMessageStack::placesAt(qsizetype index)
+{
+    if (isHidden())
+        return false;
+    if (isVisible())
+        return true;
+    // A column built before it shows has no width of its own yet: a bubble
+    // laid out now would be laid out again at the column's width.
+    m_deferredFrom = m_deferredFrom < 0 ? index : std::min(m_deferredFrom, index);
+    return false;
+}
+
+bool TextMessageStack::layOutDeferred()
+{
+    if (m_deferredFrom < 0)
+        return false;
+    return layOut(m_deferredFrom);
+}
+
 void TextMessageStack::remove(QWidget* item)
 {
     const qsizetype index = indexOf(item);
     if (index < 0)
         return;
     m_items.removeAt(index);
-    if (!isHidden() && layOut(index))
+    if (placesAt(index) && layOut(index))
         tellHeightChanged();
 }
 
@@ -65,6 +84,8 @@ bool TextMessageStack::layOut(qsizetype from)
 {
     const int itemWidth = width();
     from = std::clamp<qsizetype>(from, 0, m_items.size());
+    if (m_deferredFrom >= from)
+        m_deferredFrom = -1;
     int top = topAt(from);
     int end = top > 0 ? top - m_spacing : 0;
     for (qsizetype i = from; i < m_items.size(); ++i) {

@@ -27,13 +27,17 @@ public:
     qsizetype indexOf(const QWidget* item) const { return m_items.lastIndexOf(item); }
     /// Takes in the item, a child of this stack, at that index. A stack that
     /// is not hidden places it and those under it at once; a hidden one when
-    /// it is laid out before it shows.
+    /// it is laid out before it shows, and one in a column not shown yet when
+    /// the column shows (layOutDeferred()), at the width it has by then.
     void insert(qsizetype index, QWidget* item);
     /// Lets the item go; those under it move up in a stack that is not hidden.
     void remove(QWidget* item);
     /// Places the items from that index down at the stack's width and makes
     /// the stack as high as they take; returns whether its height changed.
     bool layOut(qsizetype from = 0);
+    /// Places what changed while the column was not shown, if anything did;
+    /// returns whether the stack's height changed.
+    bool layOutDeferred();
     /// Where an item at that index goes: under the last one above it that
     /// takes its place.
     int topAt(qsizetype index) const;
@@ -59,8 +63,14 @@ protected:
     QList<QWidget*> m_items; // Owned (children).
 
 private:
+    /// Whether a change is placed at once: the stack is not hidden and its
+    /// column is shown. Else, unless hidden, it is noted from where to place.
+    bool placesAt(qsizetype index);
+
     const int m_spacing;
     std::function<void(TextMessageStack*)> m_heightChanged;
+    /// The first item to place once the column shows; -1 for none.
+    qsizetype m_deferredFrom = -1;
 };
 
 /// A run of a few dozen bubbles, each as high as it asks for at the block's

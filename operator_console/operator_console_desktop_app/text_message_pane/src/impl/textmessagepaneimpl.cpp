@@ -914,6 +914,19 @@ void TextMessageWidgets::onProfileUpdatedEvent(const ProfileUpdatedEvent& event)
 void TextMessageWidgets::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // What was built before the column showed is placed now, at its width.
+    qsizetype firstMoved = -1;
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        TextMessageSection* section = m_sections.at(i);
+        bool changed = false;
+        for (QWidget* item : section->items())
+            changed |= static_cast<TextMessageBlock*>(item)->layOutDeferred();
+        changed = (changed && section->layOut()) || section->layOutDeferred();
+        if (changed && firstMoved < 0)
+            firstMoved = i;
+    }
+    if (firstMoved >= 0)
+        placeSectionsFrom(firstMoved);
     // A hidden scroll area did not hear of the height the column took meanwhile.
     updateGeometry();
     if (!m_pendingIds.isEmpty())
