@@ -85,27 +85,31 @@ void StatusBarWidget::resizeEvent(QResizeEvent* event)
 void StatusBarWidget::shareWidth()
 {
     auto* row = static_cast<QBoxLayout*>(layout());
+    // Each item's whole width and its least, asked once: the notice lays out
+    // its rich text to answer either.
     QList<QWidget*> shown;
+    QHash<QWidget*, int> widths;
+    QHash<QWidget*, int> least;
     int needed = 0;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisibleTo(this))
             continue;
         shown.append(child);
-        needed += child->sizeHint().width();
+        const int whole = child->sizeHint().width();
+        widths.insert(child, whole);
+        least.insert(child, child->minimumSizeHint().width());
+        needed += whole;
     }
     if (shown.isEmpty())
         return;
     needed += row->spacing() * int(shown.size() - 1);
     // What each item shows: all of it where the row has room, else less,
     // taken from the items in their turn down to the least each can show.
-    QHash<QWidget*, int> widths;
-    for (QWidget* child : std::as_const(shown))
-        widths.insert(child, child->sizeHint().width());
     int deficit = std::max(0, needed - width());
     for (const QList<QWidget*>& group : std::as_const(m_givingWay)) {
         QList<QWidget*> cuttable;
         for (QWidget* item : group) {
-            if (widths.contains(item) && widths.value(item) > item->minimumSizeHint().width())
+            if (widths.contains(item) && widths.value(item) > least.value(item))
                 cuttable.append(item);
         }
         // The widest of the group first, so that its items end alike, each
@@ -115,7 +119,7 @@ void StatusBarWidget::shareWidth()
                 [&widths](QWidget* a, QWidget* b) { return widths.value(a) < widths.value(b); });
             --widths[widest];
             --deficit;
-            if (widths.value(widest) <= widest->minimumSizeHint().width())
+            if (widths.value(widest) <= least.value(widest))
                 cuttable.removeOne(widest);
         }
     }
