@@ -66,9 +66,6 @@ Typography::Typography()
 {
     CustomFontsLoader::loadCustomFontsFromDisk();
     m_emojiFont = createEmojiFont();
-    m_monospacedFamily = qtaux_gui_impl::fixedPitchFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    if (m_monospacedFamily.isEmpty())
-        qWarning() << "No fixed-pitch font is installed; texts whose columns line up use the system's monospaced font";
 }
 
 Typography* Typography::global()
@@ -90,8 +87,16 @@ QFont Typography::textEditFont(const QPaintDevice*) const
 QFont Typography::monospacedFont() const
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!m_monospacedFamily.isEmpty())
-        font.setFamily(m_monospacedFamily);
+    // Looked up when first asked for, by the few windows that show such
+    // texts, rather than as the application starts: it loads a font.
+    static const QString family = [&font] {
+        const QString found = qtaux_gui_impl::fixedPitchFamily(font);
+        if (found.isEmpty())
+            qWarning() << "No fixed-pitch font is installed; texts whose columns line up use the system's monospaced font";
+        return found;
+    }();
+    if (!family.isEmpty())
+        font.setFamily(family);
     const double pointSize = QGuiApplication::font().pointSizeF();
     if (pointSize > 0)
         font.setPointSizeF(pointSize);

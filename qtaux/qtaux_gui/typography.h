@@ -27,7 +27,6 @@ private:
     Typography();
 
     QFont m_emojiFont;
-    QString m_monospacedFamily;
 };
 
 namespace qtaux_gui_impl {
