@@ -17,6 +17,7 @@
 
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
+#include "qtaux_network/transferdeadlines.h"
 
 #include "fakenetworkneeds.h"
 
@@ -348,6 +349,7 @@ private Q_SLOTS:
     void recoversFromFaults();
     void operatorsWordsAreReportedWithTheirSession();
     void sessionThatConfirmsNoneOfTheOperatorsWordsIsGivenUp();
+    void postStuckOnASilentConnectionHoldsTheNextOnlyUntilItsDeadline();
 
 private:
     static void signIn(Harness& harness);
@@ -371,6 +373,7 @@ void tst_Network::cleanup()
     if (TestService* service = TestService::shared())
         service->control().clearFaults();
     setTimeScale(1);
+    TransferDeadlines::setTimeScale(1);
     processDeferredDeletes();
 }
 
@@ -1298,6 +1301,56 @@ void tst_Network::sessionThatConfirmsNoneOfTheOperatorsWordsIsGivenUp()
     QCOMPARE(sends.first().value(QStringLiteral("frame_id")), sends.last().value(QStringLiteral("frame_id")));
     QVERIFY(control().clearFaults());
     QTRY_COMPARE_WITH_TIMEOUT(harness.network->networkState(), NetworkState::LoggedIn, 20000);
+}
+
+void tst_Network::postStuckOnASilentConnectionHoldsTheNextOnlyUntilItsDeadline()
+{
+    // Pings far apart, so that the operator's post makes the next connection.
+    QVERIFY(control().setSettings(QJsonObject { { "ping_interval_ms", 60000 } }));
+    Harness harness;
+    signIn(harness);
+    QTRY_COMPARE(harness.count(QStringLiteral("EndOperatorConsoleStateLoadingEvent")), 1);
+    QTRY_VERIFY(harness.network->dataFramePool().count() == 0 && !harness.network->dataFrameConfirmationPool().isSendRequired()
+        && !harness.network->hasUnwrittenPost());
+
+    // The connection of the first message's post gets no TLS handshake: the
+    // post waits for it, and the second message waits for the post, until
+    // the exchange gives the connection up at its deadline. Then the second
+    // goes out, and the first follows at its resend interval.
+    const qsizetype statesBefore = harness.states().size();
+    LogCapture log;
+    TransferDeadlines::setTimeScale(0.02 * test_time::factor());
+    const int deadline = TransferDeadlines::toTimerMillis(TransferDeadlines::ConnectMillis);
+    QVERIFY(control().setFaults(QJsonObject { { "silent_connections", QJsonObject { { "count", 1 } } } }));
+    const NetworkCommand first = NetworkCommandFactory::sendMessageCommand(42, 1700000000000, QStringLiteral("first"));
+    const NetworkCommand second = NetworkCommandFactory::sendMessageCommand(42, 1700000000001, QStringLiteral("second"));
+    QElapsedTimer clock;
+    clock.start();
+    harness.network->sendCommandToServer(first);
+    QVERIFY(harness.network->hasUnwrittenPost());
+    harness.network->sendCommandToServer(second);
+    const auto messages = [] {
+        QStringList result;
+        for (const QJsonObject& item : sentCommands(QStringLiteral("MESSAGE")))
+            result.append(item.value(QStringLiteral("network_string")).toString());
+        return result;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!messages().isEmpty(), 20000);
+    QVERIFY2(clock.elapsed() >= deadline, qPrintable(QStringLiteral("%1 ms of %2").arg(clock.elapsed()).arg(deadline)));
+    QCOMPARE(messages(), QStringList { second.toNetworkString() });
+    // Given up by the exchange, not by the post's own longer time-out.
+    const QStringList told = log.texts(QtCriticalMsg).filter(QStringLiteral("/command/"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1String("error=TimeoutError")), qPrintable(told.first()));
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), (QStringList { second.toNetworkString(), first.toNetworkString() }), 20000);
+    QTRY_COMPARE(harness.network->dataFramePool().count(), 0);
+
+    // The front did hold the connection, and the session went on throughout.
+    const QJsonObject faultsLeft = control().get(QStringLiteral("/control/faults")).toObject();
+    QCOMPARE(faultsLeft.value(QStringLiteral("silent_connections")).toObject().value(QStringLiteral("count")).toInt(), 0);
+    QCOMPARE(harness.network->networkState(), NetworkState::LoggedIn);
+    QCOMPARE(harness.states().size(), statesBefore);
+    QCOMPARE(violations(), QJsonArray());
 }
 
 TALVORA_TEST_CLASS(tst_Network)
