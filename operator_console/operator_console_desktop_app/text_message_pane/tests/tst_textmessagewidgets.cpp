@@ -44,6 +44,8 @@ private Q_SLOTS:
     void whatIsShownMatchesAFreshDrawing_data();
     void whatIsShownMatchesAFreshDrawing();
     void aHiddenPaneBuildsWhenItShows();
+    void aBuildCutShortWaitsOrEnds_data();
+    void aBuildCutShortWaitsOrEnds();
     void aPaneBuiltBeforeItShowsWrapsAtTheWidthItShowsAt();
     void layoutSwitchRebuildsZoomOnlyChangesTheFont();
     void ownMessageBringsTheViewToTheBottom_data();
@@ -688,6 +690,58 @@ void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()
     TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
     QCOMPARE(f.widgets().size(), 61);
     QCOMPARE(ids(f.widgets()).constLast(), qint64(61));
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
+void tst_TextMessageWidgets::aBuildCutShortWaitsOrEnds_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("roomGone");
+    QTest::newRow("pane hidden") << true << false;
+    QTest::newRow("room gone") << false << true;
+    QTest::newRow("room gone while hidden") << true << true;
+}
+
+void tst_TextMessageWidgets::aBuildCutShortWaitsOrEnds()
+{
+    QFETCH(bool, hidden);
+    QFETCH(bool, roomGone);
+    TranscriptFixture f(QStringLiteral("cut-short"));
+    constexpr qint64 Count = 3 * TextMessageWidgets::BlockCapacity;
+    for (qint64 id = 1; id <= Count; ++id)
+        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id));
+    QList<qint64> all;
+    for (qint64 id = 1; id <= Count; ++id)
+        all.append(id);
+    // A shown pane that builds one bubble per slice, its slices cut short.
+    TextMessageWidgets::setSliceBudgetMs(0);
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    f.pane->resize(500, 300);
+    f.pane->show();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(f.column()->isBuilding());
+    if (hidden)
+        f.pane->hide();
+    if (roomGone)
+        f.model->roomPool->deleteRoom(RoomId);
+    f.settle();
+    const qsizetype built = f.widgets().size();
+    QVERIFY(built < Count);
+    if (hidden) {
+        // The rest waits for the pane to show, and then builds, or ends
+        // with the room gone.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(f.widgets().size(), built);
+        QVERIFY(f.column()->isBuilding());
+        f.pane->show();
+        f.settle();
+    }
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QVERIFY(!f.column()->isBuilding());
+    QCOMPARE(ids(f.widgets()), roomGone ? all.mid(Count - built) : all);
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
     QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
 }
 
