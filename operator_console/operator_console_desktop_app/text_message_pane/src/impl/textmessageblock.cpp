@@ -71,13 +71,7 @@ void TextMessageStack::remove(QWidget* item)
 
 int TextMessageStack::topAt(qsizetype index) const
 {
-    for (qsizetype i = std::min(index, m_items.size()) - 1; i >= 0; --i) {
-        const QWidget* above = m_items.at(i);
-        // Placed items have their height; one that takes no place is left where it was.
-        if (above->geometry().height() > 0 && !above->isHidden())
-            return above->geometry().bottom() + 1 + m_spacing;
-    }
-    return 0;
+    return stackedTopAt(m_items, index, m_spacing, 0);
 }
 
 bool TextMessageStack::layOut(qsizetype from)
@@ -86,21 +80,8 @@ bool TextMessageStack::layOut(qsizetype from)
     from = std::clamp<qsizetype>(from, 0, m_items.size());
     if (m_deferredFrom >= from)
         m_deferredFrom = -1;
-    int top = topAt(from);
-    int end = top > 0 ? top - m_spacing : 0;
-    for (qsizetype i = from; i < m_items.size(); ++i) {
-        QWidget* item = m_items.at(i);
-        const int itemHeight = layOutItem(item, itemWidth);
-        if (itemHeight < 0)
-            continue;
-        const QRect place(0, top, itemWidth, itemHeight);
-        // Set only where it changes: a widget given its own geometry again
-        // still has its opaque area worked out anew on the next paint.
-        if (item->geometry() != place)
-            item->setGeometry(place);
-        end = place.bottom() + 1;
-        top = end + m_spacing;
-    }
+    const int end
+        = stackFrom(m_items, from, 0, itemWidth, m_spacing, 0, [this, itemWidth](QWidget* item) { return layOutItem(item, itemWidth); });
     if (end == height())
         return false;
     resize(itemWidth, end);

@@ -3,11 +3,50 @@
 #include <QList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace text_message_pane_impl {
 
 class TextMessageWidget;
+
+/// Where an item at that index of a stack goes: under the last one above it
+/// that takes its place (not hidden, with a height), at the gap; at `first`
+/// where none does.
+template <typename Item> int stackedTopAt(const QList<Item*>& items, qsizetype index, int spacing, int first)
+{
+    for (qsizetype i = std::min(index, items.size()) - 1; i >= 0; --i) {
+        const QWidget* above = items.at(i);
+        if (above->height() > 0 && !above->isHidden())
+            return above->geometry().bottom() + 1 + spacing;
+    }
+    return first;
+}
+
+/// Places the items from that index down at x and that width, each under the
+/// one before that takes its place, as high as `heightOf` gives: -1 for an
+/// item that takes no place, which is left where it was and gets no gap.
+/// Returns the bottom of the last placed, or `first` where none is.
+template <typename Item, typename HeightOf>
+int stackFrom(const QList<Item*>& items, qsizetype from, int x, int width, int spacing, int first, HeightOf heightOf)
+{
+    int top = stackedTopAt(items, from, spacing, first);
+    int end = std::max(first, top - spacing);
+    for (qsizetype i = from; i < items.size(); ++i) {
+        Item* item = items.at(i);
+        const int itemHeight = heightOf(item);
+        if (itemHeight < 0)
+            continue;
+        const QRect place(x, top, width, itemHeight);
+        // Set only where it changes: a widget given its own geometry again
+        // still has its opaque area worked out anew on the next paint.
+        if (item->geometry() != place)
+            item->setGeometry(place);
+        end = place.bottom() + 1;
+        top = end + spacing;
+    }
+    return end;
+}
 
 /// Widgets stacked top down in the transcript's column, each as wide as the
 /// stack, with the same gap between any two; the stack is as high as they

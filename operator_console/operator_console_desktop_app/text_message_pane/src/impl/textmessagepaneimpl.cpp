@@ -490,36 +490,16 @@ void TextMessageWidgets::growAbove(int top, const std::function<void()>& grow)
         update();
 }
 
-bool TextMessageWidgets::takesPlace(const QWidget* section)
-{
-    // One whose blocks are all hidden or empty is as high as nothing.
-    return section->height() > 0;
-}
-
 int TextMessageWidgets::sectionTopAt(qsizetype index) const
 {
-    // Under the last section above that takes its place, or under the margin.
-    for (qsizetype i = std::min(index, m_sections.size()) - 1; i >= 0; --i) {
-        if (takesPlace(m_sections.at(i)))
-            return m_sections.at(i)->geometry().bottom() + 1 + m_spacing;
-    }
-    return m_margins.top();
+    return stackedTopAt(m_sections, index, m_spacing, m_margins.top());
 }
 
 void TextMessageWidgets::placeSectionsFrom(qsizetype index)
 {
-    int end = sectionTopAt(index) - m_spacing;
-    const int sectionWidth = bubbleWidth();
-    for (qsizetype i = std::max<qsizetype>(index, 0); i < m_sections.size(); ++i) {
-        TextMessageSection* section = m_sections.at(i);
-        if (!takesPlace(section))
-            continue;
-        const QRect place(m_margins.left(), end + m_spacing, sectionWidth, section->height());
-        if (section->geometry() != place)
-            section->setGeometry(place);
-        end = place.bottom() + 1;
-    }
-    const int contentHeight = std::max(end, m_margins.top());
+    // One whose blocks are all hidden or empty is as high as nothing.
+    const int contentHeight = stackFrom(m_sections, std::max<qsizetype>(index, 0), m_margins.left(), bubbleWidth(), m_spacing,
+        m_margins.top(), [](const TextMessageSection* section) { return section->height() > 0 ? section->height() : -1; });
     if (contentHeight != m_contentHeight) {
         m_contentHeight = contentHeight;
         // The scroll area hears of it on its next turn and makes the column as high.

@@ -214,7 +214,6 @@ private:
     int stagedCount() const;
     /// Lays a hidden block out, places it and those under it, and shows it.
     void showHiddenBlock(TextMessageBlock* block);
-    static bool takesPlace(const QWidget* section);
     /// Where a section at that index goes: under the last one above it that
     /// takes its place, or under the margin.
     int sectionTopAt(qsizetype index) const;
