@@ -695,31 +695,45 @@ void tst_TextMessageWidgets::aHiddenPaneBuildsWhenItShows()
 
 void tst_TextMessageWidgets::aBuildCutShortWaitsOrEnds_data()
 {
+    QTest::addColumn<bool>("burst");
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("roomGone");
-    QTest::newRow("pane hidden") << true << false;
-    QTest::newRow("room gone") << false << true;
-    QTest::newRow("room gone while hidden") << true << true;
+    QTest::newRow("pane hidden") << false << true << false;
+    QTest::newRow("room gone") << false << false << true;
+    QTest::newRow("room gone while hidden") << false << true << true;
+    QTest::newRow("a burst, the pane hidden in its turn") << true << true << false;
 }
 
 void tst_TextMessageWidgets::aBuildCutShortWaitsOrEnds()
 {
+    QFETCH(bool, burst);
     QFETCH(bool, hidden);
     QFETCH(bool, roomGone);
     TranscriptFixture f(QStringLiteral("cut-short"));
     constexpr qint64 Count = 3 * TextMessageWidgets::BlockCapacity;
-    for (qint64 id = 1; id <= Count; ++id)
-        f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id));
+    const auto post
+        = [&f](qint64 id) { f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id)); };
     QList<qint64> all;
     for (qint64 id = 1; id <= Count; ++id)
         all.append(id);
-    // A shown pane that builds one bubble per slice, its slices cut short.
+    // A shown pane that builds one bubble per slice, its slices cut short:
+    // building the room's history, or a burst that came in one turn.
+    const qint64 history = burst ? 3 : Count;
+    for (qint64 id = 1; id <= history; ++id)
+        post(id);
+    if (burst)
+        f.openPane(QSize(500, 300));
     TextMessageWidgets::setSliceBudgetMs(0);
-    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
-    f.pane->resize(500, 300);
-    f.pane->show();
-    for (int turn = 0; turn < 5; ++turn)
-        QCoreApplication::processEvents();
+    if (burst) {
+        for (qint64 id = history + 1; id <= Count; ++id)
+            post(id);
+    } else {
+        f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+        f.pane->resize(500, 300);
+        f.pane->show();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+    }
     QVERIFY(f.column()->isBuilding());
     if (hidden)
         f.pane->hide();
