@@ -786,11 +786,8 @@ void TextMessageWidgets::removeWidgetAt(qsizetype index, bool deleteNow)
         delete gone;
         return;
     }
-    if (gone != widget)
-        gone->hide();
+    gone->hide();
     gone->deleteLater();
-    if (gone != widget)
-        widget->deleteLater();
 }
 
 void TextMessageWidgets::removeWidgetKeepingGroups(qsizetype index)
