@@ -13,7 +13,6 @@
 #include "model_core/modelerror.h"
 #include "model_core/room.h"
 #include "model_core/visitortoroomrelations.h"
-#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/headerviewchangewatcher.h"
 #include "qtaux_widgets_base/mscrollbar.h"
@@ -22,11 +21,9 @@
 #include "view_context/viewcontext.h"
 
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -49,8 +46,6 @@ constexpr int ChatIconDip = 20;
 // How many visitors a fit reads: enough to see typical values, few enough to
 // stay quick with thousands on the site.
 constexpr int FitSampleRows = 50;
-// A tool tip is the whole cell text; a few lines of it say enough.
-constexpr int MaxToolTipLength = 1000;
 const QString UnknownLink = QStringLiteral("Unknown");
 
 bool* columnFlag(VisitorTableConfig& config, int column)
@@ -328,25 +323,8 @@ bool VisitorTableView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::Leave) {
         m_tableModel->setIndexUnderCursor(QModelIndex());
         viewport()->setCursor(Qt::ArrowCursor);
-    } else if (event->type() == QEvent::ToolTip) {
-        showCellToolTip(event);
-        return true;
     }
     return StyledTableView::viewportEvent(event);
-}
-
-// Cell texts are the visitor's own: shown as text, never as markup.
-void VisitorTableView::showCellToolTip(QEvent* event)
-{
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    QString text = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        return;
-    }
-    text = OutsideText::multiLine(text, MaxToolTipLength);
-    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), viewport(), visualRect(index));
 }
 
 void VisitorTableView::mousePressEvent(QMouseEvent* event)

@@ -72,7 +72,6 @@ private:
     void fitColumns();
     /// The width of the widest value a column commonly takes, with its cell's room; 0 where the visitors in view tell.
     int widestTypicalValue(int column) const;
-    void showCellToolTip(QEvent* event);
 
     ViewContext* m_viewContext; // Not owned.
     VisitorTableModel* m_tableModel; // Owned (child).
