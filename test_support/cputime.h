@@ -2,6 +2,8 @@
 
 #include "test_support/sanitizers.h"
 
+#include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include <malloc.h>
@@ -71,3 +73,17 @@ inline bool boundsApply()
 }
 
 } // namespace cpu_time
+
+/// Records `ms`, the processor time of one piece of work, on the test's output
+/// (under `what` where that is not null) and fails the test where it took a
+/// frame or more and the bound applies in this build.
+#define TALVORA_VERIFY_WITHIN_FRAME(ms, what)                                                                                              \
+    do {                                                                                                                                   \
+        const double talvoraCpuMs = (ms);                                                                                                  \
+        const char* talvoraWhat = (what);                                                                                                  \
+        cpu_time::record(talvoraCpuMs, talvoraWhat);                                                                                       \
+        if (cpu_time::boundsApply())                                                                                                       \
+            QVERIFY2(talvoraCpuMs < cpu_time::FrameMs,                                                                                     \
+                qPrintable((talvoraWhat != nullptr ? QString::fromUtf8(talvoraWhat) + QStringLiteral(": ") : QString())                    \
+                    + QString::number(talvoraCpuMs)));                                                                                     \
+    } while (false)

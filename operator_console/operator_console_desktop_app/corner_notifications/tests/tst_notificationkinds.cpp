@@ -594,9 +594,7 @@ void tst_NotificationKinds::hostileTextShowsWithinAFrame()
                 notification->grab();
         });
         QVERIFY(notification != nullptr);
-        cpu_time::record(cpuMs, notification->metaObject()->className());
-        if (cpu_time::boundsApply())
-            QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(notification->metaObject()->className() + QStringLiteral(": %1").arg(cpuMs)));
+        TALVORA_VERIFY_WITHIN_FRAME(cpuMs, notification->metaObject()->className());
         const QString shown = notification->windowTitle() + QLatin1Char('\n') + notification->textBrowser()->document()->toPlainText();
         QVERIFY(!shown.contains(QChar(0x202E)));
         QVERIFY(shown.size() < 4 * OutsideText::LongestLine);

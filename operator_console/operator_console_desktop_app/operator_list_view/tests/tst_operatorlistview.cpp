@@ -479,9 +479,7 @@ void tst_OperatorListView::hostileTextShowsWithinAFrame()
         QCoreApplication::processEvents();
         f.view->tableView()->viewport()->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
     OperatorTableView* table = f.view->tableView();
     const int row = table->tableModel()->rowByOperatorNumber(1);
     ShownItemText shown;

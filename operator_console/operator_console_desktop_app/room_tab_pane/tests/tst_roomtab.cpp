@@ -321,9 +321,7 @@ void tst_RoomTab::hostileTextShowsWithinAFrame()
         QCoreApplication::processEvents();
         f.tab(RoomA)->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
     RoomTab* tab = f.tab(RoomA);
     for (const char* name : { "RoomNameLabel", "LastMessageTextLabel" }) {
         const QString shown = labelText(tab, name);

@@ -634,9 +634,7 @@ void tst_RoomDetails::hostileTextShowsWithinAFrame()
         QCoreApplication::processEvents();
         pane->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 
     QStringList shown;
     for (const RoomDetailsTextLabel* label : pane->findChildren<RoomDetailsTextLabel*>())

@@ -89,9 +89,7 @@ void tst_OutsideTextBounds::rowShowsWithinAFrame()
         QCoreApplication::processEvents();
         f.view->viewport()->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 
     ShownItemText shown;
     QStringList cells;
@@ -149,9 +147,7 @@ void tst_OutsideTextBounds::cardShowsWithinAFrame()
         card->updateView(pointAt(1));
         card->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 
     // Shown, within the screen, however long the values.
     const QString shown = card->toPlainText();
