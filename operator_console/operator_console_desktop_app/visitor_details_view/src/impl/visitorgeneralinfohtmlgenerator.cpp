@@ -122,11 +122,8 @@ QString VisitorGeneralInfoHtmlGenerator::generateOtherDetailsHtml() const
     if (!referrerInfo.m_searchPhrase.isEmpty()) {
         // The search phrase links to the page it was searched on, and only a web page may be opened.
         const QUrl referrerUrl(referrer, QUrl::TolerantMode);
-        referrerHtml = isWebAddress(referrerUrl)
-            ? QStringLiteral("<a href=\"%1\">%2</a>")
-                  .arg(referrer.toHtmlEscaped(),
-                      OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped())
-            : OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped();
+        const QString phrase = OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped();
+        referrerHtml = isWebAddress(referrerUrl) ? QStringLiteral("<a href=\"%1\">%2</a>").arg(referrer.toHtmlEscaped(), phrase) : phrase;
     }
     html += generatePairHtml(Msg::referrer(), referrerInfo.m_icon, referrerHtml);
 
