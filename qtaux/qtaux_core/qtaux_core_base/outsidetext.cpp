@@ -289,13 +289,15 @@ QString OutsideText::bounded(const QString& text, qsizetype limit)
     return kept;
 }
 
-QString OutsideText::isolated(const QString& outsideText)
+namespace {
+
+// isolated() of a text as it is shown already: bounded, its overrides as codes.
+QString isolatedAsShown(const QString& text)
 {
-    if (outsideText.isEmpty())
-        return outsideText;
-    const QString text = withOverridesAsCodes(bounded(outsideText, LongestLine));
-    const QChar fsi(FirstStrongIsolate);
-    const QChar pdi(PopDirectionalIsolate);
+    if (text.isEmpty())
+        return text;
+    const QChar fsi(OutsideText::FirstStrongIsolate);
+    const QChar pdi(OutsideText::PopDirectionalIsolate);
     QString result;
     result.reserve(text.size() + 2);
     result += fsi;
@@ -321,7 +323,7 @@ QString OutsideText::isolated(const QString& outsideText)
         }
         if (opensIsolate(u)) {
             ++open;
-        } else if (u == PopDirectionalIsolate) {
+        } else if (u == OutsideText::PopDirectionalIsolate) {
             // It would close the isolate around the text.
             if (open == 0)
                 continue;
@@ -336,6 +338,13 @@ QString OutsideText::isolated(const QString& outsideText)
     return result;
 }
 
+} // namespace
+
+QString OutsideText::isolated(const QString& text)
+{
+    return isolatedAsShown(withOverridesAsCodes(bounded(text, LongestLine)));
+}
+
 QString OutsideText::isolatedHtml(const QString& text)
 {
     return isolated(text).toHtmlEscaped();
@@ -343,7 +352,9 @@ QString OutsideText::isolatedHtml(const QString& text)
 
 QString OutsideText::isolatedValue(const QString& text, qsizetype limit)
 {
-    return isolated(singleLine(text, limit));
+    // singleLine() has bounded the text and written its overrides as codes:
+    // cut once more, a line that ends in codes could lose the end of one.
+    return isolatedAsShown(singleLine(text, limit));
 }
 
 QString OutsideText::withVisibleControls(const QString& outsideText)

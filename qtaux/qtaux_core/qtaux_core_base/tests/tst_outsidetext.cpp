@@ -13,6 +13,8 @@ class tst_OutsideText : public QObject
 private Q_SLOTS:
     void isolated_data();
     void isolated();
+    void isolatedValue_data();
+    void isolatedValue();
     void withVisibleControls_data();
     void withVisibleControls();
     void singleLine_data();
@@ -73,6 +75,30 @@ void tst_OutsideText::isolated()
     QFETCH(QString, expected);
     QCOMPARE(OutsideText::isolated(text), expected);
     QCOMPARE(OutsideText::isolatedHtml(text + "<b>&"), OutsideText::isolated(text + "<b>&").toHtmlEscaped());
+}
+
+void tst_OutsideText::isolatedValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected");
+
+    const int line = int(OutsideText::LongestLine);
+    QTest::newRow("plain") << "Ann" << line << Fsi + "Ann" + Pdi;
+    QTest::newRow("one line, an override as its code")
+        << "a\r\nsetup" + Rlo + "gnp.exe" << line << Fsi + "a" + QChar(OutsideText::LineBreakMark) + "setup<U+202E>gnp.exe" + Pdi;
+    QTest::newRow("cut at the limit") << QString(400, QLatin1Char('v')) << 300 << Fsi + QString(300, QLatin1Char('v')) + Ellipsis + Pdi;
+    // The codes written at the end of a line run past its limit: each stays whole.
+    QTest::newRow("a line that ends in codes") << "a" + QString(line, QChar(7)) << line
+                                               << Fsi + "a" + QStringLiteral("<U+0007>").repeated(line / 8) + Ellipsis + Pdi;
+}
+
+void tst_OutsideText::isolatedValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    QCOMPARE(OutsideText::isolatedValue(text, limit), expected);
 }
 
 void tst_OutsideText::withVisibleControls_data()
