@@ -100,9 +100,7 @@ void tst_OutsideTextBounds::roomShowsWithinAFrame()
         f.openPane(QSize(500, 400));
         f.pane->grab();
     });
-    cpu_time::record(cpuMs);
-    if (cpu_time::boundsApply())
-        QVERIFY2(cpuMs < cpu_time::FrameMs, qPrintable(QString::number(cpuMs)));
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 
     TextMessageWidget* bubble = f.widgets().constFirst();
     const QString shown
