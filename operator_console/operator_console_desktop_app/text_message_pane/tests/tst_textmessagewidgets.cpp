@@ -22,6 +22,7 @@ class tst_TextMessageWidgets : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void grouping_data();
     void grouping();
     void emptyMessageIsSkippedAndGroupingLooksPastIt();
@@ -131,6 +132,13 @@ QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
 } // namespace
 
 using Post = QPair<int, qint64>; // author, offset in ms
+
+void tst_TextMessageWidgets::cleanup()
+{
+    // A test that fails while its pane builds one bubble per slice leaves
+    // the next tests the usual slices.
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+}
 
 void tst_TextMessageWidgets::grouping_data()
 {
