@@ -363,7 +363,7 @@ QString OutsideText::withVisibleControls(const QString& outsideText)
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool pair = surrogatePairAt(text, i);
         const char32_t codePoint = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         if (isInvisibleControl(codePoint))
             result += codeOf(codePoint);
