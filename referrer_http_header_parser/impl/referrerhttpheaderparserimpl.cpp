@@ -123,7 +123,8 @@ QString hostOf(const QString& referrer)
 
 ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& fullReferrer)
 {
-    const QString referrer = fullReferrer.size() > MaxReferrerLength ? fullReferrer.left(MaxReferrerLength) : fullReferrer;
+    // left() shares a referrer within the limit whole, without a copy.
+    const QString referrer = fullReferrer.left(MaxReferrerLength);
     const QString host = hostOf(referrer);
     QString key = extractDomainNameWithSubString(referrer);
     if (key.isEmpty())
