@@ -39,6 +39,8 @@ private Q_SLOTS:
     void buildingAboveTheViewPaintsNothingInView_data();
     void buildingAboveTheViewPaintsNothingInView();
     void aMessageDeletedBeforeItsBubbleIsBuiltIsNeverBuilt();
+    void aMessageChangedWhileItWaitsIsBuiltAsItIsNow_data();
+    void aMessageChangedWhileItWaitsIsBuiltAsItIsNow();
     void aBurstBuildsWhatShowsFirstAndTheRestInSlices_data();
     void aBurstBuildsWhatShowsFirstAndTheRestInSlices();
     void anArrivalPaintsOnlyWhatScrollsIn();
@@ -132,6 +134,47 @@ QList<bool> nicknamesShown(const QList<TextMessageWidget*>& widgets)
 } // namespace
 
 using Post = QPair<int, qint64>; // author, offset in ms
+
+namespace {
+
+/// How a pane is left with bubbles still to build, one per slice.
+enum class Building
+{
+    /// Made and not shown: it built its first slice only.
+    Hidden,
+    /// Shown a few turns ago with the room's history.
+    History,
+    /// Shown with three messages, then all the others came in one turn.
+    Burst,
+};
+
+/// Posts messages 1 to `count` and leaves the fixture's pane, 500 x 300,
+/// building their bubbles one per slice, as `building` says.
+void buildOneBubblePerSlice(TranscriptFixture& f, qint64 count, Building building)
+{
+    const auto post
+        = [&f](qint64 id) { f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id)); };
+    const qint64 history = building == Building::Burst ? 3 : count;
+    for (qint64 id = 1; id <= history; ++id)
+        post(id);
+    if (building == Building::Burst)
+        f.openPane(QSize(500, 300));
+    TextMessageWidgets::setSliceBudgetMs(0);
+    if (building == Building::Burst) {
+        for (qint64 id = history + 1; id <= count; ++id)
+            post(id);
+        return;
+    }
+    f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
+    f.pane->resize(500, 300);
+    if (building == Building::Hidden)
+        return;
+    f.pane->show();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
 
 void tst_TextMessageWidgets::cleanup()
 {
@@ -551,6 +594,52 @@ void tst_TextMessageWidgets::aMessageDeletedBeforeItsBubbleIsBuiltIsNeverBuilt()
     QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
 }
 
+void tst_TextMessageWidgets::aMessageChangedWhileItWaitsIsBuiltAsItIsNow_data()
+{
+    QTest::addColumn<int>("building");
+    QTest::addColumn<QString>("change");
+    const std::pair<Building, const char*> waits[]
+        = { { Building::Hidden, "the pane hidden" }, { Building::History, "the history in slices" }, { Building::Burst, "a burst" } };
+    for (const auto& [building, waiting] : waits) {
+        for (const char* change : { "edited", "emptied", "deleted" })
+            QTest::addRow("%s, %s", change, waiting) << int(building) << QString::fromLatin1(change);
+    }
+}
+
+void tst_TextMessageWidgets::aMessageChangedWhileItWaitsIsBuiltAsItIsNow()
+{
+    QFETCH(int, building);
+    QFETCH(QString, change);
+    TranscriptFixture f(QStringLiteral("changed-while-waiting"));
+    constexpr qint64 Count = 2 * TextMessageWidgets::BlockCapacity;
+    buildOneBubblePerSlice(f, Count, Building(building));
+    constexpr qint64 Changed = Count / 2;
+    QVERIFY(f.column()->isBuilding());
+    QVERIFY(!ids(f.widgets()).contains(Changed));
+
+    const auto edited = [](const QString& text) {
+        return TranscriptFixture::message(Changed, Author::Visitor, text, baseTime() + Changed, baseTime() + Count);
+    };
+    if (change == QLatin1String("edited"))
+        f.pool()->updateTextMessage(edited(QStringLiteral("edited")));
+    else if (change == QLatin1String("emptied"))
+        f.pool()->updateTextMessage(edited(QString()));
+    else
+        f.pool()->removeTextMessageByTextMessageId(Changed);
+    f.pane->show();
+    f.settle();
+    TextMessageWidgets::setSliceBudgetMs(TextMessageWidgets::DefaultSliceBudgetMs);
+    QVERIFY(!f.column()->isBuilding());
+    QList<qint64> expected = f.pool()->textMessagesIds();
+    if (change == QLatin1String("emptied"))
+        expected.removeOne(Changed);
+    QCOMPARE(ids(f.widgets()), expected);
+    if (change == QLatin1String("edited"))
+        QCOMPARE(f.widgets().at(expected.indexOf(Changed))->plainText(), QStringLiteral("edited"));
+    QVERIFY2(f.stackingProblem().isEmpty(), qPrintable(f.stackingProblem()));
+    QCOMPARE(f.scrollBar()->value(), f.scrollBar()->maximum());
+}
+
 void tst_TextMessageWidgets::aBurstBuildsWhatShowsFirstAndTheRestInSlices_data()
 {
     QTest::addColumn<bool>("atBottom");
@@ -719,29 +808,12 @@ void tst_TextMessageWidgets::aBuildCutShortWaitsOrEnds()
     QFETCH(bool, roomGone);
     TranscriptFixture f(QStringLiteral("cut-short"));
     constexpr qint64 Count = 3 * TextMessageWidgets::BlockCapacity;
-    const auto post
-        = [&f](qint64 id) { f.post(TranscriptFixture::message(id, Author::Visitor, QStringLiteral("m%1").arg(id), baseTime() + id)); };
     QList<qint64> all;
     for (qint64 id = 1; id <= Count; ++id)
         all.append(id);
-    // A shown pane that builds one bubble per slice, its slices cut short:
-    // building the room's history, or a burst that came in one turn.
-    const qint64 history = burst ? 3 : Count;
-    for (qint64 id = 1; id <= history; ++id)
-        post(id);
-    if (burst)
-        f.openPane(QSize(500, 300));
-    TextMessageWidgets::setSliceBudgetMs(0);
-    if (burst) {
-        for (qint64 id = history + 1; id <= Count; ++id)
-            post(id);
-    } else {
-        f.pane.reset(new TextMessagePaneImpl(RoomId, f.context.get(), nullptr));
-        f.pane->resize(500, 300);
-        f.pane->show();
-        for (int turn = 0; turn < 5; ++turn)
-            QCoreApplication::processEvents();
-    }
+    // A shown pane whose slices are cut short: building the room's history,
+    // or a burst that came in one turn.
+    buildOneBubblePerSlice(f, Count, burst ? Building::Burst : Building::History);
     QVERIFY(f.column()->isBuilding());
     if (hidden)
         f.pane->hide();
