@@ -169,6 +169,9 @@ void tst_VisitorGeneralInfoHtmlGenerator::referrerRow_data()
         << "shoes <b>" << false << "<a href=\"https://s.example/?q=a&amp;b=&quot;c&quot;\">shoes &lt;b&gt;</a>";
     QTest::newRow("search phrase of a non-web referrer is text") << "javascript:alert(1)"
                                                                  << "shoes" << false << "<td>shoes</td>";
+    // Its own address goes whole into the card: one longer than any page's would make every card of the visitor that long.
+    QTest::newRow("search phrase of an overlong referrer is text")
+        << QStringLiteral("https://s.example/?q=shoes&") + QString(1 << 20, QLatin1Char('x')) << "shoes" << false << "<td>shoes</td>";
     QTest::newRow("no referrer: no row") << ""
                                          << "" << false << "";
 }

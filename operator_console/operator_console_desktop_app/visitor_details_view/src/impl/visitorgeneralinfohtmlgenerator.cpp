@@ -120,10 +120,11 @@ QString VisitorGeneralInfoHtmlGenerator::generateOtherDetailsHtml() const
     const QString referrer = m_visitor->m_referrer == UnknownReferrer ? QStringLiteral("") : m_visitor->m_referrer;
     QString referrerHtml = checkHref(referrer);
     if (!referrerInfo.m_searchPhrase.isEmpty()) {
-        // The search phrase links to the page it was searched on, and only a web page may be opened.
-        const QUrl referrerUrl(referrer, QUrl::TolerantMode);
+        // The search phrase links to the page it was searched on, and only a web page may be opened. The
+        // address goes whole into the link: one longer than a message is nobody's web page.
+        const bool linked = referrer.size() <= OutsideText::LongestText && isWebAddress(QUrl(referrer, QUrl::TolerantMode));
         const QString phrase = OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped();
-        referrerHtml = isWebAddress(referrerUrl) ? QStringLiteral("<a href=\"%1\">%2</a>").arg(referrer.toHtmlEscaped(), phrase) : phrase;
+        referrerHtml = linked ? QStringLiteral("<a href=\"%1\">%2</a>").arg(referrer.toHtmlEscaped(), phrase) : phrase;
     }
     html += generatePairHtml(Msg::referrer(), referrerInfo.m_icon, referrerHtml);
 
