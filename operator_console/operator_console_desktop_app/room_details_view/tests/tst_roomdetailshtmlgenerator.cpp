@@ -239,6 +239,11 @@ void tst_RoomDetailsHtmlGenerator::referrerRow_data()
     QTest::newRow("search") << "https://www.google.com/search?q=walking+shoes"
                             << "Referrer:\n\uFFFC walking shoes\n"
                             << QStringList { "https://www.google.com/search?q=walking+shoes" };
+    // The address goes whole into a link: one longer than any page's stays out.
+    QTest::newRow("search of an overlong address")
+        << QStringLiteral("https://www.google.com/search?q=walking+shoes&") + QString(1 << 20, QLatin1Char('x'))
+        << "Referrer:\n\uFFFC walking shoes\n"
+        << QStringList();
     QTest::newRow("page") << "https://blog.example/post"
                           << "Referrer:\nhttps://blog.example/post\n"
                           << QStringList { "https://blog.example/post" };

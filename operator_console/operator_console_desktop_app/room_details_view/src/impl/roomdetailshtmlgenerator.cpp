@@ -204,7 +204,8 @@ QString RoomDetailsHtmlGenerator::locationRowHtml(const GeoLocationInfo& locatio
 
 QString RoomDetailsHtmlGenerator::createLinkForText(const QString& url, const QString& text) const
 {
-    if (!LinkOpener::isWebAddress(QUrl(url, QUrl::TolerantMode)))
+    // The address goes whole into the link: one longer than a message is nobody's web page.
+    if (url.size() > OutsideText::LongestText || !LinkOpener::isWebAddress(QUrl(url, QUrl::TolerantMode)))
         return text.toHtmlEscaped();
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
         .arg(colorName(m_palette->link), url.toHtmlEscaped(), text.toHtmlEscaped());
