@@ -52,6 +52,15 @@ bool LoggedNetworkAccessManager::logsFailureOf(const QNetworkReply* reply)
     return reply && qobject_cast<LoggedNetworkAccessManager*>(reply->manager()) != nullptr;
 }
 
+void LoggedNetworkAccessManager::logFailure(const QNetworkReply* reply)
+{
+    const QString text = NetworkToStringHelper::toNetworkErrorString(reply);
+    if (logsFailureOf(reply))
+        qDebug().noquote() << text;
+    else
+        qCritical().noquote() << text;
+}
+
 QNetworkReply* LoggedNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
 {
     if (!NetworkUtil::hasNetworkRequestId(request))

@@ -32,6 +32,9 @@ public:
     /// Whether the reply's manager logs its failure, so that its requester
     /// need not log it again.
     static bool logsFailureOf(const QNetworkReply* reply);
+    /// Logs the failed reply's error for its requester: at the critical level,
+    /// or at debug where its manager tells the failure already.
+    static void logFailure(const QNetworkReply* reply);
 
 Q_SIGNALS:
     void networkReplyCreated();

@@ -70,10 +70,7 @@ void NetworkReplyHandler::onNetworkReplyFinished()
     if (m_resultEmitted)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {
-        if (LoggedNetworkAccessManager::logsFailureOf(m_networkReply.data()))
-            qDebug().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
-        else
-            qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        LoggedNetworkAccessManager::logFailure(m_networkReply.data());
         emitFinishedOnce(QByteArray(), m_networkReply->error());
         return;
     }

@@ -7,7 +7,6 @@
 
 #include "qtaux_core_base/stringutil.h"
 #include "qtaux_network/loggednetworkaccessmanager.h"
-#include "qtaux_network/networktostringhelper.h"
 #include "qtaux_network/networkutil.h"
 
 #include <QDebug>
@@ -135,11 +134,7 @@ void JsStream::onNetworkReplyFinished()
     if (!m_networkReply)
         return;
     if (m_networkReply->error() != QNetworkReply::NoError) {
-        // A logging manager tells the failure; once is enough.
-        if (LoggedNetworkAccessManager::logsFailureOf(m_networkReply.data()))
-            qDebug().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
-        else
-            qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply.data());
+        LoggedNetworkAccessManager::logFailure(m_networkReply.data());
         Q_EMIT failed(this);
         return;
     }
