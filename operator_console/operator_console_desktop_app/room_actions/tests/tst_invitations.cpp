@@ -2,6 +2,7 @@
 
 #include "model_core/operatorpool.h"
 #include "model_core/roompool.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
@@ -113,15 +114,20 @@ void tst_Invitations::inviteSaysWhyNot_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("toolTip");
     const int talker = RoomRelationType::Talker;
+    // A nickname stands in an isolate in the sentence.
+    const QString me = OutsideText::isolated(QStringLiteral("Me"));
+    const QString bob = OutsideText::isolated(QStringLiteral("Bob"));
     QTest::newRow("alone: me") << talker << "o" << MyOperatorNumber << 0 << false
-                               << "Cannot invite operator Me to current room because Me is you";
-    QTest::newRow("online colleague") << talker << "oo" << Bob << 0 << true << "Invite operator Bob to current room";
-    QTest::newRow("away colleague") << talker << "oa" << Bob << 0 << true << "Invite operator Bob to current room";
+                               << QStringLiteral("Cannot invite operator %1 to current room because %1 is you").arg(me);
+    QTest::newRow("online colleague") << talker << "oo" << Bob << 0 << true
+                                      << QStringLiteral("Invite operator %1 to current room").arg(bob);
+    QTest::newRow("away colleague") << talker << "oa" << Bob << 0 << true << QStringLiteral("Invite operator %1 to current room").arg(bob);
     QTest::newRow("offline colleague") << talker << "of" << Bob << 0 << false
-                                       << "Cannot invite operator Bob to current room because Bob is Offline";
-    QTest::newRow("online talker") << talker << "oo" << Bob << 1 << false
-                                   << "Cannot invite operator Bob to current room because Bob is already in current room";
-    QTest::newRow("talker who left") << talker << "oo" << Bob << 2 << true << "Invite operator Bob to current room";
+                                       << QStringLiteral("Cannot invite operator %1 to current room because %1 is Offline").arg(bob);
+    QTest::newRow("online talker")
+        << talker << "oo" << Bob << 1 << false
+        << QStringLiteral("Cannot invite operator %1 to current room because %1 is already in current room").arg(bob);
+    QTest::newRow("talker who left") << talker << "oo" << Bob << 2 << true << QStringLiteral("Invite operator %1 to current room").arg(bob);
     QTest::newRow("unknown operator") << talker << "oo" << qint64(404) << 0 << false << "Invite operator to current room";
     QTest::newRow("monitored room") << int(RoomRelationType::Monitor) << "oo" << Bob << 0 << false << "Invite operator to current room";
 }
@@ -156,7 +162,9 @@ void tst_Invitations::inviteFollowsPresenceAndTalkers()
     QVERIFY(invite->isEnabled());
     f.setPresences(QStringLiteral("of"));
     QVERIFY(!invite->isEnabled());
-    QCOMPARE(shownText(invite->toolTip()), QStringLiteral("Cannot invite operator Bob to current room because Bob is Offline"));
+    QCOMPARE(shownText(invite->toolTip()),
+        QStringLiteral("Cannot invite operator %1 to current room because %1 is Offline")
+            .arg(OutsideText::isolated(QStringLiteral("Bob"))));
     f.setPresences(QStringLiteral("oa"));
     QVERIFY(invite->isEnabled());
     f.setColleagueTalkers({ { Bob, true } });
@@ -312,6 +320,9 @@ void tst_Invitations::nicknamesShowLiterally_data()
     QTest::addColumn<QString>("nickname");
     for (const auto& [name, payload] : html_payloads::all())
         QTest::newRow(name) << payload;
+    // Right-to-left letters and the digits after them would take the words
+    // around them into their own order.
+    QTest::newRow("right to left") << QStringLiteral("\u05D3\u05E0\u05D4 2");
 }
 
 void tst_Invitations::nicknamesShowLiterally()
@@ -323,15 +334,20 @@ void tst_Invitations::nicknamesShowLiterally()
             anOperator(Bob, nickname, OperatorPresenceStatus::Online) });
     f.addRoom(RoomId);
     QObject owner;
-    // An override shows as its code.
-    const QString expected
-        = QStringLiteral("Invite operator %1 to current room").arg(QString(nickname).replace(QChar(0x202E), QStringLiteral("<U+202E>")));
+    // In an isolate, where an override shows as its code.
+    const QString isolated = OutsideText::isolated(nickname);
+    QVERIFY(!isolated.contains(QChar(0x202E)));
+    const QString expected = QStringLiteral("Invite operator %1 to current room").arg(isolated);
     const QString shown = shownText(f.actions(RoomId)->createInviteOperatorToRoomAction(Bob, &owner)->toolTip());
-    // A tooltip holds a bounded part of a very long text.
-    if (shown.endsWith(QChar(0x2026)))
-        QVERIFY(expected.startsWith(shown.chopped(1)));
-    else
+    // A tooltip holds a bounded part of a very long text: cut inside the
+    // nickname, it closes the isolate before its ellipsis.
+    if (shown.endsWith(QChar(0x2026))) {
+        const QString part = shown.chopped(1);
+        QVERIFY(part.endsWith(QChar(OutsideText::PopDirectionalIsolate)));
+        QVERIFY(expected.startsWith(part.chopped(1)));
+    } else {
         QCOMPARE(shown, expected);
+    }
 }
 
 TALVORA_TEST_CLASS(tst_Invitations)

@@ -5,6 +5,7 @@
 #include "model_core/operatorpool.h"
 #include "model_core/room.h"
 #include "model_entities/operator.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "room_actions/src/impl/invitationevents.h"
 #include "room_actions/src/impl/msg.h"
 #include "view_commons/styledtableview.h"
@@ -83,9 +84,10 @@ void InviteOperatorToRoomAction::adjust()
         reason = &Msg::invite_operator_n_to_current_room();
         break;
     }
-    // The nickname is a colleague's own text: the tooltip holds it as plain
-    // text, which a tooltip would otherwise take for markup.
-    setToolTip(StyledTableView::plainTextToolTip(reason->arg(nickName)));
+    // The nickname is a colleague's own text: in an isolate, so that its
+    // letters do not turn the sentence around it, and as plain text, which a
+    // tooltip would otherwise take for markup.
+    setToolTip(StyledTableView::plainTextToolTip(reason->arg(OutsideText::isolated(nickName))));
 }
 
 } // namespace room_actions_impl
