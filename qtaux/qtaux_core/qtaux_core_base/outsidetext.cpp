@@ -357,6 +357,13 @@ QString OutsideText::isolatedValue(const QString& text, qsizetype limit)
     return isolatedAsShown(singleLine(text, limit));
 }
 
+QString OutsideText::mnemonicEscaped(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QString OutsideText::withVisibleControls(const QString& outsideText)
 {
     const QString text = bounded(outsideText);

@@ -24,6 +24,13 @@ public:
     /// other values or with the console's own words.
     static QString isolatedValue(const QString& text, qsizetype limit = LongestLine);
 
+    /// The text for a place that takes `&` as the mark of a keyboard mnemonic
+    /// (the text of a button, a check box, a tab or a menu's action, a label
+    /// with a buddy): each `&` doubled, so that it shows as itself and
+    /// gives the place no Alt key. A value in a sentence is isolated first,
+    /// then escaped.
+    static QString mnemonicEscaped(const QString& text);
+
     /// Every invisible format or control character (direction marks,
     /// overrides and isolates, zero-width characters, C0 and C1 controls)
     /// written as its code, e.g. "setup<U+202E>gnp.exe": for a name the user

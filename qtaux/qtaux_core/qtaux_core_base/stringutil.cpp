@@ -96,6 +96,21 @@ QString StringUtil::fromHtmlEscaped(const QString& text)
     return result;
 }
 
+QString StringUtil::withoutMnemonics(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // The character after the mark is kept, whatever it is: "&&" is one "&".
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        result += text.at(i);
+    }
+    return result;
+}
+
 namespace {
 
 bool splitFullMethodName(const QString& fullMethodName, QStringList* pieces)

@@ -41,6 +41,11 @@ public:
     /// Decodes &lt; &gt; &amp; &quot; &nbsp; (in that order) and nothing else.
     static QString fromHtmlEscaped(const QString& text);
 
+    /// The text of a button or a menu's action as it is shown: an `&` marks
+    /// the next character as the mnemonic and is not shown, "&&" shows as one
+    /// `&`, and an `&` at the end is dropped.
+    static QString withoutMnemonics(const QString& text);
+
     /// From a Q_FUNC_INFO text: the second-to-last "::" piece, e.g. "TypingManager"
     /// or, outside any namespace, "QString RoomTalker". The results name stored
     /// preference groups, so the return type staying in is part of the format.

@@ -1,4 +1,5 @@
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_core_base/stringutil.h"
 
 #include "test_support/testrunner.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void isolated();
     void isolatedValue_data();
     void isolatedValue();
+    void mnemonicEscaped_data();
+    void mnemonicEscaped();
     void withVisibleControls_data();
     void withVisibleControls();
     void singleLine_data();
@@ -99,6 +102,32 @@ void tst_OutsideText::isolatedValue()
     QFETCH(int, limit);
     QFETCH(QString, expected);
     QCOMPARE(OutsideText::isolatedValue(text, limit), expected);
+}
+
+void tst_OutsideText::mnemonicEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+
+    const QString rightToLeft = QString::fromUtf8("\u05e6\u05d5\u05d5\u05ea 42 & \u05e9\u05d5\u05ea\u05e4\u05d9\u05dd");
+    // clang-format off
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("plain") << "Ann" << "Ann";
+    QTest::newRow("ampersand") << "R&D" << "R&&D";
+    QTest::newRow("a run of them, one at the end") << "&&x&" << "&&&&x&&";
+    QTest::newRow("right-to-left with digits, isolated")
+        << Fsi + rightToLeft + Pdi << Fsi + QString(rightToLeft).replace("&", "&&") + Pdi;
+    // clang-format on
+}
+
+void tst_OutsideText::mnemonicEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+
+    QCOMPARE(OutsideText::mnemonicEscaped(text), escaped);
+    // What a button or a menu shows of it is the text itself.
+    QCOMPARE(StringUtil::withoutMnemonics(escaped), text);
 }
 
 void tst_OutsideText::withVisibleControls_data()

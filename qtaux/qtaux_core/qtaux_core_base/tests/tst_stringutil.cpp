@@ -87,6 +87,8 @@ private Q_SLOTS:
     void hashCodeCountsUtf16Units();
     void fromHtmlEscaped_data();
     void fromHtmlEscaped();
+    void withoutMnemonics_data();
+    void withoutMnemonics();
     void classNamesFromCompilerSignatures_data();
     void classNamesFromCompilerSignatures();
     void classNamesFromText_data();
@@ -274,6 +276,27 @@ void tst_StringUtil::fromHtmlEscaped()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(StringUtil::fromHtmlEscaped(text), expected);
+}
+
+void tst_StringUtil::withoutMnemonics_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("none") << "Copy text" << "Copy text";
+    QTest::newRow("a mnemonic") << "&Copy" << "Copy";
+    QTest::newRow("doubled: one ampersand") << "R&&D" << "R&D";
+    QTest::newRow("doubled, then a mnemonic") << "&&&x" << "&x";
+    QTest::newRow("at the end") << "Q&" << "Q";
+    // clang-format on
+}
+
+void tst_StringUtil::withoutMnemonics()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(StringUtil::withoutMnemonics(text), shown);
 }
 
 void tst_StringUtil::classNamesFromCompilerSignatures_data()
