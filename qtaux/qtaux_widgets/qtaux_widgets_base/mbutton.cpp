@@ -1,5 +1,6 @@
 #include "qtaux_widgets_base/mbutton.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/imageutil.h"
@@ -368,7 +369,9 @@ QImage MButtonDrawer::createIconImage() const
 
 QImage MButtonDrawer::createTextImage() const
 {
-    const QString text = m_button->text();
+    // Shown as a push button shows its text: the mnemonic marks that the
+    // button's shortcut is taken from are not drawn, "&&" is one "&".
+    const QString text = StringUtil::withoutMnemonics(m_button->text());
     if (text.isEmpty())
         return QImage();
     const MButtonStyleBase* style = m_button->buttonStyle();

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void baseStyleSize();
+    void textShownAsAPushButtonShowsIt_data();
+    void textShownAsAPushButtonShowsIt();
     void iconAndTextShareOneCentreLine_data();
     void iconAndTextShareOneCentreLine();
     void keysThatClick_data();
@@ -180,6 +182,30 @@ void tst_MButton::iconAndTextShareOneCentreLine()
     const double textMiddle = inkMiddle(content, iconWidth + 1, content.width());
     QVERIFY2(std::abs(iconMiddle - textMiddle) <= 1.5 * button->devicePixelRatioF(),
         qPrintable(QStringLiteral("icon %1, text %2").arg(iconMiddle).arg(textMiddle)));
+}
+
+void tst_MButton::textShownAsAPushButtonShowsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("plain") << "Save" << "Save";
+    // A name that holds one comes with it doubled, so that it gives no Alt key.
+    QTest::newRow("ampersand doubled") << "R&&D" << "R&D";
+    QTest::newRow("mnemonic") << "&Save" << "Save";
+    // clang-format on
+}
+
+void tst_MButton::textShownAsAPushButtonShowsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    auto* button = new MButton(text, m_window);
+    const MButtonStyleBase* style = button->buttonStyle();
+    QCOMPARE(MButtonDrawer(button).createTextImage(),
+        ImageUtil::textLineToImageNoCrop(shown, style->font(button), style->textColor(button), button->devicePixelRatioF()));
 }
 
 void tst_MButton::keysThatClick_data()
