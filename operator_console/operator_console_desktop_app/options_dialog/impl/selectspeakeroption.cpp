@@ -3,6 +3,7 @@
 #include "audio_kit/audiooutput.h"
 #include "audio_output/audiodevicesmonitor.h"
 #include "options_dialog/impl/msg.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/fontutil.h"
 #include "qtaux_gui/mpalette.h"
@@ -126,7 +127,8 @@ void SelectSpeakerOptionMenu::refresh()
 
 QAction* SelectSpeakerOptionMenu::createAction(const MediaDeviceInfo& device)
 {
-    auto* action = new QAction(device.displayName(), this);
+    // The system's name for the device: a menu would take an ampersand in it for a mnemonic.
+    auto* action = new QAction(OutsideText::mnemonicEscaped(device.displayName()), this);
     action->setCheckable(true);
     action->setChecked(device == m_device);
     action->setProperty(DeviceIdProperty, device.id());

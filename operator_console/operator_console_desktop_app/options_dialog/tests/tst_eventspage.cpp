@@ -11,6 +11,8 @@
 #include "qtaux_widgets_base/mcheckbox.h"
 #include "qtaux_widgets_base/mlabel.h"
 #include "qtaux_widgets_middle/mcombobox.h"
+#include "qtaux_widgets_middle/mmenu/actionwidget.h"
+#include "qtaux_widgets_middle/mmenu/impl/actionwidgetimpl.h"
 #include "test_support/testrunner.h"
 #include "test_support/widgetinput.h"
 #include "view_commons/notificationsoundplayer.h"
@@ -25,6 +27,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace options_dialog_test;
 using options_dialog_impl::EventsOptionsPage;
@@ -116,6 +120,8 @@ private Q_SLOTS:
     void customFileErrors();
     void testPlaysTheUnsavedValues();
     void deviceMenuListsTheDevices();
+    void deviceNamesShownAsTheyAre_data();
+    void deviceNamesShownAsTheyAre();
     void choosingTheShownDeviceChangesNothing();
     void choosingAnotherDeviceStoresIt();
     void deviceMenuFollowsDeviceChanges();
@@ -321,6 +327,37 @@ void tst_EventsPage::deviceMenuListsTheDevices()
     QVERIFY(menu != nullptr);
     QCOMPARE(actionTexts(menu),
         QStringList({ QStringLiteral("Use System Setting"), QStringLiteral("USB Headset *"), QStringLiteral("Desk Speakers") }));
+}
+
+void tst_EventsPage::deviceNamesShownAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // A menu takes an ampersand for the mark of a mnemonic: "R&D Speakers"
+    // would show as "RD Speakers", with an underlined D.
+    QTest::newRow("ampersand") << "R&D Speakers";
+    QTest::newRow("right-to-left with digits") << QString::fromUtf8("\u05e8\u05de\u05e7\u05d5\u05dc 2");
+    QTest::newRow("plain") << "Desk Speakers";
+}
+
+void tst_EventsPage::deviceNamesShownAsTheyAre()
+{
+    QFETCH(QString, name);
+
+    EventsFixture fixture;
+    const MediaDeviceInfo device(QStringLiteral("sink.named"), name);
+    fixture.devices = { MediaDeviceInfo(), device };
+    fixture.openWith<EventsOptionsPage>();
+    SelectSpeakerOptionMenu* menu = fixture.openDeviceMenu();
+    QVERIFY(menu != nullptr);
+    QAction* action = menu->deviceActions().at(1);
+    const QList<ActionWidget*> rows = menu->findChildren<ActionWidget*>();
+    const auto row = std::find_if(rows.cbegin(), rows.cend(), [action](const ActionWidget* row) { return row->action() == action; });
+    QVERIFY(row != rows.cend());
+    QCOMPARE((*row)->labelWidget()->text(), name);
+    action->trigger();
+    QCOMPARE(EventsConfig::getFrom(fixture.profile).m_audioOutputDevice, device);
+    QCOMPARE(fixture.child<MLabel>("deviceLabel")->text(), name);
 }
 
 void tst_EventsPage::choosingTheShownDeviceChangesNothing()

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void iconPlaceKeptInLeftAlignedRowsOnly();
     void checkableActionShowsTheRadioFigure();
     void rowsFollowTheirActions();
+    void rowShowsTheTextAsAMenuShowsIt_data();
+    void rowShowsTheTextAsAMenuShowsIt();
     void deletedActionsRowGoesOnTheNextTurn();
     void sectionsStandInCreationOrder();
     void clearThenTitleMakesAFreshSection();
@@ -305,6 +307,29 @@ void tst_MMenu::rowsFollowTheirActions()
     QVERIFY(row->isHidden());
     invite->setVisible(true);
     QVERIFY(row->isVisible());
+}
+
+void tst_MMenu::rowShowsTheTextAsAMenuShowsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    // clang-format off
+    QTest::newRow("plain") << "Invite" << "Invite";
+    // A name that holds one comes with it doubled, as a native menu needs it.
+    QTest::newRow("ampersand doubled") << "R&&D Speakers" << "R&D Speakers";
+    QTest::newRow("mnemonic") << "&Copy" << "Copy";
+    // clang-format on
+}
+
+void tst_MMenu::rowShowsTheTextAsAMenuShowsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    auto* menu = new MMenu(m_window.get());
+    MAction* action = menu->addAction(text);
+    QCOMPARE(rowOf(menu, action)->labelWidget()->text(), shown);
 }
 
 void tst_MMenu::deletedActionsRowGoesOnTheNextTurn()

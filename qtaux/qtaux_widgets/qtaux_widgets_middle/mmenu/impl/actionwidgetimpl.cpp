@@ -1,5 +1,6 @@
 #include "qtaux_widgets_middle/mmenu/impl/actionwidgetimpl.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/colorutil.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
@@ -82,7 +83,8 @@ void ActionWidgetLabel::refresh()
     const QAction* action = m_action.data();
     if (action == nullptr)
         return;
-    setText(action->text());
+    // As a menu shows an action's text: without the mnemonic marks, "&&" as one "&".
+    setText(StringUtil::withoutMnemonics(action->text()));
     const MPalette* palette = MPalette::instance(this);
     // The proposed answer of a box stands out as a default button does: in
     // the selection's blue, read on the box, and bold.
