@@ -17,6 +17,7 @@
 #include "test_support/testrunner.h"
 #include "test_support/translationcheck.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -163,41 +164,56 @@ void tst_CannedResponseEditor::composeTitle()
 
 void tst_CannedResponseEditor::createButtonText_data()
 {
+    QTest::addColumn<QString>("nickname");
+    QTest::addColumn<QString>("ownTitle");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("groupPath");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("nothing") << ""
-                             << ""
-                             << "Create new canned response for Me";
-    QTest::newRow("the operator's group") << "Operator"
-                                          << ""
-                                          << "Create new canned response for Me";
-    QTest::newRow("own title without a path") << "Short answer"
-                                              << ""
-                                              << "Create new canned response for Me";
-    QTest::newRow("own folder") << "Greetings"
-                                << "Greetings"
-                                << "Create new canned response in Greetings group";
-    QTest::newRow("own title in a folder") << "Morning"
-                                           << "Greetings"
-                                           << "Create new canned response in Greetings group";
-    QTest::newRow("nested company folder") << "Accounts"
-                                           << ""
-                                           << "Create new canned response for Me";
+    const QString rightToLeft = QString::fromUtf8("\u05e6\u05d5\u05d5\u05ea 42");
+    const auto isolated = [](const QString& name) { return QChar(0x2068) + name + QChar(0x2069); };
+    const QString forMe = "Create new canned response for " + isolated("Me");
+    const auto inGroup = [&](const QString& name) { return "Create new canned response in " + isolated(name) + " group"; };
+    // clang-format off
+    QTest::newRow("nothing") << "Me" << "" << "" << "" << forMe;
+    QTest::newRow("the operator's group") << "Me" << "" << "Operator" << "" << forMe;
+    QTest::newRow("own title without a path") << "Me" << "" << "Short answer" << "" << forMe;
+    QTest::newRow("own folder") << "Me" << "" << "Greetings" << "Greetings" << inGroup("Greetings");
+    QTest::newRow("own title in a folder") << "Me" << "" << "Morning" << "Greetings" << inGroup("Greetings");
+    QTest::newRow("nested company folder") << "Me" << "" << "Accounts" << "" << forMe;
+    // A name is isolated in the sentence, and its ampersand doubled: the
+    // button shows "R&D" and takes no Alt+D.
+    QTest::newRow("folder with an ampersand") << "Me" << "[R&D]Launch" << "R&D" << "R&D" << inGroup("R&&D");
+    QTest::newRow("right-to-left folder with digits")
+        << "Me" << "[" + rightToLeft + "]Hello" << rightToLeft << rightToLeft << inGroup(rightToLeft);
+    QTest::newRow("nickname with an ampersand")
+        << "Tom & Ann" << "" << "" << "" << "Create new canned response for " + isolated("Tom && Ann");
+    QTest::newRow("right-to-left nickname with digits")
+        << rightToLeft << "" << "" << "" << "Create new canned response for " + isolated(rightToLeft);
+    // clang-format on
 }
 
 void tst_CannedResponseEditor::createButtonText()
 {
+    QFETCH(QString, nickname);
+    QFETCH(QString, ownTitle);
     QFETCH(QString, selected);
     QFETCH(QString, groupPath);
     QFETCH(QString, text);
 
     EditorFixture f;
+    f.context->model->m_myOperatorNickname = nickname;
+    Q_EMIT f.context->model->modelEvent(IsOperatorConsoleStateLoadedUpdatedModelEvent());
+    if (!ownTitle.isEmpty()) {
+        f.context->model->cannedResponsePool->setCannedResponses(
+            sampleResponses() << response("o9", CannedResponseOwnerType::OperatorOwner, ownTitle, "Text"));
+    }
     if (!selected.isEmpty())
         f.select(selected);
     QCOMPARE(f.createForm()->groupPath(), groupPath);
     QCOMPARE(f.button("CreateButton")->text(), text);
+    // The button takes its Alt key from the text: a name gives it none.
+    QVERIFY(QKeySequence::mnemonic(f.button("CreateButton")->text()).isEmpty());
 }
 
 void tst_CannedResponseEditor::nicknameIsUnknownUntilTheStateIsLoaded()
@@ -209,7 +225,7 @@ void tst_CannedResponseEditor::nicknameIsUnknownUntilTheStateIsLoaded()
     QCOMPARE(f.button("CreateButton")->text(), QStringLiteral("Create new canned response for unknown"));
     f.context->model->m_myOperatorNickname = QStringLiteral("Anna");
     Q_EMIT f.context->model->modelEvent(IsOperatorConsoleStateLoadedUpdatedModelEvent());
-    QCOMPARE(f.button("CreateButton")->text(), QStringLiteral("Create new canned response for Anna"));
+    QCOMPARE(f.button("CreateButton")->text(), QStringLiteral("Create new canned response for \u2068Anna\u2069"));
 }
 
 void tst_CannedResponseEditor::createButtonEnabled_data()

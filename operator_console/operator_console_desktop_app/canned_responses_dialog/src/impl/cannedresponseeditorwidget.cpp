@@ -9,6 +9,7 @@
 #include "model_core/modeleventdispatcher.h"
 #include "network_core/network.h"
 #include "network_core/networkevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
@@ -114,13 +115,17 @@ void CannedResponseCreateWidget::createControls()
 
 void CannedResponseCreateWidget::updateControls()
 {
+    // The group's name and the nickname are isolated in the sentence, and their
+    // ampersands doubled: the button would take one for a mnemonic.
+    const auto shown = [](const QString& name) { return OutsideText::mnemonicEscaped(OutsideText::isolatedValue(name)); };
     if (!m_groupPath.isEmpty()) {
         // A path of slashes only has no last part: it is shown as it is.
         const QStringList parts = m_groupPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        m_createButton->setText(Msg::create_new_canned_response_in().arg(parts.isEmpty() ? m_groupPath : parts.last()));
+        m_createButton->setText(Msg::create_new_canned_response_in().arg(shown(parts.isEmpty() ? m_groupPath : parts.last())));
     } else {
         const QString nickname = m_viewContext->model->m_myOperatorNickname;
-        m_createButton->setText(Msg::create_new_canned_response_for().arg(nickname.isEmpty() ? QStringLiteral("unknown") : nickname));
+        m_createButton->setText(
+            Msg::create_new_canned_response_for().arg(nickname.isEmpty() ? QStringLiteral("unknown") : shown(nickname)));
     }
     m_createButton->setEnabled(isOnline(m_viewContext) && !m_titleEdit->text().isEmpty() && !m_textEdit->toPlainText().isEmpty());
 }
