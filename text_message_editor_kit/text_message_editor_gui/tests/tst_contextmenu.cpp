@@ -3,7 +3,9 @@
 #include "text_message_editor_gui/src/impl/spellcheckhighlighter.h"
 
 #include "editortesthelpers.h"
+#include "qtaux_widgets_middle/mmenu/actionwidget.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
+#include "qtaux_widgets_middle/mmenu/impl/actionwidgetimpl.h"
 #include "qtaux_widgets_middle/mmenu/mmenu.h"
 #include "test_support/testrunner.h"
 
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace text_message_editor_tests;
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void entries();
     void tokenUnderThePointer();
     void suggestionReplacesExactlyTheWord();
+    void suggestionShownAndPutAsSpelt_data();
+    void suggestionShownAndPutAsSpelt();
     void addingTheWordClearsItsMarks();
     void standardEntriesFollowTheEditor();
     void popupMenuWhenConfigured();
@@ -170,6 +175,53 @@ void tst_ContextMenu::suggestionReplacesExactlyTheWord()
     QCOMPARE(fixture.textEditor->textCursor().position(), 9);
     play(fixture, QStringLiteral("undo"));
     QCOMPARE(picture(fixture.textEditor->document()), QStringLiteral("say helo <:)> now"));
+    closeMenus(fixture);
+}
+
+void tst_ContextMenu::suggestionShownAndPutAsSpelt_data()
+{
+    QTest::addColumn<bool>("overlayMenu");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QString>("entryText");
+
+    // A menu takes an ampersand for the mark of a mnemonic: "AT&T" would
+    // show as "ATT", with an underlined T.
+    const QString rightToLeft = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd42");
+    // clang-format off
+    QTest::newRow("ampersand") << false << "AT&T" << "AT&&T";
+    QTest::newRow("ampersand, overlay menu") << true << "AT&T" << "AT&&T";
+    QTest::newRow("right-to-left with digits") << false << rightToLeft << rightToLeft;
+    QTest::newRow("plain") << false << "at" << "at";
+    // clang-format on
+}
+
+void tst_ContextMenu::suggestionShownAndPutAsSpelt()
+{
+    QFETCH(bool, overlayMenu);
+    QFETCH(QString, suggestion);
+    QFETCH(QString, entryText);
+
+    EditorFixture fixture;
+    fixture.config.m_mmenu = overlayMenu;
+    FakeSpellChecker checker;
+    checker.m_rejected = { QStringLiteral("att") };
+    checker.m_suggestions.insert(QStringLiteral("att"), { suggestion });
+    fixture.editor->setSpellChecker(&checker);
+    fixture.editor->setText(QStringLiteral("call att now"));
+    QWidget* menu = rightClickAt(fixture, 6);
+    if (overlayMenu)
+        menu = fixture.host->findChild<MMenu*>();
+    QVERIFY(menu);
+    QAction* action = entry(menu, entryText);
+    QVERIFY(action);
+    if (overlayMenu) {
+        const QList<ActionWidget*> rows = menu->findChildren<ActionWidget*>();
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [action](const ActionWidget* row) { return row->action() == action; });
+        QVERIFY(row != rows.cend());
+        QCOMPARE((*row)->labelWidget()->text(), suggestion);
+    }
+    action->trigger();
+    QCOMPARE(fixture.editor->text(), "call " + suggestion + " now");
     closeMenus(fixture);
 }
 

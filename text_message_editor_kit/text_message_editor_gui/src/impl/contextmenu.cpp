@@ -4,6 +4,7 @@
 #include "text_message_editor_gui/src/impl/standardactionsfactory.h"
 #include "text_message_editor_gui/src/impl/texteditor.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/glyphs.h"
 #include "qtaux_widgets_base/maction.h"
 #include "qtaux_widgets_middle/mmenu/contextmenubase.h"
@@ -94,7 +95,8 @@ void ContextMenu::showSuggestions(const QList<QString>& suggestions)
     if (word.selectedText() != m_token.text())
         return;
     for (const QString& suggestion : suggestions) {
-        QAction* action = addAction(suggestion, m_suggestionMapper, qOverload<>(&QSignalMapper::map));
+        // A dictionary's word may hold an ampersand ("AT&T"), which a menu would take for a mnemonic.
+        QAction* action = addAction(OutsideText::mnemonicEscaped(suggestion), m_suggestionMapper, qOverload<>(&QSignalMapper::map));
         m_suggestionMapper->setMapping(action, suggestion);
     }
 }
