@@ -1,12 +1,12 @@
 #include "qtaux_widgets_base/mvaluefield.h"
 
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -73,11 +73,10 @@ bool MValueField::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip || !toolTip().isEmpty())
         return QLineEdit::event(event);
-    // Plain text: a tool tip takes a value that looks like markup for markup.
-    const QString whole = toolTipText();
-    if (whole.isEmpty())
+    const QString tip = ToolTipText::plain(toolTipText(), OutsideText::LongestText);
+    if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal), this);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
     return true;
 }
