@@ -2,15 +2,14 @@
 
 #include "view_commons/styleditemdelegate.h"
 
-#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -51,10 +50,7 @@ void StyledTableView::useThinScrollBars(int singleStep)
 
 QString StyledTableView::plainTextToolTip(const QString& text)
 {
-    if (text.isEmpty())
-        return QString();
-    const QString shown = OutsideText::multiLine(text, MaxToolTipLength);
-    return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
+    return ToolTipText::plain(text, MaxToolTipLength);
 }
 
 // Cell texts come from the service and colleagues: QToolTip would take those

@@ -17,8 +17,9 @@ public:
     /// Applies the palette found for the view to the view and its headers.
     virtual void updateAppearance();
 
-    /// A cell's tool-tip text as the tool tip shows it: escaped, so text that
-    /// looks like markup shows literally, and cut to a length a screen holds.
+    /// A cell's tool-tip text as the tool tip shows it: ToolTipText::plain(),
+    /// so text that looks like markup shows literally, cut to a length a
+    /// screen holds.
     static QString plainTextToolTip(const QString& text);
 
     /// The thin scroll bars (every table has them) scrolling by pixels in steps of `singleStep`.

@@ -436,18 +436,21 @@ void tst_CannedResponsesView::outsideTextShowsLiterally()
     QVERIFY(folder != nullptr);
     auto* title = static_cast<TitleTreeItem*>(folder->child(0));
     QCOMPARE(title->data(0, Qt::DisplayRole).toString(), payload);
+    // A tip shows the text with an override as its code; the break chances
+    // it gives a long word are not seen.
     const auto shownToolTip = [](const QString& toolTip) {
         QTextDocument document;
         document.setHtml(toolTip);
-        return document.toPlainText();
+        return document.toPlainText().remove(QChar(0x200B));
     };
-    QCOMPARE(shownToolTip(folder->toolTip(0)), path.trimmed());
-    QCOMPARE(shownToolTip(title->toolTip(0)), payload);
+    const auto shown = [](QString text) { return text.replace(QChar(0x202E), QStringLiteral("<U+202E>")); };
+    QCOMPARE(shownToolTip(folder->toolTip(0)), shown(path.trimmed()));
+    QCOMPARE(shownToolTip(title->toolTip(0)), shown(payload));
     ContentTreeItemWidget* content = title->contentTreeItem->widget();
     QVERIFY(content != nullptr);
     auto* preview = content->findChild<ContentTreeItemWidgetText*>();
     QCOMPARE(preview->text(), payload + QStringLiteral("line 2"));
-    QCOMPARE(shownToolTip(preview->toolTip()), payload + QStringLiteral("\nline 2"));
+    QCOMPARE(shownToolTip(preview->toolTip()), shown(payload) + QStringLiteral("\nline 2"));
     QVERIFY(f.view->rect().contains(content->geometry().translated(f.tree()->viewport()->mapTo(f.view.get(), QPoint())).topLeft()));
     QVERIFY(preview->width() <= f.tree()->viewport()->width());
 }

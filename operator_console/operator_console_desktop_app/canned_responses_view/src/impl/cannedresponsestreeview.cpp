@@ -3,9 +3,11 @@
 #include "canned_responses_view/src/impl/cannedresponsesindentations.h"
 #include "canned_responses_view/src/impl/contenttreeitemwidget.h"
 #include "canned_responses_view/src/impl/treeitems.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mscrollbar.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -187,7 +189,7 @@ QTreeWidgetItem* CannedResponsesTreeView::getOrCreateTopLevelItem(const QString&
     }
     auto* item = new PathTreeItem(parent);
     item->setData(0, Qt::DisplayRole, text);
-    item->setData(0, Qt::ToolTipRole, plainToolTip(text));
+    item->setData(0, Qt::ToolTipRole, ToolTipText::plain(text, OutsideText::LongestText));
     item->setData(0, Qt::SizeHintRole, sizeHintValue(sizeHint));
     return item;
 }

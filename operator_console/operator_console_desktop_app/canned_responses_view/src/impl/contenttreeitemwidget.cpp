@@ -5,11 +5,13 @@
 #include "canned_responses_view/src/impl/cannedresponsestreeview.h"
 #include "canned_responses_view/src/impl/treeitems.h"
 #include "model_core/room.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "view_context/mainwindowactions.h"
 #include "view_context/viewcontext.h"
 
@@ -35,7 +37,7 @@ void ContentTreeItemWidgetText::setText(const QString& text)
 {
     m_text = text;
     m_text.remove(QLatin1Char('\n'));
-    setToolTip(plainToolTip(text));
+    setToolTip(ToolTipText::plain(text, OutsideText::LongestText));
     update();
 }
 

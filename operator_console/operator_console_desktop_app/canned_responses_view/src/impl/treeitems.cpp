@@ -3,12 +3,13 @@
 #include "canned_responses_view/src/impl/contenttreeitemwidget.h"
 #include "canned_responses_view/src/impl/msg.h"
 #include "canned_responses_view/src/impl/resources.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/hslfilter.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 
 #include <QDebug>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <array>
@@ -108,7 +109,7 @@ TitleTreeItem::TitleTreeItem(ViewContext* viewContext, const CannedResponse& can
 void TitleTreeItem::updateContent()
 {
     setData(0, Qt::DisplayRole, cannedResponse.m_title);
-    setData(0, Qt::ToolTipRole, plainToolTip(cannedResponse.m_title));
+    setData(0, Qt::ToolTipRole, ToolTipText::plain(cannedResponse.m_title, OutsideText::LongestText));
 }
 
 void TitleTreeItem::setContentTreeItemSizeHint(const QSize& size)
@@ -163,14 +164,6 @@ QVariant sizeHintValue(const QSize& size)
     if (size.width() < 0 || size.height() < 0)
         return QVariant();
     return size;
-}
-
-QString plainToolTip(const QString& text)
-{
-    if (text.isEmpty())
-        return QString();
-    // A tool tip that looks like markup is shown as rich text: escape it and say so.
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 } // namespace canned_responses_view_impl

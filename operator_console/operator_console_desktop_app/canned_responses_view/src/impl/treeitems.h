@@ -96,7 +96,5 @@ private:
 QString groupLabel(const CannedResponseOwnerType& ownerType);
 /// "size" as a size hint value: null when a side is negative.
 QVariant sizeHintValue(const QSize& size);
-/// The text as a tool tip that shows it literally, line breaks included.
-QString plainToolTip(const QString& text);
 
 } // namespace canned_responses_view_impl

@@ -5,14 +5,15 @@
 #include "model_core/modeleventdispatcher.h"
 #include "model_core/myoperatorpermissions.h"
 #include "model_events/modelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/trcommon.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/overlaywidget.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "room_actions/confirmationmessagebox.h"
 #include "room_actions/src/impl/blockvisitorbyipprocesswidget.h"
 #include "room_actions/src/impl/msg.h"
-#include "view_commons/styledtableview.h"
 #include "view_context/viewcontext.h"
 
 #include <QBoxLayout>
@@ -67,7 +68,7 @@ BlockVisitorByIPConfirmationMessageBox::BlockVisitorByIPConfirmationMessageBox(V
     const QString shown = m_ipLabel->fontMetrics().elidedText(ip, Qt::ElideMiddle, dpiInfo.dipToLogicalX(AddressWidthInDip));
     m_ipLabel->setText(shown);
     if (shown != ip)
-        m_ipLabel->setToolTip(StyledTableView::plainTextToolTip(ip));
+        m_ipLabel->setToolTip(ToolTipText::plain(ip, OutsideText::LongestLine));
     m_commentEdit->setObjectName(QStringLiteral("commentEdit"));
     m_commentEdit->setMinimumWidth(dpiInfo.dipToLogicalX(250));
 

@@ -6,9 +6,9 @@
 #include "model_core/room.h"
 #include "model_entities/operator.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "room_actions/src/impl/invitationevents.h"
 #include "room_actions/src/impl/msg.h"
-#include "view_commons/styledtableview.h"
 #include "view_context/viewcontext.h"
 
 namespace room_actions_impl {
@@ -87,7 +87,7 @@ void InviteOperatorToRoomAction::adjust()
     // The nickname is a colleague's own text: in an isolate, so that its
     // letters do not turn the sentence around it, and as plain text, which a
     // tooltip would otherwise take for markup.
-    setToolTip(StyledTableView::plainTextToolTip(reason->arg(OutsideText::isolated(nickName))));
+    setToolTip(ToolTipText::plain(reason->arg(OutsideText::isolated(nickName)), OutsideText::LongestLine));
 }
 
 } // namespace room_actions_impl

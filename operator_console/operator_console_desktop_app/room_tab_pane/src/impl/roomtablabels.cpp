@@ -5,6 +5,7 @@
 #include "model_core/textmessagepool.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/fontutil.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "room_tab_pane/src/impl/msg.h"
 #include "room_tab_pane/src/impl/roomutil.h"
 #include "view_context/viewcontext.h"
@@ -49,7 +50,7 @@ void AbstractRoomTabLabel::adjustTextColor()
 void AbstractRoomTabLabel::setOutsideText(const QString& text)
 {
     setText(OutsideText::singleLine(text));
-    setToolTip(RoomUtil::plainToolTip(text));
+    setToolTip(ToolTipText::plain(text, RoomUtil::ToolTipLength));
 }
 
 void AbstractRoomTabLabel::onCurrentRoomChanged(qint64 currentRoomId, qint64 oldCurrentRoomId)

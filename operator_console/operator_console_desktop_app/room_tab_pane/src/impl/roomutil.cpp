@@ -6,7 +6,6 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
-#include "qtaux_core_base/outsidetext.h"
 #include "view_context/viewcontext.h"
 
 #include <algorithm>
@@ -81,17 +80,6 @@ Room* RoomUtil::findRoom(const ViewContext* context, qint64 roomId)
 bool RoomUtil::settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting)
 {
     return RoomTabPaneConfig::getFrom(event.oldConfigSections()).*setting != RoomTabPaneConfig::getFrom(event.newConfigSections()).*setting;
-}
-
-QString RoomUtil::plainToolTip(const QString& text)
-{
-    // Tool tips guess whether a text is markup; escaped inside a paragraph
-    // it never is. A message may be 20000 characters long.
-    constexpr int MaxLength = 500;
-    if (text.isEmpty())
-        return QString();
-    const QString shown = OutsideText::multiLine(text, MaxLength);
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + shown.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace room_tab_pane_impl

@@ -30,9 +30,9 @@ public:
     /// The room an event of one room names; -1 for other events.
     /// Whether the profile change changed that setting of the room tabs.
     static bool settingChanged(const ProfileUpdatedEvent& event, bool RoomTabPaneConfig::*setting);
-    /// Outside text as a tool tip that shows it literally, cut after a few
-    /// hundred characters; empty for an empty text.
-    static QString plainToolTip(const QString& text);
+    /// Code units of outside text a tab's tool tip shows (ToolTipText::plain()):
+    /// a few hundred, as a message may be 20000 characters long.
+    static constexpr qsizetype ToolTipLength = 500;
 };
 
 } // namespace room_tab_pane_impl

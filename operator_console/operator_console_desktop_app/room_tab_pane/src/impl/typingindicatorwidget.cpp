@@ -9,6 +9,7 @@
 #include "model_core/room.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "qtaux_widgets_base/typingindicator.h"
 #include "room_tab_pane/src/impl/roomutil.h"
 #include "view_context/viewcontext.h"
@@ -45,7 +46,7 @@ void TypingIndicatorWidget::adjust()
         return;
     }
     setVisible(RoomTabPaneConfig::getFrom(m_viewContext->profile).m_showPartyTypingIcon && !room->typingNickNames.isEmpty());
-    setToolTip(RoomUtil::plainToolTip(room->typingNickNames));
+    setToolTip(ToolTipText::plain(room->typingNickNames, RoomUtil::ToolTipLength));
     recreateAnimationPlayerWidget();
 }
 
