@@ -14,6 +14,7 @@
 #include "network_core/networkevent.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/tr.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 #include "test_support/testservice.h"
 #include "view_context/tests/viewcontextfixture.h"
@@ -112,7 +113,7 @@ void tst_CallAtService::callingAnOnlineColleague()
     const qint64 roomId = context->model->roomPool->findPrivateRoom(bobSessionId, context->model->m_myOperatorSessionId)->roomId;
     // The room becomes the current one when the window hears of it, which may be a turn after the pool has it.
     QTRY_COMPARE_WITH_TIMEOUT(context->currentRoomId(), roomId, 10000);
-    QCOMPARE(call->toolTip(),
+    QCOMPARE(shownToolTip(call->toolTip()),
         QStringLiteral("Cannot call to operator %1 because you are already in current room with this operator.")
             .arg(OutsideText::isolated(QStringLiteral("Bob"))));
     context->setCurrentRoom(-1);

@@ -17,6 +17,8 @@
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
 #include "test_support/openedlinks.h"
+#include "test_support/resourcerequests.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 #include "test_support/translationcheck.h"
 #include "view_commons/tests/shownitemtext.h"
@@ -34,6 +36,17 @@ using namespace operator_list_test;
 namespace {
 
 const QString ProfileName = QStringLiteral("operator-list");
+
+// Nicknames that a tool tip would take for markup.
+QList<QPair<const char*, QString>> markupNickNames()
+{
+    return {
+        { "nickname with a tag", QStringLiteral("<b>Bob</b>") },
+        { "nickname with a local image",
+            QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(html_payloads::fifoPath()).toString()) },
+        { "nickname with an escaped less-than", QStringLiteral("&lt;") },
+    };
+}
 
 struct ViewFixture : Fixture
 {
@@ -135,6 +148,11 @@ void tst_OperatorListView::callStates_data()
     // A chat with one visitor is a room of exactly two talkers that holds me.
     QTest::newRow("me, in a visitor chat") << team << view_context_test::MyOperatorNumber << -1 << false << "Call" << false
                                            << "Cannot call to operator " + me + " because " + me + " is you";
+    // The toolbar's button shows the tip: a nickname shows as it is written.
+    for (const auto& [name, nickName] : markupNickNames()) {
+        QTest::newRow(name) << QList<Colleague> { { 1, nickName, OperatorPresenceStatus::Online } } << qint64(1) << 0 << false << "Call"
+                            << true << "Call to operator " + OutsideText::isolated(nickName);
+    }
 }
 
 void tst_OperatorListView::callStates()
@@ -162,7 +180,10 @@ void tst_OperatorListView::callStates()
         f.select(selected);
     QCOMPARE(f.call()->text(), text);
     QCOMPARE(f.call()->isEnabled(), enabled);
-    QCOMPARE(f.call()->toolTip(), toolTip);
+    ResourceRequests requests;
+    QCOMPARE(shownToolTip(f.call()->toolTip()), toolTip);
+    QCOMPARE(shownToolTip(f.view->toolBar()->callButton->toolTip()), toolTip);
+    QCOMPARE(requests.all(), QStringList());
     QCOMPARE(f.view->toolBar()->callButton->displayedIcon(),
         text == QLatin1String("Room") ? Resources::global().switchToRoom : Resources::global().call);
 }
@@ -207,30 +228,41 @@ void tst_OperatorListView::privateRoomSwitchesAndBecomesCurrent()
 void tst_OperatorListView::mailStates_data()
 {
     const QString bob = OutsideText::isolated(QStringLiteral("Bob"));
+    QTest::addColumn<QString>("nickName");
     QTest::addColumn<QString>("email");
     QTest::addColumn<bool>("select");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("nothing selected") << "bob@x.test" << false << false << "Select an operator first";
-    QTest::newRow("an address") << "bob@x.test" << true << true << "Write E-Mail to " + bob;
-    QTest::newRow("blanks") << "  \t " << true << false << "Operator " + bob + " doesn't have email address";
-    QTest::newRow("empty") << "" << true << false << "Operator " + bob + " doesn't have email address";
+    const QString plain = QStringLiteral("Bob");
+    QTest::newRow("nothing selected") << plain << "bob@x.test" << false << false << "Select an operator first";
+    QTest::newRow("an address") << plain << "bob@x.test" << true << true << "Write E-Mail to " + bob;
+    QTest::newRow("blanks") << plain << "  \t " << true << false << "Operator " + bob + " doesn't have email address";
+    QTest::newRow("empty") << plain << "" << true << false << "Operator " + bob + " doesn't have email address";
+    for (const auto& [name, nickName] : markupNickNames()) {
+        QTest::newRow(name) << nickName << "bob@x.test" << true << true << "Write E-Mail to " + OutsideText::isolated(nickName);
+        QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral(", no address")))
+            << nickName << "" << true << false << "Operator " + OutsideText::isolated(nickName) + " doesn't have email address";
+    }
 }
 
 void tst_OperatorListView::mailStates()
 {
+    QFETCH(QString, nickName);
     QFETCH(QString, email);
     QFETCH(bool, select);
     QFETCH(bool, enabled);
     QFETCH(QString, toolTip);
     ViewFixture f;
-    f.report({ { 1, "Bob", OperatorPresenceStatus::Online, 0, {}, {}, email } });
+    f.report({ { 1, nickName, OperatorPresenceStatus::Online, 0, {}, {}, email } });
     f.makeView();
     if (select)
         f.select(1);
     QCOMPARE(f.mail()->text(), QStringLiteral("Mail to"));
     QCOMPARE(f.mail()->isEnabled(), enabled);
-    QCOMPARE(f.mail()->toolTip(), toolTip);
+    ResourceRequests requests;
+    QCOMPARE(shownToolTip(f.mail()->toolTip()), toolTip);
+    QCOMPARE(shownToolTip(f.view->toolBar()->mailButton->toolTip()), toolTip);
+    QCOMPARE(requests.all(), QStringList());
 }
 
 void tst_OperatorListView::mailOpensOnlyTheAddress_data()
@@ -352,9 +384,9 @@ void tst_OperatorListView::selectedColleagueLeaves()
     OperatorTableView* table = f.view->tableView();
     QCOMPARE(table->selectedOperator(), nullptr);
     QVERIFY(table->selectionModel()->selectedRows().isEmpty());
-    QCOMPARE(f.call()->toolTip(), QStringLiteral("Cannot call to operator because no operator selected"));
+    QCOMPARE(shownToolTip(f.call()->toolTip()), QStringLiteral("Cannot call to operator because no operator selected"));
     QVERIFY(!f.mail()->isEnabled());
-    QCOMPARE(f.mail()->toolTip(), QStringLiteral("Select an operator first"));
+    QCOMPARE(shownToolTip(f.mail()->toolTip()), QStringLiteral("Select an operator first"));
     QCOMPARE(f.view->toolBar()->inviteButton->operatorNumber(), qint64(-1));
 
     f.select(2);
@@ -521,7 +553,8 @@ void tst_OperatorListView::outsideTextShowsLiterally()
         QCOMPARE(document.toPlainText(), expected.replace(QChar(0x202E), QStringLiteral("<U+202E>")));
     }
     f.select(1);
-    QVERIFY(f.call()->toolTip().contains(OutsideText::isolated(payload)));
+    // The sentence around the nickname is cut where a tip's line ends.
+    QVERIFY(shownToolTip(f.call()->toolTip()).contains(OutsideText::isolated(payload).left(500)));
     QVERIFY(links.m_urls.isEmpty());
 }
 

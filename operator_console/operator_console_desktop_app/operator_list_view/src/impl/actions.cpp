@@ -14,6 +14,7 @@
 #include "network_core/networkcommandfactory.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_widgets_base/linkopener.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "view_commons/msg.h"
 #include "view_context/roomactions.h"
 #include "view_context/viewcontext.h"
@@ -83,7 +84,8 @@ void CallToOperatorAction::adjust()
         enabled = true;
     }
     setText(text);
-    setToolTip(toolTip);
+    // The toolbar's button shows the tip, which takes a nickname with a tag for markup.
+    setToolTip(ToolTipText::plain(toolTip, OutsideText::LongestLine));
     setEnabled(enabled);
     // The setters announce their own changes; the flag above has none.
     if (m_switchesToRoom != switchedToRoom)
@@ -134,14 +136,16 @@ void MailToOperatorAction::adjust()
 {
     const Operator* anOperator = m_tableView->selectedOperator();
     bool enabled = false;
+    QString toolTip;
     if (!anOperator) {
-        setToolTip(Msg::select_an_operator_first());
+        toolTip = Msg::select_an_operator_first();
     } else if (anOperator->m_emailAddress.trimmed().isEmpty()) {
-        setToolTip(Msg::operator_placeholder_has_not_email_address().arg(OutsideText::isolated(anOperator->m_nickName)));
+        toolTip = Msg::operator_placeholder_has_not_email_address().arg(OutsideText::isolated(anOperator->m_nickName));
     } else {
-        setToolTip(Msg::write_email_to_placeholder().arg(OutsideText::isolated(anOperator->m_nickName)));
+        toolTip = Msg::write_email_to_placeholder().arg(OutsideText::isolated(anOperator->m_nickName));
         enabled = true;
     }
+    setToolTip(ToolTipText::plain(toolTip, OutsideText::LongestLine));
     setEnabled(enabled);
 }
 
