@@ -3,6 +3,9 @@
 #include "model_core/roompool.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/resourcerequests.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/undeliveredtextmessageswidget.h"
 #include "transcriptfixture.h"
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void sendAgainAndDiscard();
     void textGetsTheRowsWidth_data();
     void textGetsTheRowsWidth();
+    void toolTipShowsTheWholeText_data();
+    void toolTipShowsTheWholeText();
 };
 
 namespace {
@@ -131,6 +136,31 @@ void tst_UndeliveredTextMessagesWidget::textGetsTheRowsWidth()
         QVERIFY2(!buttonRect.intersects(lineRect), qPrintable(name));
         QVERIFY(row->rect().contains(buttonRect));
     }
+}
+
+void tst_UndeliveredTextMessagesWidget::toolTipShowsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("Thanks!");
+    QTest::newRow("tag") << QStringLiteral("<b>Bob</b>");
+    QTest::newRow("local image") << QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(html_payloads::fifoPath()).toString());
+    QTest::newRow("escaped less-than") << QStringLiteral("&lt;");
+    QTest::newRow("ampersand") << QStringLiteral("R&D");
+    QTest::newRow("quotes") << QStringLiteral("the \"blue\" one");
+    QTest::newRow("tag after a line break") << QStringLiteral("two\n<b>lines</b>");
+}
+
+void tst_UndeliveredTextMessagesWidget::toolTipShowsTheWholeText()
+{
+    // The operator's words as they were typed, whatever looks like markup in them.
+    QFETCH(QString, text);
+    TranscriptFixture f(QStringLiteral("undelivered-tip"));
+    f.model->roomPool->findRoomByRoomId(RoomId)->setUndeliveredTextMessages({ { 1, text } });
+    f.openPane();
+    auto* strip = f.pane->findChild<UndeliveredTextMessagesWidget*>(QStringLiteral("undeliveredTextMessages"));
+    ResourceRequests requests;
+    QCOMPARE(shownToolTip(rows(strip).first()->findChild<MLabel*>(QStringLiteral("text"))->toolTip()), text);
+    QCOMPARE(requests.all(), QStringList());
 }
 
 TALVORA_TEST_CLASS(tst_UndeliveredTextMessagesWidget)

@@ -6,10 +6,12 @@
 #include "model_core/room.h"
 #include "model_core/roompool.h"
 #include "model_events/undeliveredtextmessageschangedmodelevent.h"
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_base/mlabel.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "text_message_pane/src/impl/msg.h"
 #include "view_context/viewcontext.h"
 
@@ -68,7 +70,7 @@ QWidget* UndeliveredTextMessagesWidget::createRow(qint64 undeliveredId, const QS
     line->setObjectName(QStringLiteral("text"));
     line->setTextElidingEnabled(true);
     line->setText(QString(text).replace(u'\n', u' '));
-    line->setToolTip(text.toHtmlEscaped());
+    line->setToolTip(ToolTipText::plain(text, OutsideText::LongestText));
 
     auto* buttons = new QWidget(row);
     buttons->setObjectName(QStringLiteral("buttons"));
