@@ -2,10 +2,12 @@
 #include "model_core/visitorpool.h"
 #include "model_entities/billingmessagelist.h"
 #include "qtaux_gui/dpiinfo.h"
+#include "qtaux_widgets_base/outsiderichtext.h"
 #include "status_bar/statusbar.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/openedlinks.h"
 #include "test_support/resourcerequests.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 #include "view_context/tests/viewcontextfixture.h"
 
@@ -194,6 +196,37 @@ private Q_SLOTS:
         QTRY_COMPARE(label->toolTip(), QString());
         document.setHtml(label->text());
         QVERIFY(document.toPlainText().endsWith(QStringLiteral("canned response.")));
+    }
+
+    // The tip shows the notice's text as its line shows it, whether or not
+    // the service's markup kept any tag.
+    void aCutNoticeShowsItsTextInItsTip_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("shown");
+        const QString tail = QStringLiteral(" Upgrade now to keep every chat, visitor and canned response.");
+        QTest::newRow("plain") << "Your trial ends soon." + tail << "Your trial ends soon." + tail;
+        QTest::newRow("ampersand") << "Chats & visitors are kept for a week." + tail << "Chats & visitors are kept for a week." + tail;
+        QTest::newRow("quotes") << "Your \"Team\" plan ends soon." + tail << "Your \"Team\" plan ends soon." + tail;
+        QTest::newRow("tag") << "<b>Bob</b>, your trial ends soon." + tail << "Bob, your trial ends soon." + tail;
+        QTest::newRow("escaped less-than") << "&lt;3 days left." + tail << "<3 days left." + tail;
+        QTest::newRow("local image")
+            << QStringLiteral("<img src=\"%1\"> Your trial ends soon.").arg(QUrl::fromLocalFile(html_payloads::fifoPath()).toString())
+                + tail
+            << OutsideRichText::imageText() + " Your trial ends soon." + tail;
+    }
+    void aCutNoticeShowsItsTextInItsTip()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, shown);
+        StatusBarFixture f;
+        f.bar->resize(640, f.bar->height());
+        ResourceRequests requests;
+        f.setNotices(notice, QString());
+        auto* label = qobject_cast<QLabel*>(f.item("billingMessageLabel"));
+        QTRY_VERIFY(label->isVisible());
+        QCOMPARE(shownToolTip(label->toolTip()), shown);
+        QCOMPARE(requests.all(), QStringList());
     }
 
     void itemsGiveWayBeforeTheNotice_data()

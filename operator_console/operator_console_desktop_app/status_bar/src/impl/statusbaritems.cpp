@@ -112,7 +112,9 @@ void BillingMessageLabel::showFitting()
     if (!keepLinks)
         length = std::max<qsizetype>(0, longestFittingCut(room, false));
     setText(cutLine(m_line, length, keepLinks));
-    setToolTip(m_notice);
+    // The rebuilt markup, taken for markup even where it holds no tag: a tip
+    // shows such a notice as plain text, an "&" as its "&amp;".
+    setToolTip(QStringLiteral("<qt>") + m_notice + QStringLiteral("</qt>"));
 }
 
 qsizetype BillingMessageLabel::longestFittingCut(int room, bool keepLinks) const
