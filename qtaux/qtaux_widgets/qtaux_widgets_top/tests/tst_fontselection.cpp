@@ -8,6 +8,9 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_widgets_base/mbutton.h"
 #include "qtaux_widgets_middle/misc/toolwidget.h"
+#include "test_support/htmlpayloads.h"
+#include "test_support/resourcerequests.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 
 #include <QFontDatabase>
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void namesKeepWhatTellsThemApart_data();
     void namesKeepWhatTellsThemApart();
     void longNameStaysInsideTheTile();
+    void familyNamesShowAsWritten_data();
+    void familyNamesShowAsWritten();
     void tileAsksOnce();
     void dialogListsFamilies_data();
     void dialogListsFamilies();
@@ -319,7 +324,32 @@ void tst_FontSelection::longNameStaysInsideTheTile()
     }
     QVERIFY(right > size.width() / 2);
     QVERIFY2(right < size.width() - margin / 2, qPrintable(QString::number(right)));
-    QCOMPARE(FontFamilyPreviewWidget(family, nullptr).toolTip(), family);
+    QCOMPARE(shownToolTip(FontFamilyPreviewWidget(family, nullptr).toolTip()), family);
+}
+
+void tst_FontSelection::familyNamesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("plain") << defaultFamily();
+    QTest::newRow("tag") << QStringLiteral("<b>Bob</b>");
+    QTest::newRow("local image") << QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(html_payloads::fifoPath()).toString());
+    QTest::newRow("escaped less-than") << QStringLiteral("&lt;");
+}
+
+// A font file names its family: the tile's tip and the picker show the name
+// as it is written.
+void tst_FontSelection::familyNamesShowAsWritten()
+{
+    QFETCH(QString, family);
+    ResourceRequests requests;
+    QCOMPARE(shownToolTip(FontFamilyPreviewWidget(family, nullptr).toolTip()), family);
+    FontPickerWidget picker(nullptr);
+    picker.setFontFamily(family);
+    const QLabel* label = picker.label();
+    QCOMPARE(label->text(), QStringLiteral("100% ") + family);
+    QVERIFY(label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())));
+    picker.grab();
+    QCOMPARE(requests.all(), QStringList());
 }
 
 void tst_FontSelection::tileAsksOnce()

@@ -1,8 +1,10 @@
 #include "qtaux_widgets_top/src/font_selection/fontfamilypreviewwidget.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/mpalette.h"
 #include "qtaux_widgets_base/mouseclickwatcher.h"
+#include "qtaux_widgets_base/tooltiptext.h"
 #include "qtaux_widgets_top/src/font_selection/drawfontfamilypreviewimagetask.h"
 
 #include <QFontInfo>
@@ -20,8 +22,9 @@ FontFamilyPreviewWidget::FontFamilyPreviewWidget(const QString& fontFamily, QWid
     watcher->setTargetBackgroundHighlightOnMouseLeftButtonPressEnabled(true);
     connect(watcher, &MouseClickWatcher::mouseLeftButtonClicked, this, &FontFamilyPreviewWidget::clicked);
     setCursor(Qt::PointingHandCursor);
-    // The whole name, when the preview had to shorten it.
-    setToolTip(fontFamily);
+    // The whole name, when the preview had to shorten it. A font file names
+    // its family: a tag in it is no markup.
+    setToolTip(ToolTipText::plain(fontFamily, OutsideText::LongestLine));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 

@@ -21,6 +21,8 @@ FontPickerWidget::FontPickerWidget(QWidget* parent)
     , m_fontFamily(QFontInfo(QApplication::font()).family())
 {
     m_label->setObjectName(QStringLiteral("fontLabel"));
+    // The family's name comes from a font file.
+    m_label->setTextFormat(Qt::PlainText);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(DpiInfo(this).dipToLogicalMargins(4));
     layout->addWidget(m_label);
