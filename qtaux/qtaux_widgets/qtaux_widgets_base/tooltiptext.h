@@ -13,9 +13,13 @@ class ToolTipText
 public:
     /// The text as a tool tip shows it literally: OutsideText::multiLine()
     /// to `limit` code units (a tool tip shows less than its place does),
-    /// escaped in a paragraph that keeps its blanks and line breaks and
-    /// wraps long lines. A sentence of the console's own with an outside
+    /// escaped in a paragraph that keeps its blanks and line breaks. Lines
+    /// are shown whole where none is longer than `LongestWholeLine`; else
+    /// they wrap. A sentence of the console's own with an outside
     /// value in it goes through here whole. Empty text stays empty, which
     /// shows no tool tip.
     static QString plain(const QString& text, qsizetype limit);
+    /// Code units of the longest line shown whole: a sentence or two, as a
+    /// tool tip of plain text shows them, still narrower than a screen.
+    static constexpr qsizetype LongestWholeLine = 120;
 };

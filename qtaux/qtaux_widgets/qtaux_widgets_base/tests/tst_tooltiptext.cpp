@@ -1,11 +1,15 @@
 #include "qtaux_widgets_base/tooltiptext.h"
 
+#include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/resourcerequests.h"
 #include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 class tst_ToolTipText : public QObject
 {
@@ -14,6 +18,8 @@ class tst_ToolTipText : public QObject
 private Q_SLOTS:
     void showsTheTextLiterally_data();
     void showsTheTextLiterally();
+    void shortLinesShowWhole_data();
+    void shortLinesShowWhole();
 };
 
 void tst_ToolTipText::showsTheTextLiterally_data()
@@ -44,6 +50,43 @@ void tst_ToolTipText::showsTheTextLiterally()
     QCOMPARE(shownToolTip(tip), shown);
     QCOMPARE(tip.isEmpty(), text.isEmpty());
     QCOMPARE(requests.all(), QStringList());
+}
+
+void tst_ToolTipText::shortLinesShowWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    // -1: more lines than the text has, none wider than a tip's usual width.
+    QTest::newRow("a sentence") << "Cannot invite operator Lee to current room because Lee is already in current room" << 1;
+    QTest::newRow("two short lines") << "Bob\nwaits since 10:42" << 2;
+    QTest::newRow("a long one") << QStringLiteral("word ").repeated(60).trimmed() << -1;
+}
+
+void tst_ToolTipText::shortLinesShowWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QWidget owner;
+    owner.resize(200, 100);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QToolTip::showText(owner.mapToGlobal(QPoint(10, 10)), ToolTipText::plain(text, OutsideText::LongestLine), &owner);
+    const QLabel* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            tip = qobject_cast<const QLabel*>(widget);
+    }
+    QVERIFY(tip != nullptr);
+    const QFontMetrics metrics = tip->fontMetrics();
+    const int textHeight = tip->contentsRect().height() - 2 * tip->margin();
+    const int shownLines = (textHeight + metrics.leading()) / metrics.lineSpacing();
+    QToolTip::hideText();
+    if (lines > 0) {
+        QCOMPARE(shownLines, lines);
+    } else {
+        QVERIFY2(shownLines > 1, qPrintable(QString::number(shownLines)));
+        QVERIFY(tip->width() < metrics.horizontalAdvance(text));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_ToolTipText)
