@@ -5,12 +5,12 @@
 #include "qtaux_core_base/outsidetext.h"
 #include "test_support/htmlpayloads.h"
 #include "test_support/logcapture.h"
+#include "test_support/showntooltip.h"
 #include "test_support/testrunner.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 
 #include <memory>
 
@@ -21,14 +21,6 @@ namespace {
 
 constexpr qint64 Bob = 8;
 constexpr qint64 Eve = 9;
-
-/// What a tooltip shows.
-QString shownText(const QString& toolTip)
-{
-    QTextDocument document;
-    document.setHtml(toolTip);
-    return document.toPlainText();
-}
 
 /// Presence letters: o online, a away, f offline.
 OperatorPresenceStatus::Value presence(QChar letter)
@@ -149,7 +141,7 @@ void tst_Invitations::inviteSaysWhyNot()
     QAction* invite = f.actions(RoomId)->createInviteOperatorToRoomAction(invited, &owner);
     QCOMPARE(invite->text(), QStringLiteral("Invite"));
     QCOMPARE(invite->isEnabled(), enabled);
-    QCOMPARE(shownText(invite->toolTip()), toolTip);
+    QCOMPARE(shownToolTip(invite->toolTip()), toolTip);
 }
 
 void tst_Invitations::inviteFollowsPresenceAndTalkers()
@@ -162,7 +154,7 @@ void tst_Invitations::inviteFollowsPresenceAndTalkers()
     QVERIFY(invite->isEnabled());
     f.setPresences(QStringLiteral("of"));
     QVERIFY(!invite->isEnabled());
-    QCOMPARE(shownText(invite->toolTip()),
+    QCOMPARE(shownToolTip(invite->toolTip()),
         QStringLiteral("Cannot invite operator %1 to current room because %1 is Offline")
             .arg(OutsideText::isolated(QStringLiteral("Bob"))));
     f.setPresences(QStringLiteral("oa"));
@@ -173,7 +165,7 @@ void tst_Invitations::inviteFollowsPresenceAndTalkers()
     QVERIFY(invite->isEnabled());
     f.model->roomPool->findRoomByRoomId(RoomId)->setRoomRelationType(RoomRelationType::Monitor);
     QVERIFY(!invite->isEnabled());
-    QCOMPARE(shownText(invite->toolTip()), QStringLiteral("Invite operator to current room"));
+    QCOMPARE(shownToolTip(invite->toolTip()), QStringLiteral("Invite operator to current room"));
 }
 
 void tst_Invitations::triggerSendsTheInvitation()
@@ -214,7 +206,7 @@ void tst_Invitations::inviteOutlivesItsRoom()
     f.model->roomPool->deleteRoom(RoomId);
     QVERIFY(!invite.isNull());
     QVERIFY(!invite->isEnabled());
-    QCOMPARE(shownText(invite->toolTip()), QStringLiteral("Invite operator to current room"));
+    QCOMPARE(shownToolTip(invite->toolTip()), QStringLiteral("Invite operator to current room"));
     // A room of that id again: the action serves it.
     f.addRoom(RoomId);
     QVERIFY(invite->isEnabled());
@@ -338,7 +330,7 @@ void tst_Invitations::nicknamesShowLiterally()
     const QString isolated = OutsideText::isolated(nickname);
     QVERIFY(!isolated.contains(QChar(0x202E)));
     const QString expected = QStringLiteral("Invite operator %1 to current room").arg(isolated);
-    const QString shown = shownText(f.actions(RoomId)->createInviteOperatorToRoomAction(Bob, &owner)->toolTip());
+    const QString shown = shownToolTip(f.actions(RoomId)->createInviteOperatorToRoomAction(Bob, &owner)->toolTip());
     // A tooltip holds a bounded part of a very long text: cut inside the
     // nickname, it closes the isolate before its ellipsis.
     if (shown.endsWith(QChar(0x2026))) {
