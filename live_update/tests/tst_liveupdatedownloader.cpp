@@ -175,6 +175,8 @@ void tst_LiveUpdateDownloader::failedAnswers()
         beyond = beyond || state.progress > 100;
     QCOMPARE(beyond, expectProgressBeyond100);
     QVERIFY(log.anyLineContains(QStringLiteral("NETWORK_ERROR")));
+    // Told at the critical level once at most, by the manager or by the downloader.
+    QVERIFY2(log.texts(QtCriticalMsg).size() <= 1, qPrintable(log.texts(QtCriticalMsg).join(QLatin1Char('\n'))));
 }
 
 void tst_LiveUpdateDownloader::announcedSizeZeroGivesNoProgress()

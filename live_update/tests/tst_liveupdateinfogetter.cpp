@@ -159,6 +159,8 @@ void tst_LiveUpdateInfoGetter::failuresGiveTheDefaultValue()
     QVERIFY(done.at(1).value<LiveUpdateInfo>() == LiveUpdateInfo());
     QCOMPARE(done.at(2).toBool(), answerRefused);
     QVERIFY2(log.anyLineContains(expectedLog), qPrintable(log.texts(QtCriticalMsg).join(QLatin1Char('\n'))));
+    // A failure is told at the critical level once, by whoever sees it first.
+    QVERIFY2(log.texts(QtCriticalMsg).size() <= 1, qPrintable(log.texts(QtCriticalMsg).join(QLatin1Char('\n'))));
 }
 
 void tst_LiveUpdateInfoGetter::refusedAnswerIsLoggedBySizeAndKind_data()

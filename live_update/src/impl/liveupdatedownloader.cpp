@@ -124,7 +124,11 @@ void LiveUpdateDownloader::onNetworkReplyFinished()
     if (failed) {
         m_error = true;
         m_downloadStateMessage = Msg::network_or_other_encountered();
-        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply);
+        // A failed reply is logged by its manager; a file of another size is not.
+        if (m_networkReply->error() != QNetworkReply::NoError)
+            LoggedNetworkAccessManager::logFailure(m_networkReply);
+        else
+            qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(m_networkReply);
     } else {
         emitDownloadProgress();
     }

@@ -76,7 +76,8 @@ void LiveUpdateInfoGetter::onNetworkReplyFinished()
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        qCritical().noquote() << NetworkToStringHelper::toNetworkErrorString(reply);
+        // Its manager logs the failure already.
+        LoggedNetworkAccessManager::logFailure(reply);
         Q_EMIT done(true, LiveUpdateInfo(), false);
         return;
     }

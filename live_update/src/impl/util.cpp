@@ -1,6 +1,7 @@
 #include "live_update/src/impl/util.h"
 
 #include "live_update/liveupdateconfig.h"
+#include "qtaux_network/loggednetworkaccessmanager.h"
 #include "qtaux_network/networkreplytimeout.h"
 #include "qtaux_network/networktostringhelper.h"
 #include "qtaux_network/networkutil.h"
@@ -99,8 +100,14 @@ QNetworkReply* Util::get(QNetworkAccessManager* networkAccessManager, QNetworkRe
         const qint64 timeoutMillis = g_requestInactivityTimeoutMillis;
         auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, reply);
         QObject::connect(timeout, &NetworkReplyTimeout::timeout, reply, [reply, timeoutMillis] {
-            qCritical().noquote() << "No progress of the live update request for" << timeoutMillis
-                                  << "ms, aborted:" << NetworkToStringHelper::toString(reply);
+            // Its manager tells of the time-out, once, when the aborted reply ends.
+            const QString text = QStringLiteral("No progress of the live update request for %1 ms, aborted: ").arg(timeoutMillis)
+                + NetworkToStringHelper::toString(reply);
+            if (LoggedNetworkAccessManager::logsFailureOf(reply))
+                qDebug().noquote() << text;
+            else
+                qCritical().noquote() << text;
+            NetworkUtil::setTimedOut(reply);
             reply->abort();
         });
     }
