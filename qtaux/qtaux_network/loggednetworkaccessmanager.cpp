@@ -54,7 +54,11 @@ bool LoggedNetworkAccessManager::logsFailureOf(const QNetworkReply* reply)
 
 void LoggedNetworkAccessManager::logFailure(const QNetworkReply* reply)
 {
-    const QString text = NetworkToStringHelper::toNetworkErrorString(reply);
+    logFailure(reply, NetworkToStringHelper::toNetworkErrorString(reply));
+}
+
+void LoggedNetworkAccessManager::logFailure(const QNetworkReply* reply, const QString& text)
+{
     if (logsFailureOf(reply))
         qDebug().noquote() << text;
     else

@@ -35,6 +35,8 @@ public:
     /// Logs the failed reply's error for its requester: at the critical level,
     /// or at debug where its manager tells the failure already.
     static void logFailure(const QNetworkReply* reply);
+    /// The same for the requester's own words on the failure.
+    static void logFailure(const QNetworkReply* reply, const QString& text);
 
 Q_SIGNALS:
     void networkReplyCreated();

@@ -101,12 +101,9 @@ QNetworkReply* Util::get(QNetworkAccessManager* networkAccessManager, QNetworkRe
         auto* timeout = new NetworkReplyTimeout(reply, timeoutMillis, reply);
         QObject::connect(timeout, &NetworkReplyTimeout::timeout, reply, [reply, timeoutMillis] {
             // Its manager tells of the time-out, once, when the aborted reply ends.
-            const QString text = QStringLiteral("No progress of the live update request for %1 ms, aborted: ").arg(timeoutMillis)
-                + NetworkToStringHelper::toString(reply);
-            if (LoggedNetworkAccessManager::logsFailureOf(reply))
-                qDebug().noquote() << text;
-            else
-                qCritical().noquote() << text;
+            LoggedNetworkAccessManager::logFailure(reply,
+                QStringLiteral("No progress of the live update request for %1 ms, aborted: ").arg(timeoutMillis)
+                    + NetworkToStringHelper::toString(reply));
             NetworkUtil::setTimedOut(reply);
             reply->abort();
         });
