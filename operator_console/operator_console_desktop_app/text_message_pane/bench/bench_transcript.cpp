@@ -36,6 +36,7 @@
 #include "test_support/fakenetwork.h"
 #include "test_support/loopbackpeer.h"
 #include "test_support/procstatus.h"
+#include "text_message_pane/bench/benchtexts.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "text_message_pane/src/impl/textmessagepaneimpl.h"
 #include "text_message_pane/src/impl/textmessagewidget.h"
@@ -128,18 +129,6 @@ protected:
     }
 };
 
-QString textOf(int i)
-{
-    static const QStringList words { QStringLiteral("order"), QStringLiteral("shipping"), QStringLiteral("size"), QStringLiteral("colour"),
-        QStringLiteral("thanks"), QStringLiteral("invoice"), QStringLiteral("delivery"), QStringLiteral("www.example.com/item"),
-        QStringLiteral("\U0001F642"), QStringLiteral("\U0001F44D") };
-    const int length = (i % 10 == 0) ? 120 : (i % 3 == 0 ? 30 : 6);
-    QStringList text;
-    for (int w = 0; w < length; ++w)
-        text.append(words.at((i * 7 + w * 3) % words.size()));
-    return text.join(QLatin1Char(' '));
-}
-
 /// The loopback peer that serves every picture, as the chat server would.
 QUrl s_files;
 
@@ -154,7 +143,7 @@ TextMessage messageOf(qint64 id, qint64 createdMs, qint64 roomId = RoomId)
     }
     const bool mine = (i / 4) % 2 == 1;
     return TextMessage(id, roomId, mine ? MyNumber : VisitorId, createdMs, 0, mine ? MySession : 3100,
-        mine ? QStringLiteral("Kim") : QStringLiteral("Anna"), 0, textOf(i), QString(),
+        mine ? QStringLiteral("Kim") : QStringLiteral("Anna"), 0, benchTextOf(i), QString(),
         mine ? TextMessageType::OperatorMessage : TextMessageType::VisitorMessage, 1);
 }
 
