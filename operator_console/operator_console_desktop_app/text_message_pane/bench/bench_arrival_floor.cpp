@@ -13,6 +13,10 @@
 //             document per message;
 //   document  the same, with the text in a QTextDocument, which links,
 //             pictures and emoticons need;
+//   rich      the layout column with what a message of the transcript
+//             shows besides its text: a caption line (nickname and time),
+//             its links coloured and underlined, and each emoticon as a
+//             picture drawn over a blank in the text;
 //   widget    adds an empty child widget per message and scrolls it in, with
 //             no text: the cost of a widget per message alone.
 // The texts are bench_transcript's, with their emoticons as letters; the
@@ -29,6 +33,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -51,6 +56,7 @@ enum class Way
     Strip,
     Layout,
     Document,
+    Rich,
     Widget
 };
 
@@ -58,6 +64,7 @@ constexpr int Margin = 12;
 constexpr int Padding = 8;
 constexpr int Spacing = 4;
 constexpr int WidgetHeight = 34;
+constexpr int EmoticonSize = 16;
 
 /// bench_transcript's texts, with each emoticon as letters. The transcript
 /// draws a picture in its place; the glyph of a colour font would cost more
@@ -67,6 +74,37 @@ QString floorTextOf(int i)
     return benchTextOf(i)
         .replace(QStringLiteral("\U0001F642"), QStringLiteral(":)"))
         .replace(QStringLiteral("\U0001F44D"), QStringLiteral("(y)"));
+}
+
+/// Lays `layout` out in lines of `width`, one under the other; its height.
+qreal layOut(QTextLayout* layout, qreal width)
+{
+    layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return y;
+}
+
+/// The picture of an emoticon, drawn once, as the transcript keeps its
+/// emoticons' pictures. An image: it may outlive the application object.
+const QImage& emoticonPicture()
+{
+    static const QImage picture = [] {
+        QImage image(EmoticonSize, EmoticonSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFF, 0xCC, 0x33));
+        painter.drawEllipse(QRectF(0.5, 0.5, EmoticonSize - 1, EmoticonSize - 1));
+        return image;
+    }();
+    return picture;
 }
 
 /// A column that keeps its messages at the bottom: each arrival moves what is
@@ -95,15 +133,40 @@ public:
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             message.layout->setTextOption(option);
-            message.layout->beginLayout();
-            qreal y = 0;
-            for (QTextLine line = message.layout->createLine(); line.isValid(); line = message.layout->createLine()) {
-                line.setLineWidth(textWidth);
-                line.setPosition(QPointF(0, y));
-                y += line.height();
+            message.height = int(std::ceil(layOut(message.layout.get(), textWidth))) + 2 * Padding;
+            break;
+        }
+        case Way::Rich: {
+            QFont captionFont = font();
+            captionFont.setBold(true);
+            message.caption = std::make_unique<QTextLayout>(QStringLiteral("Anna %1").arg(i % 86400), captionFont);
+            const qreal captionHeight = layOut(message.caption.get(), textWidth);
+            // Each emoticon leaves a blank as wide as its picture.
+            QString text = benchTextOf(i);
+            for (const QString& emoticon : { QStringLiteral("\U0001F642"), QStringLiteral("\U0001F44D") })
+                text.replace(emoticon, QStringLiteral("\u2003"));
+            for (qsizetype at = text.indexOf(QChar(0x2003)); at >= 0; at = text.indexOf(QChar(0x2003), at + 1))
+                message.emoticonsAt.append(int(at));
+            // Links coloured and underlined, as the transcript shows them.
+            QList<QTextLayout::FormatRange> links;
+            for (qsizetype at = text.indexOf(QStringLiteral("www.")); at >= 0; at = text.indexOf(QStringLiteral("www."), at + 1)) {
+                qsizetype end = text.indexOf(QLatin1Char(' '), at);
+                if (end < 0)
+                    end = text.size();
+                QTextLayout::FormatRange link;
+                link.start = int(at);
+                link.length = int(end - at);
+                link.format.setForeground(palette().color(QPalette::Link));
+                link.format.setFontUnderline(true);
+                links.append(link);
             }
-            message.layout->endLayout();
-            message.height = int(std::ceil(y)) + 2 * Padding;
+            message.layout = std::make_unique<QTextLayout>(text, font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            message.layout->setTextOption(option);
+            message.layout->setFormats(links);
+            message.captionHeight = int(std::ceil(captionHeight));
+            message.height = message.captionHeight + int(std::ceil(layOut(message.layout.get(), textWidth))) + 2 * Padding;
             break;
         }
         case Way::Document:
@@ -152,9 +215,18 @@ protected:
             painter.setBrush(palette().color(QPalette::AlternateBase));
             painter.drawRoundedRect(QRectF(Margin, top, width() - 2 * Margin, it->height), 12, 12);
             painter.setPen(palette().color(QPalette::Text));
-            const QPointF origin(Margin + Padding, top + Padding);
+            QPointF origin(Margin + Padding, top + Padding);
+            if (it->caption != nullptr) {
+                it->caption->draw(&painter, origin);
+                origin.ry() += it->captionHeight;
+            }
             if (it->layout != nullptr) {
                 it->layout->draw(&painter, origin);
+                for (const int at : it->emoticonsAt) {
+                    const QTextLine line = it->layout->lineForTextPosition(at);
+                    const QPointF place(line.cursorToX(at), line.y() + (line.height() - EmoticonSize) / 2);
+                    painter.drawImage(origin + place, emoticonPicture());
+                }
             } else {
                 painter.save();
                 painter.translate(origin);
@@ -170,8 +242,11 @@ protected:
 private:
     struct Message
     {
+        std::unique_ptr<QTextLayout> caption;
         std::unique_ptr<QTextLayout> layout;
         std::unique_ptr<QTextDocument> document;
+        QList<int> emoticonsAt;
+        int captionHeight = 0;
         int height = 0;
     };
 
@@ -269,7 +344,8 @@ int main(int argc, char** argv)
         Way way;
         const char* name;
     } ways[] = { { Way::Strip, "strip    (a strip repainted, no text)" }, { Way::Layout, "layout   (one text layout, scrolled in)" },
-        { Way::Document, "document (one text document, scrolled in)" }, { Way::Widget, "widget   (an empty widget, scrolled in)" } };
+        { Way::Document, "document (one text document, scrolled in)" }, { Way::Rich, "rich     (caption, links, emoticon pictures)" },
+        { Way::Widget, "widget   (an empty widget, scrolled in)" } };
     for (const auto& way : ways) {
         const Figures figures = measure(way.way, arrivals, &window, idleCpuPerMs);
         std::printf("  %-42s %.3f ms in its event, %.3f ms all told\n", way.name, figures.inEventMs, figures.allToldMs);
