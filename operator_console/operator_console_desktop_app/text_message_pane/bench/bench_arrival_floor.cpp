@@ -19,8 +19,9 @@
 //             picture drawn over a blank in the text;
 //   widget    adds an empty child widget per message and scrolls it in, with
 //             no text: the cost of a widget per message alone.
-// The texts are bench_transcript's, with their emoticons as letters; the
-// widget column holds no text.
+// The texts are bench_transcript's, with their emoticons written as letters,
+// except in the rich column, which draws them as pictures; the widget column
+// holds no text.
 //
 //   bench_arrival_floor [--arrivals 1000]
 
@@ -141,7 +142,7 @@ public:
             captionFont.setBold(true);
             message.caption = std::make_unique<QTextLayout>(QStringLiteral("Anna %1").arg(i % 86400), captionFont);
             const qreal captionHeight = layOut(message.caption.get(), textWidth);
-            // Each emoticon leaves a blank as wide as its picture.
+            // Each emoticon leaves a blank about as wide as its picture.
             QString text = benchTextOf(i);
             for (const QString& emoticon : { QStringLiteral("\U0001F642"), QStringLiteral("\U0001F44D") })
                 text.replace(emoticon, QStringLiteral("\u2003"));
