@@ -51,3 +51,20 @@ inline double longestEventLoopBlockMs(
         *longestCpuMs = longestCpu / 1e6;
     return longest / 1e6;
 }
+
+/// The probe's own processor time, in ms for each ms of wall-clock time,
+/// measured over `forMs` while nothing else happens: what a benchmark takes
+/// out of the processor time of work it measured under the probe.
+inline double idleProbeCpuPerMs(qint64 forMs = 1000)
+{
+    const auto cpuMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    };
+    QElapsedTimer idling;
+    idling.start();
+    const double start = cpuMs();
+    longestEventLoopBlockMs([&] { return idling.elapsed() >= forMs; });
+    return (cpuMs() - start) / double(idling.elapsed());
+}

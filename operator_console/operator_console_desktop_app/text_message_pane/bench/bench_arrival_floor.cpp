@@ -77,6 +77,17 @@ QString floorTextOf(int i)
         .replace(QStringLiteral("\U0001F44D"), QStringLiteral("(y)"));
 }
 
+/// A layout of `text` that wraps it at word boundaries, or anywhere in a
+/// word longer than a line.
+std::unique_ptr<QTextLayout> wrappingLayout(const QString& text, const QFont& font)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    return layout;
+}
+
 /// Lays `layout` out in lines of `width`, one under the other; its height.
 qreal layOut(QTextLayout* layout, qreal width)
 {
@@ -125,18 +136,12 @@ public:
         const int textWidth = width() - 2 * (Margin + Padding);
         switch (m_way) {
         case Way::Strip:
-            message.height = WidgetHeight;
-            m_messages.push_back(std::move(message));
             update(0, height() - WidgetHeight, width(), WidgetHeight);
             return;
-        case Way::Layout: {
-            message.layout = std::make_unique<QTextLayout>(floorTextOf(i), font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            message.layout->setTextOption(option);
+        case Way::Layout:
+            message.layout = wrappingLayout(floorTextOf(i), font());
             message.height = int(std::ceil(layOut(message.layout.get(), textWidth))) + 2 * Padding;
             break;
-        }
         case Way::Rich: {
             QFont captionFont = font();
             captionFont.setBold(true);
@@ -161,10 +166,7 @@ public:
                 link.format.setFontUnderline(true);
                 links.append(link);
             }
-            message.layout = std::make_unique<QTextLayout>(text, font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            message.layout->setTextOption(option);
+            message.layout = wrappingLayout(text, font());
             message.layout->setFormats(links);
             message.captionHeight = int(std::ceil(captionHeight));
             message.height = message.captionHeight + int(std::ceil(layOut(message.layout.get(), textWidth))) + 2 * Padding;
@@ -179,7 +181,6 @@ public:
             message.height = int(std::ceil(message.document->size().height())) + 2 * Padding;
             break;
         case Way::Widget: {
-            message.height = WidgetHeight;
             auto* widget = new QWidget(this);
             widget->setGeometry(Margin, height() - WidgetHeight, width() - 2 * Margin, WidgetHeight - Spacing);
             scroll(0, -WidgetHeight);
@@ -191,7 +192,6 @@ public:
                 delete m_widgets.front();
                 m_widgets.pop_front();
             }
-            m_messages.push_back(std::move(message));
             return;
         }
         }
@@ -331,11 +331,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
 
     // The probe's own processor time per ms while nothing happens.
-    QElapsedTimer idling;
-    idling.start();
-    const double idleCpuStart = cpu_time::threadMs();
-    longestEventLoopBlockMs([&] { return idling.elapsed() >= 1000; });
-    const double idleCpuPerMs = (cpu_time::threadMs() - idleCpuStart) / double(idling.elapsed());
+    const double idleCpuPerMs = idleProbeCpuPerMs();
 
     std::printf(
         "%d arrivals into each column, 100 a second; the probe alone: %.1f us processor time per ms\n", arrivals, idleCpuPerMs * 1000.0);

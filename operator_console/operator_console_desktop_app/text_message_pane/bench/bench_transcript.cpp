@@ -284,11 +284,7 @@ int main(int argc, char** argv)
     firstPaneCpuMs = threadCpuMs() - firstPaneCpuMs;
 
     // The probe's own processor time per ms while nothing happens.
-    QElapsedTimer idling;
-    idling.start();
-    const double idleCpuStart = threadCpuMs();
-    longestEventLoopBlockMs([&] { return idling.elapsed() >= 1000; });
-    const double idleCpuPerMs = (threadCpuMs() - idleCpuStart) / double(idling.elapsed());
+    const double idleCpuPerMs = idleProbeCpuPerMs();
 
     const double rssBefore = residentMegabytes();
     Opening opened = openRoom(RoomId, messageCount, &context, &window);
