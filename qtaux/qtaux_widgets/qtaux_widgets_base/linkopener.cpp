@@ -1,5 +1,7 @@
 #include "qtaux_widgets_base/linkopener.h"
 
+#include "qtaux_core_base/outsidetext.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -67,6 +69,11 @@ bool LinkOpener::isWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool LinkOpener::isLinkableWebAddress(const QString& address)
+{
+    return address.size() <= OutsideText::LongestText && isWebAddress(QUrl(address, QUrl::TolerantMode));
 }
 
 bool LinkOpener::isHostName(const QString& text)

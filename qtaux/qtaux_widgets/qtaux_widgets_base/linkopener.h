@@ -30,6 +30,11 @@ public:
     /// A valid http or https address with a host: what may become a link
     /// where outside text names an address.
     static bool isWebAddress(const QUrl& url);
+    /// An address that outside text names (a referrer, a page), read
+    /// tolerantly: whether it may go whole into a link. It must be a web
+    /// address (isWebAddress) no longer than a message: a longer one is
+    /// nobody's web page, and would make every rendering of the link slow.
+    static bool isLinkableWebAddress(const QString& address);
     /// True when the link was handed to the desktop.
     static bool open(const QUrl& url);
     /// Only http and https: for addresses that a visitor's data names, which

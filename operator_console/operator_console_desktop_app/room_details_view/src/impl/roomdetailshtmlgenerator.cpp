@@ -26,7 +26,6 @@
 #include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace room_details_dialog {
 
@@ -204,8 +203,7 @@ QString RoomDetailsHtmlGenerator::locationRowHtml(const GeoLocationInfo& locatio
 
 QString RoomDetailsHtmlGenerator::createLinkForText(const QString& url, const QString& text) const
 {
-    // The address goes whole into the link: one longer than a message is nobody's web page.
-    if (url.size() > OutsideText::LongestText || !LinkOpener::isWebAddress(QUrl(url, QUrl::TolerantMode)))
+    if (!LinkOpener::isLinkableWebAddress(url))
         return text.toHtmlEscaped();
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
         .arg(colorName(m_palette->link), url.toHtmlEscaped(), text.toHtmlEscaped());

@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace side_bar_impl {
@@ -241,8 +240,7 @@ QString RoomDetails::createColoredFontAttr(const QString& text) const
 QString RoomDetails::createHtmlLink(const QString& href, const QString& text) const
 {
     const QString shown = OutsideText::singleLine(text, OutsideText::LongestWrappedValue).toHtmlEscaped();
-    // An address longer than a message is nobody's web page.
-    if (href.size() > OutsideText::LongestText || !LinkOpener::isWebAddress(QUrl(href, QUrl::TolerantMode)))
+    if (!LinkOpener::isLinkableWebAddress(href))
         return shown;
     return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
         .arg(MPalette::instance(this)->link.name(QColor::HexRgb), href.toHtmlEscaped(), shown);

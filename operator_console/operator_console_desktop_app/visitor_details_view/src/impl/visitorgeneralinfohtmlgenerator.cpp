@@ -10,6 +10,7 @@
 #include "qtaux_gui/dpiinfo.h"
 #include "qtaux_gui/imageutil.h"
 #include "qtaux_gui/mpalette.h"
+#include "qtaux_widgets_base/linkopener.h"
 #include "room_details_view/src/impl/roomdetailshtmlgenerator.h"
 
 #include <QLocale>
@@ -120,9 +121,8 @@ QString VisitorGeneralInfoHtmlGenerator::generateOtherDetailsHtml() const
     const QString referrer = m_visitor->m_referrer == UnknownReferrer ? QStringLiteral("") : m_visitor->m_referrer;
     QString referrerHtml = checkHref(referrer);
     if (!referrerInfo.m_searchPhrase.isEmpty()) {
-        // The search phrase links to the page it was searched on, and only a web page may be opened. The
-        // address goes whole into the link: one longer than a message is nobody's web page.
-        const bool linked = referrer.size() <= OutsideText::LongestText && isWebAddress(QUrl(referrer, QUrl::TolerantMode));
+        // The search phrase links to the page it was searched on, and only a web page may be opened.
+        const bool linked = LinkOpener::isLinkableWebAddress(referrer);
         const QString phrase = OutsideText::singleLine(referrerInfo.m_searchPhrase, OutsideText::LongestWrappedValue).toHtmlEscaped();
         referrerHtml = linked ? QStringLiteral("<a href=\"%1\">%2</a>").arg(referrer.toHtmlEscaped(), phrase) : phrase;
     }
