@@ -48,6 +48,17 @@ function(talvora_component)
     talvora_precompiled_headers_for(${ARG_NAME})
 endfunction()
 
+# For the libFuzzer build (TALVORA_FUZZ): the targets' own sources compile with
+# the fuzzing flags, so that a fuzz target linking them sees their branches and
+# checks their memory accesses. They then compile without the shared
+# precompiled headers, which are built without those flags.
+function(talvora_fuzz_instrument)
+    foreach(target ${ARGN})
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+        set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    endforeach()
+endfunction()
+
 # One QtTest executable per component, registered with CTest under the
 # component's label. Tests run offscreen with a throw-away HOME and the test
 # run's fonts (TalvoraTestFonts.cmake).

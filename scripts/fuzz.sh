@@ -8,12 +8,14 @@
 #   httpreply         the reading of HTTP replies (LimitedHttpReply), served
 #                     by a loopback peer
 #   httpreplyhead     the checks of a reply's head alone (HttpReplyHead), fast
+#   useragent         the analysis of a visitor's User-Agent header
+#   referrer          the analysis of a visitor's Referer header
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
@@ -21,6 +23,8 @@ case "$target" in
     hreftokenizer)   seeds="$here/qtaux/qtaux_core/qtaux_core_middle/fuzz/corpus"; max_len=4096 ;;
     httpreply)       seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
     httpreplyhead)   seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
+    useragent)       seeds="$here/user_agent_http_header_parser/fuzz/corpus"; max_len=10000 ;;
+    referrer)        seeds="$here/referrer_http_header_parser/fuzz/corpus"; max_len=18000 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
