@@ -2,6 +2,7 @@
 #include "referrer_http_header_parser/impl/referrerhttpheaderparserimpl.h"
 #include "referrer_http_header_parser/impl/referrerlist.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
+#include "test_support/cputime.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -144,6 +145,8 @@ private slots:
     void skippingByRequiredTextKeepsTheFirstMatch();
     void parseAgreesWithAPlainReading();
     void benchCorpusGivesTheRecordedResults();
+    void hostileReferrerWithinAFrame_data();
+    void hostileReferrerWithinAFrame();
 };
 
 void tst_ReferrerHttpHeaderParser::concurrentParsingDuringPreload()
@@ -608,6 +611,42 @@ void tst_ReferrerHttpHeaderParser::benchCorpusGivesTheRecordedResults()
     for (const QString& referrer : referrerBenchCorpus())
         digest.addData(fieldsOf(ReferrerHttpHeaderParser::parse(referrer)).join(QLatin1Char('\t')).toUtf8() + '\n');
     QCOMPARE(digest.result().toHex(), QByteArray("c8ca32581247aa765dabcb30f79c6936b56fa345"));
+}
+
+void tst_ReferrerHttpHeaderParser::hostileReferrerWithinAFrame_data()
+{
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<QString>("displayName");
+
+    // Keys as long as the analysis reads, with a site's name only after a long
+    // stretch, where a pattern tried at every position of the key would scan
+    // the rest of the stretch from each.
+    const qsizetype room = ReferrerHttpHeaderParserImpl::MaxReferrerLength - 64;
+    const QString run = QString(room, QLatin1Char('x'));
+    const QString dotted = QStringLiteral("x.").repeated(room / 2);
+    QTest::newRow("webmail after a run") << QStringLiteral("http://") + run + QStringLiteral(" mail.live.com/?q=a")
+                                         << "Windows Live Hotmail";
+    QTest::newRow("webmail after dotted labels") << QStringLiteral("http://") + dotted + QStringLiteral(" mail.yahoo.com/?q=a") << "Yahoo";
+    QTest::newRow("ad click after many labels")
+        << QStringLiteral("http://www.google.") + QStringLiteral("/aclk").repeated(room / 5) + QStringLiteral("x?q=a") << "Google";
+    QTest::newRow("subdomain after dotted labels") << QStringLiteral("http://") + dotted + QStringLiteral("yelp.com/?q=a") << "Yelp";
+    QString everySite = QStringLiteral("http://") + dotted.left(room / 2) + QLatin1Char(' ');
+    for (const auto& [row, referrer] : loadSamples())
+        everySite += ReferrerHttpHeaderParserImpl::referrerKey(referrer).section(QLatin1Char('/'), 0, 0) + QLatin1Char(' ');
+    QTest::newRow("every site's host after dotted labels") << everySite.left(room) + QStringLiteral("?q=a") << "Windows Live Hotmail";
+}
+
+void tst_ReferrerHttpHeaderParser::hostileReferrerWithinAFrame()
+{
+    QFETCH(QString, referrer);
+
+    // The lookup's per-thread copies are made by an earlier parse; keys this
+    // long are not remembered, so each parse reads its key anew.
+    ReferrerHttpHeaderParser::parse(QStringLiteral("http://www.google.com/search?q=a"));
+    ReferrerHttpHeader header;
+    const double cpuMs = cpu_time::of([&] { header = ReferrerHttpHeaderParser::parse(referrer); });
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
+    QTEST(header.displayName(), "displayName");
 }
 
 QTEST_MAIN(tst_ReferrerHttpHeaderParser)
