@@ -123,8 +123,9 @@ QString hostOf(const QString& referrer)
 
 ReferrerHttpHeader ReferrerHttpHeaderParserImpl::parse(const QString& fullReferrer)
 {
-    // left() shares a referrer within the limit whole, without a copy.
-    const QString referrer = fullReferrer.left(MaxReferrerLength);
+    // A referrer within the limit is shared whole, without a copy; a longer
+    // one loses no half of a pair, which would end its phrase in a "?".
+    const QString referrer = StringUtil::leftWhole(fullReferrer, MaxReferrerLength);
     const QString host = hostOf(referrer);
     QString key = extractDomainNameWithSubString(referrer);
     if (key.isEmpty())

@@ -13,8 +13,8 @@ class ReferrerInfo;
 class ReferrerHttpHeaderParserImpl
 {
 public:
-    /// Longer referrers are cut to this many characters before any step reads
-    /// them: a browser sends a few thousand at most, and a hostile one of a
+    /// Longer referrers are cut to this many characters (one fewer where a
+    /// surrogate pair would be split) before any step reads them: a browser sends a few thousand at most, and a hostile one of a
     /// megabyte took a URL parse and a search of its whole length.
     static constexpr qsizetype MaxReferrerLength = 8192;
 

@@ -488,6 +488,9 @@ void tst_ReferrerHttpHeaderParser::searchPhrase_data()
     QTest::newRow("phrase that ends at the limit") << padded(limit, QStringLiteral("q=word")) << "word";
     QTest::newRow("phrase cut at the limit") << padded(limit + 1, QStringLiteral("q=words")) << "word";
     QTest::newRow("phrase past the limit") << padded(limit + 10, QStringLiteral("q=word")) << "";
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("pair that ends at the limit") << padded(limit, QStringLiteral("q=two+words") + emoji) << "two words" + emoji;
+    QTest::newRow("pair cut by the limit") << padded(limit + 1, QStringLiteral("q=two+words") + emoji) << "two words";
     QTest::newRow("megabyte") << padded(1 << 20, QStringLiteral("q=word")) << "";
 }
 

@@ -1,5 +1,6 @@
 #include "user_agent_http_header_parser/impl/useragenthttpheaderparserimpl.h"
 
+#include "qtaux_core_base/stringutil.h"
 #include "qtaux_gui/screendpiinfo.h"
 #include "user_agent_http_header_parser/impl/resources.h"
 
@@ -55,7 +56,7 @@ void UserAgentHttpHeaderParserImpl::postprocessArch64Detection(QString const& us
 UserAgentHttpHeader UserAgentHttpHeaderParserImpl::parse(QString const& fullUserAgent) const
 {
     // Keyed by the text the rules see, so a hostile header costs no more memory than a long one.
-    QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
+    QString const userAgent = StringUtil::leftWhole(fullUserAgent, maxUserAgentLength);
     thread_local QHash<QString, UserAgentHttpHeader> recent;
     if (auto const found = recent.constFind(userAgent); found != recent.cend())
         return *found;
@@ -69,7 +70,8 @@ UserAgentHttpHeader UserAgentHttpHeaderParserImpl::parse(QString const& fullUser
 
 UserAgentHttpHeader UserAgentHttpHeaderParserImpl::analyse(QString const& fullUserAgent) const
 {
-    QString const userAgent = fullUserAgent.size() > maxUserAgentLength ? fullUserAgent.left(maxUserAgentLength) : fullUserAgent;
+    // A pair cut in two would be broken UTF-16, on which no expression matches.
+    QString const userAgent = StringUtil::leftWhole(fullUserAgent, maxUserAgentLength);
     SharedExpression::CheckedText const checked(userAgent);
     Resources const& resources = Resources::global();
 

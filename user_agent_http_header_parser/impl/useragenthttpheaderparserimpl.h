@@ -11,8 +11,9 @@ namespace user_agent_http_header_parser {
 class UserAgentHttpHeaderParserImpl
 {
 public:
-    // Longer headers are cut to this many characters before any rule sees them, so a
-    // hostile header cannot make the expressions scan megabytes.
+    // Longer headers are cut to this many characters (one fewer where a surrogate pair
+    // would be split) before any rule sees them, so a hostile header cannot make the
+    // expressions scan megabytes.
     static constexpr qsizetype maxUserAgentLength = 4096;
 
     static UserAgentHttpHeaderParserImpl const& instance();

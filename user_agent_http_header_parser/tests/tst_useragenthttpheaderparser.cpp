@@ -721,6 +721,13 @@ void tst_UserAgentHttpHeaderParser::overlongHeaderIsCut()
     QCOMPARE(cut.osDisplayName(), u"Windows 10"_s);
     UserAgentHttpHeader const inside = UserAgentHttpHeaderParser::parse(head + padding.chopped(8) + u"; Win64)"_s);
     QCOMPARE(inside.osDisplayName(), u"Windows 10 (x64)"_s);
+    // A pair that the limit would cut in two is left out whole: half of it would be
+    // broken UTF-16, on which no rule's expression matches.
+    QString const chrome = u"Mozilla/5.0 (Windows NT 10.0) Chrome/120.0.0.0 Safari/537.36"_s;
+    QString const pairAtLimit = chrome + QString(UserAgentHttpHeaderParserImpl::maxUserAgentLength - chrome.size() - 1, u' ');
+    UserAgentHttpHeader const pairCut = UserAgentHttpHeaderParser::parse(pairAtLimit + u"\U0001F600 x"_s);
+    QCOMPARE(pairCut.browserDisplayName(), u"Chrome (120.0)"_s);
+    QCOMPARE(pairCut.osDisplayName(), u"Windows 10"_s);
 
     // A megabyte of text costs no more than its first 4096 characters.
     QElapsedTimer timer;

@@ -42,16 +42,23 @@ QString StringUtil::trimmedRight(const QString& text, const QString& chars)
     return text.left(end);
 }
 
-QString StringUtil::cutForLog(const QString& text, qsizetype maxLength)
+QString StringUtil::leftWhole(const QString& text, qsizetype maxLength)
 {
     if (text.size() <= maxLength)
         return text;
     qsizetype kept = qMax<qsizetype>(maxLength, 0);
     if (kept > 0 && text.at(kept - 1).isHighSurrogate() && text.at(kept).isLowSurrogate())
         --kept;
-    const qsizetype leftOut = text.size() - kept;
-    return text.left(kept)
-        + (leftOut == 1 ? QStringLiteral("... (1 more character)") : QStringLiteral("... (%1 more characters)").arg(leftOut));
+    return text.left(kept);
+}
+
+QString StringUtil::cutForLog(const QString& text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    const QString kept = leftWhole(text, maxLength);
+    const qsizetype leftOut = text.size() - kept.size();
+    return kept + (leftOut == 1 ? QStringLiteral("... (1 more character)") : QStringLiteral("... (%1 more characters)").arg(leftOut));
 }
 
 QString StringUtil::reversed(const QString& text)

@@ -30,6 +30,11 @@ public:
     static qint32 hashCode(QStringView text);
     static qint64 int64HashCode(const QString& text);
 
+    /// The text itself (shared) when it is at most `maxLength` units long;
+    /// otherwise its first `maxLength` units, one fewer where the last of them
+    /// begins a surrogate pair, which a reader bounded this way would see broken.
+    static QString leftWhole(const QString& text, qsizetype maxLength);
+
     /// Longest piece of outside text (from the server, a visitor, a file) that a
     /// log line quotes.
     static constexpr qsizetype LogTextMaxLength = 4096;
