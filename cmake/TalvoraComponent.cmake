@@ -59,6 +59,21 @@ function(talvora_fuzz_instrument)
     endforeach()
 endfunction()
 
+# A libFuzzer target fuzz_<NAME> of SOURCES that links the libraries LINKS,
+# built with the fuzzing flags as talvora_fuzz_instrument() builds them:
+#
+#   talvora_fuzz_target(NAME useragent SOURCES fuzz/fuzz_useragent.cpp
+#       LINKS user_agent_http_header_parser qtaux_core_base)
+function(talvora_fuzz_target)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS" ${ARGN})
+    set(target fuzz_${ARG_NAME})
+    add_executable(${target} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS} -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} test_support)
+    talvora_fuzz_instrument(${ARG_LINKS})
+endfunction()
+
 # One QtTest executable per component, registered with CTest under the
 # component's label. Tests run offscreen with a throw-away HOME and the test
 # run's fonts (TalvoraTestFonts.cmake).

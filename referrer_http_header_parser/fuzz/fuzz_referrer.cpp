@@ -14,9 +14,11 @@
 // - a decoded query value of valid UTF-16 is what decoding every valid "%XX"
 //   and "+" of it gives; no decoded value is longer than the value.
 
+#include "qtaux_core_base/stringutil.h"
 #include "referrer_http_header_parser/impl/referrerhttpheaderparserimpl.h"
 #include "referrer_http_header_parser/impl/referrerlist.h"
 #include "referrer_http_header_parser/referrerhttpheaderparser.h"
+#include "test_support/fuzzinput.h"
 
 #include <QCoreApplication>
 #include <QRegExp>
@@ -25,8 +27,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace referrer_http_header_parser_impl;
 
@@ -34,21 +34,7 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    std::fprintf(stderr, "Referrer analysis invariant violated: %s\n", what);
-    std::abort();
-}
-
-// The first byte picks the reading of the rest: UTF-8 as the header arrives, or
-// raw UTF-16 units so that lone surrogates are reached too.
-QString textFrom(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return QString();
-    const char* rest = reinterpret_cast<const char*>(data + 1);
-    const qsizetype restSize = static_cast<qsizetype>(size - 1);
-    if (data[0] & 1)
-        return QString(reinterpret_cast<const QChar*>(rest), restSize / 2);
-    return QString::fromUtf8(rest, restSize);
+    fuzz_input::violated("Referrer analysis", what);
 }
 
 bool same(const ReferrerHttpHeader& a, const ReferrerHttpHeader& b)
@@ -73,15 +59,9 @@ const ReferrerInfo* firstMatchingRule(const QString& key)
     return nullptr;
 }
 
-int hexValue(char16_t c)
+bool isHexDigit(QChar c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+    return c.unicode() < 128 && StringUtil::hexDigitValue(char(c.unicode())) >= 0;
 }
 
 // The value with each "+" a blank and each valid "%XX" the byte it names, in
@@ -93,7 +73,7 @@ QString decodedByLibrary(QStringView value)
         const char16_t c = value.at(i).unicode();
         if (c == u'+')
             escaped += u' ';
-        else if (c == u'%' && (i + 2 >= value.size() || hexValue(value.at(i + 1).unicode()) < 0 || hexValue(value.at(i + 2).unicode()) < 0))
+        else if (c == u'%' && (i + 2 >= value.size() || !isHexDigit(value.at(i + 1)) || !isHexDigit(value.at(i + 2))))
             escaped += QLatin1String("%25");
         else
             escaped += QChar(c);
@@ -112,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString header = textFrom(data, size);
+    const QString header = fuzz_input::textFrom(data, size);
     const ReferrerHttpHeader result = ReferrerHttpHeaderParser::parse(header);
     if (result.isNull())
         violated("null result");

@@ -15,6 +15,7 @@
 // - display names are name and version as shown, with an icon path for every
 //   recognised side and no side's version longer than the header allows.
 
+#include "test_support/fuzzinput.h"
 #include "user_agent_http_header_parser/impl/matcherlist.h"
 #include "user_agent_http_header_parser/impl/osmatcherhelpers.h"
 #include "user_agent_http_header_parser/impl/specialosmatchers.h"
@@ -27,8 +28,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <typeinfo>
 
 using namespace user_agent_http_header_parser;
@@ -37,25 +36,11 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    std::fprintf(stderr, "User-Agent analysis invariant violated: %s\n", what);
-    std::abort();
+    fuzz_input::violated("User-Agent analysis", what);
 }
 
 // The expression engine warns about texts of broken UTF-16; those are expected here.
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-// The first byte picks the reading of the rest: UTF-8 as the header arrives, or
-// raw UTF-16 units so that lone surrogates are reached too.
-QString textFrom(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return QString();
-    const char* rest = reinterpret_cast<const char*>(data + 1);
-    const qsizetype restSize = static_cast<qsizetype>(size - 1);
-    if (data[0] & 1)
-        return QString(reinterpret_cast<const QChar*>(rest), restSize / 2);
-    return QString::fromUtf8(rest, restSize);
-}
 
 bool same(const UserAgentHttpHeader& a, const UserAgentHttpHeader& b)
 {
@@ -121,7 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString header = textFrom(data, size);
+    const QString header = fuzz_input::textFrom(data, size);
     const UserAgentHttpHeaderParserImpl& impl = UserAgentHttpHeaderParserImpl::instance();
 
     const UserAgentHttpHeader analysed = impl.analyse(header);

@@ -2,40 +2,25 @@
 // crash, a hang or a sanitizer report, into tokens that cover it exactly.
 
 #include "qtaux_core_middle/hreftokenizer.h"
+#include "test_support/fuzzinput.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    std::fprintf(stderr, "HrefTokenizer invariant violated: %s\n", what);
-    std::abort();
-}
-
-// The first byte picks the reading of the rest: UTF-8 as chat text arrives,
-// or raw UTF-16 units so that lone surrogates are reached too.
-QString textFrom(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return QString();
-    const char* rest = reinterpret_cast<const char*>(data + 1);
-    const qsizetype restSize = static_cast<qsizetype>(size - 1);
-    if (data[0] & 1)
-        return QString(reinterpret_cast<const QChar*>(rest), restSize / 2);
-    return QString::fromUtf8(rest, restSize);
+    fuzz_input::violated("HrefTokenizer", what);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = textFrom(data, size);
+    const QString text = fuzz_input::textFrom(data, size);
     const HrefTokenizer tokenizer;
     const QList<HrefToken> tokens = tokenizer.tokenize(text);
 
