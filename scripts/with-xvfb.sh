@@ -57,4 +57,9 @@ command=$!
 wait "$command"
 status=$?
 command=""
+# A failed command may have failed for the server's sake: say what it said.
+if [ "$status" -ne 0 ] && [ -s "$work/server.log" ]; then
+    echo "--- the X server's log (display $DISPLAY)" >&2
+    cat "$work/server.log" >&2
+fi
 exit "$status"
