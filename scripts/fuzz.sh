@@ -10,12 +10,20 @@
 #   httpreplyhead     the checks of a reply's head alone (HttpReplyHead), fast
 #   useragent         the analysis of a visitor's User-Agent header
 #   referrer          the analysis of a visitor's Referer header
+#   scriptblockreader the cutting of the chat server's event stream into script
+#                     commands (ScriptBlockReader)
+#   networkunit       a script command to its unit, data frame, event and
+#                     argument list; the command path's reply
+#   chatserverevent   the chat server's events read into a signed-in console's
+#                     model, several per input
+#   serverhtml        a message's text as the server sends it, to the text the
+#                     model keeps (ServerHtmlToUnicodeConverter)
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer|scriptblockreader|networkunit|chatserverevent|serverhtml> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
@@ -25,6 +33,10 @@ case "$target" in
     httpreplyhead)   seeds="$here/qtaux/qtaux_network/fuzz/corpus"; max_len=8192 ;;
     useragent)       seeds="$here/user_agent_http_header_parser/fuzz/corpus"; max_len=10000 ;;
     referrer)        seeds="$here/referrer_http_header_parser/fuzz/corpus"; max_len=18000 ;;
+    scriptblockreader) seeds="$here/operator_console/operator_console_network/network_core/fuzz/corpus/scriptblocks"; max_len=8192 ;;
+    networkunit)     seeds="$here/operator_console/operator_console_network/network_core/fuzz/corpus/units"; max_len=8192 ;;
+    chatserverevent) seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/events"; max_len=16384 ;;
+    serverhtml)      seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/html"; max_len=16384 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
