@@ -17,10 +17,20 @@ QString NumericCharacterReferenceEncoder::decode(const QString& text)
         }
         // Standing on "&#".
         const qsizetype bodyStart = i + 2;
-        const qsizetype semicolon = text.indexOf(QLatin1Char(';'), bodyStart);
-        if (semicolon < 0) {
+        // A body ends at the next ";". One with an "&" in it is no number: the
+        // search stops there, so that a text of many "&#" and one ";" at its
+        // end is not searched and copied again from each of them.
+        qsizetype semicolon = bodyStart;
+        while (semicolon < size && text.at(semicolon) != QLatin1Char(';') && text.at(semicolon) != QLatin1Char('&'))
+            ++semicolon;
+        if (semicolon == size) {
             result += QStringView(text).mid(i);
             break;
+        }
+        if (text.at(semicolon) == QLatin1Char('&')) {
+            result += QLatin1String("&#");
+            i = bodyStart;
+            continue;
         }
         QString body = text.mid(bodyStart, semicolon - bodyStart);
         int base = 10;

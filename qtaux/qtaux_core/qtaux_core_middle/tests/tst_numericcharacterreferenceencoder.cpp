@@ -1,5 +1,6 @@
 #include "qtaux_core_middle/numericcharacterreferenceencoder.h"
 
+#include "test_support/cputime.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -11,6 +12,8 @@ class tst_NumericCharacterReferenceEncoder : public QObject
 private Q_SLOTS:
     void decode_data();
     void decode();
+    void decodeLongTextWithinAFrame_data();
+    void decodeLongTextWithinAFrame();
 };
 
 void tst_NumericCharacterReferenceEncoder::decode_data()
@@ -60,6 +63,30 @@ void tst_NumericCharacterReferenceEncoder::decode()
     QFETCH(QString, text);
     QFETCH(QString, decoded);
     QCOMPARE(NumericCharacterReferenceEncoder::decode(text), decoded);
+}
+
+// Texts of 64 KB whose bodies, each read from its "&#" up to the next ";",
+// would together be many times as long as the text.
+void tst_NumericCharacterReferenceEncoder::decodeLongTextWithinAFrame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+
+    const int length = 64 * 1024;
+    QTest::newRow("number signs before one semicolon")
+        << QStringLiteral("&#").repeated(length / 2) + u';' << QStringLiteral("&#").repeated(length / 2) + u';';
+    QTest::newRow("failed bodies before a reference")
+        << QStringLiteral("&#1").repeated(length / 3) + QStringLiteral("&#65;") << QStringLiteral("&#1").repeated(length / 3) + u'A';
+}
+
+void tst_NumericCharacterReferenceEncoder::decodeLongTextWithinAFrame()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QString result;
+    const double cpuMs = cpu_time::of([&] { result = NumericCharacterReferenceEncoder::decode(text); });
+    QCOMPARE(result, decoded);
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 }
 
 TALVORA_TEST_CLASS(tst_NumericCharacterReferenceEncoder)
