@@ -4,6 +4,7 @@
 #include "emoticonlist.h"
 #include "qtaux_core_middle/numericcharacterreferenceencoder.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -38,41 +39,57 @@ QString ServerHtmlToUnicodeConverter::convertMessageText(const QString& text, bo
     return convert(NumericCharacterReferenceEncoder::decode(text.trimmed()));
 }
 
+// Both replacements build the result in one pass over the text as it came: a
+// replacement in place moves the rest of the text each time, and a search in
+// a changed text checks all of it again, which made a message of many tags or
+// entities take a time that grew with the square of its length.
+
 QString ServerHtmlToUnicodeConverter::replaceSmileyTags(const QString& html)
 {
-    QString result = html;
     const EmoticonList* emoticons = EmoticonList::instance();
-    qsizetype i = 0;
-    while (i < result.size()) {
-        const QRegularExpressionMatch match = smileyTagRegExp().match(result, i);
-        if (!match.hasMatch())
-            break;
+    QString result;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator matches = smileyTagRegExp().globalMatch(html);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
         const Emoticon* emoticon = emoticons->emoticonByHtmlTag(match.captured(0));
-        if (emoticon != nullptr) {
-            result.replace(match.capturedStart(0), match.capturedLength(0), emoticon->unicode());
-            i = match.capturedStart(0) + emoticon->unicode().size();
-        } else {
-            // An unknown smiley keeps its tag; the search goes on behind it.
-            i = match.capturedEnd(0);
-        }
+        // An unknown smiley keeps its tag.
+        if (emoticon == nullptr)
+            continue;
+        result += QStringView(html).sliced(copied, match.capturedStart(0) - copied);
+        result += emoticon->unicode();
+        copied = match.capturedEnd(0);
     }
+    if (copied == 0)
+        return html;
+    result += QStringView(html).sliced(copied);
     return result;
 }
 
 QString ServerHtmlToUnicodeConverter::replaceHtmlEntitiesWithUnicode(const QString& html)
 {
-    QString result = html;
-    qsizetype from = 0;
-    while (true) {
-        const QRegularExpressionMatch match = htmlEntityRegExp().match(result, from);
-        if (!match.hasMatch())
-            break;
-        QTextDocument document;
-        document.setHtml(match.captured(0));
-        const QString plain = document.toPlainText();
-        result.replace(match.capturedStart(0), match.capturedLength(0), plain);
-        from = match.capturedStart(0) + plain.size();
+    QString result;
+    qsizetype copied = 0;
+    // Each entity is read by a document of its own; a text repeats a few
+    // entities many times (every "<" a visitor typed is a "&lt;").
+    QHash<QString, QString> decoded;
+    QRegularExpressionMatchIterator matches = htmlEntityRegExp().globalMatch(html);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString entity = match.captured(0);
+        auto plain = decoded.constFind(entity);
+        if (plain == decoded.constEnd()) {
+            QTextDocument document;
+            document.setHtml(entity);
+            plain = decoded.insert(entity, document.toPlainText());
+        }
+        result += QStringView(html).sliced(copied, match.capturedStart(0) - copied);
+        result += plain.value();
+        copied = match.capturedEnd(0);
     }
+    if (copied == 0)
+        return html;
+    result += QStringView(html).sliced(copied);
     return result;
 }
 

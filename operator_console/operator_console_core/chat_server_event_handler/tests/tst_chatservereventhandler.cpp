@@ -11,6 +11,7 @@
 #include "model_core/visitortoroomrelations.h"
 #include "qtaux_core_base/outsidetext.h"
 #include "qtaux_core_base/stringutil.h"
+#include "test_support/cputime.h"
 #include "test_support/logcapture.h"
 #include "test_support/testrunner.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void billingMessages();
     void messageTexts_data();
     void messageTexts();
+    void longMessageTextsWithinAFrame_data();
+    void longMessageTextsWithinAFrame();
     void messageEditKeepsAuthorship();
     void caughtVisitorsKeepLastRoomOfAVisitor();
     void permissions_data();
@@ -399,6 +402,40 @@ void tst_ChatServerEventHandler::messageTexts()
         = f.model.roomPool->findRoomByRoomId(EventFixture::TalkerRoomId)->textMessagePool->findTextMessageByTextMessageId(9100);
     QCOMPARE(edited.m_text, storedText);
     QCOMPARE(edited.m_translatedText, storedTranslatedText);
+}
+
+// A message of 64 KB, written to cost what it costs where each entity, smiley
+// or number sign made the reading go over the whole text again.
+void tst_ChatServerEventHandler::longMessageTextsWithinAFrame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("storedText");
+
+    const int length = 64 * 1024;
+    const QString smiley = R"(<img src="https://host.test/room/smile/wink.gif">)";
+    QTest::newRow("a typed \"<\" over and over") << QStringLiteral("&lt;").repeated(length / 4) << QStringLiteral("<").repeated(length / 4);
+    QTest::newRow("typed references, escaped") << QStringLiteral("&amp;#65;").repeated(length / 9)
+                                               << QStringLiteral("&#65;").repeated(length / 9);
+    QTest::newRow("number signs before one semicolon")
+        << QStringLiteral("&#").repeated(length / 2) + u';' << QStringLiteral("&#").repeated(length / 2) + u';';
+    QTest::newRow("smileys") << smiley.repeated(length / smiley.size())
+                             << QString::fromUcs4(U"\U0001F609").repeated(length / smiley.size());
+}
+
+void tst_ChatServerEventHandler::longMessageTextsWithinAFrame()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, storedText);
+
+    EventFixture f;
+    f.prepare();
+    const QString argsString = wire(EventFixture::messageItems(9100, EventFixture::TalkerRoomId, text, ""));
+    cpu_time::keepFreedMemory();
+    const double cpuMs = cpu_time::of([&] { f.handler.onChatServerEvent(QStringLiteral("MessageCreatedEvent"), argsString); });
+    const TextMessage created
+        = f.model.roomPool->findRoomByRoomId(EventFixture::TalkerRoomId)->textMessagePool->findTextMessageByTextMessageId(9100);
+    QCOMPARE(created.m_text, storedText);
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
 }
 
 void tst_ChatServerEventHandler::messageEditKeepsAuthorship()
