@@ -2,7 +2,7 @@
 # Fuzzes one of the project's readers of outside input with libFuzzer for a
 # while; not part of CI. Builds in a folder of its own with the fuzzing option on.
 #
-#   scripts/fuzz.sh <target> [seconds]    (default 60)
+#   scripts/fuzz.sh <target> [seconds] [libFuzzer options...]    (default 60)
 #
 #   hreftokenizer     the link detector (HrefTokenizer)
 #   httpreply         the reading of HTTP replies (LimitedHttpReply), served
@@ -18,12 +18,14 @@
 #                     model, several per input
 #   serverhtml        a message's text as the server sends it, to the text the
 #                     model keeps (ServerHtmlToUnicodeConverter)
+#   outsidetext       the bounding of outside text (OutsideText) and the reading
+#                     of the service's markup (HtmlText), fast
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer|scriptblockreader|networkunit|chatserverevent|serverhtml> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer|scriptblockreader|networkunit|chatserverevent|serverhtml|outsidetext> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
@@ -37,6 +39,7 @@ case "$target" in
     networkunit)     seeds="$here/operator_console/operator_console_network/network_core/fuzz/corpus/units"; max_len=8192 ;;
     chatserverevent) seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/events"; max_len=16384 ;;
     serverhtml)      seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/html"; max_len=16384 ;;
+    outsidetext)     seeds="$here/qtaux/qtaux_core/qtaux_core_base/fuzz/corpus"; max_len=8192 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
@@ -53,4 +56,4 @@ corpus="$build/fuzz-corpus/$target"
 mkdir -p "$corpus"
 cd "$build"
 "$build/bin/fuzz_$target" "$corpus" "$seeds" \
-    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${@:3}"
