@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -92,7 +93,10 @@ void appendDecoded(QStringView text, QString* result)
         if (ampersand < 0)
             break;
         result->append(text.mid(from, ampersand - from));
-        const qsizetype semicolon = text.indexOf(u';', ampersand + 1);
+        // Looked for only as far as a reference reaches: text with many "&"
+        // and no ";" was searched to its end for each of them.
+        const qsizetype found = text.mid(ampersand + 1, LongestReference).indexOf(u';');
+        const qsizetype semicolon = found < 0 ? -1 : ampersand + 1 + found;
         const char32_t c = semicolon > ampersand + 1 && semicolon - ampersand <= LongestReference
             ? referencedCharacter(text.mid(ampersand + 1, semicolon - ampersand - 1))
             : 0;
@@ -114,9 +118,41 @@ qsizetype skipSpaces(const QString& html, qsizetype at)
     return at;
 }
 
+// Where the reading of a tag's attributes went on to the end of the markup
+// without a ">" that closes it. Another "<" read as a tag is read from its
+// own start, but once it comes to one of these places it reads on as the
+// first did: it is no tag either, and it stops there. Otherwise markup with
+// many unclosed tags ("<a b='...", a quote in every one) was read to its end
+// once for every one of them.
+class UnclosedTags
+{
+public:
+    explicit UnclosedTags(qsizetype size)
+        : m_size(size)
+    { }
+
+    bool leadsToTheEnd(qsizetype at) const { return !m_places.empty() && m_places[size_t(at)]; }
+    void visit(qsizetype at) { m_visited.push_back(at); }
+    /// The places visited since the last tag began all lead to the end.
+    void markVisited()
+    {
+        if (m_places.empty())
+            m_places.resize(size_t(m_size) + 1);
+        for (const qsizetype at : m_visited)
+            m_places[size_t(at)] = true;
+        m_visited.clear();
+    }
+    void forgetVisited() { m_visited.clear(); }
+
+private:
+    qsizetype m_size;
+    std::vector<bool> m_places;
+    std::vector<qsizetype> m_visited;
+};
+
 // Reads the tag that starts at `start` ("<"); the position behind its ">",
 // or -1 when no tag starts there.
-qsizetype readTag(const QString& html, qsizetype start, HtmlText::Part* tag)
+qsizetype readTag(const QString& html, qsizetype start, HtmlText::Part* tag, UnclosedTags* unclosed)
 {
     const qsizetype size = html.size();
     qsizetype at = start + 1;
@@ -132,11 +168,19 @@ qsizetype readTag(const QString& html, qsizetype start, HtmlText::Part* tag)
         return -1;
     tag->type = isEnd ? HtmlText::Part::EndTag : HtmlText::Part::StartTag;
     tag->text = html.mid(nameStart, at - nameStart).toLower();
+    unclosed->forgetVisited();
+    const auto toTheEnd = [unclosed] {
+        unclosed->markVisited();
+        return qsizetype(-1);
+    };
     while (true) {
+        if (unclosed->leadsToTheEnd(at))
+            return toTheEnd();
+        unclosed->visit(at);
         while (at < size && (isHtmlSpace(html.at(at)) || html.at(at) == u'/'))
             ++at;
         if (at >= size)
-            return -1;
+            return toTheEnd();
         if (html.at(at) == u'>')
             return at + 1;
         const qsizetype attributeStart = at;
@@ -154,12 +198,12 @@ qsizetype readTag(const QString& html, qsizetype start, HtmlText::Part* tag)
         if (afterName < size && html.at(afterName) == u'=') {
             at = skipSpaces(html, afterName + 1);
             if (at >= size)
-                return -1;
+                return toTheEnd();
             const QChar quote = html.at(at);
             if (quote == u'"' || quote == u'\'') {
                 const qsizetype end = html.indexOf(quote, at + 1);
                 if (end < 0)
-                    return -1;
+                    return toTheEnd();
                 value = HtmlText::decodeEntities(QStringView(html).mid(at + 1, end - at - 1));
                 at = end + 1;
             } else {
@@ -202,6 +246,7 @@ QList<HtmlText::Part> HtmlText::parts(const QString& html)
     QString text;
     qsizetype textStart = 0;
     qsizetype at = 0;
+    UnclosedTags unclosed(html.size());
     const auto flushText = [&](qsizetype end) {
         if (end > textStart)
             appendDecoded(QStringView(html).mid(textStart, end - textStart), &text);
@@ -217,7 +262,7 @@ QList<HtmlText::Part> HtmlText::parts(const QString& html)
         if (at < 0)
             break;
         Part tag;
-        const qsizetype end = readTag(html, at, &tag);
+        const qsizetype end = readTag(html, at, &tag, &unclosed);
         if (end < 0) {
             ++at;
             continue;

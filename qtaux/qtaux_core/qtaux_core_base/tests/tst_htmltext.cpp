@@ -1,5 +1,7 @@
 #include "qtaux_core_base/htmltext.h"
+#include "qtaux_core_base/outsidetext.h"
 
+#include "test_support/cputime.h"
 #include "test_support/testrunner.h"
 
 #include <QTest>
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void toPlainText_data();
     void toPlainText();
     void tagsAndAttributes();
+    void hostileMarkupIsReadWithinAFrame_data();
+    void hostileMarkupIsReadWithinAFrame();
 };
 
 void tst_HtmlText::decodeEntities_data()
@@ -67,6 +71,8 @@ void tst_HtmlText::toPlainText_data()
                                      << "1 < 2 and 3 <4";
     QTest::newRow("unclosed tag") << "a <b class='x"
                                   << "a <b class='x";
+    QTest::newRow("tags inside an unclosed one") << "a <i title=\"<b>x</b>"
+                                                 << "a <i title=\"x";
     QTest::newRow("quoted greater-than") << "<a title=\"x>y\">z</a>"
                                          << "z";
     QTest::newRow("lines") << "<p>one</p><p>two<br>three</p><ul><li>4</li><li>5</li></ul>"
@@ -109,6 +115,30 @@ void tst_HtmlText::tagsAndAttributes()
     QCOMPARE(parts.at(4).type, HtmlText::Part::StartTag);
     QCOMPARE(parts.at(4).text, "br");
     QCOMPARE(parts.at(5).text, "<z");
+}
+
+void tst_HtmlText::hostileMarkupIsReadWithinAFrame_data()
+{
+    QTest::addColumn<QString>("html");
+
+    // As long as the longest message a view reads.
+    const auto filled = [](const QString& piece) { return piece.repeated(OutsideText::LongestText / piece.size()); };
+    QTest::newRow("unclosed tags, a quote in each") << filled(QStringLiteral("<imgg src=\"/images/AA"));
+    QTest::newRow("unclosed tags, both quotes") << filled(QStringLiteral("<a b='x\" c=\"y' "));
+    QTest::newRow("unclosed tags, attributes only") << filled(QStringLiteral("<a b c=d "));
+    QTest::newRow("ampersands without a semicolon") << QString(OutsideText::LongestText, QLatin1Char('&'));
+}
+
+void tst_HtmlText::hostileMarkupIsReadWithinAFrame()
+{
+    QFETCH(QString, html);
+    QList<HtmlText::Part> parts;
+    const double cpuMs = cpu_time::of([&] { parts = HtmlText::parts(html); });
+    TALVORA_VERIFY_WITHIN_FRAME(cpuMs, nullptr);
+    // No ">" closes a tag: all of it is one text.
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts.constFirst().type, HtmlText::Part::Text);
+    QCOMPARE(parts.constFirst().text.size(), html.size());
 }
 
 TALVORA_TEST_CLASS(tst_HtmlText)
