@@ -203,8 +203,12 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
         } else if (surrogatePairAt(kept, i)) {
             result += QChar(c);
             result += kept.at(++i);
+            ++run;
         } else {
-            result += codeOf(c);
+            const QString code = codeOf(c);
+            result += code;
+            // A run is as long as what is written of it.
+            run += int(code.size()) - 1;
         }
     }
     if (lines == Lines::Many)

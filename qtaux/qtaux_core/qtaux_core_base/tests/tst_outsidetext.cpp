@@ -271,6 +271,16 @@ void tst_OutsideText::multiLine_data()
     const QString word(OutsideText::LongestWord, QLatin1Char('w'));
     const QString zwsp(QChar(0x200B));
     QTest::newRow("a long word gets break opportunities") << word + word + "w w" << word + zwsp + word + zwsp + "w w";
+    // A run is measured as it is written: a code or a pair of surrogates
+    // takes as many code units of the line as it has.
+    const QString bell = QStringLiteral("<U+0007>");
+    const int bellsPerRun = OutsideText::LongestWord / int(bell.size());
+    QTest::newRow("a run of controls gets break opportunities")
+        << QString(250, QChar(0x0007)) << bell.repeated(bellsPerRun) + zwsp + bell.repeated(250 - bellsPerRun);
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const int grinsPerRun = OutsideText::LongestWord / 2;
+    QTest::newRow("a run of emoji gets break opportunities")
+        << grin.repeated(600) << grin.repeated(grinsPerRun) + zwsp + grin.repeated(600 - grinsPerRun);
     QTest::newRow("1 MB value") << QString(1000000, QLatin1Char('w'))
                                 << (word + zwsp).repeated(OutsideText::LongestText / (OutsideText::LongestWord + 1))
             + word.left(OutsideText::LongestText % (OutsideText::LongestWord + 1)) + Ellipsis;
