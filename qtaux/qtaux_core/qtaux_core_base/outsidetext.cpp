@@ -401,7 +401,8 @@ QString OutsideText::toWrappableHtml(const QString& text)
     QString html;
     html.reserve(text.size() + text.size() / 8);
     int run = 0;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
         case u'<':
             html += QLatin1String("&lt;");
@@ -419,7 +420,8 @@ QString OutsideText::toWrappableHtml(const QString& text)
             html += c;
         }
         run = c.isSpace() ? 0 : run + 1;
-        if (run >= LongestUnbrokenRun && !c.isHighSurrogate()) {
+        // A pair of surrogates stays whole; a lone one is a character of its own.
+        if (run >= LongestUnbrokenRun && !surrogatePairAt(text, i)) {
             html += QChar(ZeroWidthSpace);
             run = 0;
         }

@@ -302,6 +302,7 @@ void tst_OutsideText::wrappableHtmlShowsLiterally_data()
     QTest::newRow("entity") << "&lt;b&gt;";
     QTest::newRow("long word") << QString(300, QLatin1Char('W'));
     QTest::newRow("emoji across a break") << QString(17, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+    QTest::newRow("lone surrogates") << QString(100, QChar(0xDBDB));
 }
 
 void tst_OutsideText::wrappableHtmlShowsLiterally()
@@ -314,9 +315,18 @@ void tst_OutsideText::wrappableHtmlShowsLiterally()
     QCOMPARE(decoded.remove(QChar(0x200B)), text);
     // No run without a break opportunity is longer than the limit (a pair of
     // surrogates stays whole, which may make it one longer).
-    static const QRegularExpression breaks(QStringLiteral("[\\s\\x{200B}]+"));
-    for (const QString& run : html.split(breaks, Qt::SkipEmptyParts))
-        QVERIFY2(QString(run).remove(QRegularExpression("&[a-z]+;")).size() <= OutsideText::LongestUnbrokenRun + 1, qPrintable(run));
+    // An entity stands for one character. (Counted by hand: a regular
+    // expression matches nothing in text with a lone surrogate.)
+    int run = 0;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html.at(i).isSpace() || html.at(i) == QChar(0x200B)) {
+            run = 0;
+            continue;
+        }
+        if (html.at(i) == QLatin1Char('&'))
+            i = html.indexOf(QLatin1Char(';'), i);
+        QVERIFY2(++run <= OutsideText::LongestUnbrokenRun + 1, qPrintable(QString::number(i)));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_OutsideText)
