@@ -9,7 +9,9 @@ namespace {
 constexpr char16_t ZeroWidthSpace = 0x200B;
 constexpr char16_t Ellipsis = 0x2026;
 constexpr char16_t PopDirectionalFormatting = 0x202C;
-// Levels the bidirectional algorithm nests at most: closers past them close nothing.
+// Levels the bidirectional algorithm nests at most. An opener past them
+// changes no level, but it takes a closer of its own before any closer
+// reaches the openers under it: multiLine() does not write it.
 constexpr int MostNestedLevels = 125;
 
 bool opensEmbedding(char16_t c)
@@ -174,14 +176,23 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
                 result += QChar(c);
                 continue;
             }
-            if (opensEmbedding(c) || c == PopDirectionalFormatting) {
-                openEmbeddings = std::clamp(openEmbeddings + (c == PopDirectionalFormatting ? -1 : 1), 0, MostNestedLevels);
+            if (c == PopDirectionalFormatting) {
+                openEmbeddings = std::max(openEmbeddings - 1, 0);
                 result += QChar(c);
                 continue;
             }
+            if (opensEmbedding(c)) {
+                if (openEmbeddings < MostNestedLevels) {
+                    ++openEmbeddings;
+                    result += QChar(c);
+                }
+                continue;
+            }
             if (opensIsolate(c)) {
-                openIsolates = std::min(openIsolates + 1, MostNestedLevels);
-                result += QChar(c);
+                if (openIsolates < MostNestedLevels) {
+                    ++openIsolates;
+                    result += QChar(c);
+                }
                 continue;
             }
             if (c == OutsideText::PopDirectionalIsolate) {

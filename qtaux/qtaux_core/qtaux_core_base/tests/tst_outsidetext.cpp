@@ -265,6 +265,11 @@ void tst_OutsideText::multiLine_data()
         << "a" + Rle + "b\nc" + Rle + Rle + "d" + Pdf << "a" + Rle + "b" + Pdf + "\nc" + Rle + Rle + "d" + Pdf + Pdf;
     QTest::newRow("isolate closed, stray closer dropped") << "a" + Lri + "b\n" + Pdi + "c"
                                                           << "a" + Lri + "b" + Pdi + "\nc";
+    // A closer past the deepest level closes an opener past it first: the
+    // line closes every opener it keeps.
+    QTest::newRow("isolates past the deepest level closed")
+        << Fsi.repeated(130) + "x\ny" << Fsi.repeated(125) + "x" + Pdi.repeated(125) + "\ny";
+    QTest::newRow("embeddings past the deepest level closed") << Rle.repeated(130) + "x" << Rle.repeated(125) + "x" + Pdf.repeated(125);
     QTest::newRow("letters of other scripts") << QStringLiteral("Анна\nمحمد 李") << QStringLiteral("Анна\nمحمد 李");
     QTest::newRow("combining flood") << "a" + marks(10000) + "z\n"
                                      << "a" + marks(OutsideText::LongestGrapheme - 1) + "z\n";
