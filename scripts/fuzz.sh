@@ -20,12 +20,14 @@
 #                     model keeps (ServerHtmlToUnicodeConverter)
 #   outsidetext       the bounding of outside text (OutsideText) and the reading
 #                     of the service's markup (HtmlText), fast
+#   messagetext       what a bubble shows of a message's text, laid out at a
+#                     bubble's width offscreen, and the scan for emoticons
 #
 # Needs clang 16's libFuzzer runtime (Debian: libclang-rt-16-dev).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVORA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer|scriptblockreader|networkunit|chatserverevent|serverhtml|outsidetext> [seconds]}"
+target="${1:?usage: scripts/fuzz.sh <hreftokenizer|httpreply|httpreplyhead|useragent|referrer|scriptblockreader|networkunit|chatserverevent|serverhtml|outsidetext|messagetext> [seconds]}"
 seconds="${2:-60}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/talvora-ccache}"
 
@@ -40,6 +42,9 @@ case "$target" in
     chatserverevent) seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/events"; max_len=16384 ;;
     serverhtml)      seeds="$here/operator_console/operator_console_core/chat_server_event_handler/fuzz/corpus/html"; max_len=16384 ;;
     outsidetext)     seeds="$here/qtaux/qtaux_core/qtaux_core_base/fuzz/corpus"; max_len=8192 ;;
+    messagetext)     seeds="$here/operator_console/operator_console_desktop_app/text_message_pane/fuzz/corpus"; max_len=8192
+                     export QT_QPA_PLATFORM=offscreen
+                     export LSAN_OPTIONS="suppressions=$here/operator_console/operator_console_desktop_app/text_message_pane/fuzz/lsan.supp" ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
