@@ -118,6 +118,13 @@ bool surrogatePairAt(QStringView text, qsizetype i)
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
 }
 
+// A blank that multiLine() writes as it is; one written as its code (a form
+// feed, a separator) breaks no run.
+bool breaksARun(char16_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\t' || (QChar::isSpace(c) && !isSpecialInLine(c));
+}
+
 enum class Lines
 {
     One,
@@ -134,7 +141,7 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
     int run = 0;
     const auto first = std::find_if(kept.cbegin(), kept.cend(), [lines, special, &run](QChar c) {
         if (lines == Lines::Many)
-            run = c.isSpace() ? 0 : run + 1;
+            run = breaksARun(c.unicode()) ? 0 : run + 1;
         return special(c.unicode()) || run > OutsideText::LongestWord;
     });
     if (first == kept.cend())
@@ -160,7 +167,7 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
         }
         const char16_t c = kept.at(i).unicode();
         if (lines == Lines::Many) {
-            run = QChar::isSpace(c) ? 0 : run + 1;
+            run = breaksARun(c) ? 0 : run + 1;
             if (run > OutsideText::LongestWord) {
                 result += QChar(ZeroWidthSpace);
                 run = 1;

@@ -282,6 +282,10 @@ void tst_OutsideText::multiLine_data()
     const int bellsPerRun = OutsideText::LongestWord / int(bell.size());
     QTest::newRow("a run of controls gets break opportunities")
         << QString(250, QChar(0x0007)) << bell.repeated(bellsPerRun) + zwsp + bell.repeated(250 - bellsPerRun);
+    const QString formFeed = QStringLiteral("<U+000C>");
+    const QString letterAndFeed = "x" + formFeed;
+    QTest::newRow("blanks written as codes are no break")
+        << QStringLiteral("x\f").repeated(120) << letterAndFeed.repeated(111) + "x" + zwsp + formFeed + letterAndFeed.repeated(8);
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
     const int grinsPerRun = OutsideText::LongestWord / 2;
     QTest::newRow("a run of emoji gets break opportunities")
