@@ -2,6 +2,7 @@
 #include "test_support/testrunner.h"
 #include "text_message_pane/src/impl/resources.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
+#include "text_message_pane/src/impl/textmessageitem.h"
 #include "transcriptfixture.h"
 
 #include <QDesktopServices>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void plainLineIsDrawnAsItsDocumentDraws();
     void wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine_data();
     void wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLine();
+    void documentKeepsTheLinesAtEveryWidth_data();
+    void documentKeepsTheLinesAtEveryWidth();
 
 private:
     QList<QUrl> m_opened;
@@ -377,6 +380,50 @@ void tst_TextMessageContentWidget::wrappedTextIsDrawnAsWhenLaidOutAtItsWidestLin
     document->setTextWidth(document->idealWidth());
     QCOMPARE(content->sizeHint(), size);
     QCOMPARE(content->grab().toImage(), drawn);
+}
+
+void tst_TextMessageContentWidget::documentKeepsTheLinesAtEveryWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString sentence = QStringLiteral("Could you tell me when the order ships and which carrier brings it? ");
+    // Controls written as their codes, the replacement characters of a broken
+    // encoding and an Arabic word, without a blank: at some widths the
+    // shaping leaves a line a fraction wider than the bubble.
+    const QString garbled = QStringLiteral("\u0007\uFFFD\uFFFD\u064A\u0639\u0631\u0628\uFFFD");
+    QTest::newRow("codes, replacement characters and Arabic") << garbled.repeated(40);
+    QTest::newRow("the same after words") << sentence + garbled.repeated(40) + QLatin1Char(' ') + sentence;
+    QTest::newRow("words") << sentence.repeated(4);
+    QTest::newRow("right to left words") << QStringLiteral("كم تكلفة الشحن إلى مدينتي؟ ").repeated(8);
+}
+
+void tst_TextMessageContentWidget::documentKeepsTheLinesAtEveryWidth()
+{
+    QFETCH(QString, text);
+    TranscriptFixture f(QStringLiteral("every-width"));
+    const TextMessageItem item = TextMessageItem::createFrom(f.context.get(), TranscriptFixture::message(1, Author::Visitor, text));
+    TextMessageContentWidget light(RoomId, f.context.get(), item, nullptr);
+    TextMessageContentWidget withDocument(RoomId, f.context.get(), item, nullptr);
+    QVERIFY(withDocument.document() != nullptr);
+    // From a bubble narrower than most words to a wide one, and back.
+    QList<int> widths;
+    for (int width = 40; width <= 400; ++width)
+        widths.append(width);
+    for (int width = 399; width >= 40; width -= 7)
+        widths.append(width);
+    for (const int width : std::as_const(widths)) {
+        light.setTextWidth(width);
+        withDocument.setTextWidth(width);
+        QVERIFY(!light.usesDocument());
+        const QSize size = withDocument.sizeHint();
+        QVERIFY2(size.width() <= width + 1, qPrintable(QStringLiteral("%1 wide at %2").arg(size.width()).arg(width)));
+        QVERIFY2(size == light.sizeHint(),
+            qPrintable(QStringLiteral("%1x%2 with a document, %3x%4 without, at %5")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(light.sizeHint().width())
+                           .arg(light.sizeHint().height())
+                           .arg(width)));
+    }
 }
 
 TALVORA_TEST_CLASS(tst_TextMessageContentWidget)

@@ -100,6 +100,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_viewContext(viewContext)
     , m_item(item)
     , m_wrapMode(wrapModeOf(item))
+    , m_lineWrapMode(m_wrapMode)
     , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
     if (!isLightContent(item))
@@ -201,7 +202,7 @@ void TextMessageContentWidget::layOutLightText(double width)
     double widest = 0;
     for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs) {
         QTextOption option = layout->textOption();
-        option.setWrapMode(width < 0 ? QTextOption::ManualWrap : m_wrapMode);
+        option.setWrapMode(width < 0 ? QTextOption::ManualWrap : m_lineWrapMode);
         layout->setTextOption(option);
         layout->setPosition(QPointF(0, top));
         layout->beginLayout();
@@ -264,8 +265,22 @@ void TextMessageContentWidget::layOutDocument(bool force)
         // a rule across) move with it. Where they all stay (keepsLines()), the
         // text is as wide as its widest line without a third layout, which
         // would shape all of it once more.
+        //
+        // A line that cannot be broken narrow enough (a letter wider than the
+        // bubble, or a line that the shaping leaves a fraction wider than the
+        // width it was broken for) is made as wide as its text. The document
+        // then wraps the rest of that paragraph only between words, each run
+        // without a blank in one line however wide, where a line drawn
+        // without it wraps anywhere: such a text wraps anywhere, as one with
+        // a run longer than a word does.
+        m_lineWrapMode = m_wrapMode;
+        const bool mayOverflow = !fitsUnwrapped && m_wrapMode == QTextOption::WrapAtWordBoundaryOrAnywhere;
         if (m_document == nullptr) {
             layOutLightText(width);
+            if (mayOverflow && m_lightIdealWidth > width) {
+                m_lineWrapMode = QTextOption::WrapAnywhere;
+                layOutLightText(width);
+            }
             if (!fitsUnwrapped && !fuzzyEqual(m_textWidth, m_lightIdealWidth)) {
                 if (keepsLines())
                     m_lightSize.setWidth(m_lightIdealWidth);
@@ -273,7 +288,12 @@ void TextMessageContentWidget::layOutDocument(bool force)
                     layOutLightText(m_lightIdealWidth);
             }
         } else {
+            setDocumentWrapMode(m_lineWrapMode);
             m_document->setTextWidth(width);
+            if (mayOverflow && m_document->idealWidth() > width) {
+                m_lineWrapMode = QTextOption::WrapAnywhere;
+                setDocumentWrapMode(m_lineWrapMode);
+            }
             if (!fitsUnwrapped) {
                 const double ideal = m_document->idealWidth();
                 if (!fuzzyEqual(m_textWidth, ideal)) {
@@ -286,6 +306,15 @@ void TextMessageContentWidget::layOutDocument(bool force)
         }
     }
     updateGeometry();
+}
+
+void TextMessageContentWidget::setDocumentWrapMode(QTextOption::WrapMode mode)
+{
+    QTextOption option = m_document->defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    m_document->setDefaultTextOption(option);
 }
 
 bool TextMessageContentWidget::isLong() const

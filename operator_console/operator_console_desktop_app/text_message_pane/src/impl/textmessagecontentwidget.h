@@ -97,6 +97,8 @@ private:
     /// from the left edge, so that a narrower width that keeps the lines moves
     /// none of them.
     bool keepsLines() const;
+    /// Lays the document out again when the mode changes.
+    void setDocumentWrapMode(QTextOption::WrapMode mode);
     void setSelection(const QTextCursor& cursor);
     QString imageNameAt(const QPoint& point) const;
 
@@ -104,6 +106,8 @@ private:
     ViewContext* m_viewContext; // Not owned.
     TextMessageItem m_item;
     QTextOption::WrapMode m_wrapMode;
+    /// The mode of the lines as laid out at the width the bubble allows.
+    QTextOption::WrapMode m_lineWrapMode;
     QTextDocument* m_document = nullptr; // Owned (child); null while drawn without one.
     /// One layout per paragraph while there is no document.
     std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
