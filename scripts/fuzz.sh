@@ -54,7 +54,7 @@ if ! ls /usr/lib/llvm-16/lib/clang/16/lib/linux/libclang_rt.fuzzer-*.a >/dev/nul
 fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORA_FUZZ=ON >/dev/null
-cmake --build "$build" --target "fuzz_$target"
+cmake --build "$build" --parallel 2 --target "fuzz_$target"
 
 # The seeds stay in the tree; what the fuzzer adds stays in the build folder.
 corpus="$build/fuzz-corpus/$target"
