@@ -158,7 +158,8 @@ void checkMultiLine(const QString& text, qsizetype limit)
         if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || isOverride(c))
             violated("multiLine() kept a control, separator or override", text);
         run = c.isSpace() || u == 0x200B ? 0 : run + 1;
-        if (run > OutsideText::LongestWord + CodeAndEllipsis)
+        // The closers written at the end of a line come after its last break.
+        if (run > OutsideText::LongestWord + CodeAndEllipsis + ClosedLevels)
             violated("multiLine() left a run without a break longer than a word", text);
     }
     if (hasLoneSurrogate(shown))
