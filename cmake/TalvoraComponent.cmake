@@ -59,19 +59,27 @@ function(talvora_fuzz_instrument)
     endforeach()
 endfunction()
 
-# A libFuzzer target fuzz_<NAME> of SOURCES that links the libraries LINKS,
-# built with the fuzzing flags as talvora_fuzz_instrument() builds them:
+# A libFuzzer target fuzz_<NAME> of SOURCES that links the libraries LINKS and
+# test_support (test_support/fuzzinput.h). The libraries INSTRUMENT are built
+# with the fuzzing flags by talvora_fuzz_instrument(), once the whole tree is
+# read, so that they may be made later in it:
 #
 #   talvora_fuzz_target(NAME useragent SOURCES fuzz/fuzz_useragent.cpp
-#       LINKS user_agent_http_header_parser qtaux_core_base)
+#       LINKS user_agent_http_header_parser qtaux_core_base
+#       INSTRUMENT user_agent_http_header_parser qtaux_core_base)
 function(talvora_fuzz_target)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS;INSTRUMENT" ${ARGN})
     set(target fuzz_${ARG_NAME})
     add_executable(${target} ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${TALVORA_WARNINGS} -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} test_support)
-    talvora_fuzz_instrument(${ARG_LINKS})
+    if(ARG_INSTRUMENT)
+        # The names are written into the deferred call now: it runs in
+        # another scope, where this function's variables are gone.
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL talvora_fuzz_instrument ${ARG_INSTRUMENT})")
+    endif()
 endfunction()
 
 # One QtTest executable per component, registered with CTest under the

@@ -13,7 +13,7 @@
 #include "model_core/roompool.h"
 #include "model_core/textmessagepool.h"
 
-#include "test_support/fuzzentry.h"
+#include "test_support/fuzzinput.h"
 
 #include <QSet>
 
@@ -24,7 +24,7 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    fuzz_entry::violated("Chat server event", what);
+    fuzz_input::violated("Chat server event", what);
 }
 
 const QStringList& eventNames()
@@ -97,7 +97,7 @@ void checkModel(const Model& model)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzz_entry::startCoreApplication(argc, argv);
+    fuzz_input::startCoreApplication(argc, argv);
     return 0;
 }
 

@@ -7,7 +7,7 @@
 
 #include "chat_server_event_handler/impl/serverhtmltounicodeconverter.h"
 
-#include "test_support/fuzzentry.h"
+#include "test_support/fuzzinput.h"
 
 #include <QString>
 
@@ -20,14 +20,14 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    fuzz_entry::violated("ServerHtmlToUnicodeConverter", what);
+    fuzz_input::violated("ServerHtmlToUnicodeConverter", what);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzz_entry::startCoreApplication(argc, argv);
+    fuzz_input::startCoreApplication(argc, argv);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "emoticonutils.h"
 #include "model_entities/textmessage.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "test_support/fuzzinput.h"
 #include "text_message_pane/src/impl/textmessagecontentwidget.h"
 #include "text_message_pane/src/impl/textmessageitem.h"
 #include "view_context/tests/viewcontextfixture.h"
@@ -37,8 +38,7 @@ constexpr qint64 RoomId = 5;
 
 [[noreturn]] void violated(const char* what, const QString& text)
 {
-    std::fprintf(stderr, "Message text invariant violated: %s\n  in: %s\n", what, qPrintable(text.left(300)));
-    std::abort();
+    fuzz_input::violated("Message text", what, text);
 }
 
 struct Bench

@@ -25,7 +25,7 @@
 
 #include "qtaux_core_base/stringutil.h"
 
-#include "test_support/fuzzentry.h"
+#include "test_support/fuzzinput.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +40,7 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    fuzz_entry::violated("Channel reading", what);
+    fuzz_input::violated("Channel reading", what);
 }
 
 QStringList itemsOf(const Args& args)
@@ -135,7 +135,7 @@ void readCommand(const QString& command)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz_entry::silenceLog();
+    fuzz_input::silenceLog();
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include "network_core/httpchannelutil.h"
 #include "network_core/scriptblockreader.h"
 
-#include "test_support/fuzzentry.h"
+#include "test_support/fuzzinput.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -25,7 +25,7 @@ namespace {
 
 [[noreturn]] void violated(const char* what)
 {
-    fuzz_entry::violated("ScriptBlockReader", what);
+    fuzz_input::violated("ScriptBlockReader", what);
 }
 
 // The commands as the body's text defines them, found on the whole text.
@@ -59,7 +59,7 @@ QStringList expectedCommands(QByteArrayView body)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz_entry::silenceLog();
+    fuzz_input::silenceLog();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "qtaux_core_base/htmltext.h"
 #include "qtaux_core_base/outsidetext.h"
+#include "test_support/fuzzinput.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -20,8 +21,7 @@ namespace {
 
 [[noreturn]] void violated(const char* what, const QString& text)
 {
-    std::fprintf(stderr, "Outside text invariant violated: %s\n  in: %s\n", what, qPrintable(text.left(300)));
-    std::abort();
+    fuzz_input::violated("Outside text", what, text);
 }
 
 // The first byte picks the reading of the rest: bit 0 UTF-8 as chat text
