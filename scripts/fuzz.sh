@@ -44,7 +44,10 @@ case "$target" in
     outsidetext)     seeds="$here/qtaux/qtaux_core/qtaux_core_base/fuzz/corpus"; max_len=8192 ;;
     messagetext)     seeds="$here/operator_console/operator_console_desktop_app/text_message_pane/fuzz/corpus"; max_len=8192
                      export QT_QPA_PLATFORM=offscreen
-                     export LSAN_OPTIONS="suppressions=$here/operator_console/operator_console_desktop_app/text_message_pane/fuzz/lsan.supp" ;;
+                     export LSAN_OPTIONS="suppressions=$here/operator_console/operator_console_desktop_app/text_message_pane/fuzz/lsan.supp"
+                     # The toolkit's font caches outlive its thread storage at
+                     # exit; libFuzzer still checks every input for leaks.
+                     export ASAN_OPTIONS="leak_check_at_exit=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
