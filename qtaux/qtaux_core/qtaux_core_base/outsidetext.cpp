@@ -98,8 +98,18 @@ bool mayHoldLongGrapheme(QStringView text)
     return false;
 }
 
+// Signs that join the grapheme after them, however many come in a row (such
+// as the Arabic number sign).
+bool prependsToGrapheme(char32_t codePoint)
+{
+    return (codePoint >= 0x0600 && codePoint <= 0x0605) || codePoint == 0x06DD || codePoint == 0x070F
+        || (codePoint >= 0x0890 && codePoint <= 0x0891) || codePoint == 0x08E2 || codePoint == 0x0D4E || codePoint == 0x110BD
+        || codePoint == 0x110CD || (codePoint >= 0x111C2 && codePoint <= 0x111C3) || codePoint == 0x1193F || codePoint == 0x11941
+        || codePoint == 0x11A3A || (codePoint >= 0x11A84 && codePoint <= 0x11A89) || codePoint == 0x11D46 || codePoint == 0x11F02;
+}
+
 // Combining marks, joiners, emoji modifiers and tags: what extends the
-// grapheme before it.
+// grapheme before it; and the signs that join the one after them.
 bool extendsGrapheme(char32_t codePoint)
 {
     switch (QChar::category(codePoint)) {
@@ -109,8 +119,29 @@ bool extendsGrapheme(char32_t codePoint)
         return true;
     default:
         return codePoint == 0x200C || codePoint == 0x200D || (codePoint >= 0x1F3FB && codePoint <= 0x1F3FF)
-            || (codePoint >= 0xE0020 && codePoint <= 0xE007F);
+            || (codePoint >= 0xE0020 && codePoint <= 0xE007F) || prependsToGrapheme(codePoint);
     }
+}
+
+// What of `grapheme` stays after `head`, the code points kept of the folded
+// grapheme before it. A boundary stood between the two before the fold, but
+// the head may join what follows it (Hangul jamo chain on, an emoji joiner
+// may end it): what would join it goes with the fold, or the graphemes folded
+// one after another would make one grapheme as long as all of them.
+QStringView withoutWhatJoins(const QString& head, QStringView grapheme)
+{
+    while (!head.isEmpty() && !grapheme.isEmpty()) {
+        const QString joined = head + grapheme.toString();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
+        finder.setPosition(head.size());
+        if (finder.isAtBoundary())
+            break;
+        const qsizetype end = finder.toNextBoundary();
+        if (end <= head.size())
+            return {};
+        grapheme = grapheme.mid(end - head.size());
+    }
+    return grapheme;
 }
 
 bool surrogatePairAt(QStringView text, qsizetype i)
@@ -293,14 +324,23 @@ QString OutsideText::bounded(const QString& text, qsizetype limit)
         QString result;
         result.reserve(kept.size() + 1);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, kept);
+        // The head of the grapheme folded last, while what follows may join it.
+        QString foldedHead;
         qsizetype start = 0;
         for (qsizetype end = graphemes.toNextBoundary(); end > start; start = end, end = graphemes.toNextBoundary()) {
-            const QStringView grapheme = QStringView(kept).mid(start, end - start);
+            const QStringView whole = QStringView(kept).mid(start, end - start);
+            const QStringView grapheme = withoutWhatJoins(foldedHead, whole);
+            if (grapheme.size() < whole.size())
+                folded = true;
+            if (grapheme.isEmpty())
+                continue;
             qsizetype units = 0;
             for (int codePoints = 0; units < grapheme.size() && codePoints < LongestGrapheme; ++codePoints)
                 units += surrogatePairAt(grapheme, units) ? 2 : 1;
             result += grapheme.left(units);
-            folded = folded || units < grapheme.size();
+            const bool cut = units < grapheme.size();
+            foldedHead = cut ? grapheme.left(units).toString() : QString();
+            folded = folded || cut;
         }
         kept = result;
     }

@@ -208,6 +208,14 @@ void tst_OutsideText::bounded_data()
     QTest::newRow("emoji sequences stay whole") << family + kiss + family << 100 << family + kiss + family;
     QTest::newRow("Vietnamese and Devanagari stay")
         << QStringLiteral("Nguyễn Thị Ánh क्षत्रिय") << 100 << QStringLiteral("Nguyễn Thị Ánh क्षत्रिय");
+    // Jamo that chain on: each grapheme of eleven leading consonants and a
+    // vowel keeps ten consonants, which would join the next one.
+    const QString jamo = QString(11, QChar(0x1111)) + QChar(0x1161);
+    QTest::newRow("Hangul jamo folded one after another") << jamo.repeated(3) + " ok" << 100 << QString(10, QChar(0x1111)) + " ok";
+    QTest::newRow("a folded head joins no syllable after it")
+        << QString(14, QChar(0x1111)) + QChar(0xCC11) + QChar(0xCC8A) + "!" << 100 << QString(10, QChar(0x1111)) + "!";
+    QTest::newRow("signs that join the letter after them")
+        << QString(20, QChar(0x0600)) + "123" << 100 << QString(OutsideText::LongestGrapheme - 1, QChar(0x0600)) + "123";
     // The marks that go do not count against the limit.
     QTest::newRow("flood past the limit") << "a" + marks(10000) + QString(100, QLatin1Char('b')) << 50
                                           << "a" + marks(OutsideText::LongestGrapheme - 1) + QString(40, QLatin1Char('b')) + Ellipsis;
@@ -231,6 +239,9 @@ void tst_OutsideText::boundedTextIsCheapToLayOut_data()
     QTest::newRow("combining flood") << "a" + marks(100000) + "z";
     QTest::newRow("flood in every letter") << ("a" + marks(200)).repeated(1000);
     QTest::newRow("1 MB value") << QString(1000000, QLatin1Char('n'));
+    QTest::newRow("Hangul jamo folded one after another") << (QString(11, QChar(0x1111)) + QChar(0x1161)).repeated(2000);
+    QTest::newRow("emoji joiners folded one after another")
+        << (QString::fromUcs4(U"\U0001F469") + QString::fromUcs4(U"\u200D\U0001F469").repeated(8)).repeated(1000);
 }
 
 void tst_OutsideText::boundedTextIsCheapToLayOut()
@@ -242,8 +253,10 @@ void tst_OutsideText::boundedTextIsCheapToLayOut()
         QVERIFY2(shown.size() <= OutsideText::LongestText + 3, qPrintable(QString::number(shown.size())));
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
         qsizetype start = 0;
-        for (qsizetype end = graphemes.toNextBoundary(); end > start; start = end, end = graphemes.toNextBoundary())
-            QVERIFY2(end - start <= OutsideText::LongestGrapheme, qPrintable(QString::number(end - start)));
+        for (qsizetype end = graphemes.toNextBoundary(); end > start; start = end, end = graphemes.toNextBoundary()) {
+            const qsizetype codePoints = QStringView(shown).mid(start, end - start).toUcs4().size();
+            QVERIFY2(codePoints <= OutsideText::LongestGrapheme, qPrintable(QString::number(codePoints)));
+        }
     }
     QVERIFY(OutsideText::singleLine(text).size() <= OutsideText::LongestLine + 1);
 }
