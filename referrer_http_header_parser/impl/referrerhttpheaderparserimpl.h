@@ -14,8 +14,9 @@ class ReferrerHttpHeaderParserImpl
 {
 public:
     /// Longer referrers are cut to this many characters (one fewer where a
-    /// surrogate pair would be split) before any step reads them: a browser sends a few thousand at most, and a hostile one of a
-    /// megabyte took a URL parse and a search of its whole length.
+    /// surrogate pair would be split) before any step reads them: a browser
+    /// sends a few thousand at most, and a hostile one of a megabyte took a
+    /// URL parse and a search of its whole length.
     static constexpr qsizetype MaxReferrerLength = 8192;
 
     static ReferrerHttpHeader parse(const QString& referrer);
