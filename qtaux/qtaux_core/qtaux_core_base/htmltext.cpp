@@ -95,18 +95,15 @@ void appendDecoded(QStringView text, QString* result)
         result->append(text.mid(from, ampersand - from));
         // Looked for only as far as a reference reaches: text with many "&"
         // and no ";" was searched to its end for each of them.
-        const qsizetype found = text.mid(ampersand + 1, LongestReference).indexOf(u';');
-        const qsizetype semicolon = found < 0 ? -1 : ampersand + 1 + found;
-        const char32_t c = semicolon > ampersand + 1 && semicolon - ampersand <= LongestReference
-            ? referencedCharacter(text.mid(ampersand + 1, semicolon - ampersand - 1))
-            : 0;
+        const qsizetype length = text.mid(ampersand + 1, LongestReference).indexOf(u';');
+        const char32_t c = length > 0 ? referencedCharacter(text.mid(ampersand + 1, length)) : 0;
         if (c == 0) {
             result->append(u'&');
             from = ampersand + 1;
             continue;
         }
         result->append(QChar::fromUcs4(c));
-        from = semicolon + 1;
+        from = ampersand + 1 + length + 1;
     }
     result->append(text.mid(from));
 }
