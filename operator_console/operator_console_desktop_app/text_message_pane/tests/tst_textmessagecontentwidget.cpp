@@ -394,6 +394,10 @@ void tst_TextMessageContentWidget::documentKeepsTheLinesAtEveryWidth_data()
     QTest::newRow("the same after words") << sentence + garbled.repeated(40) + QLatin1Char(' ') + sentence;
     QTest::newRow("words") << sentence.repeated(4);
     QTest::newRow("right to left words") << QStringLiteral("كم تكلفة الشحن إلى مدينتي؟ ").repeated(8);
+    // A tab that starts a line reaches the next tab stop, further than a
+    // narrow bubble is wide.
+    QTest::newRow("tabs") << QStringLiteral("\t\tif (done)\n\t\t\treturn;\t// a comment\n").repeated(3);
+    QTest::newRow("tabs before right to left") << QString(17, QLatin1Char('\t')) + QStringLiteral("q\u05E9\u05D7\u05D5 <i>");
 }
 
 void tst_TextMessageContentWidget::documentKeepsTheLinesAtEveryWidth()

@@ -101,6 +101,7 @@ TextMessageContentWidget::TextMessageContentWidget(qint64 roomId, ViewContext* v
     , m_item(item)
     , m_wrapMode(wrapModeOf(item))
     , m_lineWrapMode(m_wrapMode)
+    , m_tabStopDistance(documentTextOption().tabStopDistance())
     , m_mouseEngine(new TextMessageContentWidgetMouseEngine(this))
 {
     if (!isLightContent(item))
@@ -203,6 +204,7 @@ void TextMessageContentWidget::layOutLightText(double width)
     for (const std::unique_ptr<QTextLayout>& layout : m_paragraphs) {
         QTextOption option = layout->textOption();
         option.setWrapMode(width < 0 ? QTextOption::ManualWrap : m_lineWrapMode);
+        option.setTabStopDistance(m_tabStopDistance);
         layout->setTextOption(option);
         layout->setPosition(QPointF(0, top));
         layout->beginLayout();
@@ -274,6 +276,11 @@ void TextMessageContentWidget::layOutDocument(bool force)
         // without it wraps anywhere: such a text wraps anywhere, as one with
         // a run longer than a word does.
         m_lineWrapMode = m_wrapMode;
+        // A tab that starts a line reaches the next tab stop however narrow
+        // the line: in a bubble narrower than the stops, they are as far
+        // apart as the bubble is wide.
+        const double tabStopDistance = documentTextOption().tabStopDistance();
+        m_tabStopDistance = fitsUnwrapped ? tabStopDistance : std::min(tabStopDistance, m_textWidth);
         const bool mayOverflow = !fitsUnwrapped && m_wrapMode == QTextOption::WrapAtWordBoundaryOrAnywhere;
         if (m_document == nullptr) {
             layOutLightText(width);
@@ -288,11 +295,11 @@ void TextMessageContentWidget::layOutDocument(bool force)
                     layOutLightText(m_lightIdealWidth);
             }
         } else {
-            setDocumentWrapMode(m_lineWrapMode);
+            setDocumentLineOption();
             m_document->setTextWidth(width);
             if (mayOverflow && m_document->idealWidth() > width) {
                 m_lineWrapMode = QTextOption::WrapAnywhere;
-                setDocumentWrapMode(m_lineWrapMode);
+                setDocumentLineOption();
             }
             if (!fitsUnwrapped) {
                 const double ideal = m_document->idealWidth();
@@ -308,12 +315,13 @@ void TextMessageContentWidget::layOutDocument(bool force)
     updateGeometry();
 }
 
-void TextMessageContentWidget::setDocumentWrapMode(QTextOption::WrapMode mode)
+void TextMessageContentWidget::setDocumentLineOption()
 {
     QTextOption option = m_document->defaultTextOption();
-    if (option.wrapMode() == mode)
+    if (option.wrapMode() == m_lineWrapMode && option.tabStopDistance() == m_tabStopDistance)
         return;
-    option.setWrapMode(mode);
+    option.setWrapMode(m_lineWrapMode);
+    option.setTabStopDistance(m_tabStopDistance);
     m_document->setDefaultTextOption(option);
 }
 

@@ -97,8 +97,9 @@ private:
     /// from the left edge, so that a narrower width that keeps the lines moves
     /// none of them.
     bool keepsLines() const;
-    /// Lays the document out again when the mode changes.
-    void setDocumentWrapMode(QTextOption::WrapMode mode);
+    /// Gives the document the wrap mode and tab stops of the lines, which lays
+    /// it out again when they change.
+    void setDocumentLineOption();
     void setSelection(const QTextCursor& cursor);
     QString imageNameAt(const QPoint& point) const;
 
@@ -108,6 +109,8 @@ private:
     QTextOption::WrapMode m_wrapMode;
     /// The mode of the lines as laid out at the width the bubble allows.
     QTextOption::WrapMode m_lineWrapMode;
+    /// The distance between tab stops in those lines.
+    double m_tabStopDistance;
     QTextDocument* m_document = nullptr; // Owned (child); null while drawn without one.
     /// One layout per paragraph while there is no document.
     std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
