@@ -434,10 +434,14 @@ QString OutsideText::withVisibleControls(const QString& outsideText)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = surrogatePairAt(text, i);
         const char32_t codePoint = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        if (isInvisibleControl(codePoint))
-            result += codeOf(codePoint);
-        else
-            result += QStringView(text).mid(i, pair ? 2 : 1);
+        const QString code = isInvisibleControl(codePoint) ? codeOf(codePoint) : QString();
+        const QStringView written = code.isEmpty() ? QStringView(text).mid(i, pair ? 2 : 1) : QStringView(code);
+        // A code is several characters: what is written is bounded too.
+        if (result.size() + written.size() > LongestText) {
+            result += QChar(Ellipsis);
+            break;
+        }
+        result += written;
         if (pair)
             ++i;
     }

@@ -35,6 +35,8 @@ public:
     /// overrides and isolates, zero-width characters, C0 and C1 controls)
     /// written as its code, e.g. "setup<U+202E>gnp.exe": for a name the user
     /// must read exactly as it is stored, such as a file that will be run.
+    /// What is written is no longer than `LongestText`, and an ellipsis ends
+    /// it where it is cut.
     static QString withVisibleControls(const QString& text);
 
     /// The text as any layout can take it within a frame: a grapheme of more

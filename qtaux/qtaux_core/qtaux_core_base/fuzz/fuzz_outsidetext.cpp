@@ -188,6 +188,8 @@ void checkIsolated(const QString& text)
 void checkVisibleControls(const QString& text)
 {
     const QString shown = OutsideText::withVisibleControls(text);
+    if (shown.size() > OutsideText::LongestText + 1)
+        violated("withVisibleControls() longer than a text", text);
     const QList<uint> codePoints = shown.toUcs4();
     for (const uint codePoint : codePoints) {
         switch (QChar::category(char32_t(codePoint))) {

@@ -242,6 +242,7 @@ void tst_OutsideText::boundedTextIsCheapToLayOut_data()
     QTest::newRow("Hangul jamo folded one after another") << (QString(11, QChar(0x1111)) + QChar(0x1161)).repeated(2000);
     QTest::newRow("emoji joiners folded one after another")
         << (QString::fromUcs4(U"\U0001F469") + QString::fromUcs4(U"\u200D\U0001F469").repeated(8)).repeated(1000);
+    QTest::newRow("invisible characters, each written as its code") << QString(10000, QChar(0x200B));
 }
 
 void tst_OutsideText::boundedTextIsCheapToLayOut()
