@@ -184,6 +184,7 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
     result += QStringView(kept.cbegin(), first);
     int openEmbeddings = 0;
     int openIsolates = 0;
+    int lineBreaks = 0;
     const auto closeLine = [&] {
         result += QString(openIsolates, QChar(OutsideText::PopDirectionalIsolate));
         result += QString(openEmbeddings, QChar(PopDirectionalFormatting));
@@ -198,14 +199,23 @@ QString shownText(const QString& text, Lines lines, qsizetype limit)
         }
         const char16_t c = kept.at(i).unicode();
         if (lines == Lines::Many) {
-            run = breaksARun(c) ? 0 : run + 1;
+            const bool lineBreak = c == u'\n' || c == u'\r';
+            // Past the lines shown, a break is a mark inside the last line,
+            // which breaks no run.
+            const bool folded = lineBreak && lineBreaks == OutsideText::MostLines;
+            run = breaksARun(c) && !folded ? 0 : run + 1;
             if (run > OutsideText::LongestWord) {
                 result += QChar(ZeroWidthSpace);
                 run = 1;
             }
-            if (c == u'\n' || c == u'\r') {
-                closeLine();
-                result += QLatin1Char('\n');
+            if (lineBreak) {
+                if (folded) {
+                    result += QChar(OutsideText::LineBreakMark);
+                } else {
+                    closeLine();
+                    result += QLatin1Char('\n');
+                    ++lineBreaks;
+                }
                 if (c == u'\r' && i + 1 < kept.size() && kept.at(i + 1) == QLatin1Char('\n'))
                     ++i;
                 continue;

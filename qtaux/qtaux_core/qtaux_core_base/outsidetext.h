@@ -68,8 +68,10 @@ public:
     /// of its line, so it reaches nothing after the text. A run of more than
     /// `LongestWord` code units without a blank gets a zero-width space after
     /// each `LongestWord`: a layout wraps such a run at a cost of its whole
-    /// length for every line it fills. A tool tip or a notice shows less:
-    /// `limit`.
+    /// length for every line it fills. After `MostLines` line breaks, each
+    /// further one is written as `LineBreakMark` in the last line: a layout
+    /// pays for every line it lays out, however short. A tool tip or a notice
+    /// shows less: `limit`.
     static QString multiLine(const QString& text, qsizetype limit = LongestText);
 
     /// Code points kept of one grapheme.
@@ -82,6 +84,9 @@ public:
     /// the console sends.
     static constexpr qsizetype LongestText = 20000;
     static constexpr int LongestWord = 1000;
+    /// Lines shown of a text several lines high: a long paste, some thousands
+    /// of pixels high.
+    static constexpr int MostLines = 300;
 
     /// HTML-escaped, with a break opportunity in every run of more than
     /// `LongestUnbrokenRun` characters without blanks, so that a long name in

@@ -60,8 +60,11 @@ void tst_OutsideTextBounds::roomShowsWithinAFrame_data()
     QTest::addColumn<QString>("payload");
     const QList<QPair<const char*, FloodPlace>> places { { "visitor text", FloodPlace::VisitorText }, { "nickname", FloodPlace::Nickname },
         { "system text", FloodPlace::SystemText }, { "translation", FloodPlace::Translation } };
+    // A layout pays for each line, however short.
+    QList<QPair<const char*, QString>> payloads = html_payloads::layoutFloods();
+    payloads.append({ "flood of lines", QStringLiteral("a\n").repeated(10000) });
     for (const auto& [placeName, place] : places) {
-        for (const auto& [payloadName, payload] : html_payloads::layoutFloods())
+        for (const auto& [payloadName, payload] : std::as_const(payloads))
             QTest::addRow("%s: %s", placeName, payloadName) << int(place) << payload;
     }
 }

@@ -152,6 +152,8 @@ void checkMultiLine(const QString& text, qsizetype limit)
     const QString shown = OutsideText::multiLine(text, limit);
     if (shown.size() > limit + CodeAndEllipsis + ClosedLevels + 1)
         violated("multiLine() longer than its limit", text);
+    if (shown.count(u'\n') > OutsideText::MostLines)
+        violated("multiLine() more lines than shown", text);
     int run = 0;
     for (const QChar c : shown) {
         const char16_t u = c.unicode();

@@ -273,6 +273,8 @@ void tst_OutsideText::multiLine_data()
                                         << "a\nb\nc\td";
     QTest::newRow("separators from outside as codes") << QStringLiteral("a\u2028b\u2029c\u0085d") << "a<U+2028>b<U+2029>c<U+0085>d";
     QTest::newRow("controls as codes") << QStringLiteral("a\u0007b\u009Bc\u0000") << "a<U+0007>b<U+009B>c<U+0000>";
+    QTest::newRow("breaks past the most lines as marks") << QStringLiteral("a\r\n").repeated(OutsideText::MostLines + 2)
+                                                        << QStringLiteral("a\n").repeated(OutsideText::MostLines) + QStringLiteral("a\u21B5a\u21B5");
     QTest::newRow("override as its code") << "setup" + Rlo + "gnp.exe\nok"
                                           << "setup<U+202E>gnp.exe\nok";
     QTest::newRow("embedding closed at the end of its line")
