@@ -42,6 +42,15 @@ inline QString textFrom(const uint8_t* data, size_t size)
     return QString::fromUtf8(rest, restSize);
 }
 
+/// The text repeated and cut to `length`: a cost that grows faster than the
+/// text then shows within one run of short inputs. Empty text stays empty.
+inline QString repeatedTo(const QString& text, qsizetype length)
+{
+    if (text.isEmpty())
+        return text;
+    return text.repeated(length / text.size() + 1).left(length);
+}
+
 /// The readers log every refused input; a run of many thousand inputs a
 /// second would spend its time writing them.
 inline void silenceLog()

@@ -77,10 +77,8 @@ Input inputFrom(const uint8_t* data, size_t size)
         return input;
     const uint8_t mode = data[0];
     QString rest = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if ((mode & 4) && !rest.isEmpty()) {
-        const qsizetype longest = OutsideText::LongestText + 100;
-        rest = rest.repeated(longest / rest.size() + 1).left(longest);
-    }
+    if (mode & 4)
+        rest = fuzz_input::repeatedTo(rest, OutsideText::LongestText + 100);
     if (mode & 8) {
         const qsizetype separator = rest.indexOf(QChar(0x1F));
         input.translation = separator < 0 ? QString() : rest.mid(separator + 1);

@@ -39,14 +39,8 @@ Input inputFrom(const uint8_t* data, size_t size)
     Input input;
     if (size == 0)
         return input;
-    const char* rest = reinterpret_cast<const char*>(data + 1);
-    const qsizetype restSize = static_cast<qsizetype>(size - 1);
-    QString piece = data[0] & 1 ? QString(reinterpret_cast<const QChar*>(rest), restSize / 2) : QString::fromUtf8(rest, restSize);
-    if ((data[0] & 2) && !piece.isEmpty()) {
-        const qsizetype times = (OutsideText::LongestText + 100) / piece.size() + 1;
-        piece = piece.repeated(times).left(OutsideText::LongestText + 100);
-    }
-    input.text = piece;
+    const QString piece = fuzz_input::textFrom(data, size);
+    input.text = data[0] & 2 ? fuzz_input::repeatedTo(piece, OutsideText::LongestText + 100) : piece;
     input.smallLimit = data[0] >> 2;
     return input;
 }
